@@ -1,0 +1,70 @@
+#pragma once
+// The download driver: holds the download state, carries out the transition
+// table's actions and routes every received byte. Both front ends use it.
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "download/dlproto.h"
+#include "download/interfaces.h"
+#include "flightlog/logdata.h"
+#include "link/mlr.h"
+#include "link/nmea.h"
+
+namespace quorvel {
+
+class LoggerList;
+
+inline constexpr std::chrono::milliseconds timeoutInterval{1000};
+inline constexpr std::chrono::milliseconds modeSwitchDelay{100};
+
+inline constexpr std::string_view captionForce = "Force download";
+inline constexpr std::string_view captionCancel = "Cancel download";
+
+class DownloadDriver {
+public:
+    DownloadDriver(Port& port, Timers& timers, Clock& clock, DriverView& view,
+                   const LoggerList& loggers);
+
+    // Received bytes, in order (the port's ready-read).
+    void ComPortRxChar(std::span<const std::uint8_t> bytes);
+    void HandleSentence();
+    void HandlePacket();
+
+    void PostEvent(DlEvent event, bool logged);
+    void DoAction(DlAction action);
+    void ShowState();
+    void ResetDownload();
+
+    void TimeoutTimerTimer();
+    void ModeTimerTimer();
+    void DownloadButtonClick();
+
+    // Appends the line (if any), sets 4800 baud and writes the sentence.
+    void SendCommand(std::string_view sentence, std::string_view line);
+
+    // The segment table's cells for one segment.
+    SegmentRow FormatSegmentRow(int row, const TLogSegment& segment) const;
+
+    DlState dlState = stIDLE;
+    TNmeaPacket nmea;
+    std::unique_ptr<TMlrPacket> mlrPacket;
+    TMlrLogData log;
+    std::string statusText;
+    std::string buttonCaption{captionForce};
+    bool showLocalTime = true;
+    // Folder where the download copy goes.
+    std::string dataFolder = ".";
+
+private:
+    Port& port_;
+    Timers& timers_;
+    Clock& clock_;
+    DriverView& view_;
+    const LoggerList& loggers_;
+};
+
+}  // namespace quorvel

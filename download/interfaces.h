@@ -1,0 +1,64 @@
+#pragma once
+// What the download driver needs of the world: a port, two timers, a clock
+// and a view. The window, the headless downloader and the tests each
+// implement them.
+#include <array>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "flightlog/points.h"
+
+namespace quorvel {
+
+inline constexpr int slowBaud = 4800;    // sentences and every command
+inline constexpr int fastBaud = 38400;   // the logger's binary packets
+
+class Port {
+public:
+    virtual ~Port() = default;
+    // Each returns false when the port refuses (closed, unplugged, ...).
+    virtual bool SetBaudRate(int baud) = 0;
+    virtual bool Write(std::string_view bytes) = 0;
+};
+
+class Timers {
+public:
+    virtual ~Timers() = default;
+    virtual void StartTimeout(std::chrono::milliseconds interval) = 0;  // one-shot
+    virtual void StopTimeout() = 0;
+    virtual void StartModeSwitch(std::chrono::milliseconds interval) = 0;  // one-shot
+    virtual void StopModeSwitch() = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual CalTime Now() = 0;
+};
+
+// The seven cells of one segment table row, as the table shows them.
+using SegmentRow = std::array<std::string, 7>;
+
+class DriverView {
+public:
+    virtual ~DriverView() = default;
+    virtual void AppendLine(std::string_view line) = 0;      // serial dialogue
+    virtual void ShowInfo(std::string_view text) = 0;        // status line
+    virtual void ShowButtonCaption(std::string_view caption) = 0;
+    // Segment table: rowCount includes the header row 0.
+    virtual void SetSegmentRowCount(int rowCount) = 0;
+    virtual void SetSegmentRow(int row, const SegmentRow& cells) = 0;
+    // A newly identified logger, and the competitor found for it in the
+    // logger list (nullopt: not listed).
+    virtual void ShowLoggerIdentity(std::string_view serial, std::string_view type,
+                                    const std::optional<std::string>& competitorId,
+                                    const std::optional<std::string>& competitorNames) = 0;
+    // Empties the identity, competitor and selection fields of a reset.
+    virtual void ClearDownloadFields() = 0;
+    // The download is complete (or still shown complete): refresh selections.
+    virtual void RefreshSelection() = 0;
+};
+
+}  // namespace quorvel

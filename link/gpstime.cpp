@@ -1,0 +1,7 @@
+#include "link/gpstime.h"
+
+namespace quorvel {
+
+void GpsTimeInit() noexcept {}
+
+}  // namespace quorvel

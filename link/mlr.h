@@ -1,0 +1,68 @@
+#pragma once
+// Binary packet receiver of the logger's fast mode, and its record decoders.
+#include <array>
+#include <cstdint>
+
+#include "flightlog/points.h"
+
+namespace quorvel {
+
+enum MlrState : std::int32_t {
+    msIDLE = 0,
+    msSEQUENCE = 1,
+    msPROTOCOL = 2,
+    msMODE = 3,
+    msCONTENT = 4,
+    msMARKER = 5,
+    msCOUNT = 6,
+    msRECORD = 7,
+    msSUMHIGH = 8,
+    msSUMLOW = 9,
+    msCR = 10,
+    msLF = 11,
+};
+
+enum PacketKind : std::int8_t {
+    pkTRKSTART = 0,
+    pkTRK = 1,
+    pkTRKEND = 2,
+    pkWPTSTART = 3,
+    pkWPT = 4,
+    pkWPTEND = 5,
+    pkERROR = 7,
+};
+
+inline constexpr std::uint8_t mlrStartByte = 0x8B;
+inline constexpr int mlrTrackRecordSize = 18;
+inline constexpr int mlrWayPointRecordSize = 22;
+
+class TMlrPacket {
+public:
+    std::int32_t state = msIDLE;
+    std::int8_t kind = pkERROR;
+    std::uint8_t lastSequence = 0;
+    std::uint16_t checksum = 0;
+    char protocol = 0;
+    std::int32_t errorCount = 0;
+    std::int32_t remaining = 0;
+    std::int32_t length = 0;
+    std::uint8_t recordCount = 0;
+    std::array<std::uint8_t, 100> buffer{};  // marker, record, or zero-terminated message
+    MlrTrackPoint trackPoint;
+    MlrWayPoint wayPoint;
+    bool sequenceSeen = false;  // the first packet is exempt from the sequence check
+
+    // The error message after a true result of kind pkERROR.
+    const char* Message() const noexcept { return reinterpret_cast<const char*>(buffer.data()); }
+};
+
+// Feeds one byte; true when a marker, a record or an error is ready (see kind).
+bool MlrPutChar(TMlrPacket& packet, std::uint8_t byte) noexcept;
+
+const MlrTrackPoint& MlrDecodeTrackPoint(TMlrPacket& packet);
+const MlrWayPoint& MlrDecodeWayPoint(TMlrPacket& packet);
+
+// Four bytes, most significant first, to degrees in (-180, 180].
+double MlrAngle(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3) noexcept;
+
+}  // namespace quorvel

@@ -1,0 +1,59 @@
+#pragma once
+// The two tab-separated list files: task windows and logger-to-competitor.
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvel {
+
+inline constexpr const char* tasksFileName = "tasks.tsv";
+inline constexpr const char* loggersFileName = "loggers.tsv";
+
+// Rows of a list with a fixed number of columns. There is always at least
+// one row (an empty list is one blank row), as the editors show it.
+template <std::size_t Columns>
+struct ListRows {
+    using Row = std::array<std::string, Columns>;
+    std::vector<Row> rows{Row{}};
+
+    // Replaces all rows from the file; false (one blank row left) when it
+    // cannot be read.
+    bool Load(const std::filesystem::path& file);
+    // Writes every row, blank ones included, "\t"-separated with CR LF,
+    // through a temporary file renamed over the list. False on any failure;
+    // the old file then stays as it was.
+    bool Save(const std::filesystem::path& file) const;
+    // The first row whose column 0 equals key exactly, or nullptr.
+    const Row* Find(std::string_view key) const noexcept;
+};
+
+// Task # / Date / Start / Finish, all local time.
+struct TaskList : ListRows<4> {
+    std::optional<std::string> FindTaskDate(std::string_view task) const;
+    std::optional<std::string> FindTaskStart(std::string_view task) const;
+    std::optional<std::string> FindTaskFinish(std::string_view task) const;
+};
+
+// Serial Number / Comp # / Comp Name(s).
+struct LoggerList : ListRows<3> {
+    std::optional<std::string> FindCompetitorId(std::string_view serial) const;
+    std::optional<std::string> FindCompetitorNames(std::string_view serial) const;
+};
+
+// The list file operations under the names the program uses.
+bool LoadTasks(TaskList& list, const std::filesystem::path& folder = ".");
+bool SaveTasks(const TaskList& list, const std::filesystem::path& folder = ".");
+bool LoadLoggers(LoggerList& list, const std::filesystem::path& folder = ".");
+bool SaveLoggers(const LoggerList& list, const std::filesystem::path& folder = ".");
+
+// Parses one list file's bytes into rows (exposed for tests and fuzzing).
+template <std::size_t Columns>
+std::vector<std::array<std::string, Columns>> ParseListText(std::string_view text);
+// Formats rows as the file holds them.
+template <std::size_t Columns>
+std::string FormatListText(const std::vector<std::array<std::string, Columns>>& rows);
+
+}  // namespace quorvel
