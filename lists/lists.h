@@ -19,12 +19,12 @@ struct ListRows {
     using Row = std::array<std::string, Columns>;
     std::vector<Row> rows{Row{}};
 
-    // Replaces all rows from the file; false (one blank row left) when it
-    // cannot be read.
+    // Replaces all rows from the file, one row per line whatever its length;
+    // false (one blank row left) when it cannot be read.
     bool Load(const std::filesystem::path& file);
     // Writes every row, blank ones included, "\t"-separated with CR LF,
-    // through a temporary file renamed over the list. False on any failure;
-    // the old file then stays as it was.
+    // through a temporary file ("<file>.tmp") renamed over the list. False on
+    // any failure; the old file then stays as it was.
     bool Save(const std::filesystem::path& file) const;
     // The first row whose column 0 equals key exactly, or nullptr.
     const Row* Find(std::string_view key) const noexcept;
@@ -49,10 +49,14 @@ bool SaveTasks(const TaskList& list, const std::filesystem::path& folder = ".");
 bool LoadLoggers(LoggerList& list, const std::filesystem::path& folder = ".");
 bool SaveLoggers(const LoggerList& list, const std::filesystem::path& folder = ".");
 
-// Parses one list file's bytes into rows (exposed for tests and fuzzing).
+// Parses one list file's bytes into rows (exposed for tests and fuzzing): a
+// line ends at LF (a CR before it dropped), fields go by position between
+// tabs, missing ones are empty, text after the last column's tab is ignored.
+// No bytes give one blank row.
 template <std::size_t Columns>
 std::vector<std::array<std::string, Columns>> ParseListText(std::string_view text);
-// Formats rows as the file holds them.
+// Formats rows as the file holds them; a tab, CR or LF inside a cell is
+// written as a blank so that fields and rows stay where they are.
 template <std::size_t Columns>
 std::string FormatListText(const std::vector<std::array<std::string, Columns>>& rows);
 

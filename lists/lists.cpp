@@ -1,0 +1,205 @@
+// Reading, writing and looking up the two tab-separated list files.
+#include "lists/lists.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <system_error>
+
+namespace quorvel {
+
+namespace {
+
+// One line of the file (its line end already removed) spread over the
+// columns by position. Text after the last column's tab is not ours to keep.
+template <std::size_t Columns>
+std::array<std::string, Columns> SplitFields(std::string_view line) {
+    std::array<std::string, Columns> row{};
+    for (std::size_t column = 0; column < Columns; ++column) {
+        const std::size_t tab = line.find('\t');
+        row[column] = std::string(line.substr(0, tab));
+        if (tab == std::string_view::npos) break;
+        line.remove_prefix(tab + 1);
+    }
+    return row;
+}
+
+// A tab, CR or LF inside a cell would shift the fields or split the row when
+// the file is read back, so each is written as a blank.
+void AppendCell(std::string& out, const std::string& cell) {
+    for (const char c : cell) {
+        out.push_back(c == '\t' || c == '\r' || c == '\n' ? ' ' : c);
+    }
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Makes the rename itself durable; a folder that refuses is no failure of
+// the save, the new list is already in place.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Replaces file by a new one holding bytes: the bytes go to a temporary file
+// in the same folder, reach the disk, and only then take the list's name. A
+// failure at any step leaves the old list as it was.
+bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
+    std::error_code ec;
+    std::filesystem::path target = file;
+    // Saving through a symbolic link updates the file it points at, as
+    // writing in place would, instead of replacing the link.
+    if (std::filesystem::is_symlink(target, ec)) {
+        target = std::filesystem::weakly_canonical(target, ec);
+        if (ec) return false;
+    }
+    std::filesystem::path temporary = target;
+    temporary += ".tmp";
+
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    // Keep the list's own permissions when it already exists.
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        ::fchmod(fd, old.st_mode & 07777);
+    }
+    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok) {
+        std::filesystem::rename(temporary, target, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    SyncFolder(target.parent_path());
+    return true;
+}
+
+bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in.is_open()) return false;
+    bytes.clear();
+    char buffer[8192];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+    }
+    // A read error (a folder in the list's place, an I/O error) sets badbit;
+    // a plain end of file only sets eof and fail.
+    return !in.bad();
+}
+
+std::optional<std::string> Cell(const auto* row, std::size_t column) {
+    if (row == nullptr) return std::nullopt;
+    return (*row)[column];
+}
+
+}  // namespace
+
+template <std::size_t Columns>
+std::vector<std::array<std::string, Columns>> ParseListText(std::string_view text) {
+    std::vector<std::array<std::string, Columns>> rows;
+    while (!text.empty()) {
+        const std::size_t lf = text.find('\n');
+        std::string_view line = text.substr(0, lf);
+        text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
+        // A CR before the LF belongs to the line end; so does a CR ending
+        // the file, the rest of a CR LF that was cut off.
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        rows.push_back(SplitFields<Columns>(line));
+    }
+    if (rows.empty()) rows.emplace_back();
+    return rows;
+}
+
+template <std::size_t Columns>
+std::string FormatListText(const std::vector<std::array<std::string, Columns>>& rows) {
+    std::string out;
+    for (const auto& row : rows) {
+        for (std::size_t column = 0; column < Columns; ++column) {
+            if (column > 0) out.push_back('\t');
+            AppendCell(out, row[column]);
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+template <std::size_t Columns>
+bool ListRows<Columns>::Load(const std::filesystem::path& file) {
+    std::string bytes;
+    if (!ReadWholeFile(file, bytes)) {
+        rows.assign(1, Row{});
+        return false;
+    }
+    rows = ParseListText<Columns>(bytes);
+    return true;
+}
+
+template <std::size_t Columns>
+bool ListRows<Columns>::Save(const std::filesystem::path& file) const {
+    return ReplaceFile(file, FormatListText<Columns>(rows));
+}
+
+template <std::size_t Columns>
+auto ListRows<Columns>::Find(std::string_view key) const noexcept -> const Row* {
+    for (const Row& row : rows) {
+        if (row[0] == key) return &row;
+    }
+    return nullptr;
+}
+
+template struct ListRows<3>;
+template struct ListRows<4>;
+template std::vector<std::array<std::string, 3>> ParseListText<3>(std::string_view);
+template std::vector<std::array<std::string, 4>> ParseListText<4>(std::string_view);
+template std::string FormatListText<3>(const std::vector<std::array<std::string, 3>>&);
+template std::string FormatListText<4>(const std::vector<std::array<std::string, 4>>&);
+
+std::optional<std::string> TaskList::FindTaskDate(std::string_view task) const {
+    return Cell(Find(task), 1);
+}
+std::optional<std::string> TaskList::FindTaskStart(std::string_view task) const {
+    return Cell(Find(task), 2);
+}
+std::optional<std::string> TaskList::FindTaskFinish(std::string_view task) const {
+    return Cell(Find(task), 3);
+}
+
+std::optional<std::string> LoggerList::FindCompetitorId(std::string_view serial) const {
+    return Cell(Find(serial), 1);
+}
+std::optional<std::string> LoggerList::FindCompetitorNames(std::string_view serial) const {
+    return Cell(Find(serial), 2);
+}
+
+bool LoadTasks(TaskList& list, const std::filesystem::path& folder) {
+    return list.Load(folder / tasksFileName);
+}
+bool SaveTasks(const TaskList& list, const std::filesystem::path& folder) {
+    return list.Save(folder / tasksFileName);
+}
+bool LoadLoggers(LoggerList& list, const std::filesystem::path& folder) {
+    return list.Load(folder / loggersFileName);
+}
+bool SaveLoggers(const LoggerList& list, const std::filesystem::path& folder) {
+    return list.Save(folder / loggersFileName);
+}
+
+}  // namespace quorvel

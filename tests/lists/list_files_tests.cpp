@@ -1,0 +1,210 @@
+// The list files on disk: golden round trips, failed loads and saves.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "list_test_support.h"
+#include "lists/lists.h"
+
+namespace quorvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path dataFolder = QUORVEL_LIST_DATA;
+
+struct GoldenCase {
+    const char* name;
+    bool tasks;          // tasks.tsv (four columns) or loggers.tsv (three)
+    const char* input;   // a file as the operator may have it
+    const char* output;  // what loading and saving it must write
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
+
+class GoldenListFile : public ::testing::TestWithParam<GoldenCase> {};
+
+// Loads the input under the list's own name, saves it to a fresh folder and
+// compares the saved file with the golden one; saving what was saved must
+// change nothing.
+TEST_P(GoldenListFile, LoadThenSaveWritesTheGoldenBytes) {
+    const GoldenCase& c = GetParam();
+    const std::string expected = test::ReadBytes(dataFolder / c.output);
+    ASSERT_FALSE(expected.empty()) << "golden file missing: " << c.output;
+    test::ScratchFolder in, out, again;
+    ASSERT_FALSE(in.path().empty());
+    const char* fileName = c.tasks ? tasksFileName : loggersFileName;
+    fs::copy_file(dataFolder / c.input, in.path() / fileName);
+
+    if (c.tasks) {
+        TaskList list;
+        ASSERT_TRUE(LoadTasks(list, in.path()));
+        ASSERT_TRUE(SaveTasks(list, out.path()));
+        TaskList reloaded;
+        ASSERT_TRUE(LoadTasks(reloaded, out.path()));
+        EXPECT_EQ(reloaded.rows, list.rows);
+        ASSERT_TRUE(SaveTasks(reloaded, again.path()));
+    } else {
+        LoggerList list;
+        ASSERT_TRUE(LoadLoggers(list, in.path()));
+        ASSERT_TRUE(SaveLoggers(list, out.path()));
+        LoggerList reloaded;
+        ASSERT_TRUE(LoadLoggers(reloaded, out.path()));
+        EXPECT_EQ(reloaded.rows, list.rows);
+        ASSERT_TRUE(SaveLoggers(reloaded, again.path()));
+    }
+    EXPECT_TRUE(test::SameBytes(expected, test::ReadBytes(out.path() / fileName)));
+    EXPECT_TRUE(test::SameBytes(expected, test::ReadBytes(again.path() / fileName)));
+    // Nothing but the list itself is left in the folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(out.path()), fs::directory_iterator()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GoldenListFile,
+    ::testing::Values(
+        GoldenCase{"loggers_canonical", false, "loggers_canonical.tsv", "loggers_canonical.tsv"},
+        GoldenCase{"tasks_canonical", true, "tasks_canonical.tsv", "tasks_canonical.tsv"},
+        GoldenCase{"loggers_mixed", false, "loggers_mixed.in.tsv", "loggers_mixed.out.tsv"},
+        GoldenCase{"tasks_mixed", true, "tasks_mixed.in.tsv", "tasks_mixed.out.tsv"},
+        GoldenCase{"loggers_empty", false, "empty.tsv", "loggers_empty.out.tsv"},
+        GoldenCase{"tasks_empty", true, "empty.tsv", "tasks_empty.out.tsv"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The mixed file's lines, one row each: short, empty, bare LF, over-long,
+// and a last line without its line end.
+TEST(ListFile, MixedLoggerFileGivesOneRowPerLine) {
+    LoggerList list;
+    ASSERT_TRUE(list.Load(dataFolder / "loggers_mixed.in.tsv"));
+    ASSERT_EQ(list.rows.size(), 8u);
+    EXPECT_EQ(list.rows[1], (LoggerList::Row{"SN2", "042", ""}));
+    EXPECT_EQ(list.rows[3], (LoggerList::Row{"", "", ""}));
+    EXPECT_EQ(list.rows[6][1], "X9");
+    EXPECT_GT(list.rows[6][2].size(), 77u);
+    EXPECT_EQ(list.rows[7], (LoggerList::Row{"SN5", "002", "Last"}));
+}
+
+TEST(ListFile, UnreadableFileLeavesOneBlankRow) {
+    test::ScratchFolder folder;
+    fs::create_directory(folder.path() / loggersFileName);  // a folder where the file should be
+    for (const fs::path& where : {folder.path() / "missing", folder.path()}) {
+        SCOPED_TRACE(where.string());
+        LoggerList list;
+        list.rows = {{"old", "1", "row"}, {"another", "2", "row"}};
+        EXPECT_FALSE(LoadLoggers(list, where));
+        EXPECT_EQ(list.rows, std::vector<LoggerList::Row>{LoggerList::Row{}});
+    }
+}
+
+TEST(ListFile, LoadReplacesEveryEarlierRow) {
+    test::ScratchFolder folder;
+    test::WriteBytes(folder.path() / tasksFileName, "09\t2026/01/01\t10:00:00\t11:00:00\r\n");
+    TaskList list;
+    list.rows = {{"01", "", "", ""}, {"02", "", "", ""}, {"03", "", "", ""}};
+    ASSERT_TRUE(LoadTasks(list, folder.path()));
+    EXPECT_EQ(list.rows, (std::vector<TaskList::Row>{{"09", "2026/01/01", "10:00:00", "11:00:00"}}));
+}
+
+TEST(ListFile, SaveReplacesTheOldFileAndKeepsItsPermissions) {
+    test::ScratchFolder folder;
+    const fs::path file = folder.path() / loggersFileName;
+    test::WriteBytes(file, "old\t1\tlonger old contents than the new list has\r\n");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    LoggerList list;
+    list.rows = {{"new", "2", "x"}};
+    ASSERT_TRUE(SaveLoggers(list, folder.path()));
+    EXPECT_TRUE(test::SameBytes("new\t2\tx\r\n", test::ReadBytes(file)));
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(ListFile, SaveThroughALinkUpdatesTheLinkedFile) {
+    test::ScratchFolder folder;
+    const fs::path real = folder.path() / "shared.tsv";
+    test::WriteBytes(real, "old\r\n");
+    fs::create_symlink(real, folder.path() / loggersFileName);
+    LoggerList list;
+    list.rows = {{"new", "", ""}};
+    ASSERT_TRUE(SaveLoggers(list, folder.path()));
+    EXPECT_TRUE(fs::is_symlink(folder.path() / loggersFileName));
+    EXPECT_TRUE(test::SameBytes("new\t\t\r\n", test::ReadBytes(real)));
+}
+
+class FailedSave : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(folder.path().empty());
+        test::WriteBytes(file(), oldBytes);
+        list.rows = {{"NEW1", "001", std::string(4000, 'a')}, {"NEW2", "002", "b"}};
+    }
+    fs::path file() const { return folder.path() / loggersFileName; }
+    // The old list untouched and no temporary file left behind.
+    void ExpectOldListIntact() const {
+        EXPECT_TRUE(test::SameBytes(oldBytes, test::ReadBytes(file())));
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        EXPECT_EQ(names, std::vector<std::string>{loggersFileName});
+    }
+
+    test::ScratchFolder folder;
+    const std::string oldBytes = "OLD1\t007\tKept Name\r\nOLD2\t\t\r\n";
+    LoggerList list;
+};
+
+// Root ignores a read-only folder, so the full disk is made with a file
+// size limit, which binds root too.
+TEST_F(FailedSave, DiskFullMidSaveKeepsTheOldList) {
+    struct sigaction ignore {}, previous {};
+    ignore.sa_handler = SIG_IGN;
+    ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &previous), 0);
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit saved = limit;
+    limit.rlim_cur = 1000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const bool saved_ok = SaveLoggers(list, folder.path());
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::sigaction(SIGXFSZ, &previous, nullptr);
+
+    EXPECT_FALSE(saved_ok);
+    ExpectOldListIntact();
+}
+
+// The save writes "<list>.tmp" first; a folder standing there stops it
+// before the list is touched.
+TEST_F(FailedSave, OccupiedTemporaryNameKeepsTheOldList) {
+    const fs::path blocker = fs::path(file()) += ".tmp";
+    fs::create_directory(blocker);
+    test::WriteBytes(blocker / "inside", "x");
+    EXPECT_FALSE(SaveLoggers(list, folder.path()));
+    EXPECT_TRUE(fs::is_directory(blocker));
+    fs::remove_all(blocker);
+    ExpectOldListIntact();
+}
+
+TEST_F(FailedSave, TargetThatCannotBeReplaced) {
+    const fs::path blocked = folder.path() / "blocked";
+    fs::create_directory(blocked);
+    fs::create_directory(blocked / loggersFileName);
+    test::WriteBytes(blocked / loggersFileName / "inside", "x");
+    EXPECT_FALSE(list.Save(blocked / loggersFileName));
+    EXPECT_TRUE(fs::is_directory(blocked / loggersFileName));
+    EXPECT_EQ(std::distance(fs::directory_iterator(blocked), fs::directory_iterator()), 1);
+    fs::remove_all(blocked);
+    ExpectOldListIntact();
+}
+
+TEST_F(FailedSave, FolderThatIsAFile) {
+    const fs::path notAFolder = folder.path() / loggersFileName;
+    EXPECT_FALSE(SaveLoggers(list, notAFolder));
+    EXPECT_FALSE(SaveTasks(TaskList{}, notAFolder));
+    ExpectOldListIntact();
+}
+
+}  // namespace
+}  // namespace quorvel
