@@ -1,0 +1,90 @@
+#include "link/nmea.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr std::uint8_t kCR = 0x0D;
+constexpr std::uint8_t kLF = 0x0A;
+
+// Opens a new data field. clear() keeps the vector's capacity, and fields of
+// the logger's sentences fit the strings' inline storage, so a steady stream
+// of sentences allocates nothing.
+void OpenField(TNmeaPacket& p) {
+    p.fields.emplace_back();
+    p.fieldCount = static_cast<std::int32_t>(p.fields.size());
+}
+
+}  // namespace
+
+const std::string& TNmeaPacket::Field(int n) const noexcept {
+    static const std::string none;
+    if (n < 1 || n > fieldCount || static_cast<std::size_t>(n) > fields.size()) return none;
+    return fields[static_cast<std::size_t>(n - 1)];
+}
+
+bool NmeaPutChar(TNmeaPacket& p, std::uint8_t b) {
+    const char c = static_cast<char>(b);
+    switch (p.state) {
+    case nsADDRESS:
+        p.checksum ^= b;
+        p.text.push_back(c);
+        if (c == ',') {
+            OpenField(p);
+            p.state = nsFIELDS;
+        } else {
+            p.address.push_back(c);
+        }
+        return false;
+
+    case nsFIELDS:
+        if (b == kCR) {
+            p.state = nsEOL;
+        } else if (c == '*') {
+            p.text.push_back(c);
+            p.checksumField = 0;
+            p.state = nsCHECKSUM;
+        } else {
+            p.checksum ^= b;
+            p.text.push_back(c);
+            if (c == ',') {
+                OpenField(p);
+            } else {
+                p.fields.back().push_back(c);
+            }
+        }
+        return false;
+
+    case nsCHECKSUM:
+        if (b == kCR) {
+            p.state = p.checksum == p.checksumField ? nsEOL : nsERROR;
+            return p.state == nsERROR;
+        } else {
+            p.text.push_back(c);
+            // Only upper-case hexadecimal digits map to 0..15; anything else
+            // gives a stray value that simply fails the comparison.
+            const auto v = static_cast<std::uint8_t>(b <= 0x39 ? b - 0x30 : b - 0x37);
+            p.checksumField = static_cast<std::uint8_t>((p.checksumField << 4) | v);
+        }
+        return false;
+
+    case nsEOL:
+        p.state = b == kLF ? nsDONE : nsERROR;
+        return true;
+
+    default:  // nsIDLE, nsERROR, nsDONE: between sentences
+        if (c == '$') {
+            p.text.assign(1, '$');
+            p.address.clear();
+            p.fields.clear();
+            p.fieldCount = 0;
+            p.checksum = 0;
+            p.state = nsADDRESS;
+        } else {
+            p.state = nsIDLE;
+        }
+        return false;
+    }
+}
+
+}  // namespace quorvel
