@@ -17,6 +17,8 @@ struct TLogSegment {
     std::int64_t recorded = 0;  // finish - start
     std::int32_t points = 0;
     std::int32_t events = 0;
+
+    bool operator==(const TLogSegment&) const = default;
 };
 
 // What FindSegmentRange selects: a run of whole segments, or nothing

@@ -1,0 +1,66 @@
+#include "flightlog/filenames.h"
+
+#include <cstdio>
+
+#include "flightlog/utctime.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr bool IsUnsafe(unsigned char c) noexcept {
+    if (c < 0x20 || c == 0x7F) return true;
+    switch (c) {
+    case '/': case '\\': case ':': case '*': case '?':
+    case '"': case '<': case '>': case '|':
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string PlainFileName(std::string_view name, bool blanksToo) {
+    std::string plain(name);
+    for (char& c : plain) {
+        const auto u = static_cast<unsigned char>(c);
+        if (IsUnsafe(u) || (blanksToo && c == ' ')) c = '_';
+    }
+    if (plain.empty()) return "_";
+    if (plain == "." || plain == "..") return std::string(plain.size(), '_');
+    return plain;
+}
+
+std::optional<std::string> DownloadCopyFileName(std::string_view serialNumber, CalTime now) {
+    const std::optional<UtcFields> utc = BreakDownUtc(now);
+    if (!utc) return std::nullopt;
+    std::string name = "MLR-";
+    name += serialNumber;
+    char stamp[48];
+    const int n = std::snprintf(stamp, sizeof stamp, "-%04d%02d%02d-%02d%02d%02d.igc", utc->year,
+                                utc->month, utc->day, utc->hour, utc->minute, utc->second);
+    name.append(stamp, static_cast<std::size_t>(n));
+    // The serial number keeps its blanks, as it always did; only characters
+    // that could leave the folder or break the name are replaced.
+    return PlainFileName(name, false);
+}
+
+std::string SaveRangeFileName(std::string_view competitionId, std::string_view taskNumber,
+                              char version, std::string_view pilotNames) {
+    std::string name;
+    name.reserve(competitionId.size() + taskNumber.size() + pilotNames.size() + 9);
+    name += competitionId;
+    name += 'T';
+    name += taskNumber;
+    name += 'V';
+    name += version;
+    if (!pilotNames.empty()) {
+        name += '_';
+        name += pilotNames;
+    }
+    name += ".igc";
+    return PlainFileName(name, true);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,35 @@
+#pragma once
+// Names of the IGC files. Parts of a name come from outside: the logger's
+// serial number and the operator's competitor id, task number and pilot
+// names. Whatever they hold, the result is one plain name inside the data
+// folder, valid on Windows and Linux alike.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "flightlog/points.h"
+
+namespace quorvel {
+
+// Replaces each character that a file name on Windows or Linux forbids or
+// treats specially (/ \ : * ? " < > | and the control characters 0x00-0x1F
+// and 0x7F) by '_', and blanks too when blanksToo is set. A name that would
+// be empty, "." or ".." becomes underscores, so the result never names the
+// folder itself or its parent.
+std::string PlainFileName(std::string_view name, bool blanksToo);
+
+// "MLR-<serial>-YYYYMMDD-HHMMSS.igc" with `now` broken down in UTC; nothing
+// when the C library cannot break the time down.
+std::optional<std::string> DownloadCopyFileName(std::string_view serialNumber, CalTime now);
+
+// The version characters of a save, in order: "1" to "9", then "A" to "Z".
+inline constexpr std::string_view saveVersions = "123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+static_assert(saveVersions.size() == 35);
+
+// competitionId "T" taskNumber "V" version, then "_" pilotNames when there
+// are names, then ".igc"; blanks become '_' like the unsafe characters.
+std::string SaveRangeFileName(std::string_view competitionId, std::string_view taskNumber,
+                              char version, std::string_view pilotNames);
+
+}  // namespace quorvel

@@ -1,0 +1,185 @@
+// The IGC writer: one file of a time range of the flight log.
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "flightlog/igcrecords.h"
+#include "flightlog/logdata.h"
+#include "flightlog/utctime.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr std::string_view softwareName = "QUORVEL";
+constexpr std::string_view softwareVersion = "0.30";
+constexpr std::string_view lineEnd = "\r\n";
+
+// Collects whole lines in a large buffer and hands them to the stream in big
+// blocks: a file of a million points is written in a few dozen calls.
+class IgcLineWriter {
+public:
+    explicit IgcLineWriter(std::ostream& out) : out_(out), buffer_(blockSize) {}
+
+    // Room for one record of at most igcRecordCapacity characters.
+    char* Begin() {
+        if (buffer_.size() - used_ < igcRecordCapacity + lineEnd.size()) Flush();
+        return buffer_.data() + used_;
+    }
+
+    // Ends the record begun at Begin() at `end` and adds the line end.
+    void End(char* end) {
+        end = std::copy(lineEnd.begin(), lineEnd.end(), end);
+        used_ = static_cast<std::size_t>(end - buffer_.data());
+    }
+
+    // A header line, which may be longer than a record: it holds the
+    // identity strings, which are written as they are, however long.
+    void Line(std::string_view text) {
+        Flush();
+        Put(text);
+        Put(lineEnd);
+    }
+
+    void Fail() noexcept { ok_ = false; }
+
+    // Writes what is left; true when every write succeeded.
+    bool Finish() {
+        Flush();
+        if (!out_.flush()) ok_ = false;
+        return ok_;
+    }
+
+private:
+    static constexpr std::size_t blockSize = std::size_t{1} << 20;
+
+    void Put(std::string_view text) {
+        // A stream that failed once writes nothing more; the remaining lines
+        // are still offered, as a partial file is left for the operator.
+        if (!out_.write(text.data(), static_cast<std::streamsize>(text.size()))) ok_ = false;
+    }
+
+    void Flush() {
+        if (used_ == 0) return;
+        Put(std::string_view(buffer_.data(), used_));
+        used_ = 0;
+    }
+
+    std::ostream& out_;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
+    bool ok_ = true;
+};
+
+// The body: B and E records, and a track-date record before the first record
+// of each new UTC day.
+class IgcBody {
+public:
+    IgcBody(IgcLineWriter& lines, const UtcFields& flightDate)
+        : lines_(lines), trackDate_(flightDate) {}
+
+    void EventRecord(CalTime time, std::string_view code) {
+        const std::optional<UtcFields> utc = Clock(time);
+        if (!utc) return;
+        lines_.End(PutERecord(lines_.Begin(), *utc, code));
+    }
+
+    void PositionRecord(const MlrPoint& point) {
+        const std::optional<UtcFields> utc = Clock(point.time);
+        if (!utc) return;
+        lines_.End(PutBRecord(lines_.Begin(), point, *utc));
+    }
+
+private:
+    std::optional<UtcFields> Clock(CalTime time) {
+        const std::optional<UtcFields> utc = breaker_(time);
+        if (!utc) {
+            // Only a time hundreds of millions of years away gets here; the
+            // record cannot be dated, so it is left out and the file reported
+            // as not written whole.
+            lines_.Fail();
+            return utc;
+        }
+        if (!utc->SameDate(trackDate_)) {
+            trackDate_ = *utc;
+            lines_.End(PutTrackDate(lines_.Begin(), trackDate_));
+        }
+        return utc;
+    }
+
+    IgcLineWriter& lines_;
+    UtcFields trackDate_;
+    UtcBreaker breaker_;
+};
+
+std::string TwoDigits(int value) {
+    char text[24];
+    return std::string(text, PutZeroPadded(text, value, 2));
+}
+
+std::string DateDigits(const UtcFields& utc) {
+    return TwoDigits(utc.day) + TwoDigits(utc.month) + TwoDigits(utc.year % 100);
+}
+
+std::string ClockDigits(const UtcFields& utc) {
+    return TwoDigits(utc.hour) + TwoDigits(utc.minute) + TwoDigits(utc.second);
+}
+
+}  // namespace
+
+bool TMlrLogData::WriteIgc(std::ostream& out, CalTime from, CalTime to, CalTime now) const {
+    IgcLineWriter lines(out);
+    const std::optional<UtcFields> flightDate = BreakDownUtc(from);
+    const std::optional<UtcFields> transfer = BreakDownUtc(now);
+    if (!flightDate || !transfer) lines.Fail();
+    const UtcFields date = flightDate.value_or(UtcFields{});
+    const UtcFields sent = transfer.value_or(UtcFields{});
+
+    lines.Line("AXXXXXX" + loggerType + "," + serialNumber);
+    lines.Line("HFDTE" + DateDigits(date));
+    lines.Line("HSFXA020");
+    lines.Line("HSPLTPILOT:" + pilotNames);
+    lines.Line("HFDTM100GPSDATUM:WGS84");
+    lines.Line("HFRFWFIRMWAREVERSION:" + firmwareVersion);
+    lines.Line("HSRHWHARDWAREVERSION:UNKNOWN");
+    lines.Line("HFFTYFRTYPE:" + loggerType + "," + serialNumber);
+    lines.Line("HSFTYFRTYPE:" + loggerType + ",12,99999");
+    lines.Line("HFPRS:NOTFITTED");
+    lines.Line("HSDFSFILESPECIFICATION:VASK,2007");
+    lines.Line("HPCIDCOMPETITIONID:" + competitionId);
+    lines.Line("LVSKSTSNDATATRANSFERSOFTWARENAME:" + std::string(softwareName));
+    lines.Line("LVSKSTSVDATATRANSFERSOFTWAREVERSION:" + std::string(softwareVersion));
+    lines.Line("LVSKSTSDDATATRANSFERDATE:" + DateDigits(sent));
+    lines.Line("LVSKSTSTDATATRANSFERTIME:" + ClockDigits(sent));
+    lines.Line("LVSKOTSKTASKNUMBER:00" + taskNumber);
+    lines.Line("LVSKSPRSPRESSALTFILL:GNSSALT");
+    lines.Line("LVSKSTZNTIMEZONEOFFSET:+0000");
+
+    // Both lists are in time order, as the logger sends them.
+    IgcBody body(lines, date);
+    std::size_t e = 0;
+    while (e < wayPoints.size() && wayPoints[e].time < from) ++e;
+    std::size_t i = 0;
+    while (i < trackPoints.size() && trackPoints[i].time < from) ++i;
+    for (; i < trackPoints.size() && trackPoints[i].time <= to; ++i) {
+        const MlrTrackPoint& point = trackPoints[i];
+        for (; e < wayPoints.size() && wayPoints[e].time <= point.time; ++e) {
+            body.EventRecord(wayPoints[e].time, igcPilotEvent);
+            body.PositionRecord(wayPoints[e]);
+        }
+        // A track run ends before the next START mark, whatever the pause.
+        if (i + 1 == trackPoints.size() || trackPoints[i + 1].startFlag)
+            body.EventRecord(point.time, igcTrackRunEnd);
+        if (point.startFlag) body.EventRecord(point.time, igcTrackRunStart);
+        body.PositionRecord(point);
+    }
+
+    lines.Line("G_THIS_WILL_BE_THE_SECURITY_RECORD...");
+    return lines.Finish();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,47 @@
+#include "flightlog/utctime.h"
+
+#include <ctime>
+
+namespace quorvel {
+
+static_assert(sizeof(std::time_t) >= 8, "times past 2038 need a 64-bit time_t");
+
+std::optional<UtcFields> BreakDownUtc(CalTime t) noexcept {
+    const std::time_t tt = static_cast<std::time_t>(t);
+    std::tm fields{};
+    if (gmtime_r(&tt, &fields) == nullptr) return std::nullopt;
+    UtcFields utc;
+    utc.year = fields.tm_year + 1900;
+    utc.month = fields.tm_mon + 1;
+    utc.day = fields.tm_mday;
+    utc.hour = fields.tm_hour;
+    utc.minute = fields.tm_min;
+    utc.second = fields.tm_sec;
+    return utc;
+}
+
+std::optional<UtcFields> UtcBreaker::operator()(CalTime t) noexcept {
+    // Floor division, so that times before 1970 fall into the right day.
+    std::int64_t day = t / secondsPerDay;
+    std::int64_t second = t % secondsPerDay;
+    if (second < 0) {
+        second += secondsPerDay;
+        --day;
+    }
+    if (!known_ || day != day_) {
+        const std::optional<UtcFields> full = BreakDownUtc(t);
+        if (!full) return std::nullopt;
+        date_ = *full;
+        day_ = day;
+        known_ = true;
+        return full;
+    }
+    UtcFields utc = date_;
+    const int s = static_cast<int>(second);
+    utc.hour = s / 3600;
+    utc.minute = s % 3600 / 60;
+    utc.second = s % 60;
+    return utc;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,282 @@
+// File names, versions and failures of the two save entry points.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+
+#include "flightlog/filenames.h"
+#include "sample_flight.h"
+#include "temp_folder.h"
+
+namespace quorvel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct NameCase {
+    const char* what;
+    const char* id;
+    const char* task;
+    char version;
+    std::string pilots;
+    const char* expected;
+};
+
+TEST(IgcFileNames, SaveRangeNames) {
+    const NameCase cases[] = {
+        {"blanks become underscores", "012", "03", '1', "Pilot One", "012T03V1_Pilot_One.igc"},
+        {"no pilot names", "012", "03", '1', "", "012T03V1.igc"},
+        {"letters after nine", "012", "03", 'A', "Pilot One", "012T03VA_Pilot_One.igc"},
+        {"path separators cannot leave the folder", "012", "03", '1', "../../etc/passwd",
+         "012T03V1_.._.._etc_passwd.igc"},
+        {"every character Windows forbids", "0/2", "0\\3", '1', "a:b*c?d\"e<f>g|h",
+         "0_2T0_3V1_a_b_c_d_e_f_g_h.igc"},
+        {"control characters", "012", "0\t3", '1', std::string("a\nb\rc\x01" "d\x7f" "e\0f", 11),
+         "012T0_3V1_a_b_c_d_e_f.igc"},
+        {"text beyond ASCII stays", "012", "03", '1', "Zo\xc3\xab", "012T03V1_Zo\xc3\xab.igc"},
+        {"dots alone are a plain name", "..", "..", '1', "..", "..T..V1_...igc"},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(SaveRangeFileName(c.id, c.task, c.version, c.pilots), c.expected);
+    }
+}
+
+TEST(IgcFileNames, PlainFileNameNeverNamesAFolder) {
+    EXPECT_EQ(PlainFileName(".", true), "_");
+    EXPECT_EQ(PlainFileName("..", true), "__");
+    EXPECT_EQ(PlainFileName("", true), "_");
+    EXPECT_EQ(PlainFileName("...", true), "...");
+    EXPECT_EQ(PlainFileName("a b", true), "a_b");
+    EXPECT_EQ(PlainFileName("a b", false), "a b");
+    EXPECT_EQ(PlainFileName("/", false), "_");
+}
+
+TEST(IgcFileNames, DownloadCopyName) {
+    EXPECT_EQ(DownloadCopyFileName("012345", transferTime), "MLR-012345-20260315-080709.igc");
+    // A serial number keeps its blanks but cannot reach another folder.
+    EXPECT_EQ(DownloadCopyFileName("A/B C\\..", transferTime), "MLR-A_B C_..-20260315-080709.igc");
+    EXPECT_EQ(DownloadCopyFileName("", CalTime{1} << 31), "MLR--20380119-031408.igc");
+}
+
+class SaveRangeFiles : public ::testing::Test {
+protected:
+    SaveRangeFiles() : log(SampleFlight()) {
+        log.competitionId = "012";
+        log.taskNumber = "03";
+        log.pilotNames = "Pilot One";
+    }
+
+    bool Save() {
+        return log.SaveRange(log.trackPoints.front().time, log.trackPoints.back().time,
+                             transferTime, folder.Path());
+    }
+
+    fs::path Version(char v) const {
+        return folder.Path() / SaveRangeFileName("012", "03", v, "Pilot One");
+    }
+
+    TempFolder folder;
+    TMlrLogData log;
+};
+
+TEST_F(SaveRangeFiles, TakesTheFirstFreeVersion) {
+    // k earlier saves exist: the next one is the k-th version character.
+    for (std::size_t k : {0u, 1u, 8u, 9u, 34u}) {
+        SCOPED_TRACE(k);
+        TempFolder fresh;
+        for (std::size_t v = 0; v < k; ++v)
+            WriteWholeFile(fresh.Path() / SaveRangeFileName("012", "03", saveVersions[v], "Pilot One"),
+                           "earlier");
+        ASSERT_TRUE(log.SaveRange(0, 1, transferTime, fresh.Path()));
+        const std::string expected = SaveRangeFileName("012", "03", saveVersions[k], "Pilot One");
+        EXPECT_EQ(log.fileName, expected);
+        EXPECT_EQ(Entries(fresh.Path()).size(), k + 1);
+        EXPECT_NE(ReadWholeFile(fresh.Path() / expected).find("HPCIDCOMPETITIONID:012\r\n"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(SaveRangeFiles, NinthThenA) {
+    for (char v : std::string_view("123456789")) {
+        ASSERT_TRUE(Save());
+        EXPECT_EQ(log.fileName, std::string("012T03V") + v + "_Pilot_One.igc");
+    }
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(log.fileName, "012T03VA_Pilot_One.igc");
+}
+
+TEST_F(SaveRangeFiles, AllVersionsTakenFailsWithoutTouchingAny) {
+    for (char v : saveVersions) WriteWholeFile(Version(v), std::string("earlier ") + v);
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(log.fileName, "012T03VZ_Pilot_One.igc");
+    EXPECT_EQ(Entries(folder.Path()).size(), saveVersions.size());
+    for (char v : saveVersions) EXPECT_EQ(ReadWholeFile(Version(v)), std::string("earlier ") + v);
+}
+
+TEST_F(SaveRangeFiles, AnEarlierSaveIsNeverTouched) {
+    WriteWholeFile(Version('1'), "earlier save");
+    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(48);
+    fs::last_write_time(Version('1'), past);
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(log.fileName, "012T03V2_Pilot_One.igc");
+    EXPECT_EQ(ReadWholeFile(Version('1')), "earlier save");
+    EXPECT_EQ(fs::last_write_time(Version('1')), past);
+    EXPECT_TRUE(fs::exists(Version('2')));
+}
+
+TEST_F(SaveRangeFiles, AFolderOfTheSameNameCountsAsTaken) {
+    fs::create_directory(Version('1'));
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(log.fileName, "012T03V2_Pilot_One.igc");
+}
+
+TEST_F(SaveRangeFiles, UnsafeNamesStayInTheFolder) {
+    const fs::path inside = folder.Path() / "inside";
+    fs::create_directory(inside);
+    log.competitionId = "..";
+    log.taskNumber = "/..";
+    log.pilotNames = "../../escaped\n";
+    ASSERT_TRUE(log.SaveRange(0, 1, transferTime, inside));
+    EXPECT_EQ(log.fileName, "..T_..V1_.._.._escaped_.igc");
+    EXPECT_EQ(Entries(inside), std::vector<std::string>{log.fileName});
+    EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"inside"});
+}
+
+TEST_F(SaveRangeFiles, AFolderThatCannotTakeFilesEndsTheSave) {
+    EXPECT_FALSE(log.SaveRange(0, 1, transferTime, folder.Path() / "missing"));
+    // Failure other than a taken name does not walk through the versions.
+    EXPECT_EQ(log.fileName, "012T03V1_Pilot_One.igc");
+}
+
+// Makes every write past `limit` bytes of a file fail (EFBIG), for one test.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit lowered = old_;
+        lowered.rlim_cur = limit;
+        ok_ = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    bool Ok() const { return ok_; }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+    bool ok_ = false;
+};
+
+TEST_F(SaveRangeFiles, AFailedWriteReportsFalseAndLeavesThePartialFile) {
+    bool saved = true;
+    {
+        FileSizeLimit limit(300);
+        ASSERT_TRUE(limit.Ok());
+        saved = Save();
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(log.fileName, "012T03V1_Pilot_One.igc");
+    ASSERT_TRUE(fs::exists(Version('1')));
+    EXPECT_EQ(fs::file_size(Version('1')), 300u);
+}
+
+TEST(DownloadCopy, WritesTheWholeTrackAndKeepsFileName) {
+    TempFolder folder;
+    TMlrLogData log = SampleFlight();
+    log.fileName = "012T03V4.igc";
+    ASSERT_TRUE(log.SaveDownloadCopy(transferTime, folder.Path()));
+    EXPECT_EQ(log.fileName, "012T03V4.igc");
+    EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"MLR-012345-20260315-080709.igc"});
+}
+
+TEST(DownloadCopy, ReplacesACopyOfTheSameName) {
+    TempFolder folder;
+    TMlrLogData log = SampleFlight();
+    const fs::path copy = folder.Path() / "MLR-012345-20260315-080709.igc";
+    WriteWholeFile(copy, std::string(100000, 'x'));
+    ASSERT_TRUE(log.SaveDownloadCopy(transferTime, folder.Path()));
+    const std::string text = ReadWholeFile(copy);
+    EXPECT_EQ(text.rfind("AXXXXXX", 0), 0u);
+    EXPECT_EQ(text.find('x'), std::string::npos);
+}
+
+TEST(DownloadCopy, NoTrackPointNoFile) {
+    TempFolder folder;
+    TMlrLogData log;
+    log.serialNumber = "012345";
+    log.wayPoints.push_back(Event(transferTime - 100, 1, 1, 1, "EV"));
+    log.CloseTrack();
+    EXPECT_FALSE(log.SaveDownloadCopy(transferTime, folder.Path()));
+    EXPECT_TRUE(Entries(folder.Path()).empty());
+}
+
+TEST(DownloadCopy, AFailedWriteReportsFalse) {
+    TempFolder folder;
+    TMlrLogData log = SampleFlight();
+    bool saved = true;
+    {
+        FileSizeLimit limit(1000);
+        ASSERT_TRUE(limit.Ok());
+        saved = log.SaveDownloadCopy(transferTime, folder.Path());
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(fs::file_size(folder.Path() / "MLR-012345-20260315-080709.igc"), 1000u);
+}
+
+// A stream that takes `room` bytes and then refuses everything.
+class ShortBuffer : public std::streambuf {
+public:
+    explicit ShortBuffer(std::size_t room) : room_(room) {}
+    std::string taken;
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        const char ch = traits_type::to_char_type(c);
+        return xsputn(&ch, 1) == 1 ? c : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        const auto take = std::min<std::size_t>(room_ - taken.size(), static_cast<std::size_t>(n));
+        taken.append(s, take);
+        return static_cast<std::streamsize>(take);
+    }
+
+private:
+    std::size_t room_;
+};
+
+TEST(WriteIgc, ReportsAStreamThatStopsTakingBytes) {
+    const TMlrLogData log = SampleFlight();
+    std::ostringstream whole;
+    ASSERT_TRUE(log.WriteIgc(whole, 0, march15 * 2, transferTime));
+    for (std::size_t room : {std::size_t{0}, std::size_t{10}, whole.str().size() - 1}) {
+        SCOPED_TRACE(room);
+        ShortBuffer buffer(room);
+        std::ostream out(&buffer);
+        EXPECT_FALSE(log.WriteIgc(out, 0, march15 * 2, transferTime));
+        EXPECT_EQ(buffer.taken, whole.str().substr(0, room));
+    }
+}
+
+}  // namespace
+}  // namespace quorvel::test
