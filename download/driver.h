@@ -16,7 +16,7 @@
 
 namespace quorvel {
 
-class LoggerList;
+struct LoggerList;
 
 inline constexpr std::chrono::milliseconds timeoutInterval{1000};
 inline constexpr std::chrono::milliseconds modeSwitchDelay{100};
@@ -60,11 +60,22 @@ public:
     std::string dataFolder = ".";
 
 private:
+    void ActWayPoint();
+    void ActTrackPoint();
+    void ActDone();
+    void ShowOpenSegment(const TLogSegment& segment);
+    void Identify();
+
     Port& port_;
     Timers& timers_;
     Clock& clock_;
     DriverView& view_;
     const LoggerList& loggers_;
+    // The segment table starts with its header and one empty row; the count
+    // is kept here so that the table is resized only when a segment opens.
+    int segmentRowCount_ = 2;
+    // Reused for every point line, so a long track allocates nothing per point.
+    std::string line_;
 };
 
 }  // namespace quorvel

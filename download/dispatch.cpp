@@ -1,0 +1,107 @@
+// Routing of received bytes, and what each ended sentence or packet report
+// means to the download.
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "download/driver.h"
+#include "lists/lists.h"
+
+namespace quorvel {
+
+namespace {
+
+// Identification fields arrive padded with blanks (and sometimes control
+// characters); everything up to and including the space is padding.
+std::string_view Trim(std::string_view text) noexcept {
+    const auto padding = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    while (!text.empty() && padding(text.front())) text.remove_prefix(1);
+    while (!text.empty() && padding(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+void DownloadDriver::ComPortRxChar(std::span<const std::uint8_t> bytes) {
+    for (const std::uint8_t byte : bytes) {
+        // The state and the receiver are read for every byte: a handler
+        // below may have switched to packets (or back) in mid-block.
+        if (DlPacketMode(dlState)) {
+            if (mlrPacket && MlrPutChar(*mlrPacket, byte)) HandlePacket();
+        } else if (NmeaPutChar(nmea, byte)) {
+            HandleSentence();
+        }
+    }
+}
+
+void DownloadDriver::HandleSentence() {
+    view_.AppendLine(nmea.text);
+    if (nmea.state == nsERROR) {
+        view_.AppendLine(nmea.text + "NMEA ERROR");
+        return;
+    }
+    if (nmea.address == "GPZDA") {
+        PostEvent(evTIME, true);
+    } else if (nmea.address == "PMLR" && nmea.Field(1) == "IDGPS") {
+        Identify();
+    }
+}
+
+void DownloadDriver::Identify() {
+    // The serial number is compared and kept exactly as received: a blank
+    // more or less makes another logger.
+    const std::string& serial = nmea.Field(5);
+    if (serial == log.serialNumber) {
+        PostEvent(evIDNT, true);
+        return;
+    }
+    ResetDownload();
+    log.serialNumber = serial;
+    log.loggerType = "MLR ";
+    log.loggerType += Trim(nmea.Field(3));
+    log.loggerType += ' ';
+    log.loggerType += Trim(nmea.Field(7));
+    log.firmwareVersion = Trim(nmea.Field(6));
+    view_.ShowLoggerIdentity(log.serialNumber, log.loggerType,
+                             loggers_.FindCompetitorId(log.serialNumber),
+                             loggers_.FindCompetitorNames(log.serialNumber));
+    PostEvent(evID, true);
+}
+
+void DownloadDriver::HandlePacket() {
+    if (!mlrPacket) return;
+    // Only the kind is read, and before posting: the action may discard the
+    // receiver.
+    switch (mlrPacket->kind) {
+    case pkTRKSTART:
+        view_.AppendLine("TRACK START");
+        break;
+    case pkTRK:
+        PostEvent(evTRK, false);
+        break;
+    case pkTRKEND:
+        PostEvent(evTND, true);
+        break;
+    case pkWPTSTART:
+        view_.AppendLine("WAYPOINTS START");
+        break;
+    case pkWPT:
+        PostEvent(evWPT, false);
+        break;
+    case pkWPTEND:
+        PostEvent(evWND, true);
+        break;
+    case pkERROR: {
+        // The message is zero-terminated, but never read past the buffer.
+        const auto& buffer = mlrPacket->buffer;
+        std::string line = "evERR ";
+        line.append(mlrPacket->Message(), strnlen(mlrPacket->Message(), buffer.size()));
+        view_.AppendLine(line);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,239 @@
+#include "download/driver.h"
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+#include "link/commands.h"
+#include "link/gpstime.h"
+#include "lists/lists.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr std::string_view infoIdle = " Logger not connected or logger's serial port inactive";
+constexpr std::string_view infoIdent = " Logger identified. Requesting pilot events...";
+constexpr std::string_view infoWpt = " Downloading pilot events...";
+constexpr std::string_view infoReqTrk = " Requesting track...";
+constexpr std::string_view infoTrk = " Downloading track...";
+
+// Number texts go through to_chars: the dialogue always shows '.' as the
+// decimal separator whatever the process locale says, and a long track is
+// tens of thousands of lines, so no stream or locale machinery per number.
+template <typename Int>
+void AppendInt(std::string& out, Int value) {
+    char text[24];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    out.append(text, result.ptr);
+}
+
+void AppendFixed(std::string& out, double value, int decimals) {
+    // Room for any double in fixed notation; positions and altitudes are
+    // small, but the buffer must never be the reason a line comes out short.
+    char text[400];
+    const auto result =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    out.append(text, result.ptr);
+}
+
+// Latitude, longitude and altitude as the dialogue shows them: "0.000000"
+// for the angles and "0.0" for metres.
+void AppendPosition(std::string& out, const MlrPoint& point) {
+    out += ' ';
+    AppendInt(out, point.time);
+    out += ' ';
+    AppendFixed(out, point.latitude, 6);
+    out += ' ';
+    AppendFixed(out, point.longitude, 6);
+    out += ' ';
+    AppendFixed(out, point.altitude, 1);
+}
+
+std::string StateNumber(DlState state) { return std::to_string(static_cast<int>(state)); }
+
+}  // namespace
+
+DownloadDriver::DownloadDriver(Port& port, Timers& timers, Clock& clock, DriverView& view,
+                               const LoggerList& loggers)
+    : port_(port), timers_(timers), clock_(clock), view_(view), loggers_(loggers) {
+    line_.reserve(96);
+}
+
+void DownloadDriver::PostEvent(DlEvent event, bool logged) {
+    timers_.StopTimeout();
+    if (logged) {
+        view_.AppendLine(DlEventName(event));
+        view_.AppendLine(StateNumber(dlState));
+    }
+    const DlAction action = DlTransition(dlState, event);
+    DoAction(action);
+    if (logged) view_.AppendLine(StateNumber(dlState));
+    ShowState();
+}
+
+void DownloadDriver::DoAction(DlAction action) {
+    switch (action) {
+    case acNONE:
+    case acUNEXP:
+        break;
+    case acREQID:
+        SendCommand(mlrCommands[cmdReqId], "Requesting ID");
+        break;
+    case acCANCEL:
+        SendCommand(mlrCommands[cmdCancel], "Requesting CANCEL");
+        mlrPacket.reset();
+        break;
+    case acREQWPT:
+    case acREQTRK:
+        if (action == acREQWPT)
+            SendCommand(mlrCommands[cmdReqWayPoints], "Requesting WAYPOINTS");
+        else
+            SendCommand(mlrCommands[cmdReqTrack], "Requesting TRACKS");
+        timers_.StartModeSwitch(modeSwitchDelay);
+        // A fresh receiver per transfer: its error count is the transfer's own.
+        mlrPacket = std::make_unique<TMlrPacket>();
+        break;
+    case acWPT:
+        ActWayPoint();
+        break;
+    case acTRK:
+        ActTrackPoint();
+        break;
+    case acDONE:
+        ActDone();
+        break;
+    }
+    // Re-armed after every action, so silence always ends in an evTOUT.
+    timers_.StartTimeout(timeoutInterval);
+}
+
+void DownloadDriver::ActWayPoint() {
+    // Records come only from a receiver; an event posted without one has
+    // nothing to decode.
+    if (!mlrPacket) return;
+    const MlrWayPoint& point = MlrDecodeWayPoint(*mlrPacket);
+    log.wayPoints.push_back(point);
+    line_.assign("WayPt: ");
+    line_ += point.name;
+    AppendPosition(line_, point);
+    view_.AppendLine(line_);
+}
+
+void DownloadDriver::ActTrackPoint() {
+    if (!mlrPacket) return;
+    const MlrTrackPoint& point = MlrDecodeTrackPoint(*mlrPacket);
+    line_.assign("TrkPt: ");
+    AppendInt(line_, point.number);
+    AppendPosition(line_, point);
+    line_ += ' ';
+    if (point.startFlag) line_ += "START";
+    view_.AppendLine(line_);
+    ShowOpenSegment(log.AddTrackPoint(point));
+}
+
+void DownloadDriver::ShowOpenSegment(const TLogSegment& segment) {
+    const int closed = static_cast<int>(log.segments.size());
+    const int row = closed + 1;
+    if (segmentRowCount_ != closed + 2) {
+        segmentRowCount_ = closed + 2;
+        view_.SetSegmentRowCount(segmentRowCount_);
+    }
+    view_.SetSegmentRow(row, FormatSegmentRow(row, segment));
+}
+
+SegmentRow DownloadDriver::FormatSegmentRow(int row, const TLogSegment& segment) const {
+    SegmentRow cells;
+    cells[0] = std::to_string(row);
+    cells[1] = FormatDateTime(segment.start, showLocalTime);
+    cells[2] = FormatDateTime(segment.finish, showLocalTime);
+    // Durations are shown as unsigned seconds: a negative difference (times
+    // out of order) wraps, as the duration format expects.
+    if (segment.blind != 0) cells[3] = FormatDuration(static_cast<std::uint32_t>(segment.blind));
+    cells[4] = FormatDuration(static_cast<std::uint32_t>(segment.recorded));
+    cells[5] = std::to_string(segment.points);
+    if (segment.events != 0) cells[6] = std::to_string(segment.events);
+    return cells;
+}
+
+void DownloadDriver::ActDone() {
+    log.CloseTrack();
+    // The copy is a convenience; its failure (or an empty track, which has
+    // nothing to write) must not stop the download from completing.
+    (void)log.SaveDownloadCopy(clock_.Now(), dataFolder);
+    const std::int32_t errors = mlrPacket ? mlrPacket->errorCount : 0;
+    statusText = " Download complete";
+    if (errors > 0)
+        statusText += " (" + std::to_string(errors) + " errors)";
+    else
+        statusText += ". You may save track...";
+    SendCommand(mlrCommands[cmdCancel], "Requesting CANCEL");
+    mlrPacket.reset();
+}
+
+void DownloadDriver::ShowState() {
+    switch (dlState) {
+    case stIDLE:
+        view_.ShowInfo(infoIdle);
+        break;
+    case stREQID:
+        break;
+    case stIDENT:
+        view_.ShowInfo(infoIdent);
+        buttonCaption = captionCancel;
+        view_.ShowButtonCaption(buttonCaption);
+        break;
+    case stWPT:
+        view_.ShowInfo(infoWpt);
+        break;
+    case stREQTRK:
+        view_.ShowInfo(infoReqTrk);
+        break;
+    case stTRK:
+        view_.ShowInfo(infoTrk);
+        break;
+    case stDONE:
+        view_.ShowInfo(statusText);
+        buttonCaption = captionForce;
+        view_.ShowButtonCaption(buttonCaption);
+        view_.RefreshSelection();
+        break;
+    }
+}
+
+void DownloadDriver::ResetDownload() {
+    log.Clear();
+    segmentRowCount_ = 2;
+    view_.SetSegmentRowCount(segmentRowCount_);
+    view_.SetSegmentRow(1, SegmentRow{});
+    view_.ClearDownloadFields();
+}
+
+void DownloadDriver::TimeoutTimerTimer() { PostEvent(evTOUT, true); }
+
+void DownloadDriver::ModeTimerTimer() {
+    timers_.StopModeSwitch();
+    // A refused speed change is not reported here: the logger's packets then
+    // simply fail to arrive, and the operator sees the download stall.
+    (void)port_.SetBaudRate(fastBaud);
+    view_.AppendLine("Change to MLR fast mode");
+}
+
+void DownloadDriver::DownloadButtonClick() {
+    if (buttonCaption == captionForce) {
+        ResetDownload();
+        DoAction(acCANCEL);
+    } else {
+        PostEvent(evCAN, true);
+    }
+}
+
+void DownloadDriver::SendCommand(std::string_view sentence, std::string_view line) {
+    if (!line.empty()) view_.AppendLine(line);
+    // Every command goes out at the slow speed: this is also how the line
+    // leaves fast mode. A refused speed change skips the write.
+    const bool sent = port_.SetBaudRate(slowBaud) && port_.Write(sentence);
+    if (!sent) view_.AppendLine("Write to COM port failed");
+}
+
+}  // namespace quorvel
