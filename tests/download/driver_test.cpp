@@ -1,0 +1,365 @@
+// Events, actions, what the window shows, commands and the two timers.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "fixture.h"
+
+namespace quorvel::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class DriverTest : public DriverFixture {};
+
+TEST_F(DriverTest, ShowStateByState) {
+    struct Case {
+        DlState state;
+        const char* info;     // nullptr: unchanged
+        const char* caption;  // nullptr: unchanged
+        int refreshes;
+    };
+    const Case cases[] = {
+        {stIDLE, " Logger not connected or logger's serial port inactive", nullptr, 0},
+        {stREQID, nullptr, nullptr, 0},
+        {stIDENT, " Logger identified. Requesting pilot events...", "Cancel download", 0},
+        {stWPT, " Downloading pilot events...", nullptr, 0},
+        {stREQTRK, " Requesting track...", nullptr, 0},
+        {stTRK, " Downloading track...", nullptr, 0},
+        {stDONE, " Download complete. You may save track...", "Force download", 1},
+    };
+    driver.statusText = " Download complete. You may save track...";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        view.journal.clear();
+        view.refreshes = 0;
+        driver.dlState = c.state;
+        driver.ShowState();
+        Lines expected;
+        if (c.info) expected.push_back(std::string("info ") + c.info);
+        if (c.caption) expected.push_back(std::string("caption ") + c.caption);
+        if (c.refreshes) expected.push_back("refresh");
+        EXPECT_EQ(view.journal, expected);
+        if (c.caption) {
+            EXPECT_EQ(driver.buttonCaption, c.caption);
+        }
+    }
+}
+
+TEST_F(DriverTest, EveryActionArmsTheOneSecondTimeout) {
+    for (int a = acNONE; a <= acDONE; ++a) {
+        SCOPED_TRACE(a);
+        timers.journal.clear();
+        driver.DoAction(static_cast<DlAction>(a));
+        ASSERT_FALSE(timers.journal.empty());
+        EXPECT_EQ(timers.journal.back(), "timeout 1000");
+        EXPECT_EQ(timers.timeout, timeoutInterval);
+    }
+}
+
+TEST_F(DriverTest, PostEventStopsTheTimeoutFirstAndLogsStates) {
+    driver.PostEvent(evTOUT, true);
+    EXPECT_EQ(timers.journal, (Lines{"timeout stop", "timeout 1000"}));
+    EXPECT_EQ(view.lines, (Lines{"evTOUT", "0", "Requesting ID", "1"}));
+
+    // Records are posted unlogged: no event or state lines.
+    view.lines.clear();
+    driver.dlState = stWPT;
+    driver.PostEvent(evWPT, false);
+    EXPECT_TRUE(view.lines.empty());
+}
+
+TEST_F(DriverTest, UnexpectedEventsReturnToIdleSilently) {
+    struct Case {
+        DlState state;
+        DlEvent event;
+    };
+    const Case cases[] = {
+        {stIDLE, evID}, {stIDLE, evTND}, {stREQID, evWPT}, {stIDENT, evTRK},
+        {stWPT, evTRK}, {stWPT, evIDNT}, {stREQTRK, evTND}, {stTRK, evWPT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(DlEventName(c.event)) + " in " + std::to_string(c.state));
+        driver.dlState = c.state;
+        driver.mlrPacket = std::make_unique<TMlrPacket>();
+        const TMlrPacket* receiver = driver.mlrPacket.get();
+        view.lines.clear();
+        port.journal.clear();
+        timers.journal.clear();
+
+        driver.PostEvent(c.event, true);
+
+        EXPECT_EQ(view.lines, (Lines{DlEventName(c.event), std::to_string(c.state), "0"}));
+        EXPECT_TRUE(port.journal.empty());
+        EXPECT_EQ(driver.mlrPacket.get(), receiver);  // kept until the next cancel
+        EXPECT_EQ(driver.dlState, stIDLE);
+        EXPECT_EQ(view.info, " Logger not connected or logger's serial port inactive");
+        EXPECT_EQ(timers.journal, (Lines{"timeout stop", "timeout 1000"}));
+    }
+}
+
+TEST_F(DriverTest, TransferRequestsSwitchToFastModeOnceAfter100ms) {
+    struct Case {
+        DlState from;
+        const char* label;
+        std::string_view command;
+    };
+    const Case cases[] = {
+        {stIDENT, "Requesting WAYPOINTS", mlrCommands[cmdReqWayPoints]},
+        {stREQTRK, "Requesting TRACKS", mlrCommands[cmdReqTrack]},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        driver.dlState = c.from;
+        view.lines.clear();
+        port.journal.clear();
+        timers.journal.clear();
+
+        driver.PostEvent(evTOUT, true);
+        EXPECT_EQ(view.lines[2], c.label);
+        EXPECT_EQ(port.journal, (Lines{"baud 4800", "write " + std::string(c.command)}));
+        EXPECT_EQ(timers.modeSwitch, modeSwitchDelay);
+        EXPECT_EQ(port.baud, slowBaud);
+
+        FireModeSwitch();
+        EXPECT_EQ(port.baud, fastBaud);
+        EXPECT_EQ(Count("Change to MLR fast mode"), 1u);
+        EXPECT_EQ(view.lines.back(), "Change to MLR fast mode");
+        EXPECT_FALSE(timers.modeSwitch.has_value());
+        EXPECT_EQ(timers.journal.back(), "mode stop");
+
+        // A command at the fast speed first returns the line to 4800 baud.
+        port.journal.clear();
+        driver.DoAction(acCANCEL);
+        EXPECT_EQ(port.journal, (Lines{"baud 4800", "write $PMLR,06,00,02A9\r\n"}));
+    }
+}
+
+TEST_F(DriverTest, EveryRequestCreatesAFreshReceiver) {
+    driver.dlState = stIDENT;
+    driver.PostEvent(evTIME, true);
+    ASSERT_NE(driver.mlrPacket, nullptr);
+    driver.mlrPacket->errorCount = 5;
+    driver.mlrPacket->state = msRECORD;
+    driver.dlState = stREQTRK;
+    driver.PostEvent(evTIME, true);
+    ASSERT_NE(driver.mlrPacket, nullptr);
+    EXPECT_EQ(driver.mlrPacket->errorCount, 0);
+    EXPECT_EQ(driver.mlrPacket->state, msIDLE);
+}
+
+TEST_F(DriverTest, FailedCommandIsReportedAndTheMachineGoesOn) {
+    struct Case {
+        const char* name;
+        bool refuseBaud;
+        Lines port;
+    };
+    const Case cases[] = {
+        {"write fails", false, {"baud 4800", "write-failed $PMLR,26,01,01,0339\r\n"}},
+        {"speed refused", true, {"baud-failed 4800"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        driver.dlState = stIDLE;
+        port.journal.clear();
+        port.writes = 0;
+        port.failWriteAt = 1;
+        port.refuseBaud = c.refuseBaud;
+        view.lines.clear();
+
+        Feed(ZdaSentence());
+
+        EXPECT_EQ(view.LinesSince(1),
+                  (Lines{"evTIME", "0", "Requesting ID", "Write to COM port failed", "1"}));
+        EXPECT_EQ(port.journal, c.port);
+        EXPECT_EQ(driver.dlState, stREQID);
+        EXPECT_EQ(timers.timeout, timeoutInterval);
+    }
+}
+
+TEST_F(DriverTest, ForceDownloadResetsAndCancelsWithoutAnEvent) {
+    logger.outbox = ZdaSentence();
+    ASSERT_TRUE(RunToCompletedDownload());
+    view.journal.clear();
+    port.journal.clear();
+    timers.journal.clear();
+
+    driver.DownloadButtonClick();
+
+    EXPECT_EQ(view.journal, (Lines{"rows 2", "row 1", "clear fields", "line Requesting CANCEL"}));
+    EXPECT_EQ(view.rows.at(1), SegmentRow{});
+    EXPECT_EQ(view.rowCount, 2);
+    EXPECT_EQ(port.journal, (Lines{"baud 4800", "write $PMLR,06,00,02A9\r\n"}));
+    EXPECT_EQ(timers.journal, (Lines{"timeout 1000"}));
+    EXPECT_EQ(driver.dlState, stDONE);
+    EXPECT_TRUE(driver.log.serialNumber.empty());
+    EXPECT_TRUE(driver.log.trackPoints.empty());
+    EXPECT_TRUE(driver.log.segments.empty());
+
+    // One second later identification is requested, and the same logger now
+    // counts as new.
+    const std::size_t before = view.lines.size();
+    FireTimeout();
+    EXPECT_EQ(view.LinesSince(before), (Lines{"evTOUT", "6", "Requesting ID", "1"}));
+    ASSERT_TRUE(RunUntil([this] { return driver.dlState == stIDENT; }));
+    EXPECT_EQ(Count("evID"), 2u);
+}
+
+TEST_F(DriverTest, CancelDownloadDuringTheTrack) {
+    ASSERT_NO_FATAL_FAILURE(RunToTrack());
+    Feed(StartMarker(1, 'T') +
+         RecordsPacket(2, 'T', TrackRecord(1, secs20070615, deg45, deg45, 0, true), 1));
+    port.journal.clear();
+    const std::size_t before = view.lines.size();
+
+    driver.DownloadButtonClick();
+
+    EXPECT_EQ(view.LinesSince(before), (Lines{"evCAN", "5", "Requesting CANCEL", "0"}));
+    EXPECT_EQ(port.journal, (Lines{"baud 4800", "write $PMLR,06,00,02A9\r\n"}));
+    EXPECT_EQ(driver.mlrPacket, nullptr);
+    EXPECT_EQ(driver.dlState, stIDLE);
+    EXPECT_EQ(view.info, " Logger not connected or logger's serial port inactive");
+    EXPECT_EQ(view.caption, "Cancel download");
+    EXPECT_EQ(driver.buttonCaption, captionCancel);
+}
+
+TEST_F(DriverTest, StatusTextCountsTheTrackPhaseErrors) {
+    struct Case {
+        int errors;
+        const char* status;
+    };
+    const Case cases[] = {
+        {0, " Download complete. You may save track..."},
+        {1, " Download complete (1 errors)"},
+        {3, " Download complete (3 errors)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.errors);
+        driver.log.serialNumber = "stale";  // each case identifies anew
+        driver.dlState = stIDLE;
+        logger.outbox.clear();
+        ASSERT_NO_FATAL_FAILURE(RunToTrack());
+        std::uint8_t sequence = 1;
+        Feed(StartMarker(sequence++, 'T'));
+        for (int i = 0; i < c.errors; ++i)
+            Feed(RecordsPacket(sequence++, 'T',
+                               TrackRecord(static_cast<std::uint16_t>(i + 1),
+                                           secs20070615 + static_cast<std::uint32_t>(i), deg45,
+                                           deg45, 0, false),
+                               1, 7));
+        Feed(RecordsPacket(sequence++, 'T',
+                           TrackRecord(9, secs20070615 + 9, deg45, deg45, 0, false), 1));
+        Feed(EndMarker(sequence++, 'T'));
+        EXPECT_EQ(Count("evERR Error: Invalid checksum"), static_cast<std::size_t>(c.errors));
+        EXPECT_EQ(driver.dlState, stDONE);
+        EXPECT_EQ(driver.statusText, c.status);
+        EXPECT_EQ(view.info, c.status);
+        view.lines.clear();
+    }
+}
+
+TEST_F(DriverTest, PilotEventErrorsAreNotCountedInTheStatus) {
+    RunToIdent();
+    FireTimeout();
+    Feed(RecordsPacket(1, 'W', WayRecord("A", secs20070615, deg45, deg45, 0), 1, 1));
+    Feed(EndMarker(2, 'W'));
+    FireTimeout();
+    Feed(EndMarker(1, 'T'));  // an empty track
+    EXPECT_EQ(driver.dlState, stDONE);
+    EXPECT_EQ(driver.statusText, " Download complete. You may save track...");
+    EXPECT_TRUE(driver.log.segments.empty());
+    EXPECT_TRUE(folder.Files().empty());  // nothing to copy
+}
+
+TEST_F(DriverTest, PointLinesUseFixedDecimalsAndAPoint) {
+    struct TrackCase {
+        std::string record;
+        const char* line;
+    };
+    const TrackCase tracks[] = {
+        {TrackRecord(1, secs20070615, deg45, degMinus45, 1000, true),
+         "TrkPt: 1 1181908800 45.000000 -45.000000 100.0 START"},
+        // Without the flag the line ends in a blank.
+        {TrackRecord(65535, secs20070615 + 1, 0x80000000, 0x80000001, 0xFFFFFF, false),
+         "TrkPt: 65535 1181908801 180.000000 -180.000000 1677721.5 "},
+        {TrackRecord(7, 0, 1, 0x00010000, 5, false),
+         "TrkPt: 7 315964800 0.000000 0.005493 0.5 "},
+        {TrackRecord(8, 0xFFFFFFFF, 0x10000000, 0, 12345, true),
+         "TrkPt: 8 4610932095 22.500000 0.000000 1234.5 START"},
+    };
+    ASSERT_NO_FATAL_FAILURE(RunToTrack());
+    std::uint8_t sequence = 1;
+    for (const TrackCase& c : tracks) {
+        SCOPED_TRACE(c.line);
+        Feed(RecordsPacket(sequence++, 'T', c.record, 1));
+        EXPECT_EQ(view.lines.back(), c.line);
+    }
+
+    struct WayCase {
+        std::string record;
+        const char* line;
+    };
+    const WayCase events[] = {
+        {WayRecord("LAND01", secs20070615, deg45, degMinus45, 1000),
+         "WayPt: LAND01 1181908800 45.000000 -45.000000 100.0"},
+        {WayRecord("", secs20070615, 0x40000000, 0xC0000000, 0),
+         "WayPt:  1181908800 90.000000 -90.000000 0.0"},
+    };
+    driver.dlState = stWPT;
+    driver.mlrPacket = std::make_unique<TMlrPacket>();
+    sequence = 1;
+    for (const WayCase& c : events) {
+        SCOPED_TRACE(c.line);
+        Feed(RecordsPacket(sequence++, 'W', c.record, 1));
+        EXPECT_EQ(view.lines.back(), c.line);
+    }
+}
+
+// Sets the process time zone for one test and puts the old one back.
+class ZoneGuard {
+public:
+    explicit ZoneGuard(const char* zone) {
+        if (const char* old = std::getenv("TZ")) old_ = old;
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~ZoneGuard() {
+        if (old_) ::setenv("TZ", old_->c_str(), 1);
+        else ::unsetenv("TZ");
+        ::tzset();
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+TEST_F(DriverTest, SegmentRowCells) {
+    ZoneGuard zone("XXX-1");  // one hour east of UTC, no summer time
+    constexpr CalTime t = 1181908800;  // 2007-06-15 12:00:00 UTC
+    struct Case {
+        int row;
+        TLogSegment segment;
+        bool local;
+        SegmentRow cells;
+    };
+    const Case cases[] = {
+        {1, {t, t + 2, 0, 2, 3, 0}, false,
+         {"1", "2007/06/15  12:00:00", "2007/06/15  12:00:02", "", " 0:00:02", "3", ""}},
+        {2, {t + 62, t + 3662, 60, 3600, 20, 2}, false,
+         {"2", "2007/06/15  12:01:02", "2007/06/15  13:01:02", " 0:01:00", " 1:00:00", "20", "2"}},
+        {3, {t, t, 0, 0, 1, 1}, true,
+         {"3", "2007/06/15  13:00:00", "2007/06/15  13:00:00", "", " 0:00:00", "1", "1"}},
+        // Durations are unsigned: a negative difference wraps.
+        {4, {t, t, -1, 0, 1, 0}, false,
+         {"4", "2007/06/15  12:00:00", "2007/06/15  12:00:00", "1193046:28:15", " 0:00:00", "1", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        driver.showLocalTime = c.local;
+        EXPECT_EQ(driver.FormatSegmentRow(c.row, c.segment), c.cells);
+    }
+}
+
+}  // namespace
+}  // namespace quorvel::test

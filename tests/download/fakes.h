@@ -1,0 +1,142 @@
+#pragma once
+// Fakes of the driver's world: they record what the driver asks for, in
+// order, and let a test fire the timers and fail writes.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "download/interfaces.h"
+
+namespace quorvel::test {
+
+// One journal entry per port call: "baud 4800", "write <bytes>", or
+// "write-failed <bytes>".
+class FakePort : public Port {
+public:
+    std::vector<std::string> journal;
+    int baud = slowBaud;
+    int writes = 0;          // attempts, failed ones included
+    int failWriteAt = 0;     // 1-based attempt that fails; 0: none
+    bool refuseBaud = false;
+    // The logger on the other end sees what really went out.
+    std::function<void(std::string_view)> onWrite;
+    std::function<void(int)> onBaud;
+
+    bool SetBaudRate(int rate) override {
+        if (refuseBaud) {
+            journal.push_back("baud-failed " + std::to_string(rate));
+            return false;
+        }
+        baud = rate;
+        journal.push_back("baud " + std::to_string(rate));
+        if (onBaud) onBaud(rate);
+        return true;
+    }
+    bool Write(std::string_view bytes) override {
+        ++writes;
+        if (writes == failWriteAt) {
+            journal.push_back("write-failed " + std::string(bytes));
+            return false;
+        }
+        journal.push_back("write " + std::string(bytes));
+        if (onWrite) onWrite(bytes);
+        return true;
+    }
+    std::vector<std::string> Writes() const {
+        std::vector<std::string> out;
+        for (const auto& entry : journal)
+            if (entry.starts_with("write ")) out.push_back(entry.substr(6));
+        return out;
+    }
+};
+
+// Both timers are one-shot, as the window's are. Firing disarms first, as a
+// single-shot timer does, then calls the handler.
+class FakeTimers : public Timers {
+public:
+    std::vector<std::string> journal;  // "timeout 1000", "timeout stop", "mode 100", "mode stop"
+    std::optional<std::chrono::milliseconds> timeout;
+    std::optional<std::chrono::milliseconds> modeSwitch;
+
+    void StartTimeout(std::chrono::milliseconds interval) override {
+        timeout = interval;
+        journal.push_back("timeout " + std::to_string(interval.count()));
+    }
+    void StopTimeout() override {
+        timeout.reset();
+        journal.push_back("timeout stop");
+    }
+    void StartModeSwitch(std::chrono::milliseconds interval) override {
+        modeSwitch = interval;
+        journal.push_back("mode " + std::to_string(interval.count()));
+    }
+    void StopModeSwitch() override {
+        modeSwitch.reset();
+        journal.push_back("mode stop");
+    }
+};
+
+class FakeClock : public Clock {
+public:
+    CalTime now = 0;
+    CalTime Now() override { return now; }
+};
+
+// Records every call in one ordered journal, and keeps the state a window
+// would show.
+class FakeView : public DriverView {
+public:
+    std::vector<std::string> journal;
+    std::vector<std::string> lines;  // the serial dialogue alone
+    std::string info;
+    std::string caption{"Force download"};
+    int rowCount = 2;
+    std::map<int, SegmentRow> rows;
+    int refreshes = 0;
+
+    void AppendLine(std::string_view line) override {
+        lines.emplace_back(line);
+        journal.push_back("line " + std::string(line));
+    }
+    void ShowInfo(std::string_view text) override {
+        info = text;
+        journal.push_back("info " + info);
+    }
+    void ShowButtonCaption(std::string_view text) override {
+        caption = text;
+        journal.push_back("caption " + caption);
+    }
+    void SetSegmentRowCount(int count) override {
+        rowCount = count;
+        for (auto it = rows.begin(); it != rows.end();)
+            it = it->first >= count ? rows.erase(it) : std::next(it);
+        journal.push_back("rows " + std::to_string(count));
+    }
+    void SetSegmentRow(int row, const SegmentRow& cells) override {
+        rows[row] = cells;
+        journal.push_back("row " + std::to_string(row));
+    }
+    void ShowLoggerIdentity(std::string_view serial, std::string_view type,
+                            const std::optional<std::string>& id,
+                            const std::optional<std::string>& names) override {
+        journal.push_back("identity " + std::string(serial) + "|" + std::string(type) + "|" +
+                          id.value_or("<none>") + "|" + names.value_or("<none>"));
+    }
+    void ClearDownloadFields() override { journal.push_back("clear fields"); }
+    void RefreshSelection() override {
+        ++refreshes;
+        journal.push_back("refresh");
+    }
+
+    // Lines appended since the given count.
+    std::vector<std::string> LinesSince(std::size_t from) const {
+        return {lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end()};
+    }
+};
+
+}  // namespace quorvel::test

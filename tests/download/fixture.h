@@ -1,0 +1,211 @@
+#pragma once
+// A driver wired to fakes, and a scripted logger that answers the commands
+// that really went out, so a whole download can run as on a line.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "download/driver.h"
+#include "fakes.h"
+#include "link/commands.h"
+#include "lists/lists.h"
+#include "wire.h"
+
+namespace quorvel::test {
+
+// Answers identification at once; sends a transfer only once the line is
+// at the fast speed after its request, as the real logger's fast mode does.
+struct ScriptedLogger {
+    std::string identity = IdSentence(" X1 ", "1234", " 2.1 ", "B");
+    std::string wayTransfer;
+    std::string trackTransfer;
+    std::string outbox;  // bytes on their way to the tool
+    enum class Pending { none, wayPoints, track } pending = Pending::none;
+
+    void Attach(FakePort& port) {
+        port.onWrite = [this](std::string_view command) { Heard(command); };
+        port.onBaud = [this](int baud) {
+            if (baud != fastBaud) return;
+            if (pending == Pending::wayPoints) outbox += wayTransfer;
+            if (pending == Pending::track) outbox += trackTransfer;
+            pending = Pending::none;
+        };
+    }
+    void Heard(std::string_view command) {
+        if (command == mlrCommands[cmdReqId]) outbox += identity;
+        else if (command == mlrCommands[cmdReqWayPoints]) pending = Pending::wayPoints;
+        else if (command == mlrCommands[cmdReqTrack]) pending = Pending::track;
+        else if (command == mlrCommands[cmdCancel]) pending = Pending::none;
+    }
+};
+
+// The download every whole-run test uses: two pilot events, then a track of
+// two segments (a START point 60 s after the third point opens the second).
+struct StandardFlight {
+    static constexpr std::uint32_t t0 = secs20070615;
+    static std::string WayTransfer() {
+        return StartMarker(1, 'W') +
+               RecordsPacket(2, 'W',
+                             WayRecord("ABC", t0 - 10, deg45, degMinus45, 1000) +
+                                 WayRecord("LAND01", t0 + 63, deg45, degMinus45, 1234),
+                             2) +
+               EndMarker(3, 'W');
+    }
+    static std::string TrackTransfer() {
+        return StartMarker(1, 'T') +
+               RecordsPacket(2, 'T',
+                             TrackRecord(1, t0, deg45, degMinus45, 1000, true) +
+                                 TrackRecord(2, t0 + 1, deg45, degMinus45, 1001, false) +
+                                 TrackRecord(3, t0 + 2, deg45, degMinus45, 1002, false),
+                             3) +
+               RecordsPacket(3, 'T',
+                             TrackRecord(4, t0 + 62, deg45, degMinus45, 1003, true) +
+                                 TrackRecord(5, t0 + 64, deg45, degMinus45, 1004, false),
+                             2) +
+               EndMarker(4, 'T');
+    }
+    static constexpr std::size_t wayPoints = 2;
+    static constexpr std::size_t trackPoints = 5;
+};
+
+// A folder of its own for each test, removed afterwards, so download
+// copies never land in the build tree.
+class TempFolder {
+public:
+    TempFolder() {
+        static std::atomic<int> counter{0};
+        path_ = std::filesystem::temp_directory_path() /
+                ("quorvel-download-" + std::to_string(::getpid()) + "-" +
+                 std::to_string(counter++));
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+class DriverFixture : public ::testing::Test {
+protected:
+    TempFolder folder;
+    FakePort port;
+    FakeTimers timers;
+    FakeClock clock;
+    FakeView view;
+    LoggerList loggers;
+    DownloadDriver driver{port, timers, clock, view, loggers};
+    ScriptedLogger logger;
+
+    DriverFixture() {
+        loggers.rows = {{"1234", "7", "Pilot One"}, {"9999", "", ""}};
+        driver.showLocalTime = false;
+        driver.dataFolder = folder.path().string();
+        clock.now = 1797424496;  // 2026-12-16 12:34:56 UTC
+        logger.wayTransfer = StandardFlight::WayTransfer();
+        logger.trackTransfer = StandardFlight::TrackTransfer();
+        logger.Attach(port);
+    }
+
+    void Feed(std::string_view bytes) {
+        driver.ComPortRxChar(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                       bytes.size()));
+    }
+    void FireTimeout() {
+        ASSERT_TRUE(timers.timeout.has_value());
+        timers.timeout.reset();
+        driver.TimeoutTimerTimer();
+    }
+    void FireModeSwitch() {
+        ASSERT_TRUE(timers.modeSwitch.has_value());
+        timers.modeSwitch.reset();
+        driver.ModeTimerTimer();
+    }
+
+    // Runs the line: the logger's bytes first (in blocks of uneven sizes, so
+    // sentences and packets straddle blocks), then a due fast-mode switch,
+    // then the time-out. Stops when done() holds, or false after
+    // maxTimeouts silent seconds.
+    bool RunUntil(const std::function<bool()>& done, int maxTimeouts = 8) {
+        static constexpr std::size_t blockSizes[] = {1, 7, 64, 3, 200, 19};
+        std::size_t block = 0;
+        int timeouts = 0;
+        for (;;) {
+            if (done()) return true;
+            if (!logger.outbox.empty()) {
+                const std::size_t n =
+                    std::min(blockSizes[block++ % std::size(blockSizes)], logger.outbox.size());
+                const std::string chunk = logger.outbox.substr(0, n);
+                logger.outbox.erase(0, n);
+                Feed(chunk);
+            } else if (timers.modeSwitch) {
+                timers.modeSwitch.reset();
+                driver.ModeTimerTimer();
+            } else if (timers.timeout && timeouts++ < maxTimeouts) {
+                timers.timeout.reset();
+                driver.TimeoutTimerTimer();
+            } else {
+                return false;
+            }
+        }
+    }
+    bool RunToCompletedDownload() {
+        return RunUntil([this] {
+            return driver.dlState == stDONE && !driver.log.segments.empty();
+        });
+    }
+    // From a fresh driver: time sentence, identification, new logger.
+    void RunToIdent() {
+        logger.outbox = ZdaSentence();
+        ASSERT_TRUE(RunUntil([this] { return driver.dlState == stIDENT; }));
+    }
+    // On to the track phase with no pilot events and no bytes of the track
+    // yet: the test feeds them.
+    void RunToTrack() {
+        RunToIdent();
+        FireTimeout();
+        Feed(EndMarker(1, 'W'));
+        FireTimeout();
+        ASSERT_EQ(driver.dlState, stTRK);
+        ASSERT_NE(driver.mlrPacket, nullptr);
+    }
+    // What the standard flight leaves once its download is complete.
+    void ExpectStandardFlightStored() {
+        EXPECT_EQ(driver.log.wayPoints.size(), StandardFlight::wayPoints);
+        EXPECT_EQ(driver.log.trackPoints.size(), StandardFlight::trackPoints);
+        EXPECT_EQ(driver.log.segments.size(), 2u);
+        EXPECT_EQ(driver.statusText, " Download complete. You may save track...");
+        EXPECT_EQ(view.info, driver.statusText);
+        EXPECT_EQ(view.caption, "Force download");
+        EXPECT_EQ(view.rowCount, 3);
+        EXPECT_EQ(view.rows.at(1), (SegmentRow{"1", "2007/06/15  12:00:00", "2007/06/15  12:00:02",
+                                              "", " 0:00:02", "3", "1"}));
+        EXPECT_EQ(view.rows.at(2), (SegmentRow{"2", "2007/06/15  12:01:02", "2007/06/15  12:01:04",
+                                              " 0:01:00", " 0:00:02", "2", "1"}));
+        EXPECT_EQ(folder.Files(), (std::vector<std::string>{"MLR-1234-20261216-123456.igc"}));
+    }
+    std::size_t Count(std::string_view line) const {
+        return static_cast<std::size_t>(std::count(view.lines.begin(), view.lines.end(), line));
+    }
+};
+
+}  // namespace quorvel::test

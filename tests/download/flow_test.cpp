@@ -1,0 +1,162 @@
+// Whole downloads against the scripted logger, and write faults injected at
+// every command of one.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "fixture.h"
+
+namespace quorvel::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Writes of one clean download: ID request, cancel, pilot-event request,
+// cancel, track request, cancel.
+constexpr int cleanDownloadWrites = 6;
+
+std::string Text(const std::string& sentence) { return sentence.substr(0, sentence.size() - 2); }
+
+class FlowTest : public DriverFixture {};
+
+TEST_F(FlowTest, WholeDownload) {
+    logger.outbox = ZdaSentence();
+    ASSERT_TRUE(RunToCompletedDownload());
+
+    EXPECT_EQ(view.lines, (Lines{
+                              Text(ZdaSentence()), "evTIME", "0", "Requesting ID", "1",
+                              Text(logger.identity), "evID", "1", "Requesting CANCEL", "2",
+                              "evTOUT", "2", "Requesting WAYPOINTS", "3",
+                              "Change to MLR fast mode",
+                              "WAYPOINTS START",
+                              "WayPt: ABC 1181908790 45.000000 -45.000000 100.0",
+                              "WayPt: LAND01 1181908863 45.000000 -45.000000 123.4",
+                              "evWND", "3", "Requesting CANCEL", "4",
+                              "evTOUT", "4", "Requesting TRACKS", "5",
+                              "Change to MLR fast mode",
+                              "TRACK START",
+                              "TrkPt: 1 1181908800 45.000000 -45.000000 100.0 START",
+                              "TrkPt: 2 1181908801 45.000000 -45.000000 100.1 ",
+                              "TrkPt: 3 1181908802 45.000000 -45.000000 100.2 ",
+                              "TrkPt: 4 1181908862 45.000000 -45.000000 100.3 START",
+                              "TrkPt: 5 1181908864 45.000000 -45.000000 100.4 ",
+                              "evTND", "5", "Requesting CANCEL", "6",
+                          }));
+    EXPECT_EQ(port.writes, cleanDownloadWrites);
+    EXPECT_EQ(port.baud, slowBaud);
+    EXPECT_EQ(driver.mlrPacket, nullptr);
+    EXPECT_EQ(timers.timeout, timeoutInterval);
+    EXPECT_EQ(driver.log.serialNumber, "1234");
+    EXPECT_EQ(driver.log.loggerType, "MLR X1 B");
+    EXPECT_EQ(driver.log.firmwareVersion, "2.1");
+    EXPECT_GE(view.refreshes, 1);
+    ExpectStandardFlightStored();
+
+    // The table grows only when a segment opens; row 1 is written three
+    // times and keeps the first segment's final values.
+    Lines table;
+    for (const auto& entry : view.journal)
+        if (entry.starts_with("row")) table.push_back(entry);
+    EXPECT_EQ(table, (Lines{"rows 2", "row 1", "row 1", "row 1", "row 1", "rows 3", "row 2",
+                            "row 2"}));
+
+    std::ifstream copy(folder.path() / "MLR-1234-20261216-123456.igc", std::ios::binary);
+    const std::string igc{std::istreambuf_iterator<char>(copy), {}};
+    EXPECT_TRUE(igc.starts_with("A")) << igc.substr(0, 80);
+    // The whole track: its first and last fixes are in the copy.
+    EXPECT_NE(igc.find("\r\nB120000"), std::string::npos) << igc;
+    EXPECT_NE(igc.find("\r\nB120104"), std::string::npos) << igc;
+}
+
+TEST_F(FlowTest, KnownLoggerIsOnlyReidentified) {
+    logger.outbox = ZdaSentence();
+    ASSERT_TRUE(RunToCompletedDownload());
+    const int writes = port.writes;
+
+    // While the logger stays connected: identification, cancel, once a second.
+    EXPECT_FALSE(RunUntil([] { return false; }, 3));
+    EXPECT_EQ(Count("evIDNT"), 3u);
+    EXPECT_EQ(port.writes, writes + 6);
+    EXPECT_EQ(driver.dlState, stDONE);
+    ExpectStandardFlightStored();
+}
+
+TEST_F(FlowTest, ForcedDownloadRepeatsTheWholeDownload) {
+    logger.outbox = ZdaSentence();
+    ASSERT_TRUE(RunToCompletedDownload());
+    driver.DownloadButtonClick();
+    EXPECT_TRUE(driver.log.segments.empty());
+    ASSERT_TRUE(RunToCompletedDownload());
+    EXPECT_EQ(Count("evID"), 2u);
+    EXPECT_EQ(Count("TRACK START"), 2u);
+    ExpectStandardFlightStored();
+}
+
+TEST_F(FlowTest, NewLoggerAfterADownloadStartsItsOwn) {
+    logger.outbox = ZdaSentence();
+    ASSERT_TRUE(RunToCompletedDownload());
+    logger.identity = IdSentence("X1", "5678", "2.1", "B");
+    ASSERT_TRUE(RunUntil([this] { return driver.log.serialNumber == "5678"; }));
+    ASSERT_TRUE(RunToCompletedDownload());
+    EXPECT_EQ(driver.log.trackPoints.size(), StandardFlight::trackPoints);
+    EXPECT_EQ(folder.Files(),
+              (Lines{"MLR-1234-20261216-123456.igc", "MLR-5678-20261216-123456.igc"}));
+}
+
+// The port fails one write; every write of a download takes its turn, and
+// the value past the last one is a download without a fault.
+class WriteFaultTest : public DriverFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WriteFaultTest, DownloadEndsInADefinedStateAndRecovers) {
+    port.failWriteAt = GetParam();
+    logger.outbox = ZdaSentence();
+    const bool completed = RunToCompletedDownload();
+
+    // The failure is reported once, right under the command that failed.
+    const auto failed = std::find(view.lines.begin(), view.lines.end(), "Write to COM port failed");
+    std::string failedCommand;
+    if (GetParam() <= cleanDownloadWrites) {
+        ASSERT_NE(failed, view.lines.end());
+        ASSERT_NE(failed, view.lines.begin());
+        failedCommand = *(failed - 1);
+        EXPECT_TRUE(failedCommand.starts_with("Requesting ")) << failedCommand;
+        EXPECT_EQ(Count("Write to COM port failed"), 1u);
+    } else {
+        EXPECT_EQ(failed, view.lines.end());
+    }
+
+    // A transfer request that never reached the logger leaves the machine
+    // waiting in its packet state (time-outs do not end a transfer); any
+    // other lost command is made good by the time-outs.
+    const bool transferLost =
+        failedCommand == "Requesting WAYPOINTS" || failedCommand == "Requesting TRACKS";
+    if (transferLost) {
+        EXPECT_FALSE(completed);
+        EXPECT_TRUE(DlPacketMode(driver.dlState));
+        EXPECT_EQ(driver.buttonCaption, captionCancel);
+        EXPECT_EQ(timers.timeout, timeoutInterval);
+        EXPECT_TRUE(folder.Files().empty());
+    } else {
+        EXPECT_TRUE(completed);
+        ExpectStandardFlightStored();
+    }
+
+    // The operator gets back to a clean download from wherever it stopped.
+    if (driver.buttonCaption == captionCancel) {
+        driver.DownloadButtonClick();
+        ASSERT_EQ(driver.dlState, stIDLE);
+        ASSERT_TRUE(RunUntil([this] { return driver.dlState == stDONE; }));
+    }
+    ASSERT_EQ(driver.buttonCaption, captionForce);
+    driver.DownloadButtonClick();
+    ASSERT_TRUE(RunToCompletedDownload());
+    ExpectStandardFlightStored();
+    EXPECT_LE(Count("Write to COM port failed"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWrite, WriteFaultTest,
+                         ::testing::Range(1, cleanDownloadWrites + 2));
+
+}  // namespace
+}  // namespace quorvel::test
