@@ -1,0 +1,159 @@
+#include "platform/seriallink.h"
+
+#include <QByteArray>
+#include <QMetaObject>
+
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#endif
+
+namespace quorvel {
+
+SerialLink::SerialLink() {
+    QObject::connect(&port_, &QSerialPort::readyRead, &port_, [this] { ReadAvailable(); });
+    QObject::connect(&port_, &QSerialPort::errorOccurred, &port_,
+                     [this](QSerialPort::SerialPortError error) { HandleError(error); });
+}
+
+SerialLink::~SerialLink() {
+    // No callbacks into an owner that is going away.
+    receive_ = nullptr;
+    lost_ = nullptr;
+    Close();
+}
+
+void SerialLink::ApplyLineSettings() {
+    port_.setBaudRate(baud_);
+    port_.setDataBits(QSerialPort::Data8);
+    port_.setParity(QSerialPort::NoParity);
+    port_.setStopBits(QSerialPort::OneStop);
+    port_.setFlowControl(QSerialPort::NoFlowControl);
+}
+
+bool SerialLink::Open(const QString& name) {
+    Close();
+    errorText_.clear();
+    name_ = name;
+    port_.setPortName(name);
+    ApplyLineSettings();
+    opening_ = true;
+    const bool opened = port_.open(QIODevice::ReadWrite);
+    if (!opened) {
+        opening_ = false;
+        errorText_ = port_.errorString();
+        port_.clearError();
+        return false;
+    }
+    // The logger needs neither line; a device without modem lines (a
+    // pseudo-terminal, some adapters) refuses these calls, which is no reason
+    // not to use it.
+    if (!port_.setDataTerminalReady(false) || !port_.setRequestToSend(false)) {
+        port_.clearError();
+    }
+    opening_ = false;
+    lostPending_ = false;
+    ++generation_;
+    return true;
+}
+
+void SerialLink::Close() {
+    if (port_.isOpen()) {
+        port_.close();
+        ++generation_;
+    }
+    lostPending_ = false;
+    port_.clearError();
+}
+
+bool SerialLink::IsOpen() const { return port_.isOpen(); }
+
+QString SerialLink::PortName() const { return name_; }
+
+bool SerialLink::SetBaudRate(int baud) {
+    baud_ = baud;
+    if (!port_.isOpen()) return false;
+    if (!port_.setBaudRate(baud)) {
+        errorText_ = port_.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool SerialLink::Write(std::string_view bytes) {
+    if (!port_.isOpen()) {
+        errorText_ = QStringLiteral("Port not open");
+        return false;
+    }
+    const auto size = static_cast<qint64>(bytes.size());
+    if (port_.write(bytes.data(), size) != size) {
+        errorText_ = port_.errorString();
+        return false;
+    }
+    // Hand the bytes to the system now rather than at the next turn of the
+    // event loop, so that a speed change that follows does not overtake them.
+    port_.flush();
+    return true;
+}
+
+void SerialLink::ReadAvailable() {
+    const QByteArray bytes = port_.readAll();
+    if (bytes.isEmpty() || !receive_) return;
+    receive_(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                           static_cast<std::size_t>(bytes.size())));
+}
+
+// True when the line has hung up: the device was unplugged, or the other
+// end of a pseudo-terminal closed.
+bool SerialLink::HungUp() const {
+#ifdef Q_OS_UNIX
+    pollfd line{static_cast<int>(port_.handle()), POLLIN, 0};
+    return ::poll(&line, 1, 0) == 1 && (line.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+#else
+    return false;
+#endif
+}
+
+void SerialLink::NoticeLost(const QString& reason) {
+    if (lostPending_) return;
+    lostPending_ = true;
+    errorText_ = reason;
+    // QSerialPort reports this from inside its own read or write handler,
+    // so the port is closed once that handler has returned.
+    const unsigned generation = generation_;
+    QMetaObject::invokeMethod(
+        &port_,
+        [this, generation] {
+            if (generation != generation_ || !port_.isOpen()) return;
+            Close();
+            if (lost_) lost_(errorText_);
+        },
+        Qt::QueuedConnection);
+}
+
+void SerialLink::HandleError(QSerialPort::SerialPortError error) {
+    if (opening_) return;  // Open reports these itself
+    switch (error) {
+    case QSerialPort::NoError:
+    case QSerialPort::TimeoutError:              // a read that waited in vain
+    case QSerialPort::UnsupportedOperationError:  // a setting the device lacks
+        return;
+    case QSerialPort::ResourceError:
+        NoticeLost(port_.errorString());
+        return;
+    case QSerialPort::ReadError:
+        // A hung-up line stays readable while every read gives nothing, and
+        // QSerialPort reports each such read as a read error (with a stale
+        // system reason) instead of a lost device, over and over.
+        if (HungUp()) {
+            NoticeLost(QStringLiteral("The device was disconnected"));
+            return;
+        }
+        errorText_ = port_.errorString();
+        return;
+    default:
+        errorText_ = port_.errorString();
+        return;
+    }
+}
+
+}  // namespace quorvel

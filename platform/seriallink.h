@@ -1,0 +1,71 @@
+#pragma once
+// The serial line to the logger on QSerialPort: 8N1, no flow control, DTR
+// and RTS off, received bytes handed on as they arrive.
+#include <QSerialPort>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "download/interfaces.h"
+
+namespace quorvel {
+
+class SerialLink final : public Port {
+public:
+    using ReceiveHandler = std::function<void(std::span<const std::uint8_t> bytes)>;
+    using LostHandler = std::function<void(const QString& reason)>;
+
+    SerialLink();
+    ~SerialLink() override;
+    SerialLink(const SerialLink&) = delete;
+    SerialLink& operator=(const SerialLink&) = delete;
+
+    // Opens the named port (a system name such as "ttyUSB0" or a device
+    // path), closing the one open before. On failure the port stays closed
+    // and ErrorText() gives the system's reason.
+    bool Open(const QString& name);
+    void Close();
+    bool IsOpen() const;
+    // The name given to the last Open.
+    QString PortName() const;
+    // The reason of the last failure to open, write or keep the port.
+    QString ErrorText() const { return errorText_; }
+
+    // Called with every byte received, in order, on the thread of the event
+    // loop.
+    void SetReceiveHandler(ReceiveHandler handler) { receive_ = std::move(handler); }
+    // Called once when an open port goes away (device unplugged): the port
+    // is closed by then.
+    void SetLostHandler(LostHandler handler) { lost_ = std::move(handler); }
+
+    // Takes effect on the line at once. While closed the speed is kept for
+    // the next Open and false is returned: nothing reaches a line.
+    bool SetBaudRate(int baud) override;
+    int BaudRate() const { return baud_; }
+    // Hands the bytes to the line; false when the port is closed or refuses.
+    bool Write(std::string_view bytes) override;
+
+private:
+    void ReadAvailable();
+    void HandleError(QSerialPort::SerialPortError error);
+    void ApplyLineSettings();
+    bool HungUp() const;
+    void NoticeLost(const QString& reason);
+
+    QSerialPort port_;
+    ReceiveHandler receive_;
+    LostHandler lost_;
+    QString errorText_;
+    int baud_ = slowBaud;
+    QString name_;
+    bool opening_ = false;
+    bool lostPending_ = false;
+    // Counts opens and closes, so that a late report of a lost device does
+    // not close a port opened after it.
+    unsigned generation_ = 0;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,274 @@
+// The serial link over a real pseudo-terminal: the test holds the master
+// side, where a logger would be.
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/seriallink.h"
+
+namespace quorvel {
+namespace {
+
+using namespace std::chrono_literals;
+
+template <typename Done>
+bool RunUntil(Done done, std::chrono::milliseconds limit = 2000ms) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!done()) {
+        if (elapsed.elapsed() > limit.count()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// A pseudo-terminal pair. The slave stays open here as well, so that the
+// master does not read EIO whenever the link closes its side.
+class PtyPair {
+public:
+    PtyPair() {
+        master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
+        char name[128];
+        if (::ptsname_r(master_, name, sizeof name) != 0) return;
+        slaveName_ = name;
+        slave_ = ::open(name, O_RDWR | O_NOCTTY);
+        if (slave_ < 0) return;
+        termios raw{};
+        ::tcgetattr(slave_, &raw);
+        ::cfmakeraw(&raw);
+        ::tcsetattr(slave_, TCSANOW, &raw);
+        ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+    }
+    ~PtyPair() {
+        if (slave_ >= 0) ::close(slave_);
+        CloseMaster();
+    }
+    PtyPair(const PtyPair&) = delete;
+    PtyPair& operator=(const PtyPair&) = delete;
+
+    bool ok() const { return master_ >= 0 && slave_ >= 0; }
+    QString slaveName() const { return QString::fromStdString(slaveName_); }
+    void CloseMaster() {
+        if (master_ >= 0) ::close(master_);
+        master_ = -1;
+    }
+    void CloseSlave() {
+        if (slave_ >= 0) ::close(slave_);
+        slave_ = -1;
+    }
+
+    speed_t OutputSpeed() const {
+        termios settings{};
+        ::tcgetattr(master_, &settings);
+        return ::cfgetospeed(&settings);
+    }
+    bool Send(std::string_view bytes) const {
+        return ::write(master_, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    }
+    // What the link wrote, up to count bytes, with the event loop running.
+    std::string Receive(std::size_t count, std::chrono::milliseconds limit = 2000ms) const {
+        std::string got;
+        RunUntil(
+            [&] {
+                char buffer[4096];
+                const ssize_t n = ::read(master_, buffer, sizeof buffer);
+                if (n > 0) got.append(buffer, static_cast<std::size_t>(n));
+                return got.size() >= count;
+            },
+            limit);
+        return got;
+    }
+
+    // The same, without running the event loop.
+    std::string ReceiveWithoutEvents(std::size_t count) const {
+        std::string got;
+        for (int tries = 0; tries < 50 && got.size() < count; ++tries) {
+            pollfd p{master_, POLLIN, 0};
+            if (::poll(&p, 1, 10) <= 0) continue;
+            char buffer[4096];
+            const ssize_t n = ::read(master_, buffer, sizeof buffer);
+            if (n > 0) got.append(buffer, static_cast<std::size_t>(n));
+        }
+        return got;
+    }
+
+private:
+    int master_ = -1;
+    int slave_ = -1;
+    std::string slaveName_;
+};
+
+class SerialLinkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pty.ok()) << "no pseudo-terminal";
+        link.SetReceiveHandler([this](std::span<const std::uint8_t> bytes) {
+            received.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            ++deliveries;
+        });
+        link.SetLostHandler([this](const QString& reason) {
+            lostReasons.push_back(reason);
+        });
+    }
+    PtyPair pty;
+    SerialLink link;
+    std::string received;
+    int deliveries = 0;
+    std::vector<QString> lostReasons;
+};
+
+TEST_F(SerialLinkTest, OpensAPseudoTerminalAtTheSlowSpeed) {
+    ASSERT_TRUE(link.Open(pty.slaveName())) << link.ErrorText().toStdString();
+    EXPECT_TRUE(link.IsOpen());
+    EXPECT_TRUE(link.ErrorText().isEmpty());
+    EXPECT_EQ(pty.OutputSpeed(), speed_t{B4800});
+    link.Close();
+    EXPECT_FALSE(link.IsOpen());
+}
+
+TEST_F(SerialLinkTest, SpeedChangesReachTheLineAtOnce) {
+    ASSERT_TRUE(link.Open(pty.slaveName()));
+    const std::pair<int, speed_t> speeds[] = {{fastBaud, B38400}, {slowBaud, B4800}, {fastBaud, B38400}};
+    for (const auto& [baud, speed] : speeds) {
+        SCOPED_TRACE(baud);
+        EXPECT_TRUE(link.SetBaudRate(baud));
+        EXPECT_EQ(pty.OutputSpeed(), speed);
+    }
+}
+
+// A port reopened mid-download goes on at the speed it was last given.
+TEST_F(SerialLinkTest, SpeedSetWhileClosedIsKeptForTheNextOpen) {
+    EXPECT_FALSE(link.SetBaudRate(fastBaud));
+    ASSERT_TRUE(link.Open(pty.slaveName()));
+    EXPECT_EQ(pty.OutputSpeed(), speed_t{B38400});
+}
+
+TEST_F(SerialLinkTest, WrittenBytesArriveAtTheLogger) {
+    ASSERT_TRUE(link.Open(pty.slaveName()));
+    const std::string command = "$PMLR,26,01,01,0339\r\n";
+    ASSERT_TRUE(link.Write(command));
+    const std::string binary("\x00\xff\x13\x11\r\n", 6);  // XON/XOFF bytes pass: no flow control
+    ASSERT_TRUE(link.Write(binary));
+    EXPECT_EQ(pty.Receive(command.size() + binary.size()), command + binary);
+}
+
+// A command is followed at once by a speed change (the cancel command
+// before fast mode ends, the request before the switch): its bytes must have
+// reached the system when Write returns, not wait for the event loop.
+TEST_F(SerialLinkTest, WriteHandsTheBytesOnBeforeReturning) {
+    ASSERT_TRUE(link.Open(pty.slaveName()));
+    const std::string command = "$PMLR,24,82,00,00*\r\n";
+    ASSERT_TRUE(link.Write(command));
+    EXPECT_EQ(pty.ReceiveWithoutEvents(command.size()), command);
+}
+
+TEST_F(SerialLinkTest, ReceivedBytesReachTheHandlerInOrder) {
+    ASSERT_TRUE(link.Open(pty.slaveName()));
+    std::string sent;
+    for (int i = 0; i < 50; ++i) {
+        const std::string chunk = "$GPZDA,123456.00," + std::to_string(i) + ",07,2026,,*00\r\n";
+        ASSERT_TRUE(pty.Send(chunk));
+        sent += chunk;
+    }
+    std::string binary;
+    for (int b = 0; b < 256; ++b) binary.push_back(static_cast<char>(b));
+    ASSERT_TRUE(pty.Send(binary));
+    sent += binary;
+    ASSERT_TRUE(RunUntil([&] { return received.size() >= sent.size(); }));
+    EXPECT_EQ(received, sent);
+    EXPECT_GE(deliveries, 1);
+}
+
+TEST_F(SerialLinkTest, MissingDeviceFailsWithTheSystemsReason) {
+    EXPECT_FALSE(link.Open(QStringLiteral("/dev/quorvel-no-such-port")));
+    EXPECT_FALSE(link.IsOpen());
+    EXPECT_FALSE(link.ErrorText().isEmpty());
+    // A failed open leaves a closed link that can still open another port.
+    EXPECT_TRUE(link.Open(pty.slaveName())) << link.ErrorText().toStdString();
+}
+
+TEST_F(SerialLinkTest, OpeningAnotherPortClosesTheFirst) {
+    PtyPair other;
+    ASSERT_TRUE(other.ok());
+    ASSERT_TRUE(link.Open(pty.slaveName()));
+    ASSERT_TRUE(link.Open(other.slaveName()));
+    EXPECT_EQ(link.PortName(), other.slaveName());
+    ASSERT_TRUE(link.Write("x"));
+    EXPECT_EQ(other.Receive(1), "x");
+    EXPECT_EQ(pty.Receive(1, 100ms), "");
+}
+
+TEST_F(SerialLinkTest, ClosedPortRefusesWritesAndSpeeds) {
+    EXPECT_FALSE(link.Write("never opened"));
+    ASSERT_TRUE(link.Open(pty.slaveName()));
+    link.Close();
+    EXPECT_FALSE(link.Write("$PMLR,24,82,00,00*\r\n"));
+    EXPECT_FALSE(link.SetBaudRate(slowBaud));
+    EXPECT_FALSE(link.ErrorText().isEmpty());
+    EXPECT_EQ(pty.Receive(1, 100ms), "");
+}
+
+// On a pseudo-terminal QSerialPort does not report the other end closing as
+// a lost resource: the line hangs up, stays readable and every read gives
+// nothing, which it reports as a read error again and again. The link must
+// still notice, close the port once and say so.
+TEST(SerialLinkUnplug, ClosingTheLoggerSideIsNoticedOnce) {
+    for (const bool slaveKeptOpen : {true, false}) {
+        SCOPED_TRACE(slaveKeptOpen ? "slave kept open" : "slave closed");
+        PtyPair pty;
+        ASSERT_TRUE(pty.ok());
+        SerialLink link;
+        std::vector<QString> lost;
+        link.SetLostHandler([&](const QString& reason) { lost.push_back(reason); });
+        ASSERT_TRUE(link.Open(pty.slaveName()));
+        if (!slaveKeptOpen) pty.CloseSlave();
+        pty.CloseMaster();
+        ASSERT_TRUE(RunUntil([&] { return !lost.empty(); })) << "the loss of the device was not reported";
+        EXPECT_FALSE(link.IsOpen());
+        EXPECT_FALSE(lost.front().isEmpty());
+        EXPECT_EQ(link.ErrorText(), lost.front());
+        EXPECT_FALSE(link.Write("x"));
+        RunUntil([] { return false; }, 100ms);
+        EXPECT_EQ(lost.size(), 1u);
+    }
+}
+
+TEST_F(SerialLinkTest, DeliberateCloseIsNotALoss) {
+    ASSERT_TRUE(link.Open(pty.slaveName()));
+    link.Close();
+    pty.CloseMaster();
+    RunUntil([] { return false; }, 100ms);
+    EXPECT_TRUE(lostReasons.empty());
+}
+
+// The operator picks the port again after an unplug.
+TEST_F(SerialLinkTest, OpensAgainAfterTheDeviceWasLost) {
+    {
+        PtyPair gone;
+        ASSERT_TRUE(gone.ok());
+        ASSERT_TRUE(link.Open(gone.slaveName()));
+        gone.CloseMaster();
+        ASSERT_TRUE(RunUntil([&] { return !lostReasons.empty(); }));
+    }
+    ASSERT_TRUE(link.Open(pty.slaveName())) << link.ErrorText().toStdString();
+    ASSERT_TRUE(pty.Send("$GPZDA\r\n"));
+    ASSERT_TRUE(RunUntil([&] { return received == "$GPZDA\r\n"; }));
+    ASSERT_TRUE(link.Write("ok"));
+    EXPECT_EQ(pty.Receive(2), "ok");
+    EXPECT_EQ(lostReasons.size(), 1u);
+}
+
+}  // namespace
+}  // namespace quorvel
