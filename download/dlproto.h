@@ -42,12 +42,14 @@ inline constexpr int dlStateCount = 7;
 inline constexpr int dlEventCount = 9;
 
 // Stores the next state into state and returns the action to carry out.
+// Callers pass only the enumerators above; there is no range check.
 DlAction DlTransition(DlState& state, DlEvent event) noexcept;
 
 // True in the two states whose received bytes are binary packets.
 constexpr bool DlPacketMode(DlState state) noexcept { return state == stWPT || state == stTRK; }
 
-// The event's name, which is also its line in the serial dialogue ("evTIME").
+// The event's name, which is also its line in the serial dialogue ("evTIME");
+// "" for a value outside the enumeration.
 const char* DlEventName(DlEvent event) noexcept;
 
 }  // namespace quorvel

@@ -57,6 +57,8 @@ public:
 };
 
 // Feeds one byte; true when a marker, a record or an error is ready (see kind).
+// A packet whose sequence byte does not follow the previous packet's is
+// reported as "Error: Frame sequence" at that byte and then parsed as usual.
 bool MlrPutChar(TMlrPacket& packet, std::uint8_t byte) noexcept;
 
 const MlrTrackPoint& MlrDecodeTrackPoint(TMlrPacket& packet);
