@@ -1,6 +1,8 @@
 #include "flightlog/igcrecords.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace quorvel {
@@ -37,7 +39,24 @@ std::int64_t TruncateTowardZero(double v) noexcept {
     return static_cast<std::int64_t>(v);  // the conversion truncates toward zero
 }
 
-char* PutZeroPadded(char* out, std::int64_t value, int width) noexcept {
+namespace {
+
+// "00" to "99", so that two digits cost one lookup.
+constexpr auto digitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+inline char* PutPair(char* out, unsigned value) noexcept {
+    std::memcpy(out, digitPairs.data() + 2 * value, 2);
+    return out + 2;
+}
+
+char* PutAnyWidth(char* out, std::int64_t value, int width) noexcept {
     char digits[20];
     int count = 0;
     // Work on the negative side, which holds every int64 value.
@@ -53,6 +72,27 @@ char* PutZeroPadded(char* out, std::int64_t value, int width) noexcept {
     for (int pad = width - count; pad > 0; --pad) *out++ = '0';
     while (count > 0) *out++ = digits[--count];
     return out;
+}
+
+}  // namespace
+
+char* PutZeroPadded(char* out, std::int64_t value, int width) noexcept {
+    // The widths of the records, with values that fill them exactly: every
+    // field of a sound record.
+    if (value >= 0) {
+        const auto v = static_cast<unsigned>(value);
+        if (width == 2 && value < 100) return PutPair(out, v);
+        if (width == 3 && value < 1000) {
+            *out++ = static_cast<char>('0' + v / 100);
+            return PutPair(out, v % 100);
+        }
+        if (width == 5 && value < 100000) {
+            *out++ = static_cast<char>('0' + v / 10000);
+            out = PutPair(out, v / 100 % 100);
+            return PutPair(out, v % 100);
+        }
+    }
+    return PutAnyWidth(out, value, width);
 }
 
 char* PutBRecord(char* out, const MlrPoint& point, const UtcFields& utc) noexcept {
