@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <iterator>
 
 #include "fixture.h"
@@ -153,6 +154,36 @@ TEST_P(WriteFaultTest, DownloadEndsInADefinedStateAndRecovers) {
     ASSERT_TRUE(RunToCompletedDownload());
     ExpectStandardFlightStored();
     EXPECT_LE(Count("Write to COM port failed"), 1u);
+}
+
+// The dialogue and the line agree: each command label stands for exactly one
+// attempt to write that command, in the same order.
+TEST_P(WriteFaultTest, EveryCommandLabelMatchesOneWriteAttempt) {
+    port.failWriteAt = GetParam();
+    logger.outbox = ZdaSentence();
+    RunToCompletedDownload();
+    if (driver.buttonCaption == captionCancel) driver.DownloadButtonClick();
+    RunUntil([this] { return driver.dlState == stDONE; });
+    driver.DownloadButtonClick();
+    RunToCompletedDownload();
+
+    const std::map<std::string, std::string_view> commands = {
+        {"Requesting ID", mlrCommands[cmdReqId]},
+        {"Requesting CANCEL", mlrCommands[cmdCancel]},
+        {"Requesting WAYPOINTS", mlrCommands[cmdReqWayPoints]},
+        {"Requesting TRACKS", mlrCommands[cmdReqTrack]},
+    };
+    Lines labelled;
+    for (const auto& line : view.lines)
+        if (const auto it = commands.find(line); it != commands.end())
+            labelled.emplace_back(it->second);
+    Lines attempted;
+    for (const auto& entry : port.journal) {
+        if (entry.starts_with("write ")) attempted.push_back(entry.substr(6));
+        if (entry.starts_with("write-failed ")) attempted.push_back(entry.substr(13));
+    }
+    EXPECT_EQ(labelled, attempted);
+    EXPECT_EQ(static_cast<int>(attempted.size()), port.writes);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWrite, WriteFaultTest,
