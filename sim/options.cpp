@@ -1,0 +1,129 @@
+#include "sim/options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+
+#include "sim/packets.h"
+
+namespace quorvel::sim {
+
+const char* const usageText =
+    "usage: quorvel-sim [options]\n"
+    "Simulates a GPS logger on a pseudo-terminal and prints the device path.\n"
+    "  --link PATH         also make PATH a symbolic link to the device (removed at exit)\n"
+    "  --serial S          serial number in the identification answer (default 12345)\n"
+    "  --points N          track points in the simulated flight (default 10800)\n"
+    "  --events N          pilot events (default 12)\n"
+    "  --seed S            seed of the flight and of --flip (default 1)\n"
+    "  --per N             records per packet, 1 to 255 (default 16)\n"
+    "  --tick-ms MS        period of the time sentence while idle (default 1000)\n"
+    "  --realtime          pace bytes as the line would: 480 bytes/s at 4800 baud,\n"
+    "                      3840 bytes/s at 38400\n"
+    "  --corrupt-sum K     every K-th packet of a transfer gets a wrong sum\n"
+    "  --drop-start K      every K-th packet of a transfer loses its start byte\n"
+    "  --flip RATE         each byte sent gets one bit flipped with probability RATE\n"
+    "  --unplug-after N    close the device after N track records (the logger unplugged)\n"
+    "  --once              exit after one complete track transfer\n"
+    "  --help              this text\n";
+
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& value, T min, T max) {
+    T v{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, v);
+    if (ec != std::errc{} || ptr != end || v < min || v > max) return false;
+    value = v;
+    return true;
+}
+
+bool ParseRate(const std::string& text, double& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !(v >= 0.0 && v <= 1.0)) return false;
+    value = v;
+    return true;
+}
+
+}  // namespace
+
+bool ParseOptions(const std::vector<std::string>& args, SimOptions& o, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::string value;
+        bool hasValue = false;
+        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name.resize(eq);
+            hasValue = true;
+        }
+        auto take = [&]() -> bool {
+            if (hasValue) return true;
+            if (i + 1 >= args.size()) {
+                error = name + " needs a value";
+                return false;
+            }
+            value = args[++i];
+            return true;
+        };
+        auto bad = [&]() {
+            error = "bad value for " + name + ": '" + value + "'";
+            return false;
+        };
+        constexpr auto maxSize = std::numeric_limits<std::size_t>::max();
+        constexpr auto maxUnsigned = std::numeric_limits<unsigned>::max();
+        if (name == "--help" || name == "-h") {
+            o.help = true;
+        } else if (name == "--realtime") {
+            o.realtime = true;
+        } else if (name == "--once") {
+            o.once = true;
+        } else if (name == "--link") {
+            if (!take()) return false;
+            if (value.empty()) return bad();
+            o.linkPath = value;
+        } else if (name == "--serial") {
+            if (!take()) return false;
+            o.identity.serial = value;
+        } else if (name == "--points") {
+            if (!take() || !ParseNumber<std::size_t>(value, o.flight.points, 0, maxSize)) return bad();
+        } else if (name == "--events") {
+            if (!take() || !ParseNumber<std::size_t>(value, o.flight.events, 0, maxSize)) return bad();
+        } else if (name == "--seed") {
+            if (!take() ||
+                !ParseNumber<std::uint64_t>(value, o.flight.seed, 0,
+                                            std::numeric_limits<std::uint64_t>::max())) {
+                return bad();
+            }
+        } else if (name == "--per") {
+            if (!take() || !ParseNumber<int>(value, o.perPacket, 1, maxRecordsPerPacket)) return bad();
+        } else if (name == "--tick-ms") {
+            int ms = 0;
+            if (!take() || !ParseNumber<int>(value, ms, 1, 3600000)) return bad();
+            o.tick = std::chrono::milliseconds(ms);
+        } else if (name == "--corrupt-sum") {
+            if (!take() || !ParseNumber<unsigned>(value, o.corruptSumEvery, 1, maxUnsigned)) return bad();
+        } else if (name == "--drop-start") {
+            if (!take() || !ParseNumber<unsigned>(value, o.dropStartEvery, 1, maxUnsigned)) return bad();
+        } else if (name == "--flip") {
+            if (!take() || !ParseRate(value, o.flipRate)) return bad();
+        } else if (name == "--unplug-after") {
+            std::size_t n = 0;
+            if (!take() || !ParseNumber<std::size_t>(value, n, 0, maxSize)) return bad();
+            o.unplugAfter = n;
+        } else {
+            error = "unknown option '" + args[i] + "'";
+            return false;
+        }
+        if (hasValue && (name == "--help" || name == "-h" || name == "--realtime" || name == "--once")) {
+            error = name + " takes no value";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace quorvel::sim

@@ -1,0 +1,34 @@
+#pragma once
+// Command line of quorvel-sim.
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim/encode.h"
+#include "sim/flight.h"
+
+namespace quorvel::sim {
+
+struct SimOptions {
+    LoggerIdentity identity;
+    FlightOptions flight;
+    int perPacket = 16;
+    std::chrono::milliseconds tick{1000};
+    bool realtime = false;
+    unsigned corruptSumEvery = 0;
+    unsigned dropStartEvery = 0;
+    double flipRate = 0.0;
+    std::optional<std::size_t> unplugAfter;
+    bool once = false;
+    std::string linkPath;
+    bool help = false;
+};
+
+// Fills options from argv[1..]; false with a message on a bad command line.
+bool ParseOptions(const std::vector<std::string>& args, SimOptions& options, std::string& error);
+
+extern const char* const usageText;
+
+}  // namespace quorvel::sim

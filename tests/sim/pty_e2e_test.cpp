@@ -1,0 +1,373 @@
+// quorvel-sim as the tool meets it: a child process behind a pseudo-terminal,
+// driven through the slave device at real line settings.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "link/commands.h"
+#include "link/nmea.h"
+#include "sim/flight.h"
+#include "tests/sim/receive.h"
+
+extern char** environ;
+
+namespace quorvel::sim {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+// The tool's own delay between a transfer request and its switch to 38400.
+constexpr auto toolSwitchDelay = 100ms;
+
+class SimProcess {
+public:
+    SimProcess() = default;
+    SimProcess(const SimProcess&) = delete;
+    SimProcess& operator=(const SimProcess&) = delete;
+    ~SimProcess() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (out_ >= 0) close(out_);
+    }
+
+    // Starts the simulator and reads the device path it prints.
+    bool Start(const std::vector<std::string>& options) {
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0) return false;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+        std::vector<std::string> args{QUORVEL_SIM};
+        args.insert(args.end(), options.begin(), options.end());
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const int rc = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipeFds[1]);
+        out_ = pipeFds[0];
+        if (rc != 0) {
+            pid_ = -1;
+            return false;
+        }
+        return ReadLine(path, 5s);
+    }
+
+    // The exit status, once the process has ended within limit.
+    std::optional<int> WaitExit(std::chrono::milliseconds limit) {
+        const auto until = Clock::now() + limit;
+        while (pid_ > 0) {
+            int status = 0;
+            const pid_t r = waitpid(pid_, &status, WNOHANG);
+            if (r == pid_) {
+                pid_ = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            if (Clock::now() >= until) return std::nullopt;
+            std::this_thread::sleep_for(10ms);
+        }
+        return std::nullopt;
+    }
+
+    void Signal(int sig) const {
+        if (pid_ > 0) kill(pid_, sig);
+    }
+
+    std::string path;
+
+private:
+    bool ReadLine(std::string& line, std::chrono::milliseconds limit) {
+        const auto until = Clock::now() + limit;
+        line.clear();
+        while (Clock::now() < until) {
+            pollfd fd{out_, POLLIN, 0};
+            if (poll(&fd, 1, 50) <= 0) continue;
+            char c;
+            if (read(out_, &c, 1) != 1) return false;
+            if (c == '\n') return !line.empty();
+            line += c;
+        }
+        return false;
+    }
+
+    pid_t pid_ = -1;
+    int out_ = -1;
+};
+
+// The tool's side of the line.
+class Port {
+public:
+    explicit Port(const std::string& path) {
+        fd_ = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (fd_ >= 0) SetSpeed(B4800);
+    }
+    ~Port() {
+        if (fd_ >= 0) close(fd_);
+    }
+    bool Ok() const { return fd_ >= 0; }
+
+    void SetSpeed(speed_t speed) {
+        termios t{};
+        tcgetattr(fd_, &t);
+        cfmakeraw(&t);
+        t.c_cflag |= CLOCAL | CREAD;
+        cfsetispeed(&t, speed);
+        cfsetospeed(&t, speed);
+        tcsetattr(fd_, TCSANOW, &t);
+    }
+
+    // Commands always go out at 4800, as the tool sends them.
+    void Send(std::string_view command) {
+        SetSpeed(B4800);
+        SendAsIs(command);
+    }
+    void SendAsIs(std::string_view command) {
+        ASSERT_EQ(write(fd_, command.data(), command.size()),
+                  static_cast<ssize_t>(command.size()));
+    }
+
+    enum class End { done, hangup, timeout };
+    // Hands each received byte to onByte until it answers true, the other
+    // side goes away, or the time runs out.
+    End ReadUntil(const std::function<bool(std::uint8_t)>& onByte, std::chrono::milliseconds limit) {
+        const auto until = Clock::now() + limit;
+        std::uint8_t buf[4096];
+        while (Clock::now() < until) {
+            pollfd fd{fd_, POLLIN, 0};
+            if (poll(&fd, 1, 20) <= 0) continue;
+            const ssize_t n = read(fd_, buf, sizeof buf);
+            if (n < 0 && errno == EAGAIN) continue;
+            if (n <= 0) return End::hangup;
+            for (ssize_t i = 0; i < n; ++i) {
+                if (onByte(buf[i])) return End::done;
+            }
+        }
+        return End::timeout;
+    }
+
+    // Waits for a good sentence with this address (and first field, if given).
+    bool Expect(const std::string& address, const std::string& field1,
+                std::chrono::milliseconds limit, TNmeaPacket* got = nullptr) {
+        TNmeaPacket rx;
+        const End end = ReadUntil(
+            [&](std::uint8_t b) {
+                return NmeaPutChar(rx, b) && rx.state == nsDONE && rx.address == address &&
+                       (field1.empty() || rx.Field(1) == field1);
+            },
+            limit);
+        if (got != nullptr) *got = rx;
+        return end == End::done;
+    }
+
+    // A transfer as the tool runs it: request at 4800, switch to 38400 a
+    // moment later, packets until the end marker, then cancel.
+    test::PacketReport Transfer(std::size_t request, bool switchSpeed, End& end,
+                                std::chrono::milliseconds limit = 10s) {
+        Send(mlrCommands[request]);
+        std::this_thread::sleep_for(toolSwitchDelay);
+        if (switchSpeed) SetSpeed(B38400);
+        test::PacketCollector rx;
+        end = ReadUntil([&](std::uint8_t b) { return rx.Feed(b); }, limit);
+        if (end == End::done) Send(mlrCommands[cmdCancel]);
+        return rx.Report();
+    }
+
+private:
+    int fd_ = -1;
+};
+
+void ExpectTrack(const std::vector<MlrTrackPoint>& want, const std::vector<MlrTrackPoint>& got) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(got[i].time, want[i].time);
+        EXPECT_EQ(got[i].latitude, want[i].latitude);
+        EXPECT_EQ(got[i].longitude, want[i].longitude);
+        EXPECT_NEAR(got[i].altitude, want[i].altitude, 1e-6);
+        EXPECT_EQ(got[i].startFlag, want[i].startFlag);
+        EXPECT_EQ(got[i].number, want[i].number);
+    }
+}
+
+TEST(SimEndToEnd, FullDownloadAtTheRightSpeeds) {
+    SimProcess sim;
+    ASSERT_TRUE(sim.Start({"--serial", "QV-7", "--points", "500", "--events", "6", "--seed", "11",
+                           "--per", "13", "--tick-ms", "50", "--once"}));
+    Port port(sim.path);
+    ASSERT_TRUE(port.Ok()) << sim.path;
+
+    ASSERT_TRUE(port.Expect("GPZDA", "", 3s));
+    port.Send(mlrCommands[cmdReqId]);
+    TNmeaPacket id;
+    ASSERT_TRUE(port.Expect("PMLR", "IDGPS", 3s, &id));
+    EXPECT_EQ(id.Field(5), "QV-7");
+    EXPECT_FALSE(id.Field(3).empty());
+    EXPECT_FALSE(id.Field(6).empty());
+
+    const Flight flight = GenerateFlight({.points = 500, .events = 6, .seed = 11});
+    Port::End end{};
+    const auto events = port.Transfer(cmdReqWayPoints, true, end);
+    ASSERT_EQ(end, Port::End::done);
+    EXPECT_EQ(events.eventStarts, 1);
+    EXPECT_EQ(events.errorCount, 0);
+    ASSERT_EQ(events.events.size(), flight.events.size());
+    for (std::size_t i = 0; i < flight.events.size(); ++i) {
+        EXPECT_EQ(events.events[i].name, flight.events[i].name);
+        EXPECT_EQ(events.events[i].time, flight.events[i].time);
+    }
+
+    const auto track = port.Transfer(cmdReqTrack, true, end);
+    ASSERT_EQ(end, Port::End::done);
+    EXPECT_EQ(track.trackStarts, 1);
+    EXPECT_EQ(track.trackEnds, 1);
+    EXPECT_EQ(track.errorCount, 0) << (track.errors.empty() ? "" : track.errors.front());
+    ExpectTrack(flight.track, track.track);
+
+    // Back to idle: time sentences at 4800 again, then --once ends the run.
+    EXPECT_TRUE(port.Expect("GPZDA", "", 3s));
+    EXPECT_EQ(sim.WaitExit(5s), 0);
+}
+
+TEST(SimEndToEnd, WithoutTheSpeedSwitchTheTrackIsGarbage) {
+    SimProcess sim;
+    ASSERT_TRUE(sim.Start({"--points", "400", "--events", "0", "--tick-ms", "50", "--once"}));
+    Port port(sim.path);
+    ASSERT_TRUE(port.Ok());
+    ASSERT_TRUE(port.Expect("GPZDA", "", 3s));
+
+    port.Send(mlrCommands[cmdReqTrack]);
+    std::vector<std::uint8_t> heard;
+    const Port::End end = port.ReadUntil(
+        [&](std::uint8_t b) {
+            heard.push_back(b);
+            return false;
+        },
+        10s);
+    EXPECT_EQ(end, Port::End::hangup);  // --once: the simulator finished the transfer
+    EXPECT_GT(heard.size(), 400u);
+    const auto report = test::ReceivePackets(heard);
+    EXPECT_EQ(report.Records(), 0);
+    EXPECT_EQ(report.Markers(), 0);
+    EXPECT_EQ(sim.WaitExit(5s), 0);
+}
+
+TEST(SimEndToEnd, CommandAtTheWrongSpeedIsNotUnderstood) {
+    SimProcess sim;
+    ASSERT_TRUE(sim.Start({"--tick-ms", "50", "--points", "10"}));
+    Port port(sim.path);
+    ASSERT_TRUE(port.Ok());
+    ASSERT_TRUE(port.Expect("GPZDA", "", 3s));
+
+    const std::string_view request = mlrCommands[cmdReqId];
+    port.SetSpeed(B38400);
+    port.SendAsIs(request);
+    TNmeaPacket rx;
+    int good = 0;
+    bool answered = false;
+    port.ReadUntil(
+        [&](std::uint8_t b) {
+            if (NmeaPutChar(rx, b) && rx.state == nsDONE) {
+                ++good;
+                answered |= rx.address == "PMLR";
+            }
+            return false;
+        },
+        600ms);
+    EXPECT_FALSE(answered);
+    // At 38400 the time sentences, sent at 4800, are not readable either.
+    EXPECT_EQ(good, 0);
+
+    port.Send(request);
+    EXPECT_TRUE(port.Expect("PMLR", "IDGPS", 3s));
+    sim.Signal(SIGTERM);
+    EXPECT_EQ(sim.WaitExit(5s), 0);
+}
+
+class SimLink : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/quorvel-sim-test.XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+TEST_F(SimLink, LinkNamesTheDeviceAndGoesAtExit) {
+    const fs::path link = dir_ / "logger";
+    fs::create_symlink("/nonexistent/old-device", link);  // a stale link is replaced
+    SimProcess sim;
+    ASSERT_TRUE(sim.Start({"--link", link.string(), "--tick-ms", "50", "--points", "10"}));
+    ASSERT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link).string(), sim.path);
+    {
+        Port port(link.string());
+        ASSERT_TRUE(port.Ok());
+        EXPECT_TRUE(port.Expect("GPZDA", "", 3s));
+    }
+    sim.Signal(SIGINT);
+    EXPECT_EQ(sim.WaitExit(5s), 0);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
+}
+
+TEST_F(SimLink, AnythingButALinkIsLeftAlone) {
+    const fs::path file = dir_ / "logger";
+    { std::FILE* f = std::fopen(file.c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
+    SimProcess sim;
+    EXPECT_FALSE(sim.Start({"--link", file.string()}));
+    EXPECT_EQ(sim.WaitExit(5s), 1);
+    EXPECT_TRUE(fs::is_regular_file(file));
+}
+
+TEST(SimEndToEnd, UnpluggedLoggerStopsAfterTheGivenRecord) {
+    SimProcess sim;
+    ASSERT_TRUE(sim.Start({"--points", "300", "--per", "16", "--unplug-after", "50", "--tick-ms", "50"}));
+    Port port(sim.path);
+    ASSERT_TRUE(port.Ok());
+    Port::End end{};
+    const auto track = port.Transfer(cmdReqTrack, true, end);
+    EXPECT_EQ(end, Port::End::hangup);
+    EXPECT_EQ(track.trackStarts, 1);
+    EXPECT_EQ(track.trackEnds, 0);
+    const Flight flight = GenerateFlight({.points = 300, .events = 12, .seed = 1});
+    ExpectTrack({flight.track.begin(), flight.track.begin() + 50}, track.track);
+    EXPECT_EQ(sim.WaitExit(5s), 0);
+}
+
+TEST(SimEndToEnd, BadOptionsExitWithTwo) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--per", "0"}, {"--per", "256"}, {"--flip", "1.5"}, {"--points", "-1"},
+        {"--tick-ms", "x"}, {"--unknown"}, {"--serial"}, {"--once=1"},
+    };
+    for (const auto& args : bad) {
+        SCOPED_TRACE(args[0]);
+        SimProcess sim;
+        EXPECT_FALSE(sim.Start(args));
+        EXPECT_EQ(sim.WaitExit(5s), 2);
+    }
+}
+
+}  // namespace
+}  // namespace quorvel::sim
