@@ -134,6 +134,7 @@ TEST_F(DispatchTest, SameSerialAgainIsKnownAndChangesNothing) {
     for (const auto& entry : view.journal) EXPECT_FALSE(entry.starts_with("identity")) << entry;
     EXPECT_EQ(driver.dlState, stDONE);
     EXPECT_EQ(view.caption, "Force download");
+    EXPECT_EQ(view.info, "");  // no download has completed yet
 }
 
 TEST_F(DispatchTest, SerialWithTrailingBlankIsAnotherLogger) {
