@@ -1,0 +1,345 @@
+// The main window's widgets and their arrangement.
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/comled.h"
+#include "app/mainwindow.h"
+#include "app/portcombo.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int infoPanelHeight = 33;
+constexpr int leftPanelWidth = 189;
+constexpr int competNoWidth = 49;
+constexpr int segmentRowHeight = 16;
+constexpr int segmentColumnWidths[] = {30, 120, 116, 60, 58, 49, 46};
+
+// The designed faces are Windows fonts; these lists end in what Linux has.
+QFont WindowFont()
+{
+    QFont font;
+    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Nimbus Sans",
+                      "Liberation Sans", "DejaVu Sans"});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    return font;
+}
+
+QFont InfoPanelFont()
+{
+    QFont font;
+    font.setFamilies({"Arial", "Liberation Sans", "Nimbus Sans", "Helvetica", "DejaVu Sans"});
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(24);
+    return font;
+}
+
+QLabel* RightLabel(const char* text)
+{
+    auto* label = new QLabel(QString::fromLatin1(text));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QFormLayout* CompactForm(QWidget* parent)
+{
+    auto* form = new QFormLayout(parent);
+    form->setContentsMargins(4, 4, 4, 4);
+    form->setHorizontalSpacing(4);
+    form->setVerticalSpacing(3);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    return form;
+}
+
+QPushButton* Button(const char* name, const char* text, const char* hint)
+{
+    auto* button = new QPushButton(QString::fromLatin1(text));
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(QString::fromLatin1(hint));
+    return button;
+}
+
+QComboBox* TaskCombo(const char* name, const char* hint)
+{
+    auto* combo = new QComboBox;
+    combo->setObjectName(QString::fromLatin1(name));
+    combo->setToolTip(QString::fromLatin1(hint));
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    return combo;
+}
+
+}  // namespace
+
+QLineEdit* TMainForm::DisplayEdit(const char* name, const char* hint)
+{
+    auto* edit = new QLineEdit;
+    edit->setObjectName(QString::fromLatin1(name));
+    if (hint != nullptr) edit->setToolTip(QString::fromLatin1(hint));
+    SetEditable(edit, false);
+    return edit;
+}
+
+void TMainForm::SetEditable(QLineEdit* edit, bool editable)
+{
+    edit->setReadOnly(!editable);
+    QPalette palette = edit->palette();
+    const QPalette standard = QApplication::palette(edit);
+    palette.setColor(QPalette::Base, editable ? standard.color(QPalette::Base)
+                                              : standard.color(QPalette::Button));
+    edit->setPalette(palette);
+}
+
+void TMainForm::BuildLayout()
+{
+    setFont(WindowFont());
+    auto* client = new QWidget;
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    InfoPanel = new QLabel(QStringLiteral(" Logger not connected or serial port inactive"));
+    InfoPanel->setObjectName(QStringLiteral("InfoPanel"));
+    InfoPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    InfoPanel->setFixedHeight(infoPanelHeight);
+    InfoPanel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    InfoPanel->setFont(InfoPanelFont());
+    // No toolkit role for the active caption's colour; the selection colour
+    // is the platform's nearest.
+    QPalette infoPalette = InfoPanel->palette();
+    infoPalette.setColor(QPalette::WindowText, infoPalette.color(QPalette::Active, QPalette::Highlight));
+    InfoPanel->setPalette(infoPalette);
+    column->addWidget(InfoPanel);
+
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    column->addLayout(body, 1);
+
+    LeftPanel = new QWidget;
+    LeftPanel->setObjectName(QStringLiteral("LeftPanel"));
+    LeftPanel->setFixedWidth(leftPanelWidth);
+    auto* left = new QVBoxLayout(LeftPanel);
+    left->setContentsMargins(2, 2, 2, 2);
+    left->setSpacing(2);
+    left->addWidget(BuildCommGroup());
+    left->addWidget(BuildTimeZone());
+    left->addWidget(BuildCompetGroup());
+    left->addWidget(BuildSelectionControl());
+    auto* spare = new QLabel(QStringLiteral("What can I use this space for ?"));
+    spare->setAlignment(Qt::AlignCenter);
+    left->addWidget(spare);
+    left->addStretch(1);
+    body->addWidget(LeftPanel);
+    body->addWidget(BuildRightPanel(), 1);
+
+    setCentralWidget(client);
+}
+
+QWidget* TMainForm::BuildCommGroup()
+{
+    CommGroup = new QGroupBox(QStringLiteral("Communication"));
+    CommGroup->setObjectName(QStringLiteral("CommGroup"));
+    auto* rows = new QVBoxLayout(CommGroup);
+    rows->setContentsMargins(4, 4, 4, 4);
+    rows->setSpacing(3);
+
+    auto* portRow = new QHBoxLayout;
+    PortName = new PortCombo;
+    PortName->setObjectName(QStringLiteral("PortName"));
+    PortName->setToolTip(QStringLiteral("Selected COM port"));
+    ComLed1 = new ComLed;
+    ComLed1->setObjectName(QStringLiteral("ComLed1"));
+    ComLed1->setToolTip(QStringLiteral("Port is open when led is lit"));
+    portRow->addWidget(PortName, 1);
+    portRow->addWidget(ComLed1);
+    rows->addLayout(portRow);
+
+    DownloadButton = Button("DownloadButton", "Force download",
+                            "Download process is fully automatic. You can Force a repetition or "
+                            "Cancel the process");
+    rows->addWidget(DownloadButton);
+    return CommGroup;
+}
+
+QWidget* TMainForm::BuildTimeZone()
+{
+    TimeZone = new QGroupBox(QStringLiteral("Time displayed as"));
+    TimeZone->setObjectName(QStringLiteral("TimeZone"));
+    TimeZone->setToolTip(QStringLiteral("Select time format"));
+    auto* items = new QHBoxLayout(TimeZone);
+    items->setContentsMargins(4, 2, 4, 2);
+    TimeZoneUtc = new QRadioButton(QStringLiteral("UTC"));
+    TimeZoneUtc->setObjectName(QStringLiteral("TimeZoneUtc"));
+    TimeZoneLocal = new QRadioButton(QStringLiteral("Local"));
+    TimeZoneLocal->setObjectName(QStringLiteral("TimeZoneLocal"));
+    TimeZoneItems = new QButtonGroup(TimeZone);
+    TimeZoneItems->addButton(TimeZoneUtc, 0);
+    TimeZoneItems->addButton(TimeZoneLocal, 1);
+    TimeZoneLocal->setChecked(true);
+    items->addWidget(TimeZoneUtc);
+    items->addWidget(TimeZoneLocal);
+    return TimeZone;
+}
+
+QWidget* TMainForm::BuildCompetGroup()
+{
+    CompetGroup = new QGroupBox(QStringLiteral("Identification"));
+    CompetGroup->setObjectName(QStringLiteral("CompetGroup"));
+    auto* form = CompactForm(CompetGroup);
+
+    CompetNo = DisplayEdit("CompetNo",
+                           "Competitor Id (tree digits). Editable when logger number not in list.");
+    CompetNo->setFixedWidth(competNoWidth);
+    ButtonSN = Button("ButtonSN", "Edit",
+                      "Edit logger list (Serial Number - Competitor Id - Competitor Names)");
+    auto* idRow = new QHBoxLayout;
+    idRow->addWidget(CompetNo);
+    idRow->addWidget(ButtonSN);
+    idRow->addStretch(1);
+    form->addRow(RightLabel("Id"), idRow);
+
+    PilotNames = DisplayEdit("PilotNames",
+                             "Competitor name(s). Editable when logger number not in list.");
+    form->addRow(RightLabel("Name"), PilotNames);
+    LoggerSN = DisplayEdit("LoggerSN", "Logger serial number");
+    form->addRow(RightLabel("Serial #"), LoggerSN);
+    LoggerType = DisplayEdit("LoggerType", "Logger type");
+    form->addRow(RightLabel("Type"), LoggerType);
+    return CompetGroup;
+}
+
+QWidget* TMainForm::BuildSelectionControl()
+{
+    SelectionControl = new QTabWidget;
+    SelectionControl->setObjectName(QStringLiteral("SelectionControl"));
+    SelectionControl->addTab(BuildManualPage(), QStringLiteral("Manual Selection"));
+    SelectionControl->addTab(BuildTaskPage(), QStringLiteral("Task window"));
+    SelectionControl->setCurrentIndex(0);
+    return SelectionControl;
+}
+
+QWidget* TMainForm::BuildManualPage()
+{
+    TabMan = new QWidget;
+    TabMan->setObjectName(QStringLiteral("TabMan"));
+    auto* form = CompactForm(TabMan);
+
+    ManTask = TaskCombo("ManTask", "Task number (two digits)");
+    for (int task = 1; task <= 99; ++task) {
+        ManTask->addItem(QStringLiteral("%1").arg(task, 2, 10, QLatin1Char('0')));
+    }
+    ManTask->setEditText(QStringLiteral("--"));
+    form->addRow(RightLabel("Task"), ManTask);
+    ManFrom = DisplayEdit("ManFrom", "Time of first track point selected in the track segments table");
+    form->addRow(RightLabel("From"), ManFrom);
+    ManTo = DisplayEdit("ManTo", "Time of last track point selected in the track segments table");
+    form->addRow(RightLabel("To"), ManTo);
+    ManPoints = DisplayEdit("ManPoints", "Number of track points selected for download");
+    form->addRow(RightLabel("Points"), ManPoints);
+    ManEvents = DisplayEdit("ManEvents", "Number of pilot events selected for download");
+    form->addRow(RightLabel("Events"), ManEvents);
+    ManSave = Button("ManSave", "Save", "Save current manual selection to IGC file");
+    ManSave->setEnabled(false);
+    form->addRow(QString(), ManSave);
+    return TabMan;
+}
+
+QWidget* TMainForm::BuildTaskPage()
+{
+    TabTask = new QWidget;
+    TabTask->setObjectName(QStringLiteral("TabTask"));
+    auto* form = CompactForm(TabTask);
+
+    WindowTask = TaskCombo("WindowTask", "Task number (select one)");
+    WindowTask->setEditText(QStringLiteral("--"));
+    EditTasksButton = Button("EditTasksButton", "Edit",
+                             "Edit task windows (Task no., Date, Start time, End time)");
+    auto* taskRow = new QHBoxLayout;
+    taskRow->addWidget(WindowTask, 1);
+    taskRow->addWidget(EditTasksButton);
+    form->addRow(RightLabel("Task"), taskRow);
+    Date = DisplayEdit("Date", "Task date");
+    form->addRow(RightLabel("Date"), Date);
+    TimeFrom = DisplayEdit("TimeFrom", "Task window start");
+    TimeTo = DisplayEdit("TimeTo", "Task window end");
+    auto* windowRow = new QHBoxLayout;
+    windowRow->addWidget(TimeFrom);
+    windowRow->addWidget(TimeTo);
+    form->addRow(RightLabel("Window"), windowRow);
+    TimePoints = DisplayEdit("TimePoints", "Number of track points selected for download");
+    form->addRow(RightLabel("Points"), TimePoints);
+    TimeEvents = DisplayEdit("TimeEvents", "Number of pilot events selected for download");
+    form->addRow(RightLabel("Events"), TimeEvents);
+    TimeSave = Button("TimeSave", "Save", "Save current track selection to IGC file");
+    TimeSave->setEnabled(false);
+    form->addRow(QString(), TimeSave);
+    return TabTask;
+}
+
+QWidget* TMainForm::BuildRightPanel()
+{
+    RightPanel = new QWidget;
+    RightPanel->setObjectName(QStringLiteral("RightPanel"));
+    auto* fill = new QVBoxLayout(RightPanel);
+    fill->setContentsMargins(0, 0, 0, 0);
+
+    SegmentsGrid = new QTableWidget(1, 7);
+    SegmentsGrid->setObjectName(QStringLiteral("SegmentsGrid"));
+    // The table's own hint stays out of the way of the rows it covers.
+    SegmentsGrid->setWhatsThis(QStringLiteral(
+        "Track segment table. Select one or more consecutive rows for manual download."));
+    SegmentsGrid->verticalHeader()->hide();
+    SegmentsGrid->verticalHeader()->setMinimumSectionSize(segmentRowHeight);
+    SegmentsGrid->verticalHeader()->setDefaultSectionSize(segmentRowHeight);
+    SegmentsGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    SegmentsGrid->horizontalHeader()->setHighlightSections(false);
+    for (int column = 0; column < 7; ++column) {
+        SegmentsGrid->setColumnWidth(column, segmentColumnWidths[column]);
+    }
+    SegmentsGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    SegmentsGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    SegmentsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SegmentsGrid->setWordWrap(false);
+
+    LogMemo = new QPlainTextEdit;
+    LogMemo->setObjectName(QStringLiteral("LogMemo"));
+    LogMemo->setToolTip(QStringLiteral("Serial dialog window. Minimize it for your comfort."));
+    LogMemo->setReadOnly(true);
+    LogMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    LogMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    LogMemo->setMinimumHeight(1);
+
+    Splitter1 = new QSplitter(Qt::Vertical);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Splitter1->setWhatsThis(
+        QStringLiteral("Move to resize track segments table against serial dialog window"));
+    Splitter1->addWidget(SegmentsGrid);
+    Splitter1->addWidget(LogMemo);
+    Splitter1->setStretchFactor(0, 1);
+    Splitter1->setStretchFactor(1, 0);
+    // The dialogue starts as a sliver under the table; the operator drags it open.
+    Splitter1->setSizes({10000, 1});
+    fill->addWidget(Splitter1);
+    return RightPanel;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,234 @@
+#include "app/mainwindow.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <ctime>
+
+#include "app/comled.h"
+#include "app/portcombo.h"
+#include "app/prompts.h"
+#include "download/driver.h"
+#include "platform/qttimers.h"
+#include "platform/seriallink.h"
+#include "platform/systemclock.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int designedWidth = 716;
+constexpr int designedHeight = 559;
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, QWidget* parent)
+    : QMainWindow(parent), prompts_(prompts)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    BuildLayout();
+
+    port_ = std::make_unique<SerialLink>();
+    timers_ = std::make_unique<QtTimers>();
+    clock_ = std::make_unique<SystemClock>();
+    driver_ = std::make_unique<DownloadDriver>(*port_, *timers_, *clock_, *this, loggers_);
+    port_->SetReceiveHandler([this](std::span<const std::uint8_t> bytes) { ComPortRxChar(bytes); });
+    port_->SetLostHandler([this](const QString&) { ComPortLost(); });
+    timers_->SetTimeoutHandler([this] { driver_->TimeoutTimerTimer(); });
+    timers_->SetModeSwitchHandler([this] { driver_->ModeTimerTimer(); });
+
+    // Lines reach the memo in batches: once per received block, and for the
+    // lines of timers and buttons when control returns to the event loop.
+    logFlush_.setSingleShot(true);
+    logFlush_.setInterval(0);
+    connect(&logFlush_, &QTimer::timeout, this, &TMainForm::FlushLog);
+
+    connect(PortName, &PortCombo::PortChosen, this, &TMainForm::PortNameChange);
+    connect(DownloadButton, &QPushButton::clicked, this, &TMainForm::DownloadButtonClick);
+    connect(CompetNo, &QLineEdit::textChanged, this, &TMainForm::CompetNoChange);
+    CompetNo->installEventFilter(this);
+    connect(ButtonSN, &QPushButton::clicked, this, &TMainForm::ButtonSNClick);
+
+    LabelLocalTime();
+    driver_->showLocalTime = TimeZoneLocal->isChecked();
+    resize(designedWidth, designedHeight);
+    setMinimumSize(designedWidth, designedHeight);
+    setWindowTitle(QString::fromLatin1(appTitle));
+    PortName->SetPortText(options.portName);
+    WriteSegmentHeader();
+    if (options.askFolder) ChooseDataFolder(prompts_);
+    LoadLists();
+    // Only now: a logger heard earlier would be looked up in lists not yet read.
+    PortNameChange();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::LabelLocalTime()
+{
+    tzset();
+    const std::string offset = LocalOffsetText(std::time(nullptr));
+    TimeZoneLocal->setText(QStringLiteral("Local (%1)").arg(QString::fromStdString(offset)));
+}
+
+void TMainForm::WriteSegmentHeader()
+{
+    if (SegmentsGrid->rowCount() < 1) SegmentsGrid->setRowCount(1);
+    SegmentsGrid->setHorizontalHeaderLabels(
+        {"Sgm", "Start", "Finish", "Blind", "Recorded", "Points", "Events"});
+}
+
+void TMainForm::LoadLists()
+{
+    if (!LoadTasks(tasks_)) prompts_.Error(QStringLiteral("Can't read Tasks file"));
+    if (!LoadLoggers(loggers_)) prompts_.Error(QStringLiteral("Can't read Loggers file"));
+}
+
+bool TMainForm::PortOpen() const { return port_->IsOpen(); }
+
+void TMainForm::PortNameChange()
+{
+    if (port_->IsOpen()) port_->Close();
+    const QString name = PortName->currentText();
+    const bool opened = port_->Open(name);
+    ComLed1->SetLit(port_->IsOpen());
+    if (opened) {
+        ShowInfo(" Serial port open");
+        setWindowTitle(QStringLiteral("%1 on port %2").arg(QString::fromLatin1(appTitle), name));
+    } else {
+        ShowInfo(" Can't open selected port");
+        setWindowTitle(QString::fromLatin1(appTitle));
+    }
+}
+
+void TMainForm::ComPortRxChar(std::span<const std::uint8_t> bytes)
+{
+    driver_->ComPortRxChar(bytes);
+    FlushLog();
+}
+
+void TMainForm::ComPortLost() { ComLed1->SetLit(port_->IsOpen()); }
+
+void TMainForm::DownloadButtonClick() { driver_->DownloadButtonClick(); }
+
+void TMainForm::CompetNoChange() { emit CompetitorIdChanged(); }
+
+void TMainForm::CompetNoExit()
+{
+    bool isNumber = false;
+    int id = CompetNo->text().toInt(&isNumber, 10);
+    if (!isNumber) id = 0;
+    if (id >= 1 && id <= 999) {
+        CompetNo->setText(QString::asprintf("%03d", id));
+    } else {
+        CompetNo->setText(QStringLiteral("???"));
+        prompts_.Beep();
+    }
+}
+
+void TMainForm::ButtonSNClick() { emit LoggerListRequested(); }
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == CompetNo && event->type() == QEvent::FocusOut) {
+        // The window losing activation, or a popup opening, leaves the
+        // focus in the field: the operator has not left it.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            CompetNoExit();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    FlushLog();
+    if (port_->IsOpen()) port_->Close();
+    ComLed1->SetLit(false);
+    event->accept();
+}
+
+void TMainForm::FlushLog()
+{
+    logFlush_.stop();
+    if (pendingLines_.isEmpty()) return;
+    LogMemo->appendPlainText(pendingLines_.join(QLatin1Char('\n')));
+    pendingLines_.clear();
+}
+
+void TMainForm::AppendLine(std::string_view line)
+{
+    pendingLines_.append(ToQString(line));
+    if (!logFlush_.isActive()) logFlush_.start();
+}
+
+void TMainForm::ShowInfo(std::string_view text) { InfoPanel->setText(ToQString(text)); }
+
+void TMainForm::ShowButtonCaption(std::string_view caption)
+{
+    DownloadButton->setText(ToQString(caption));
+}
+
+void TMainForm::SetSegmentRowCount(int rowCount)
+{
+    // Row 0 of the driver's table is the header row.
+    SegmentsGrid->setRowCount(rowCount > 1 ? rowCount - 1 : 0);
+}
+
+void TMainForm::SetSegmentRow(int row, const SegmentRow& cells)
+{
+    const int tableRow = row - 1;
+    if (tableRow < 0 || tableRow >= SegmentsGrid->rowCount()) return;
+    for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
+        QTableWidgetItem* item = SegmentsGrid->item(tableRow, column);
+        if (item == nullptr) {
+            item = new QTableWidgetItem;
+            if (column == 0) item->setBackground(palette().color(QPalette::Button));
+            SegmentsGrid->setItem(tableRow, column, item);
+        }
+        const QString text = QString::fromStdString(cells[static_cast<std::size_t>(column)]);
+        if (item->text() != text) item->setText(text);
+    }
+}
+
+void TMainForm::ShowLoggerIdentity(std::string_view serial, std::string_view type,
+                                   const std::optional<std::string>& competitorId,
+                                   const std::optional<std::string>& competitorNames)
+{
+    LoggerSN->setText(ToQString(serial));
+    LoggerType->setText(ToQString(type));
+    // A listed logger's competitor is fixed; an unlisted one is typed in.
+    CompetNo->setText(competitorId ? QString::fromStdString(*competitorId) : QStringLiteral("???"));
+    SetEditable(CompetNo, !competitorId);
+    PilotNames->setText(competitorNames ? QString::fromStdString(*competitorNames)
+                                        : QStringLiteral("????????????"));
+    SetEditable(PilotNames, !competitorNames);
+}
+
+void TMainForm::ClearDownloadFields()
+{
+    for (QLineEdit* edit : {CompetNo, PilotNames, LoggerType, LoggerSN, ManFrom, ManTo, ManPoints,
+                            ManEvents, TimePoints, TimeEvents}) {
+        edit->clear();
+    }
+}
+
+void TMainForm::RefreshSelection()
+{
+    // The selection pages bring themselves up to date here once they select.
+}
+
+}  // namespace quorvel

@@ -1,0 +1,151 @@
+#pragma once
+// The main window: the operator's view of a download. It shows what the
+// download driver reports and forwards the operator's actions to it; the
+// protocol itself lives in the driver.
+#include <QMainWindow>
+#include <QStringList>
+#include <QTimer>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "app/startup.h"
+#include "download/interfaces.h"
+#include "lists/lists.h"
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSplitter;
+class QTabWidget;
+class QTableWidget;
+class QWidget;
+
+namespace quorvel {
+
+class ComLed;
+class DownloadDriver;
+class PortCombo;
+class Prompts;
+class SerialLink;
+class QtTimers;
+class SystemClock;
+
+class TMainForm : public QMainWindow, public DriverView {
+    Q_OBJECT
+public:
+    // Runs the whole start-up: layout, time zone label, data folder, both
+    // lists, and last the port, so that nothing received is handled before
+    // the lists are loaded.
+    TMainForm(const StartOptions& options, Prompts& prompts, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    DownloadDriver& Driver() { return *driver_; }
+    const LoggerList& Loggers() const { return loggers_; }
+    const TaskList& Tasks() const { return tasks_; }
+    bool PortOpen() const;
+    // Puts the dialogue lines collected so far into the memo.
+    void FlushLog();
+
+    // Operator actions and the port's events.
+    void PortNameChange();
+    void DownloadButtonClick();
+    void CompetNoChange();
+    void CompetNoExit();
+    void ButtonSNClick();
+    void ComPortRxChar(std::span<const std::uint8_t> bytes);
+    void ComPortLost();
+
+    // DriverView
+    void AppendLine(std::string_view line) override;
+    void ShowInfo(std::string_view text) override;
+    void ShowButtonCaption(std::string_view caption) override;
+    void SetSegmentRowCount(int rowCount) override;
+    void SetSegmentRow(int row, const SegmentRow& cells) override;
+    void ShowLoggerIdentity(std::string_view serial, std::string_view type,
+                            const std::optional<std::string>& competitorId,
+                            const std::optional<std::string>& competitorNames) override;
+    void ClearDownloadFields() override;
+    void RefreshSelection() override;
+
+    // Widgets, under the names the rest of the program uses.
+    QLabel* InfoPanel = nullptr;
+    QWidget* LeftPanel = nullptr;
+    QGroupBox* CommGroup = nullptr;
+    PortCombo* PortName = nullptr;
+    ComLed* ComLed1 = nullptr;
+    QPushButton* DownloadButton = nullptr;
+    QGroupBox* TimeZone = nullptr;
+    QButtonGroup* TimeZoneItems = nullptr;
+    QRadioButton* TimeZoneUtc = nullptr;
+    QRadioButton* TimeZoneLocal = nullptr;
+    QGroupBox* CompetGroup = nullptr;
+    QLineEdit* CompetNo = nullptr;
+    QPushButton* ButtonSN = nullptr;
+    QLineEdit* PilotNames = nullptr;
+    QLineEdit* LoggerSN = nullptr;
+    QLineEdit* LoggerType = nullptr;
+    QTabWidget* SelectionControl = nullptr;
+    QWidget* TabMan = nullptr;
+    QComboBox* ManTask = nullptr;
+    QLineEdit* ManFrom = nullptr;
+    QLineEdit* ManTo = nullptr;
+    QLineEdit* ManPoints = nullptr;
+    QLineEdit* ManEvents = nullptr;
+    QPushButton* ManSave = nullptr;
+    QWidget* TabTask = nullptr;
+    QComboBox* WindowTask = nullptr;
+    QPushButton* EditTasksButton = nullptr;
+    QLineEdit* Date = nullptr;
+    QLineEdit* TimeFrom = nullptr;
+    QLineEdit* TimeTo = nullptr;
+    QLineEdit* TimePoints = nullptr;
+    QLineEdit* TimeEvents = nullptr;
+    QPushButton* TimeSave = nullptr;
+    QWidget* RightPanel = nullptr;
+    QTableWidget* SegmentsGrid = nullptr;
+    QSplitter* Splitter1 = nullptr;
+    QPlainTextEdit* LogMemo = nullptr;
+
+signals:
+    // The competitor id changed, typed or set by the program.
+    void CompetitorIdChanged();
+    // The operator asked for the logger list editor.
+    void LoggerListRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildLayout();
+    QWidget* BuildCommGroup();
+    QWidget* BuildTimeZone();
+    QWidget* BuildCompetGroup();
+    QWidget* BuildSelectionControl();
+    QWidget* BuildManualPage();
+    QWidget* BuildTaskPage();
+    QWidget* BuildRightPanel();
+    QLineEdit* DisplayEdit(const char* name, const char* hint);
+    void SetEditable(QLineEdit* edit, bool editable);
+    void LabelLocalTime();
+    void WriteSegmentHeader();
+    void LoadLists();
+
+    Prompts& prompts_;
+    TaskList tasks_;
+    LoggerList loggers_;
+    std::unique_ptr<SerialLink> port_;
+    std::unique_ptr<QtTimers> timers_;
+    std::unique_ptr<SystemClock> clock_;
+    std::unique_ptr<DownloadDriver> driver_;
+    QStringList pendingLines_;
+    QTimer logFlush_;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,43 @@
+#pragma once
+// Start-up helpers: the command line, the local-time label, the data folder.
+#include <QString>
+#include <QStringList>
+#include <ctime>
+#include <string>
+
+namespace quorvel {
+
+class Prompts;
+
+inline constexpr const char* appTitle = "Quorvel";
+inline constexpr const char* folderInstruction =
+    "Please, select a directory to store downloaded tracks";
+inline constexpr const char* folderRefused =
+    "Sorry, you can't use that directroy. Select a different one";
+
+struct StartOptions {
+    // A first argument, whatever it says, means "the current directory is
+    // the data folder": no question, nothing created.
+    bool askFolder = true;
+    QString portName;  // from --port, else the platform's default
+};
+
+StartOptions ParseCommandLine(const QStringList& arguments);
+
+// "COM3" on Windows; elsewhere the first serial port present, else /dev/ttyUSB0.
+QString DefaultPortName();
+
+// An offset east of UTC as the time zone choice shows it: "+2h", "-3h30m",
+// "+0h". Seconds are dropped.
+std::string FormatUtcOffset(long secondsEast);
+// The offset in force at `now` in the process's time zone.
+std::string LocalOffsetText(std::time_t now);
+
+// True when the list file exists or can be created (empty) in the current
+// directory.
+bool ListFileUsable(const char* fileName);
+
+// Asks until the current directory holds (or can hold) both list files.
+void ChooseDataFolder(Prompts& prompts);
+
+}  // namespace quorvel

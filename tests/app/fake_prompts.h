@@ -1,0 +1,53 @@
+#pragma once
+// Prompts answered by the test: folder choices queued in advance, every
+// message and beep recorded.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/prompts.h"
+
+namespace quorvel::testing {
+
+class FakePrompts final : public Prompts {
+public:
+    struct Browse {
+        QString instruction;
+        QString previous;
+    };
+
+    std::deque<std::optional<QString>> folderAnswers;  // nullopt: cancel
+    std::vector<Browse> browses;
+    QStringList errors;
+    int beeps = 0;
+
+    void Beep() override { ++beeps; }
+    void Error(const QString& text) override { errors.append(text); }
+    std::optional<QString> BrowseFolder(const QString& instruction,
+                                        const QString& previous) override
+    {
+        browses.push_back({instruction, previous});
+        if (folderAnswers.empty()) {
+            // The question never ends by itself: end it with a usable folder
+            // rather than hang the test.
+            ADD_FAILURE() << "folder asked more often than the test expected";
+            escape_ = std::make_unique<QTemporaryDir>();
+            return escape_->path();
+        }
+        const bool cancelled = !folderAnswers.front().has_value();
+        const QString folder = folderAnswers.front().value_or(QString());
+        folderAnswers.pop_front();
+        if (cancelled) return std::nullopt;
+        return folder;
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> escape_;
+};
+
+}  // namespace quorvel::testing

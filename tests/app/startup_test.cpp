@@ -1,0 +1,212 @@
+// Start-up: command line, the local-time label, the data folder question.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRadioButton>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+
+#include "app/startup.h"
+#include "window_fixture.h"
+
+namespace quorvel::testing {
+namespace {
+
+// Runs with the process in another time zone, and puts the old one back.
+class ZoneGuard {
+public:
+    explicit ZoneGuard(const char* zone)
+    {
+        if (const char* old = std::getenv("TZ")) saved_ = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ZoneGuard()
+    {
+        if (saved_) setenv("TZ", saved_->c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
+
+std::time_t Utc(int year, int month, int day)
+{
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = 12;
+    return timegm(&t);
+}
+
+TEST(UtcOffsetText, SignHoursAndMinutes)
+{
+    const struct {
+        long east;
+        const char* text;
+    } cases[] = {
+        {0, "+0h"},          {3600, "+1h"},      {7200, "+2h"},       {-18000, "-5h"},
+        {-14400, "-4h"},     {19800, "+5h30m"},  {13500, "+3h45m"},   {-12600, "-3h30m"},
+        {20700, "+5h45m"},   {3661, "+1h1m"},    {50400, "+14h"},     {-39600, "-11h"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.east);
+        EXPECT_EQ(FormatUtcOffset(c.east), c.text);
+    }
+}
+
+// The label shows the offset in force on the day, so a zone with summer time
+// reads its winter offset in winter.
+TEST(UtcOffsetText, FollowsTheDateInZonesWithSummerTime)
+{
+    const struct {
+        const char* zone;
+        std::time_t when;
+        const char* text;
+    } cases[] = {
+        {"CET-1CEST,M3.5.0,M10.5.0/3", Utc(2026, 1, 15), "+1h"},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", Utc(2026, 7, 15), "+2h"},
+        {"EST5EDT,M3.2.0,M11.1.0", Utc(2026, 1, 15), "-5h"},
+        {"EST5EDT,M3.2.0,M11.1.0", Utc(2026, 7, 15), "-4h"},
+        {"AEST-10AEDT,M10.1.0,M4.1.0/3", Utc(2026, 1, 15), "+11h"},
+        {"AEST-10AEDT,M10.1.0,M4.1.0/3", Utc(2026, 7, 15), "+10h"},
+        {"<+0530>-5:30", Utc(2026, 7, 15), "+5h30m"},
+        {"UTC0", Utc(2026, 7, 15), "+0h"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        ZoneGuard zone(c.zone);
+        EXPECT_EQ(LocalOffsetText(c.when), c.text);
+    }
+}
+
+using StartupTest = WindowTest;
+
+TEST_F(StartupTest, TimeZoneItemsCarryTheMachinesOffset)
+{
+    WriteLists();
+    const struct {
+        const char* zone;
+        const char* local;
+    } cases[] = {
+        {"UTC0", "Local (+0h)"},
+        {"<+0345>-3:45", "Local (+3h45m)"},
+        {"<+0530>-5:30", "Local (+5h30m)"},
+        {"<-0330>3:30", "Local (-3h30m)"},
+        {"<-05>5", "Local (-5h)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        ZoneGuard zone(c.zone);
+        TMainForm& form = Start(Options());
+        EXPECT_EQ(form.TimeZoneUtc->text(), "UTC");
+        EXPECT_EQ(form.TimeZoneLocal->text(), c.local);
+        EXPECT_TRUE(form.TimeZoneLocal->isChecked());
+        EXPECT_FALSE(form.TimeZoneUtc->isChecked());
+    }
+    // A zone with summer time shows one of its two offsets, the one of today.
+    ZoneGuard zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    TMainForm& form = Start(Options());
+    const QString shown = form.TimeZoneLocal->text();
+    EXPECT_TRUE(shown == "Local (+1h)" || shown == "Local (+2h)") << shown.toStdString();
+    EXPECT_EQ(shown.toStdString(), "Local (" + LocalOffsetText(std::time(nullptr)) + ")");
+}
+
+TEST(CommandLine, AnyFirstArgumentSkipsTheFolderQuestion)
+{
+    const struct {
+        QStringList arguments;
+        bool askFolder;
+        const char* port;  // nullptr: the platform's default
+    } cases[] = {
+        {{"quorvel"}, true, nullptr},
+        {{"quorvel", ""}, true, nullptr},
+        {{"quorvel", "."}, false, nullptr},
+        {{"quorvel", "anything"}, false, nullptr},
+        {{"quorvel", "--port", "/dev/pts/7"}, false, "/dev/pts/7"},
+        {{"quorvel", ".", "--port", "/tmp/link"}, false, "/tmp/link"},
+        {{"quorvel", "--port=/dev/ttyS1"}, false, "/dev/ttyS1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const StartOptions options = ParseCommandLine(c.arguments);
+        EXPECT_EQ(options.askFolder, c.askFolder);
+        EXPECT_EQ(options.portName, c.port ? QString::fromLatin1(c.port) : DefaultPortName());
+    }
+    EXPECT_FALSE(DefaultPortName().isEmpty());
+}
+
+TEST_F(StartupTest, FirstArgumentSkipsTheQuestionAndCreatesNothing)
+{
+    Start(Options());
+    EXPECT_TRUE(prompts.browses.empty());
+    EXPECT_TRUE(QDir(Folder()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    // The lists then report their missing files, tasks first.
+    EXPECT_EQ(prompts.errors, QStringList({"Can't read Tasks file", "Can't read Loggers file"}));
+}
+
+TEST_F(StartupTest, RefusedFolderAsksAgainUntilAUsableOne)
+{
+    // A folder where tasks.tsv can be neither found nor created: its name
+    // is a link into nowhere.
+    QTemporaryDir refused;
+    std::filesystem::create_symlink("/nonexistent/quorvel/tasks.tsv",
+                                    std::filesystem::path(refused.path().toStdString()) / "tasks.tsv");
+    QTemporaryDir accepted;
+    WriteFile(accepted.filePath("tasks.tsv"), "01\t2026/07/15\t10:00:00\t12:00:00\r\n");
+    WriteFile(accepted.filePath("loggers.tsv"), "1234\t7\tAda\r\n");
+    prompts.folderAnswers = {refused.path(), accepted.path()};
+
+    StartOptions options = Options();
+    options.askFolder = true;
+    TMainForm& form = Start(options);
+
+    ASSERT_EQ(prompts.browses.size(), 2u);
+    EXPECT_EQ(prompts.browses[0].instruction, folderInstruction);
+    EXPECT_TRUE(prompts.browses[0].previous.isEmpty());
+    EXPECT_EQ(prompts.browses[1].instruction, folderRefused);
+    EXPECT_EQ(prompts.browses[1].previous, refused.path());
+    EXPECT_EQ(QFileInfo(QDir::currentPath()).canonicalFilePath(),
+              QFileInfo(accepted.path()).canonicalFilePath());
+    // Both files are tried in every pass: the refused folder got the one it could.
+    EXPECT_TRUE(QFileInfo::exists(refused.filePath("loggers.tsv")));
+    EXPECT_TRUE(prompts.errors.isEmpty());
+    EXPECT_EQ(form.Loggers().FindCompetitorId("1234"), "7");
+    EXPECT_EQ(form.Tasks().FindTaskStart("01"), "10:00:00");
+}
+
+TEST_F(StartupTest, FolderMissingOneListGetsItEmptyAndIsAccepted)
+{
+    QTemporaryDir chosen;
+    const std::string tasks = "01\t2026/07/15\t10:00:00\t12:00:00\r\n";
+    WriteFile(chosen.filePath("tasks.tsv"), tasks);
+    prompts.folderAnswers = {chosen.path()};
+    StartOptions options = Options();
+    options.askFolder = true;
+    Start(options);
+    EXPECT_EQ(prompts.browses.size(), 1u);
+    EXPECT_EQ(QFileInfo(chosen.filePath("loggers.tsv")).size(), 0);
+    EXPECT_EQ(QFileInfo(chosen.filePath("tasks.tsv")).size(), static_cast<qint64>(tasks.size()));
+    EXPECT_TRUE(prompts.errors.isEmpty());
+}
+
+TEST_F(StartupTest, CancelKeepsTheStartFolderWhenUsable)
+{
+    prompts.folderAnswers = {std::nullopt};
+    StartOptions options = Options();
+    options.askFolder = true;
+    Start(options);
+    EXPECT_EQ(prompts.browses.size(), 1u);
+    EXPECT_TRUE(QFileInfo::exists(QDir(Folder()).filePath("tasks.tsv")));
+    EXPECT_TRUE(QFileInfo::exists(QDir(Folder()).filePath("loggers.tsv")));
+    EXPECT_TRUE(prompts.errors.isEmpty());
+}
+
+}  // namespace
+}  // namespace quorvel::testing
