@@ -304,6 +304,22 @@ TEST(SimEndToEnd, CommandAtTheWrongSpeedIsNotUnderstood) {
     EXPECT_EQ(sim.WaitExit(5s), 0);
 }
 
+TEST(SimEndToEnd, PortOpenedLateGetsNoHeapOfOldSentences) {
+    SimProcess sim;
+    ASSERT_TRUE(sim.Start({"--tick-ms", "20", "--points", "10"}));
+    // Fifty ticks pass with nobody reading; a real line would have lost them.
+    std::this_thread::sleep_for(1s);
+    Port port(sim.path);
+    ASSERT_TRUE(port.Ok());
+    int sentences = 0;
+    TNmeaPacket rx;
+    port.ReadUntil([&](std::uint8_t b) { sentences += NmeaPutChar(rx, b); return false; }, 50ms);
+    EXPECT_GE(sentences, 1);
+    EXPECT_LE(sentences, 8);
+    sim.Signal(SIGTERM);
+    EXPECT_EQ(sim.WaitExit(5s), 0);
+}
+
 class SimLink : public ::testing::Test {
 protected:
     void SetUp() override {
