@@ -47,9 +47,9 @@ bool SerialLink::Open(const QString& name) {
     // The logger needs neither line; a device without modem lines (a
     // pseudo-terminal, some adapters) refuses these calls, which is no reason
     // not to use it.
-    if (!port_.setDataTerminalReady(false) || !port_.setRequestToSend(false)) {
-        port_.clearError();
-    }
+    const bool dtrOff = port_.setDataTerminalReady(false);
+    const bool rtsOff = port_.setRequestToSend(false);
+    if (!dtrOff || !rtsOff) port_.clearError();
     opening_ = false;
     lostPending_ = false;
     ++generation_;
