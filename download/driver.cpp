@@ -167,6 +167,7 @@ void DownloadDriver::ActDone() {
         statusText += " (" + std::to_string(errors) + " errors)";
     else
         statusText += ". You may save track...";
+    ++completedDownloads;
     SendCommand(mlrCommands[cmdCancel], "Requesting CANCEL");
     mlrPacket.reset();
 }

@@ -58,6 +58,9 @@ public:
     bool showLocalTime = true;
     // Folder where the download copy goes.
     std::string dataFolder = ".";
+    // Completed downloads so far, so that a front end can tell a finished
+    // track from a known logger being shown as done again.
+    std::uint64_t completedDownloads = 0;
 
 private:
     void ActWayPoint();

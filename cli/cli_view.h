@@ -1,0 +1,59 @@
+#pragma once
+// The headless downloader's side of the driver's view: the serial dialogue
+// goes to a log file, the status to a progress line on stderr, and each
+// finished download to stdout as a report.
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "download/interfaces.h"
+
+namespace quorvel {
+
+class DownloadDriver;
+
+class CliView : public DriverView {
+public:
+    // log: the serial dialogue file or nullptr; progress: stderr or nullptr.
+    CliView(std::FILE* log, std::FILE* progress, bool progressInPlace);
+
+    void AppendLine(std::string_view line) override;
+    void ShowInfo(std::string_view text) override;
+    void ShowButtonCaption(std::string_view caption) override;
+    void SetSegmentRowCount(int rowCount) override;
+    void SetSegmentRow(int row, const SegmentRow& cells) override;
+    void ShowLoggerIdentity(std::string_view serial, std::string_view type,
+                            const std::optional<std::string>& competitorId,
+                            const std::optional<std::string>& competitorNames) override;
+    void ClearDownloadFields() override;
+    void RefreshSelection() override;
+
+    void Attach(const DownloadDriver* driver) { driver_ = driver; }
+    // Counts received bytes for the progress line's rate.
+    void CountBytes(std::size_t n);
+    // Ends the progress line so that the next output starts on its own line.
+    void EndProgress();
+    // The report of the download just completed.
+    std::string Report() const;
+
+private:
+    void UpdateProgress(bool force);
+
+    std::FILE* log_;
+    std::FILE* progress_;
+    bool inPlace_;
+    const DownloadDriver* driver_ = nullptr;
+    std::string info_;
+    std::vector<SegmentRow> rows_;  // rows_[0] is the header row
+    std::optional<std::string> competitorId_;
+    std::optional<std::string> competitorNames_;
+    std::uint64_t bytes_ = 0;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point lastProgress_{};
+    std::size_t progressWidth_ = 0;
+};
+
+}  // namespace quorvel

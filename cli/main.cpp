@@ -1,0 +1,200 @@
+// quorvel-download: the headless downloader. Runs the same download driver
+// as the window over a serial port and reports each completed download.
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "cli/cli_view.h"
+#include "download/driver.h"
+#include "lists/lists.h"
+#include "platform/qttimers.h"
+#include "platform/seriallink.h"
+#include "platform/systemclock.h"
+
+namespace {
+
+constexpr int exitUsage = 1;
+constexpr int exitPort = 2;
+constexpr int exitTimeout = 3;
+
+struct Options {
+    std::string port;
+    std::string data = ".";
+    std::optional<std::string> log;
+    bool once = false;
+    bool quiet = false;
+    bool utc = false;
+    int timeoutSeconds = 0;  // 0: none
+};
+
+const char* const usage =
+    "usage: quorvel-download --port NAME [--data DIR] [--once] [--timeout-s N]\n"
+    "                        [--log FILE] [--quiet] [--utc]\n";
+
+std::optional<Options> ParseOptions(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (a == "--port") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            o.port = v;
+        } else if (a == "--data") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            o.data = v;
+        } else if (a == "--log") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            o.log = v;
+        } else if (a == "--timeout-s") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            char* end = nullptr;
+            long n = std::strtol(v, &end, 10);
+            if (*v == '\0' || *end != '\0' || n <= 0 || n > 1000000) return std::nullopt;
+            o.timeoutSeconds = static_cast<int>(n);
+        } else if (a == "--once") {
+            o.once = true;
+        } else if (a == "--quiet") {
+            o.quiet = true;
+        } else if (a == "--utc") {
+            o.utc = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (o.port.empty()) return std::nullopt;
+    return o;
+}
+
+// SIGINT and SIGTERM reach the event loop through a socket pair, so that the
+// port is closed by ordinary code, not inside a signal handler.
+int signalFds[2] = {-1, -1};
+
+extern "C" void OnSignal(int) {
+    const char c = 1;
+    [[maybe_unused]] auto r = ::write(signalFds[0], &c, 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const std::optional<Options> options = ParseOptions(argc, argv);
+    if (!options) {
+        std::fputs(usage, stderr);
+        return exitUsage;
+    }
+    const Options& opt = *options;
+
+    std::error_code ec;
+    std::filesystem::create_directories(opt.data, ec);
+    std::filesystem::current_path(opt.data, ec);
+    if (ec) {
+        std::fprintf(stderr, "Can't use data folder %s: %s\n", opt.data.c_str(), ec.message().c_str());
+        return exitUsage;
+    }
+
+    quorvel::LoggerList loggers;
+    if (!quorvel::LoadLoggers(loggers)) std::fputs("warning: Can't read Loggers file\n", stderr);
+    quorvel::TaskList tasks;
+    if (!quorvel::LoadTasks(tasks)) std::fputs("warning: Can't read Tasks file\n", stderr);
+
+    std::FILE* logFile = nullptr;
+    if (opt.log) {
+        logFile = std::fopen(opt.log->c_str(), "wb");
+        if (!logFile) {
+            std::fprintf(stderr, "Can't write log file %s: %s\n", opt.log->c_str(), std::strerror(errno));
+            return exitUsage;
+        }
+    }
+
+    quorvel::SerialLink port;
+    if (!port.Open(QString::fromStdString(opt.port))) {
+        std::fprintf(stderr, " Can't open selected port: %s: %s\n", opt.port.c_str(),
+                     port.ErrorText().toLocal8Bit().constData());
+        return exitPort;
+    }
+
+    const bool showProgress = !opt.quiet;
+    quorvel::CliView view(logFile, showProgress ? stderr : nullptr, showProgress && ::isatty(2));
+    quorvel::QtTimers timers;
+    quorvel::SystemClock clock;
+    quorvel::DownloadDriver driver(port, timers, clock, view, loggers);
+    driver.showLocalTime = !opt.utc;
+    view.Attach(&driver);
+
+    int exitCode = 0;
+    auto finish = [&](int code) {
+        exitCode = code;
+        port.Close();
+        QCoreApplication::exit(code);
+    };
+
+    std::uint64_t reported = 0;
+    port.SetReceiveHandler([&](std::span<const std::uint8_t> bytes) {
+        view.CountBytes(bytes.size());
+        driver.ComPortRxChar(bytes);
+        if (driver.completedDownloads != reported) {
+            reported = driver.completedDownloads;
+            view.EndProgress();
+            const std::string report = view.Report();
+            std::fwrite(report.data(), 1, report.size(), stdout);
+            std::fflush(stdout);
+            if (logFile) std::fflush(logFile);
+            if (opt.once) finish(0);
+        }
+    });
+    port.SetLostHandler([&](const QString& reason) {
+        view.EndProgress();
+        std::fprintf(stderr, " Can't open selected port: %s: %s\n", opt.port.c_str(),
+                     reason.toLocal8Bit().constData());
+        finish(exitPort);
+    });
+    timers.SetTimeoutHandler([&] { driver.TimeoutTimerTimer(); });
+    timers.SetModeSwitchHandler([&] { driver.ModeTimerTimer(); });
+
+    QTimer deadline;
+    if (opt.timeoutSeconds > 0) {
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, [&] {
+            if (reported != 0) return;
+            view.EndProgress();
+            std::fprintf(stderr, "No download completed in %d s\n", opt.timeoutSeconds);
+            finish(exitTimeout);
+        });
+        deadline.start(opt.timeoutSeconds * 1000);
+    }
+
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalFds) == 0) {
+        struct sigaction sa {};
+        sa.sa_handler = OnSignal;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        sigaction(SIGINT, &sa, nullptr);
+        sigaction(SIGTERM, &sa, nullptr);
+    }
+    QSocketNotifier signalNotifier(signalFds[1], QSocketNotifier::Read);
+    QObject::connect(&signalNotifier, &QSocketNotifier::activated, [&] {
+        char c;
+        [[maybe_unused]] auto r = ::read(signalFds[1], &c, 1);
+        view.EndProgress();
+        finish(0);
+    });
+
+    const int rc = app.exec();
+    port.Close();
+    if (logFile) std::fclose(logFile);
+    return rc != 0 ? rc : exitCode;
+}
