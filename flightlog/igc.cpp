@@ -40,9 +40,14 @@ public:
     // A header line, which may be longer than a record: it holds the
     // identity strings, which are written as they are, however long.
     void Line(std::string_view text) {
-        Flush();
-        Put(text);
-        Put(lineEnd);
+        if (buffer_.size() - used_ < text.size() + lineEnd.size()) Flush();
+        if (buffer_.size() < text.size() + lineEnd.size()) {
+            Put(text);
+            Put(lineEnd);
+            return;
+        }
+        char* end = std::copy(text.begin(), text.end(), buffer_.data() + used_);
+        End(end);
     }
 
     void Fail() noexcept { ok_ = false; }

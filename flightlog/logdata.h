@@ -57,11 +57,13 @@ public:
 
     // IGC writer (igc.cpp). `now` is the transfer time written into the
     // file; files are created in `folder`.
-    // The whole track, under "MLR-<serial>-<UTC date>-<UTC time>.igc". False
-    // when the track is empty, the file cannot be created or a write fails.
+    // The whole track, under "MLR-<serial>-<UTC date>-<UTC time>.igc",
+    // replacing a file of that name. False when the track is empty, the file
+    // cannot be created, or a write or the closing fails (the file stays).
     bool SaveDownloadCopy(CalTime now, const std::filesystem::path& folder = ".");
-    // [from, to] under the first free competitor/task/version/pilot name;
-    // never overwrites. fileName holds the name tried last.
+    // [from, to] under the first free competitor/task/version/pilot name
+    // (versions 1-9, A-Z); never overwrites. False when all are taken or as
+    // above. fileName holds the bare name tried last.
     bool SaveRange(CalTime from, CalTime to, CalTime now,
                    const std::filesystem::path& folder = ".");
     // One whole IGC file of [from, to] to out; true when every write succeeded.
