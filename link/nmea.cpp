@@ -23,7 +23,9 @@ const std::string& TNmeaPacket::Field(int n) const noexcept {
     return fields[static_cast<std::size_t>(n - 1)];
 }
 
-bool NmeaPutChar(TNmeaPacket& p, std::uint8_t b) {
+// flatten: the strings' push_back is otherwise called out of line for every
+// byte, which more than halves the receiver's throughput.
+[[gnu::flatten]] bool NmeaPutChar(TNmeaPacket& p, std::uint8_t b) {
     const char c = static_cast<char>(b);
     switch (p.state) {
     case nsADDRESS:
