@@ -1,6 +1,5 @@
 // The IGC writer: one file of a time range of the flight log.
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <ostream>
 #include <string>
