@@ -81,19 +81,10 @@ int Simulator::Run() {
             FinishStreamIfDone(now);
         }
 
-        // Sleep until the next thing to do.
-        Clock::time_point wake = now + 1s;
-        if (mode_ == Mode::idle) wake = std::min(wake, nextTick_);
-        if (mode_ == Mode::waiting) wake = std::min(wake, switchAt_);
-        if (graceUntil_) wake = std::min(wake, *graceUntil_);
         const bool paced = options_.realtime && now < lineFreeAt_;
-        if (!queue_.empty() && paced) wake = std::min(wake, lineFreeAt_);
-        if (!queue_.empty() && !paced) wake = std::min(wake, lastProgress_ + stallLimit);
-        const auto waitMs = std::chrono::ceil<std::chrono::milliseconds>(wake - now).count();
-
         pollfd fds[2] = {{pty_.master, POLLIN, 0}, {stopFd_, POLLIN, 0}};
         if (!queue_.empty() && !paced) fds[0].events |= POLLOUT;
-        const int n = poll(fds, 2, static_cast<int>(std::max<long long>(waitMs, 0)));
+        const int n = poll(fds, 2, PollTimeoutMs(now, paced));
         if (n < 0 && errno != EINTR) {
             Status("poll: %s", std::strerror(errno));
             return 1;
@@ -118,6 +109,16 @@ int Simulator::Run() {
             lastProgress_ = now;
         }
     }
+}
+
+int Simulator::PollTimeoutMs(Clock::time_point now, bool paced) const {
+    Clock::time_point wake = now + 1s;
+    if (mode_ == Mode::idle) wake = std::min(wake, nextTick_);
+    if (mode_ == Mode::waiting) wake = std::min(wake, switchAt_);
+    if (graceUntil_) wake = std::min(wake, *graceUntil_);
+    if (!queue_.empty()) wake = std::min(wake, paced ? lineFreeAt_ : lastProgress_ + stallLimit);
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(wake - now).count();
+    return static_cast<int>(std::max<long long>(ms, 0));
 }
 
 void Simulator::ReadCommands() {

@@ -35,6 +35,7 @@ private:
         double bytesPerSecond = 0;
     };
 
+    int PollTimeoutMs(Clock::time_point now, bool paced) const;
     void ReadCommands();
     void OnLine();
     void OnCommand(std::size_t index);

@@ -372,6 +372,36 @@ TEST(SimEndToEnd, UnpluggedLoggerStopsAfterTheGivenRecord) {
     EXPECT_EQ(sim.WaitExit(5s), 0);
 }
 
+TEST(SimEndToEnd, FaultOptionsReachTheLine) {
+    struct Case {
+        std::vector<std::string> options;
+        int errors;   // counted up to the end marker, whose sum the tool never reads
+        int records;  // of 200
+    };
+    // 200 points in packets of 20: the start marker, ten record packets and
+    // the end marker, counted from 1.
+    const Case cases[] = {
+        {{"--corrupt-sum", "3"}, 3, 200},  // packets 3, 6, 9 (12 is the end marker)
+        {{"--drop-start", "5"}, 2, 160},   // packets 5 and 10 lost, the next ones out of sequence
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options[0]);
+        std::vector<std::string> args = {"--points", "200", "--per", "20", "--tick-ms", "50"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        SimProcess sim;
+        ASSERT_TRUE(sim.Start(args));
+        Port port(sim.path);
+        ASSERT_TRUE(port.Ok());
+        Port::End end{};
+        const auto track = port.Transfer(cmdReqTrack, true, end);
+        EXPECT_EQ(end, Port::End::done);
+        EXPECT_EQ(track.errorCount, c.errors);
+        EXPECT_EQ(static_cast<int>(track.track.size()), c.records);
+        sim.Signal(SIGTERM);
+        EXPECT_EQ(sim.WaitExit(5s), 0);
+    }
+}
+
 TEST(SimEndToEnd, BadOptionsExitWithTwo) {
     const std::vector<std::vector<std::string>> bad = {
         {"--per", "0"}, {"--per", "256"}, {"--flip", "1.5"}, {"--points", "-1"},
