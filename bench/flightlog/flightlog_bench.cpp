@@ -188,7 +188,9 @@ std::size_t StatusBytes(const char* field) {
 // The memory a download of a million points takes: what the store holds,
 // the heap's peak while it grows (old and new array during a move), and the
 // growth of the resident set's peak. Points are made as they are stored, so
-// no input array is counted.
+// no input array is counted. The resident figure is the whole process's, and
+// pages that earlier benchmarks left behind blur it: run this one alone
+// (--benchmark_filter=Memory).
 void BM_FlightLogMemory(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
     std::size_t store = 0, heapGrowth = 0, rssGrowth = 0;
