@@ -9,9 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionTab>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -86,6 +89,22 @@ QComboBox* TaskCombo(const char* name, const char* hint)
     combo->setInsertPolicy(QComboBox::NoInsert);
     return combo;
 }
+
+// Both page tabs must fit side by side in the narrow left panel, which the
+// platform's usual tab padding does not allow.
+class CompactTabs : public QProxyStyle {
+public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override
+    {
+        QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
+            type == CT_TabBarTab && tab != nullptr) {
+            result.setWidth(tab->fontMetrics.horizontalAdvance(tab->text) + 14);
+        }
+        return result;
+    }
+};
 
 }  // namespace
 
@@ -231,6 +250,9 @@ QWidget* TMainForm::BuildSelectionControl()
 {
     SelectionControl = new QTabWidget;
     SelectionControl->setObjectName(QStringLiteral("SelectionControl"));
+    auto* tabStyle = new CompactTabs;
+    tabStyle->setParent(SelectionControl);
+    SelectionControl->tabBar()->setStyle(tabStyle);
     SelectionControl->addTab(BuildManualPage(), QStringLiteral("Manual Selection"));
     SelectionControl->addTab(BuildTaskPage(), QStringLiteral("Task window"));
     SelectionControl->setCurrentIndex(0);
