@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -265,7 +266,12 @@ TEST(SimEndToEnd, WithoutTheSpeedSwitchTheTrackIsGarbage) {
         },
         10s);
     EXPECT_EQ(end, Port::End::hangup);  // --once: the simulator finished the transfer
-    EXPECT_GT(heard.size(), 400u);
+    // The time sentences around the transfer are plain text; the transfer
+    // itself arrives as bytes no sentence holds.
+    const auto binary = std::count_if(heard.begin(), heard.end(), [](std::uint8_t b) {
+        return b >= 0x80 || (b < 0x20 && b != '\r' && b != '\n');
+    });
+    EXPECT_GT(binary, 100);
     const auto report = test::ReceivePackets(heard);
     EXPECT_EQ(report.Records(), 0);
     EXPECT_EQ(report.Markers(), 0);
