@@ -344,7 +344,9 @@ TEST_F(SimLink, LinkNamesTheDeviceAndGoesAtExit) {
     ASSERT_TRUE(sim.Start({"--link", link.string(), "--tick-ms", "50", "--points", "10"}));
     ASSERT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(fs::read_symlink(link).string(), sim.path);
-    {
+    // The tool may close the port and open it again: the logger is still there.
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
         Port port(link.string());
         ASSERT_TRUE(port.Ok());
         EXPECT_TRUE(port.Expect("GPZDA", "", 3s));
@@ -406,6 +408,26 @@ TEST(SimEndToEnd, FaultOptionsReachTheLine) {
         sim.Signal(SIGTERM);
         EXPECT_EQ(sim.WaitExit(5s), 0);
     }
+}
+
+TEST(SimEndToEnd, RealtimePacesTheFastLine) {
+    // 200 points in packets of 20 are 3,724 bytes: about a second at 3840
+    // bytes a second, after the logger's own wait for the speed switch.
+    SimProcess sim;
+    ASSERT_TRUE(sim.Start({"--points", "200", "--per", "20", "--tick-ms", "50", "--realtime"}));
+    Port port(sim.path);
+    ASSERT_TRUE(port.Ok());
+    const auto start = Clock::now();
+    Port::End end{};
+    const auto track = port.Transfer(cmdReqTrack, true, end, 20s);
+    const auto took = Clock::now() - start;
+    EXPECT_EQ(end, Port::End::done);
+    EXPECT_EQ(track.track.size(), 200u);
+    EXPECT_EQ(track.errorCount, 0);
+    // Only a lower bound: a busy machine may take longer, never shorter.
+    EXPECT_GE(took, 900ms);
+    sim.Signal(SIGTERM);
+    EXPECT_EQ(sim.WaitExit(5s), 0);
 }
 
 TEST(SimEndToEnd, BadOptionsExitWithTwo) {
