@@ -26,6 +26,9 @@ void CliView::AppendLine(std::string_view line) {
 void CliView::ShowInfo(std::string_view text) {
     if (text == info_) return;
     info_ = text;
+    // The rate is that of the phase under way, not of the whole run.
+    started_ = std::chrono::steady_clock::now();
+    bytes_ = 0;
     UpdateProgress(true);
 }
 
