@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QStyleOptionTab>
 #include <QRadioButton>
 #include <QSplitter>
 #include <QTabBar>
@@ -94,15 +93,11 @@ QComboBox* TaskCombo(const char* name, const char* hint)
 // platform's usual tab padding does not allow.
 class CompactTabs : public QProxyStyle {
 public:
-    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
-                           const QWidget* widget) const override
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
     {
-        QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
-        if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
-            type == CT_TabBarTab && tab != nullptr) {
-            result.setWidth(tab->fontMetrics.horizontalAdvance(tab->text) + 14);
-        }
-        return result;
+        if (metric == PM_TabBarTabHSpace) return 10;
+        return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
 
