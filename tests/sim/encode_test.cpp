@@ -134,7 +134,7 @@ TEST(SimRecords, TimesCountFromTheLoggersBaseAndWrap) {
     EXPECT_EQ(EncodeLoggerTime(gpsTimeBase + 0xFFFFFFFFLL), 0xFFFFFFFFu);
 }
 
-// The worked packets the tool's receiver is specified against.
+// Packets whose every byte is known from the logger itself.
 TEST(SimRecords, KnownTrackPacketIsReproducedByteForByte) {
     MlrTrackPoint p;
     p.number = 1;
