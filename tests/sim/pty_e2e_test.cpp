@@ -261,6 +261,28 @@ TEST(SimEndToEnd, RealtimePacesTheFastLine) {
     EXPECT_EQ(sim.WaitExit(5s), 0);
 }
 
+TEST(SimEndToEnd, CancelStopsAStreamUnderWay) {
+    // Paced, the full default track would take about a minute.
+    SimProcess sim;
+    ASSERT_TRUE(sim.Start({"--realtime", "--tick-ms", "50"}));
+    Port port(sim.path);
+    ASSERT_TRUE(port.Ok());
+    port.Send(mlrCommands[cmdReqTrack]);
+    std::this_thread::sleep_for(100ms);
+    port.SetSpeed(B38400);
+    test::PacketCollector rx;
+    port.ReadUntil([&](std::uint8_t b) { return rx.Feed(b); }, 400ms);
+    EXPECT_EQ(rx.Report().trackStarts, 1);
+    EXPECT_GT(rx.Report().track.size(), 10u);
+
+    port.Send(mlrCommands[cmdCancel]);
+    // Idle again: time sentences at 4800, and no end marker ever came.
+    EXPECT_TRUE(port.Expect("GPZDA", "", 3s));
+    EXPECT_EQ(rx.Report().trackEnds, 0);
+    sim.Signal(SIGTERM);
+    EXPECT_EQ(sim.WaitExit(5s), 0);
+}
+
 TEST(SimEndToEnd, BadOptionsExitWithTwo) {
     const std::vector<std::vector<std::string>> bad = {
         {"--per", "0"}, {"--per", "256"}, {"--flip", "1.5"}, {"--points", "-1"},
