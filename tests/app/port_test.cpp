@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSerialPortInfo>
 #include <QTest>
 
 #include "app/comled.h"
@@ -67,10 +69,40 @@ TEST_F(PortTest, TypedPortIsOpenedAndTheLedFollows)
     EXPECT_EQ(form.InfoPanel->text(), " Can't open selected port");
     EXPECT_EQ(form.windowTitle(), "Quorvel");
 
-    // With the port closed every command reports its failure in the dialogue.
-    form.DownloadButtonClick();
-    form.FlushLog();
+    // With the port closed every command reports its failure in the dialogue;
+    // lines from a button or a timer reach it once control is back in the loop.
+    QTest::mouseClick(form.DownloadButton, Qt::LeftButton);
+    EXPECT_EQ(form.LogMemo->toPlainText(), "");
+    ASSERT_TRUE(WaitFor([&] { return !form.LogMemo->toPlainText().isEmpty(); }, 500));
     EXPECT_EQ(form.LogMemo->toPlainText(), "Requesting CANCEL\nWrite to COM port failed");
+    ASSERT_TRUE(WaitFor([&] { return form.LogMemo->toPlainText().contains("evTOUT"); }, 3000));
+}
+
+TEST_F(PortTest, PortListOffersThePortsPresentAndKeepsATypedPath)
+{
+    WriteLists();
+    TMainForm& form = Start(Options("/tmp/some/typed/link"));
+    QStringList present;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        present << info.systemLocation();
+    }
+    form.PortName->RefreshPorts();
+    QStringList listed;
+    for (int i = 0; i < form.PortName->count(); ++i) listed << form.PortName->itemText(i);
+    EXPECT_EQ(listed, present);
+    EXPECT_EQ(form.PortName->currentText(), "/tmp/some/typed/link");
+}
+
+TEST_F(PortTest, LedGoesDarkWhenThePortIsLost)
+{
+    PseudoTerminal line;
+    ASSERT_TRUE(line.Valid());
+    WriteLists();
+    TMainForm& form = Start(Options(line.Path()));
+    ASSERT_TRUE(form.ComLed1->IsLit());
+    line.Hangup();
+    ASSERT_TRUE(WaitFor([&] { return !form.PortOpen(); }, 3000));
+    EXPECT_FALSE(form.ComLed1->IsLit());
 }
 
 TEST_F(PortTest, ClosingTheWindowClosesThePort)

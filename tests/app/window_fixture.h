@@ -90,6 +90,12 @@ public:
     PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
     bool Valid() const { return slave_ >= 0; }
+    // The logger's end goes away, as an unplugged adapter does.
+    void Hangup()
+    {
+        if (master_ >= 0) close(master_);
+        master_ = -1;
+    }
     const QString& Path() const { return path_; }
     bool Send(const std::string& bytes) const
     {
