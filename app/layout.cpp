@@ -134,6 +134,8 @@ void TMainForm::BuildLayout()
     InfoPanel->setObjectName(QStringLiteral("InfoPanel"));
     InfoPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     InfoPanel->setFixedHeight(infoPanelHeight);
+    // A long status text is cut at the window's edge rather than widening it.
+    InfoPanel->setMinimumWidth(1);
     InfoPanel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     InfoPanel->setFont(InfoPanelFont());
     // No toolkit role for the active caption's colour; the selection colour

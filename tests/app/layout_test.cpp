@@ -150,6 +150,12 @@ TEST_F(LayoutTest, WindowSizesAndPanels)
     EXPECT_TRUE(window->LogMemo->isReadOnly());
     EXPECT_EQ(window->LogMemo->toPlainText(), "");
     EXPECT_EQ(window->Splitter1->orientation(), Qt::Vertical);
+
+    // The longest status text does not push the window wider.
+    window->ShowInfo(" Logger not connected or logger's serial port inactive");
+    QCoreApplication::processEvents();
+    EXPECT_LE(window->minimumSizeHint().width(), 716);
+    EXPECT_EQ(window->size(), QSize(716, 559));
 }
 
 TEST_F(LayoutTest, EveryEditStartsEmptyReadOnlyInButtonFace)
