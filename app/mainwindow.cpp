@@ -74,7 +74,12 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, QWidget* par
     PortNameChange();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    // The widgets outlive this part of the window; a focus change while they
+    // go must not reach a handler that is already gone.
+    CompetNo->removeEventFilter(this);
+}
 
 void TMainForm::LabelLocalTime()
 {

@@ -94,7 +94,8 @@ TEST_F(SimulatorDownload, FillsTheWindowFromIdentificationToCompletion)
     ASSERT_TRUE(WaitFor([&] { return form.infos.contains(" Download complete. You may save track..."); },
                         60000))
         << form.infos.join('|').toStdString() << "\n"
-        << (form.FlushLog(), form.LogMemo->toPlainText().right(3000).toStdString());
+        << (form.FlushLog(), form.LogMemo->toPlainText().right(2000).toStdString()) << "\n"
+        << simulator_.readAllStandardError().right(2000).toStdString();
     form.FlushLog();
 
     // Status line and button through the states.
