@@ -1,0 +1,253 @@
+#include "download/selection.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <limits>
+
+#include "link/gpstime.h"
+#include "lists/lists.h"
+
+namespace quorvel {
+
+namespace {
+
+std::optional<int> ParseInt(std::string_view text) noexcept {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i == text.size()) return std::nullopt;
+    std::int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > std::int64_t{std::numeric_limits<int>::max()} + 1) return std::nullopt;
+    }
+    if (negative) value = -value;
+    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+// Characters [pos, pos + len) of text, as many as there are.
+std::string_view Chars(std::string_view text, std::size_t pos, std::size_t len) noexcept {
+    return pos < text.size() ? text.substr(pos, len) : std::string_view{};
+}
+
+std::optional<int> Field(std::string_view text, std::size_t pos, std::size_t len, int lo, int hi) {
+    const std::optional<int> v = ParseInt(Chars(text, pos, len));
+    if (!v || *v < lo || *v > hi) return std::nullopt;
+    return v;
+}
+
+std::string CountText(std::int64_t n) { return std::to_string(n); }
+
+}  // namespace
+
+int ReadNumber(std::string_view text) noexcept { return ParseInt(text).value_or(0); }
+
+CheckedId CheckCompetitorId(std::string_view text) {
+    const int v = ReadNumber(text);
+    if (!CompetitorIdValid(v)) return {std::string(noCompetitorId), false};
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%03d", v);
+    return {buffer, true};
+}
+
+SaveBlock CheckSave(std::int64_t points, std::string_view task, std::string_view competitorId) {
+    if (points <= 0) return SaveBlock::NoPoints;
+    if (!TaskNumberValid(ReadNumber(task))) return SaveBlock::BadTask;
+    if (!CompetitorIdValid(ReadNumber(competitorId))) return SaveBlock::BadCompetitor;
+    return SaveBlock::None;
+}
+
+std::string DescribeSaveBlock(SaveBlock block, std::string_view task, std::string_view competitorId) {
+    switch (block) {
+    case SaveBlock::None:
+        return {};
+    case SaveBlock::NoPoints:
+        return "the selection holds no track point";
+    case SaveBlock::BadTask:
+        return "task number \"" + std::string(task) + "\" is not from 1 to 99";
+    case SaveBlock::BadCompetitor:
+        return "competitor id \"" + std::string(competitorId) + "\" is not from 1 to 999";
+    case SaveBlock::NoWindow:
+        return "task \"" + std::string(task) +
+               "\" has no valid window in the task list (date yyyy/mm/dd, start and finish hh:mm:ss)";
+    }
+    return {};
+}
+
+std::optional<CalTime> LocalTaskTime(std::string_view date, std::string_view time) {
+    const auto year = Field(date, 0, 4, 1970, 9999);
+    const auto month = Field(date, 5, 2, 1, 12);
+    const auto day = Field(date, 8, 2, 1, 31);
+    const auto hour = Field(time, 0, 2, 0, 23);
+    const auto minute = Field(time, 3, 2, 0, 59);
+    const auto second = Field(time, 6, 2, 0, 59);
+    if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
+    std::tm fields{};
+    fields.tm_year = *year - 1900;
+    fields.tm_mon = *month - 1;
+    fields.tm_mday = *day;
+    fields.tm_hour = *hour;
+    fields.tm_min = *minute;
+    fields.tm_sec = *second;
+    // The zone's rules for that very date decide whether summer time applies;
+    // a fixed flag would put every winter window an hour off.
+    fields.tm_isdst = -1;
+    std::tm converted = fields;
+    const std::time_t t = std::mktime(&converted);
+    if (t == static_cast<std::time_t>(-1) || t <= 0) return std::nullopt;
+    // mktime quietly moves 30 February to March and a time in the skipped
+    // hour of spring forward; such a window would be wrong, not approximate.
+    if (converted.tm_year != fields.tm_year || converted.tm_mon != fields.tm_mon ||
+        converted.tm_mday != fields.tm_mday || converted.tm_hour != fields.tm_hour ||
+        converted.tm_min != fields.tm_min || converted.tm_sec != fields.tm_sec)
+        return std::nullopt;
+    return static_cast<CalTime>(t);
+}
+
+TaskWindow FindTaskWindow(const TaskList& tasks, std::string_view task) {
+    TaskWindow window;
+    const auto date = tasks.FindTaskDate(task);
+    const auto start = tasks.FindTaskStart(task);
+    const auto finish = tasks.FindTaskFinish(task);
+    if (!date || !start || !finish || date->empty() || start->empty() || finish->empty())
+        return window;
+    const auto from = LocalTaskTime(*date, *start);
+    if (!from) return window;
+    window.from = *from;
+    // The finish is taken on the start's date, even when it is earlier.
+    window.to = LocalTaskTime(*date, *finish).value_or(0);
+    return window;
+}
+
+std::vector<std::string> TaskNumbers(const TaskList& tasks) {
+    std::vector<std::string> items;
+    items.reserve(tasks.rows.size());
+    for (const auto& row : tasks.rows) items.push_back(row[0]);
+    std::sort(items.begin(), items.end());
+    return items;
+}
+
+std::string PickTask(const std::vector<std::string>& items, std::string_view text) {
+    if (std::find(items.begin(), items.end(), text) != items.end()) return std::string(text);
+    return std::string(noTask);
+}
+
+SaveResult SaveSelection(TMlrLogData& log, std::string_view task, std::string_view competitorId,
+                         std::string_view pilotNames, CalTime from, CalTime to, CalTime now,
+                         const std::filesystem::path& folder) {
+    log.taskNumber = task;
+    log.competitionId = competitorId;
+    log.pilotNames = pilotNames;
+    SaveResult result;
+    result.ok = log.SaveRange(from, to, now, folder);
+    result.fileName = log.fileName;
+    result.statusText = " " + log.fileName + (result.ok ? " saved" : " couldn't be saved");
+    return result;
+}
+
+bool SelectionState::UpdateManual(const TMlrLogData& log, int top, int bottom,
+                                  std::string_view manTask, std::string_view competitorId,
+                                  bool local) {
+    const int n = static_cast<int>(log.segments.size());
+    const int first = std::min(n, top) - 1;
+    const int last = std::min(n, bottom) - 1;
+    if (first < 0 || last < first) return false;
+    man.from = log.segments[static_cast<std::size_t>(first)].start;
+    man.to = log.segments[static_cast<std::size_t>(last)].finish;
+    man.fromText = FormatDateTime(man.from, local);
+    man.toText = FormatDateTime(man.to, local);
+    std::int64_t points = 0;
+    std::int64_t events = 0;
+    for (int i = first; i <= last; ++i) {
+        points += log.segments[static_cast<std::size_t>(i)].points;
+        events += log.segments[static_cast<std::size_t>(i)].events;
+    }
+    man.points = points;
+    man.pointsText = CountText(points);
+    man.eventsText = CountText(events);
+    man.saveEnabled = CheckSave(points, manTask, competitorId) == SaveBlock::None;
+    return true;
+}
+
+void SelectionState::SetTaskWindow(const TaskList& tasks, std::string_view windowTask, bool local) {
+    const TaskWindow window = FindTaskWindow(tasks, windowTask);
+    task.from = window.from;
+    task.to = window.to;
+    task.dateText = task.from ? FormatDate(task.from, local) : std::string();
+    task.fromText = task.from ? FormatClock(task.from, local) : std::string();
+    task.toText = task.to ? FormatClock(task.to, local) : std::string();
+}
+
+SelectionState::TaskUpdate SelectionState::UpdateTask(const TMlrLogData& log,
+                                                      std::string_view windowTask,
+                                                      std::string_view competitorId,
+                                                      bool downloadComplete) {
+    if (!downloadComplete) return TaskUpdate::Unchanged;
+    if (!WindowSet()) {
+        task.range = TSegmentRange{};
+        task.pointsText = std::string(noWindow);
+        task.eventsText = std::string(noWindow);
+        task.saveEnabled = false;
+        return TaskUpdate::NoWindow;
+    }
+    task.range = log.FindSegmentRange(task.from, task.to);
+    task.firstRow = task.range.Empty() ? 1 : task.range.firstIndex + 1;
+    task.lastRow = task.range.Empty() ? 1 : task.range.lastIndex + 1;
+    task.pointsText = CountText(task.range.points);
+    task.eventsText = CountText(task.range.events);
+    task.saveEnabled = CheckSave(task.range.points, windowTask, competitorId) == SaveBlock::None;
+    return TaskUpdate::Selected;
+}
+
+SaveResult SelectionState::SaveManual(TMlrLogData& log, std::string_view manTask,
+                                      std::string_view competitorId, std::string_view pilotNames,
+                                      CalTime now, const std::filesystem::path& folder) const {
+    return SaveSelection(log, manTask, competitorId, pilotNames, man.from, man.to, now, folder);
+}
+
+SaveResult SelectionState::SaveTask(TMlrLogData& log, std::string_view windowTask,
+                                    std::string_view competitorId, std::string_view pilotNames,
+                                    CalTime now, const std::filesystem::path& folder) const {
+    const TSegmentRange range = log.FindSegmentRange(task.from, task.to);
+    return SaveSelection(log, windowTask, competitorId, pilotNames, range.firstTime,
+                         range.lastTime, now, folder);
+}
+
+void SelectionState::Reset() {
+    man = ManualSelection{};
+    task.range = TSegmentRange{};
+    task.firstRow = task.lastRow = 1;
+    task.pointsText.clear();
+    task.eventsText.clear();
+    task.saveEnabled = false;
+}
+
+void SelectionState::ShowZone(bool local) {
+    if (man.from) man.fromText = FormatDateTime(man.from, local);
+    if (man.to) man.toText = FormatDateTime(man.to, local);
+    if (task.from) {
+        task.dateText = FormatDate(task.from, local);
+        task.fromText = FormatClock(task.from, local);
+    }
+    if (task.to) task.toText = FormatClock(task.to, local);
+}
+
+bool TableComplete(const TMlrLogData& log, int tableRowCount) noexcept {
+    return static_cast<std::size_t>(tableRowCount) == log.segments.size() + 1;
+}
+
+std::vector<std::array<std::string, 2>> SegmentTimeTexts(const TMlrLogData& log, bool local) {
+    std::vector<std::array<std::string, 2>> texts;
+    texts.reserve(log.segments.size());
+    for (const TLogSegment& s : log.segments)
+        texts.push_back({FormatDateTime(s.start, local), FormatDateTime(s.finish, local)});
+    return texts;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,162 @@
+#pragma once
+// Choosing a range of the track and saving it: the manual selection of table
+// rows, the task window taken from the task list, the competitor id check and
+// the save itself. Free of widgets, so that the window and the headless
+// downloader run the same rules; each keeps a SelectionState and shows it.
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "flightlog/logdata.h"
+
+namespace quorvel {
+
+struct TaskList;
+
+// A text read as a number, for task numbers and competitor ids: optional
+// leading blanks, an optional sign, then decimal digits up to the end of the
+// text. Anything else (empty, letters, a trailing blank, a value outside the
+// 32-bit range) is not an integer and reads as 0.
+int ReadNumber(std::string_view text) noexcept;
+
+inline constexpr std::string_view noTask = "--";
+inline constexpr std::string_view noCompetitorId = "???";
+inline constexpr std::string_view noPilotNames = "????????????";
+inline constexpr std::string_view noWindow = "Window?";
+
+constexpr bool TaskNumberValid(int n) noexcept { return n >= 1 && n <= 99; }
+constexpr bool CompetitorIdValid(int n) noexcept { return n >= 1 && n <= 999; }
+
+// The competitor id as the panel leaves it when the operator leaves the
+// field: 1..999 as three digits ("007"), anything else "???" (valid false:
+// the window beeps).
+struct CheckedId {
+    std::string text;
+    bool valid = false;
+};
+CheckedId CheckCompetitorId(std::string_view text);
+
+// Why a Save button is disabled; the first failing condition wins.
+enum class SaveBlock { None, NoPoints, BadTask, BadCompetitor, NoWindow };
+SaveBlock CheckSave(std::int64_t points, std::string_view task, std::string_view competitorId);
+// A sentence for the command line's error message.
+std::string DescribeSaveBlock(SaveBlock block, std::string_view task, std::string_view competitorId);
+
+// A task window's local date and times, as the task list holds them, to
+// calendar time. Date "yyyy/mm/dd", time "hh:mm:ss" read by position (a
+// leading blank in a field is allowed). The zone's own rules decide whether
+// summer time applies on that date. Nothing for a field that is not a number,
+// out of its calendar range, a local time that does not exist (the hour
+// skipped when summer time begins) or a time before 1970.
+std::optional<CalTime> LocalTaskTime(std::string_view date, std::string_view time);
+
+// The window of one task from the list; from and to are 0 when unset. A bad
+// start leaves both unset, a bad finish only the finish.
+struct TaskWindow {
+    CalTime from = 0;
+    CalTime to = 0;
+};
+TaskWindow FindTaskWindow(const TaskList& tasks, std::string_view task);
+
+// The task numbers the task-window page offers: every data row's "Task #"
+// cell, blank and repeated ones included, sorted.
+std::vector<std::string> TaskNumbers(const TaskList& tasks);
+// text when it is one of items, else "--".
+std::string PickTask(const std::vector<std::string>& items, std::string_view text);
+
+// The selection pages' state. Times are 0 when unset; texts are what the
+// read-only fields show. The front end passes its widgets' texts in and
+// copies the results out after each call.
+struct ManualSelection {
+    CalTime from = 0;
+    CalTime to = 0;
+    std::string fromText;
+    std::string toText;
+    std::string pointsText;
+    std::string eventsText;
+    std::int64_t points = 0;
+    bool saveEnabled = false;
+};
+
+struct TaskSelection {
+    CalTime from = 0;
+    CalTime to = 0;
+    std::string dateText;
+    std::string fromText;
+    std::string toText;
+    std::string pointsText;
+    std::string eventsText;
+    TSegmentRange range;
+    // Table rows (from 1) the window highlights: firstIndex+1..lastIndex+1,
+    // or row 1 alone when nothing is selected.
+    int firstRow = 1;
+    int lastRow = 1;
+    bool saveEnabled = false;
+};
+
+struct SaveResult {
+    bool ok = false;
+    std::string fileName;
+    std::string statusText;  // " NAME saved" or " NAME couldn't be saved"
+};
+
+// The save of both pages: the competitor and task go into the log, the
+// range [from, to] is written under a free name in folder.
+SaveResult SaveSelection(TMlrLogData& log, std::string_view task, std::string_view competitorId,
+                         std::string_view pilotNames, CalTime from, CalTime to, CalTime now,
+                         const std::filesystem::path& folder = ".");
+
+class SelectionState {
+public:
+    ManualSelection man;
+    TaskSelection task;
+
+    // Table rows top..bottom selected on the manual page. Selected rows past
+    // the closed segments stop at the last closed one. False (nothing
+    // changed) while no segment is closed.
+    bool UpdateManual(const TMlrLogData& log, int top, int bottom, std::string_view manTask,
+                      std::string_view competitorId, bool local);
+    // A new task chosen on the task-window page: derives the window from the
+    // list and shows it in the display zone. Call UpdateTask afterwards.
+    void SetTaskWindow(const TaskList& tasks, std::string_view windowTask, bool local);
+    // The segments the window selects. downloadComplete: the download button
+    // reads "Force download"; otherwise nothing changes. An unset window
+    // shows "Window?" and disables Save; a set one selects segments, and the
+    // front end then highlights firstRow..lastRow.
+    enum class TaskUpdate { Unchanged, NoWindow, Selected };
+    TaskUpdate UpdateTask(const TMlrLogData& log, std::string_view windowTask,
+                    std::string_view competitorId, bool downloadComplete);
+    bool WindowSet() const noexcept { return task.from != 0 && task.to != 0; }
+
+    // The two Save buttons' actions; the caller shows statusText (and beeps
+    // on failure). The task page searches the segments again at the moment
+    // of saving.
+    SaveResult SaveManual(TMlrLogData& log, std::string_view manTask, std::string_view competitorId,
+                          std::string_view pilotNames, CalTime now,
+                          const std::filesystem::path& folder = ".") const;
+    SaveResult SaveTask(TMlrLogData& log, std::string_view windowTask,
+                        std::string_view competitorId, std::string_view pilotNames, CalTime now,
+                        const std::filesystem::path& folder = ".") const;
+
+    // A new logger or a forced download: every stored time is unset and both
+    // Save buttons disabled, so that no save mixes an earlier log's times
+    // with the new log. The task window itself is kept (it comes from the
+    // list, not the log) but its counts are emptied.
+    void Reset();
+
+    // Rewrites the texts of the times that are set in the display zone.
+    void ShowZone(bool local);
+};
+
+// Whether the segment table shows exactly the closed segments (the track is
+// complete): its row count, header included, is their number plus 1.
+bool TableComplete(const TMlrLogData& log, int tableRowCount) noexcept;
+
+// Columns 1 and 2 (start, finish) of every segment row, for a switch of the
+// display zone on a complete table.
+std::vector<std::array<std::string, 2>> SegmentTimeTexts(const TMlrLogData& log, bool local);
+
+}  // namespace quorvel

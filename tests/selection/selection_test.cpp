@@ -1,0 +1,267 @@
+// Manual selection of table rows, the Save conditions, the competitor id
+// check, saving and the switch of the display zone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "download/selection.h"
+#include "fixture.h"
+#include "lists/lists.h"
+
+namespace fs = std::filesystem;
+using namespace quorvel;
+using quorvel::testing::FiveSegmentLog;
+using quorvel::testing::t0;
+using quorvel::testing::ZoneGuard;
+
+namespace {
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(ReadNumber, IntegerTextsAndEverythingElse) {
+    struct Case {
+        const char* text;
+        int value;
+    } cases[] = {
+        {"7", 7},       {"07", 7},         {"  7", 7},  {"+7", 7},
+        {"-7", -7},     {"999", 999},      {"", 0},     {" ", 0},
+        {"7 ", 0},      {"7a", 0},         {"a7", 0},   {"--", 0},
+        {"???", 0},     {"1.5", 0},        {"+", 0},    {"\t7", 0},
+        {"2147483647", 2147483647},        {"2147483648", 0},
+        {"-2147483648", -2147483647 - 1},  {"99999999999999999999", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("text \"") + c.text + "\"");
+        EXPECT_EQ(ReadNumber(c.text), c.value);
+    }
+}
+
+TEST(CompetitorId, LeavingTheFieldFormatsOrRejects) {
+    struct Case {
+        const char* text;
+        const char* shown;
+        bool valid;
+    } cases[] = {
+        {"7", "007", true},   {"007", "007", true}, {" 12", "012", true}, {"999", "999", true},
+        {"1", "001", true},   {"1000", "???", false}, {"0", "???", false}, {"", "???", false},
+        {"abc", "???", false}, {"???", "???", false}, {"-5", "???", false}, {"7 ", "???", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("text \"") + c.text + "\"");
+        const CheckedId id = CheckCompetitorId(c.text);
+        EXPECT_EQ(id.text, c.shown);
+        EXPECT_EQ(id.valid, c.valid);
+    }
+}
+
+TEST(SaveConditions, PointsTaskAndCompetitorIdAllCount) {
+    struct Case {
+        std::int64_t points;
+        const char* task;
+        const char* id;
+        SaveBlock block;
+    } cases[] = {
+        {10, "03", "007", SaveBlock::None},
+        {10, "1", "1", SaveBlock::None},
+        {10, "99", "999", SaveBlock::None},
+        {0, "03", "007", SaveBlock::NoPoints},
+        {10, "--", "007", SaveBlock::BadTask},
+        {10, "00", "007", SaveBlock::BadTask},
+        {10, "100", "007", SaveBlock::BadTask},
+        {10, "", "007", SaveBlock::BadTask},
+        {10, "03", "???", SaveBlock::BadCompetitor},
+        {10, "03", "", SaveBlock::BadCompetitor},
+        {10, "03", "1000", SaveBlock::BadCompetitor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("task \"") + c.task + "\" id \"" + c.id + "\" points " +
+                     std::to_string(c.points));
+        EXPECT_EQ(CheckSave(c.points, c.task, c.id), c.block);
+        EXPECT_EQ(c.block == SaveBlock::None, DescribeSaveBlock(c.block, c.task, c.id).empty());
+    }
+}
+
+class ManualSelectionTest : public ::testing::Test {
+protected:
+    ZoneGuard zone_{"UTC"};
+    SelectionState state_;
+};
+
+TEST_F(ManualSelectionTest, RowsTwoToFourSpanTheirSegmentsAndSumThem) {
+    const TMlrLogData log = FiveSegmentLog();
+    ASSERT_EQ(log.segments.size(), 5u);
+    ASSERT_TRUE(state_.UpdateManual(log, 2, 4, "03", "007", true));
+    EXPECT_EQ(state_.man.from, t0 + 1200);
+    EXPECT_EQ(state_.man.to, t0 + 5099);
+    EXPECT_EQ(state_.man.fromText, "2026/07/15  10:20:00");
+    EXPECT_EQ(state_.man.toText, "2026/07/15  11:24:59");
+    EXPECT_EQ(state_.man.pointsText, "1000");
+    EXPECT_EQ(state_.man.eventsText, "3");
+    EXPECT_TRUE(state_.man.saveEnabled);
+}
+
+TEST_F(ManualSelectionTest, SelectionReachingTheOpenSegmentStopsAtTheLastClosedOne) {
+    // Three runs arrived, the third still open: rows 1 and 2 are closed.
+    const TMlrLogData log = FiveSegmentLog(false, 3);
+    ASSERT_EQ(log.segments.size(), 2u);
+    ASSERT_TRUE(state_.UpdateManual(log, 2, 3, "03", "007", true));
+    EXPECT_EQ(state_.man.from, t0 + 1200);
+    EXPECT_EQ(state_.man.to, t0 + 1799);
+    EXPECT_EQ(state_.man.pointsText, "600");
+    EXPECT_EQ(state_.man.eventsText, "2");
+
+    // The open row alone selects the last closed segment too.
+    ASSERT_TRUE(state_.UpdateManual(log, 3, 3, "03", "007", true));
+    EXPECT_EQ(state_.man.from, t0 + 1200);
+}
+
+TEST_F(ManualSelectionTest, NoClosedSegmentChangesNothing) {
+    const TMlrLogData full = FiveSegmentLog();
+    ASSERT_TRUE(state_.UpdateManual(full, 1, 1, "03", "007", true));
+    const ManualSelection before = state_.man;
+
+    const TMlrLogData open = FiveSegmentLog(false, 1);
+    ASSERT_TRUE(open.segments.empty());
+    EXPECT_FALSE(state_.UpdateManual(open, 1, 2, "03", "007", true));
+    EXPECT_EQ(state_.man.from, before.from);
+    EXPECT_EQ(state_.man.to, before.to);
+    EXPECT_EQ(state_.man.pointsText, before.pointsText);
+    EXPECT_EQ(state_.man.saveEnabled, before.saveEnabled);
+}
+
+TEST_F(ManualSelectionTest, NoTaskOrNoCompetitorKeepsSaveDisabledWhateverTheRows) {
+    const TMlrLogData log = FiveSegmentLog();
+    for (const auto& [task, id] : {std::pair{"--", "007"}, std::pair{"03", "???"},
+                                   std::pair{"--", "???"}}) {
+        for (int top = 1; top <= 5; ++top) {
+            SCOPED_TRACE(std::string(task) + " " + id + " row " + std::to_string(top));
+            ASSERT_TRUE(state_.UpdateManual(log, top, 5, task, id, true));
+            EXPECT_FALSE(state_.man.saveEnabled);
+        }
+    }
+}
+
+TEST_F(ManualSelectionTest, SavingTwiceGivesTwoVersionsOfTheSameRange) {
+    TMlrLogData log = FiveSegmentLog();
+    const fs::path dir = fs::temp_directory_path() / ("quorvel-select-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ASSERT_TRUE(state_.UpdateManual(log, 2, 4, "03", "7", true));
+    const CalTime now = t0 + 86400;
+
+    const SaveResult first = state_.SaveManual(log, "03", "7", "Pilot One", now, dir);
+    const SaveResult second = state_.SaveManual(log, "03", "7", "Pilot One", now, dir);
+    EXPECT_TRUE(first.ok);
+    EXPECT_TRUE(second.ok);
+    EXPECT_EQ(first.statusText, " 7T03V1_Pilot_One.igc saved");
+    EXPECT_EQ(second.statusText, " 7T03V2_Pilot_One.igc saved");
+
+    // Both hold exactly rows 2 to 4, with the competitor and task written in.
+    TMlrLogData expectedLog = FiveSegmentLog();
+    expectedLog.competitionId = "7";
+    expectedLog.taskNumber = "03";
+    expectedLog.pilotNames = "Pilot One";
+    std::ostringstream expected;
+    ASSERT_TRUE(expectedLog.WriteIgc(expected, t0 + 1200, t0 + 5099, now));
+    EXPECT_EQ(ReadFile(dir / "7T03V1_Pilot_One.igc"), expected.str());
+    EXPECT_EQ(ReadFile(dir / "7T03V2_Pilot_One.igc"), expected.str());
+    fs::remove_all(dir);
+}
+
+TEST_F(ManualSelectionTest, AFailedSaveSaysSoAndKeepsTheSelection) {
+    TMlrLogData log = FiveSegmentLog();
+    ASSERT_TRUE(state_.UpdateManual(log, 1, 1, "03", "007", true));
+    const SaveResult r = state_.SaveManual(log, "03", "007", "", t0, "/nonexistent/quorvel/folder");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.statusText, " 007T03V1.igc couldn't be saved");
+    EXPECT_TRUE(state_.man.saveEnabled);
+    EXPECT_EQ(state_.man.from, t0);
+}
+
+TEST_F(ManualSelectionTest, ResetForgetsTheEarlierLogsTimesAndDisablesBothSaves) {
+    const TMlrLogData log = FiveSegmentLog();
+    TaskList tasks;
+    tasks.rows = {{"03", "2026/07/15", "10:05:00", "10:25:00"}};
+    ASSERT_TRUE(state_.UpdateManual(log, 1, 2, "03", "007", true));
+    state_.SetTaskWindow(tasks, "03", true);
+    ASSERT_EQ(state_.UpdateTask(log, "03", "007", true), SelectionState::TaskUpdate::Selected);
+    ASSERT_TRUE(state_.man.saveEnabled);
+    ASSERT_TRUE(state_.task.saveEnabled);
+
+    state_.Reset();
+    EXPECT_EQ(state_.man.from, 0);
+    EXPECT_EQ(state_.man.to, 0);
+    EXPECT_EQ(state_.man.fromText, "");
+    EXPECT_EQ(state_.man.pointsText, "");
+    EXPECT_FALSE(state_.man.saveEnabled);
+    EXPECT_FALSE(state_.task.saveEnabled);
+    EXPECT_EQ(state_.task.pointsText, "");
+    // The window comes from the task list and stays.
+    EXPECT_EQ(state_.task.fromText, "10:05:00");
+
+    // The new logger's track has no closed segment yet: still nothing to save.
+    const TMlrLogData fresh = FiveSegmentLog(false, 1);
+    EXPECT_FALSE(state_.UpdateManual(fresh, 1, 2, "03", "007", true));
+    EXPECT_FALSE(state_.man.saveEnabled);
+}
+
+TEST(DisplayZone, SwitchingRewritesTheTimesThatAreSet) {
+    ZoneGuard zone("Europe/Berlin");
+    const TMlrLogData log = FiveSegmentLog();
+    TaskList tasks;
+    tasks.rows = {{"03", "2026/07/15", "12:05:00", "12:25:00"}};
+    SelectionState state;
+    ASSERT_TRUE(state.UpdateManual(log, 2, 4, "03", "007", true));
+    state.SetTaskWindow(tasks, "03", true);
+    EXPECT_EQ(state.man.fromText, "2026/07/15  12:20:00");
+    EXPECT_EQ(state.task.fromText, "12:05:00");
+
+    state.ShowZone(false);
+    EXPECT_EQ(state.man.fromText, "2026/07/15  10:20:00");
+    EXPECT_EQ(state.man.toText, "2026/07/15  11:24:59");
+    EXPECT_EQ(state.task.dateText, "2026/07/15");
+    EXPECT_EQ(state.task.fromText, "10:05:00");
+    EXPECT_EQ(state.task.toText, "10:25:00");
+
+    const auto rows = SegmentTimeTexts(log, false);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0][0], "2026/07/15  10:00:00");
+    EXPECT_EQ(rows[4][1], "2026/07/15  12:00:59");
+    EXPECT_EQ(SegmentTimeTexts(log, true)[0][0], "2026/07/15  12:00:00");
+
+    // Unset times stay empty.
+    SelectionState empty;
+    empty.ShowZone(false);
+    EXPECT_EQ(empty.man.fromText, "");
+    EXPECT_EQ(empty.task.dateText, "");
+}
+
+TEST(DisplayZone, OnlyACompleteTableIsRewritten) {
+    const TMlrLogData complete = FiveSegmentLog();
+    const TMlrLogData downloading = FiveSegmentLog(false, 3);
+    const TMlrLogData none;
+    EXPECT_TRUE(TableComplete(complete, 6));
+    EXPECT_FALSE(TableComplete(complete, 7));
+    EXPECT_FALSE(TableComplete(downloading, 4));  // two closed rows and the open one
+    EXPECT_FALSE(TableComplete(none, 2));         // the empty table after a reset
+    EXPECT_FALSE(TableComplete(none, -1));
+}
+
+TEST(TaskChoice, NumbersComeSortedAndAnUnknownTextBecomesNoTask) {
+    TaskList tasks;
+    tasks.rows = {{"05", "", "", ""}, {"02", "", "", ""}, {"", "", "", ""}, {"02", "", "", ""}};
+    const auto items = TaskNumbers(tasks);
+    EXPECT_EQ(items, (std::vector<std::string>{"", "02", "02", "05"}));
+    EXPECT_EQ(PickTask(items, "05"), "05");
+    EXPECT_EQ(PickTask(items, "07"), "--");
+    EXPECT_EQ(PickTask(items, "5"), "--");
+}
+
+}  // namespace
