@@ -32,6 +32,7 @@ constexpr auto stallLimit = 2000ms;
 constexpr std::size_t refillBelow = 16384;
 // With pacing, bytes go out in slices of about this duration.
 constexpr double paceSliceSeconds = 0.01;
+constexpr auto paceCatchUp = 50ms;
 
 constexpr unsigned nmeaBaud = 4800;
 constexpr unsigned fastBaud = 38400;
@@ -303,8 +304,10 @@ bool Simulator::Flush(Clock::time_point now) {
         stallReported_ = false;
         if (options_.realtime) {
             const auto busy = std::chrono::duration<double>(written / c.bytesPerSecond);
-            lineFreeAt_ = std::max(lineFreeAt_, now) +
-                          std::chrono::duration_cast<Clock::duration>(busy);
+            // A wake-up a little late must not stretch the line: keep the
+            // schedule unless the line really stood idle.
+            const Clock::time_point from = now - lineFreeAt_ < paceCatchUp ? lineFreeAt_ : now;
+            lineFreeAt_ = from + std::chrono::duration_cast<Clock::duration>(busy);
         }
         if (c.offset == c.bytes.size()) queue_.pop_front();
         if (written < n) return true;  // the tool's input is full for now
