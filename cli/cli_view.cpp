@@ -57,6 +57,7 @@ void CliView::ShowLoggerIdentity(std::string_view, std::string_view,
 void CliView::ClearDownloadFields() {
     competitorId_.reset();
     competitorNames_.reset();
+    selection_.Reset();
 }
 
 void CliView::RefreshSelection() {}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "download/interfaces.h"
+#include "download/selection.h"
 
 namespace quorvel {
 
@@ -39,6 +40,12 @@ public:
     // The report of the download just completed.
     std::string Report() const;
 
+    // The logger list's entry for the logger identified last (nullopt: not listed).
+    const std::optional<std::string>& CompetitorId() const { return competitorId_; }
+    const std::optional<std::string>& CompetitorNames() const { return competitorNames_; }
+    // The selection the save options work on; a reset empties it, as in the window.
+    SelectionState& Selection() { return selection_; }
+
 private:
     void UpdateProgress(bool force);
 
@@ -50,6 +57,7 @@ private:
     std::vector<SegmentRow> rows_;  // rows_[0] is the header row
     std::optional<std::string> competitorId_;
     std::optional<std::string> competitorNames_;
+    SelectionState selection_;
     std::uint64_t bytes_ = 0;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point lastProgress_{};

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/cli_save.h"
 #include "cli/cli_view.h"
 #include "download/driver.h"
 #include "lists/lists.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr int exitUsage = 1;
 constexpr int exitPort = 2;
 constexpr int exitTimeout = 3;
+constexpr int exitSave = 4;
 
 struct Options {
     std::string port;
@@ -34,11 +36,22 @@ struct Options {
     bool quiet = false;
     bool utc = false;
     int timeoutSeconds = 0;  // 0: none
+    quorvel::SaveRequest save;
 };
 
 const char* const usage =
     "usage: quorvel-download --port NAME [--data DIR] [--once] [--timeout-s N]\n"
-    "                        [--log FILE] [--quiet] [--utc]\n";
+    "                        [--log FILE] [--quiet] [--utc]\n"
+    "                        [--save-task NN | --save-rows A-B --task NN]\n"
+    "                        [--competitor ID] [--names TEXT]\n"
+    "After each completed download:\n"
+    "  --save-task NN    save the segments that task NN's window in tasks.tsv overlaps\n"
+    "                    (NN exactly as the list writes it, e.g. 03)\n"
+    "  --save-rows A-B   save rows A to B of the segment table, for task --task NN\n"
+    "  --competitor ID   competitor id (1 to 999, written with three digits) and\n"
+    "  --names TEXT      pilot names, for a logger missing from loggers.tsv\n"
+    "The save's status line goes to stdout. Exit codes: 1 usage, 2 port, 3 time-out,\n"
+    "4 nothing saved (invalid task or id, no window, empty selection, failed write).\n";
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
     Options o;
@@ -64,6 +77,30 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             long n = std::strtol(v, &end, 10);
             if (*v == '\0' || *end != '\0' || n <= 0 || n > 1000000) return std::nullopt;
             o.timeoutSeconds = static_cast<int>(n);
+        } else if (a == "--save-task" || a == "--task") {
+            const char* v = value();
+            if (!v || !o.save.task.empty()) return std::nullopt;
+            o.save.task = v;
+            if (a == "--save-task") {
+                if (o.save.kind != quorvel::SaveRequest::Kind::None) return std::nullopt;
+                o.save.kind = quorvel::SaveRequest::Kind::TaskWindow;
+            }
+        } else if (a == "--save-rows") {
+            const char* v = value();
+            if (!v || o.save.kind != quorvel::SaveRequest::Kind::None) return std::nullopt;
+            const auto range = quorvel::ParseRowRange(v);
+            if (!range) return std::nullopt;
+            o.save.kind = quorvel::SaveRequest::Kind::Rows;
+            o.save.firstRow = range->first;
+            o.save.lastRow = range->second;
+        } else if (a == "--competitor") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            o.save.competitor = v;
+        } else if (a == "--names") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            o.save.names = v;
         } else if (a == "--once") {
             o.once = true;
         } else if (a == "--quiet") {
@@ -75,6 +112,12 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         }
     }
     if (o.port.empty()) return std::nullopt;
+    // --task names the task of a row range; the competitor options only
+    // make sense with a save.
+    using Kind = quorvel::SaveRequest::Kind;
+    if (o.save.kind == Kind::None && (!o.save.task.empty() || o.save.competitor || o.save.names))
+        return std::nullopt;
+    if (o.save.kind == Kind::Rows && o.save.task.empty()) return std::nullopt;
     return o;
 }
 
@@ -87,16 +130,41 @@ extern "C" void OnSignal(int) {
     [[maybe_unused]] auto r = ::write(signalFds[0], &c, 1);
 }
 
+// Carries out the save options on the download just completed; false when
+// they asked for a save and nothing was saved.
+bool SaveAfterDownload(const Options& opt, quorvel::CliView& view, quorvel::DownloadDriver& driver,
+                       const quorvel::TaskList& tasks, quorvel::Clock& clock) {
+    if (opt.save.kind == quorvel::SaveRequest::Kind::None) return true;
+    if (view.CompetitorId() && opt.save.competitor)
+        std::fprintf(stderr, "note: logger %s is in loggers.tsv; its competitor id is used\n",
+                     driver.log.serialNumber.c_str());
+    const quorvel::Competitor competitor =
+        quorvel::ChooseCompetitor(opt.save, view.CompetitorId(), view.CompetitorNames());
+    const quorvel::CliSaveOutcome out =
+        quorvel::RunSave(opt.save, view.Selection(), driver.log, tasks, competitor,
+                         driver.showLocalTime, clock.Now(), driver.dataFolder);
+    if (!out.statusText.empty()) {
+        // The window shows the save's result in its status line, and so
+        // does the driver when the same logger is shown again.
+        driver.statusText = out.statusText;
+        std::printf("%s\n", out.statusText.c_str());
+        std::fflush(stdout);
+    }
+    if (!out.ok) std::fprintf(stderr, "Nothing saved for logger %s: %s\n",
+                              driver.log.serialNumber.c_str(), out.error.c_str());
+    return out.ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const std::optional<Options> options = ParseOptions(argc, argv);
+    std::optional<Options> options = ParseOptions(argc, argv);
     if (!options) {
         std::fputs(usage, stderr);
         return exitUsage;
     }
-    const Options& opt = *options;
+    Options& opt = *options;
 
     std::error_code ec;
     std::filesystem::create_directories(opt.data, ec);
@@ -110,6 +178,11 @@ int main(int argc, char** argv) {
     if (!quorvel::LoadLoggers(loggers)) std::fputs("warning: Can't read Loggers file\n", stderr);
     quorvel::TaskList tasks;
     if (!quorvel::LoadTasks(tasks)) std::fputs("warning: Can't read Tasks file\n", stderr);
+    // Refuse at once what could never be saved, rather than after a download.
+    if (const std::string error = quorvel::CheckSaveRequest(opt.save, tasks); !error.empty()) {
+        std::fprintf(stderr, "Nothing can be saved: %s\n", error.c_str());
+        return exitSave;
+    }
 
     std::FILE* logFile = nullptr;
     if (opt.log) {
@@ -153,6 +226,10 @@ int main(int argc, char** argv) {
             std::fwrite(report.data(), 1, report.size(), stdout);
             std::fflush(stdout);
             if (logFile) std::fflush(logFile);
+            if (!SaveAfterDownload(opt, view, driver, tasks, clock)) {
+                finish(exitSave);
+                return;
+            }
             if (opt.once) finish(0);
         }
     });

@@ -1,0 +1,56 @@
+#pragma once
+// The downloader's save options: what the operator asked for on the command
+// line, checked once at start, and carried out after each completed download
+// through the same selection code as the window's Save buttons.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "download/selection.h"
+
+namespace quorvel {
+
+struct TaskList;
+
+struct SaveRequest {
+    enum class Kind { None, TaskWindow, Rows };
+    Kind kind = Kind::None;
+    std::string task;  // as typed: it is matched exactly against the task list
+    int firstRow = 0;  // table rows, from 1
+    int lastRow = 0;
+    std::optional<std::string> competitor;  // for a logger missing from the logger list
+    std::optional<std::string> names;
+};
+
+// "A-B" with 1 <= A <= B, digits only.
+std::optional<std::pair<int, int>> ParseRowRange(std::string_view text);
+
+// Checks what can be checked before any download: the task number, the
+// competitor id (normalised to three digits on success, as the panel does)
+// and, for a task window, that the task list gives it a valid window.
+// Returns the error message, empty when all is well.
+std::string CheckSaveRequest(SaveRequest& request, const TaskList& tasks);
+
+struct CliSaveOutcome {
+    bool ok = false;
+    std::string statusText;  // " NAME saved" / " NAME couldn't be saved"; empty when not saved
+    std::string error;       // why nothing was saved, or why the save failed
+};
+
+// The competitor a save uses: the logger list's entry when the logger is
+// listed (as the panel shows it), else the command line's, else the panel's
+// question marks.
+struct Competitor {
+    std::string id;
+    std::string names;
+};
+Competitor ChooseCompetitor(const SaveRequest& request, const std::optional<std::string>& listedId,
+                            const std::optional<std::string>& listedNames);
+
+// Selects as the request says on the completed log and saves into folder.
+CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, TMlrLogData& log,
+                       const TaskList& tasks, const Competitor& competitor, bool local,
+                       CalTime now, const std::filesystem::path& folder = ".");
+
+}  // namespace quorvel
