@@ -135,8 +135,8 @@ extern "C" void OnSignal(int) {
 bool SaveAfterDownload(const Options& opt, quorvel::CliView& view, quorvel::DownloadDriver& driver,
                        const quorvel::TaskList& tasks, quorvel::Clock& clock) {
     if (opt.save.kind == quorvel::SaveRequest::Kind::None) return true;
-    if (view.CompetitorId() && opt.save.competitor)
-        std::fprintf(stderr, "note: logger %s is in loggers.tsv; its competitor id is used\n",
+    if ((view.CompetitorId() && opt.save.competitor) || (view.CompetitorNames() && opt.save.names))
+        std::fprintf(stderr, "note: logger %s is in loggers.tsv; its entry is used\n",
                      driver.log.serialNumber.c_str());
     const quorvel::Competitor competitor =
         quorvel::ChooseCompetitor(opt.save, view.CompetitorId(), view.CompetitorNames());

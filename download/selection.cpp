@@ -14,20 +14,17 @@ namespace {
 
 std::optional<int> ParseInt(std::string_view text) noexcept {
     std::size_t i = 0;
+    // Every number read here (task, competitor id, date and time fields) is
+    // a count or a calendar field: a sign is no more valid than a letter.
     while (i < text.size() && text[i] == ' ') ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     if (i == text.size()) return std::nullopt;
     std::int64_t value = 0;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (c < '0' || c > '9') return std::nullopt;
         value = value * 10 + (c - '0');
-        if (value > std::int64_t{std::numeric_limits<int>::max()} + 1) return std::nullopt;
+        if (value > std::numeric_limits<int>::max()) return std::nullopt;
     }
-    if (negative) value = -value;
-    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
-        return std::nullopt;
     return static_cast<int>(value);
 }
 

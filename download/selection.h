@@ -17,9 +17,9 @@ namespace quorvel {
 struct TaskList;
 
 // A text read as a number, for task numbers and competitor ids: optional
-// leading blanks, an optional sign, then decimal digits up to the end of the
-// text. Anything else (empty, letters, a trailing blank, a value outside the
-// 32-bit range) is not an integer and reads as 0.
+// leading blanks, then decimal digits up to the end of the text. Anything
+// else (empty, a sign, letters, a trailing blank, a value past the 32-bit
+// range) is not an integer and reads as 0.
 int ReadNumber(std::string_view text) noexcept;
 
 inline constexpr std::string_view noTask = "--";
