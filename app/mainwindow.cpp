@@ -16,6 +16,7 @@
 #include "app/portcombo.h"
 #include "app/prompts.h"
 #include "download/driver.h"
+#include "download/selection.h"
 #include "platform/qttimers.h"
 #include "platform/seriallink.h"
 #include "platform/systemclock.h"
@@ -132,15 +133,10 @@ void TMainForm::CompetNoChange() { emit CompetitorIdChanged(); }
 
 void TMainForm::CompetNoExit()
 {
-    bool isNumber = false;
-    int id = CompetNo->text().toInt(&isNumber, 10);
-    if (!isNumber) id = 0;
-    if (id >= 1 && id <= 999) {
-        CompetNo->setText(QString::asprintf("%03d", id));
-    } else {
-        CompetNo->setText(QStringLiteral("???"));
-        prompts_.Beep();
-    }
+    // The same rule as the downloader's, so both read an id alike.
+    const CheckedId id = CheckCompetitorId(CompetNo->text().toStdString());
+    CompetNo->setText(QString::fromStdString(id.text));
+    if (!id.valid) prompts_.Beep();
 }
 
 void TMainForm::ButtonSNClick() { emit LoggerListRequested(); }

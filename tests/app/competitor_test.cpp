@@ -77,6 +77,7 @@ TEST_F(CompetitorTest, TypedIdIsCheckedWhenLeavingTheField)
     } cases[] = {
         {"7", "007"},   {"42", "042"},  {"999", "999"}, {"007", "007"}, {"1000", "???"},
         {"0", "???"},   {"", "???"},    {"abc", "???"}, {"-5", "???"},  {"7x", "???"},
+        {" 7", "007"},  {"+7", "???"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
