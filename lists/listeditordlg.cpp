@@ -1,0 +1,199 @@
+#include "lists/listeditordlg.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+
+namespace quorvel {
+
+void ListGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (keyDown && keyDown(event)) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+namespace {
+
+// The column widths were chosen for a narrow dialog font; with a wider one
+// the headers would be cut off, so their font shrinks until each fits.
+void FitHeaderFont(QHeaderView& header, const ListGridLayout& layout)
+{
+    const int margins = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header) + 2;
+    QFont font = header.font();
+    const qreal largest = font.pointSizeF();
+    if (largest <= 0) return;
+    for (qreal size = largest; size >= 6.0; size -= 0.5) {
+        font.setPointSizeF(size);
+        const QFontMetrics metrics(font);
+        bool fits = true;
+        for (qsizetype column = 0; column < layout.headers.size(); ++column) {
+            const auto width = static_cast<std::size_t>(column) < layout.columnWidths.size()
+                                   ? layout.columnWidths[static_cast<std::size_t>(column)]
+                                   : header.sectionSize(static_cast<int>(column));
+            if (metrics.horizontalAdvance(layout.headers[column]) + margins > width) fits = false;
+        }
+        if (fits) break;
+    }
+    header.setFont(font);
+}
+
+}  // namespace
+
+bool BlankAfterTrim(const std::string& text) noexcept
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) > ' ') return false;
+    }
+    return true;
+}
+
+TListEditorDlg::TListEditorDlg(std::unique_ptr<ListRowsAccess> rows, const ListGridLayout& layout,
+                               std::filesystem::path folder, ListPrompts* prompts, QWidget* parent)
+    : TOKBottomDlg(parent), folder_(std::move(folder))
+{
+    if (prompts == nullptr) ownPrompts_ = std::make_unique<QtListPrompts>(this);
+    prompts_ = prompts != nullptr ? prompts : ownPrompts_.get();
+
+    setWindowTitle(layout.caption);
+    HelpBtn = new QPushButton(QStringLiteral("&Help"), this);
+    HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
+    ArrangeButtons(layout.clientWidth, layout.clientHeight, layout.frameWidth, {HelpBtn});
+
+    model_ = new ListTableModel(std::move(rows), layout.headers, this);
+    delegate_ = new MaskedCellDelegate(layout.editing, this);
+    grid_ = new ListGrid(this);
+    grid_->setObjectName(layout.gridName);
+    grid_->setModel(model_);
+    grid_->setItemDelegate(delegate_);
+    // The grid sits inside the frame, clear of its border.
+    grid_->setGeometry(Bevel1->geometry().adjusted(2, 2, -2, -2));
+
+    grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setMinimumSectionSize(rowHeight);
+    grid_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView* header = grid_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(false);
+    header->setHighlightSections(false);
+    for (std::size_t column = 0; column < layout.columnWidths.size(); ++column) {
+        header->resizeSection(static_cast<int>(column), layout.columnWidths[column]);
+    }
+    FitHeaderFont(*header, layout);
+    grid_->setShowGrid(true);
+    grid_->setWordWrap(false);
+    grid_->setTabKeyNavigation(true);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    // The cell editor follows the cursor, as in a spreadsheet.
+    grid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+
+    grid_->keyDown = [this](QKeyEvent* event) { return GridKeyDown(event); };
+    delegate_->editorKeys = [this](QKeyEvent* event) { return EditorKey(event); };
+    connect(delegate_, &MaskedCellDelegate::EditText, this, &TListEditorDlg::GridSetEditText);
+    connect(OKBtn, &QPushButton::clicked, this, &TListEditorDlg::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &TListEditorDlg::CancelBtnClick);
+    connect(HelpBtn, &QPushButton::clicked, this, &TListEditorDlg::HelpBtnClick);
+    grid_->setCurrentIndex(model_->index(0, 0));
+}
+
+void TListEditorDlg::OKBtnClick()
+{
+    SaveList();
+    hide();
+}
+
+void TListEditorDlg::CancelBtnClick()
+{
+    if (modified_) {
+        if (!Prompts().Confirm(QStringLiteral("Discard changes?"))) return;
+        LoadList();
+    }
+    hide();
+}
+
+void TListEditorDlg::HelpBtnClick() { Prompts().Information(windowTitle(), HelpText()); }
+
+void TListEditorDlg::FormShow() { modified_ = false; }
+
+void TListEditorDlg::showEvent(QShowEvent* event)
+{
+    TOKBottomDlg::showEvent(event);
+    // A window coming back from being minimised is not the editor opened.
+    if (event->spontaneous()) return;
+    FormShow();
+    grid_->setFocus();
+    QModelIndex current = grid_->currentIndex();
+    if (!current.isValid()) {
+        current = model_->index(0, 0);
+        grid_->setCurrentIndex(current);
+    }
+    grid_->edit(current);
+}
+
+void TListEditorDlg::GridSetEditText(int column, int row, const QString& text)
+{
+    if (column != editColumn_ || row != editRow_) {
+        editColumn_ = column;
+        editRow_ = row;
+    } else if (text != editText_) {
+        modified_ = true;
+    }
+    editText_ = text;
+}
+
+bool TListEditorDlg::GridKeyDown(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key != Qt::Key_Down && key != Qt::Key_Up) return false;
+    const QModelIndex current = grid_->currentIndex();
+    const int last = model_->rowCount() - 1;
+    if (!current.isValid() || current.row() != last) return false;
+
+    const int column = current.column();
+    if (key == Qt::Key_Down) {
+        model_->AppendRow();
+        grid_->setCurrentIndex(model_->index(last + 1, column));
+        return true;
+    }
+    if (last < 1 || !IsRowBlank(last)) return false;
+    // The cursor leaves the row first, so that its editor closes before the
+    // row goes.
+    grid_->setCurrentIndex(model_->index(last - 1, column));
+    model_->RemoveLastRow();
+    return true;
+}
+
+bool TListEditorDlg::EditorKey(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        grid_->KeyFromEditor(event);
+        return true;
+    case Qt::Key_Escape:
+        // The editor would only close itself; the dialog's Escape is Cancel.
+        if (event->modifiers() != Qt::NoModifier) return false;
+        CancelBtn->click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TListEditorDlg::ReplaceRows(const std::function<void()>& load)
+{
+    model_->Replace(load);
+    // The remembered cell belonged to rows that are gone.
+    editColumn_ = -1;
+    editRow_ = -1;
+    editText_.clear();
+    grid_->setCurrentIndex(model_->index(0, 0));
+}
+
+}  // namespace quorvel

@@ -1,0 +1,106 @@
+#pragma once
+// What the task windows editor and the logger list editor share: a grid
+// over the list's own rows, the change tracking, the keys that add and
+// remove the last row, and the OK / Cancel / Help buttons.
+#include <QStringList>
+#include <QTableView>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "lists/listmodel.h"
+#include "lists/listprompts.h"
+#include "lists/maskdelegate.h"
+#include "lists/okbottomdlg.h"
+
+class QPushButton;
+
+namespace quorvel {
+
+// The grid. Its keys go to the dialog first, also when they were pressed
+// in the open cell editor, so that Down and Up on the last row are the
+// dialog's before the grid moves its cursor.
+class ListGrid final : public QTableView {
+    Q_OBJECT
+public:
+    using QTableView::QTableView;
+    std::function<bool(QKeyEvent*)> keyDown;
+    void KeyFromEditor(QKeyEvent* event) { keyPressEvent(event); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A cell is blank when nothing but blanks and control characters is left
+// after trimming them from both ends.
+bool BlankAfterTrim(const std::string& text) noexcept;
+
+struct ListGridLayout {
+    QString gridName;
+    QString caption;
+    QStringList headers;
+    std::vector<int> columnWidths;
+    std::vector<CellEditing> editing;
+    int clientWidth = TOKBottomDlg::defaultClientWidth;
+    int clientHeight = TOKBottomDlg::defaultClientHeight;
+    int frameWidth = 0;
+};
+
+class TListEditorDlg : public TOKBottomDlg {
+    Q_OBJECT
+public:
+    static constexpr int rowHeight = 16;
+
+    QPushButton* HelpBtn = nullptr;
+
+    ListGrid* Grid() const { return grid_; }
+    ListTableModel* Model() const { return model_; }
+    // The Qt input mask of a column; empty for free text.
+    QString EditMask(int column) const { return delegate_->InputMask(column); }
+
+    void OKBtnClick();
+    void CancelBtnClick();
+    void HelpBtnClick();
+    void FormShow();
+
+protected:
+    TListEditorDlg(std::unique_ptr<ListRowsAccess> rows, const ListGridLayout& layout,
+                   std::filesystem::path folder, ListPrompts* prompts, QWidget* parent);
+
+    // The list's own part: reading and writing its file (with the message on
+    // failure), what counts as a blank row, and the help text.
+    virtual void LoadList() = 0;
+    virtual void SaveList() = 0;
+    virtual bool IsRowBlank(int row) const = 0;
+    virtual QString HelpText() const = 0;
+
+    // The editor's report of the text of cell (column, row).
+    void GridSetEditText(int column, int row, const QString& text);
+    // Down on the last row appends a row, Up on a blank last row removes it;
+    // true when the key was used here.
+    bool GridKeyDown(QKeyEvent* event);
+    // Runs load, which replaces every row of the list, with the grid told.
+    void ReplaceRows(const std::function<void()>& load);
+
+    bool modified_ = false;
+    const std::filesystem::path folder_;
+    ListPrompts& Prompts() { return *prompts_; }
+
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool EditorKey(QKeyEvent* event);
+
+    std::unique_ptr<QtListPrompts> ownPrompts_;
+    ListPrompts* prompts_ = nullptr;
+    ListTableModel* model_ = nullptr;
+    ListGrid* grid_ = nullptr;
+    MaskedCellDelegate* delegate_ = nullptr;
+    // The cell and text of the last edit report.
+    int editColumn_ = -1;
+    int editRow_ = -1;
+    QString editText_;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,77 @@
+#include "lists/listmodel.h"
+
+namespace quorvel {
+
+ListTableModel::ListTableModel(std::unique_ptr<ListRowsAccess> rows, QStringList headers,
+                               QObject* parent)
+    : QAbstractTableModel(parent), rows_(std::move(rows)), headers_(std::move(headers))
+{
+}
+
+int ListTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : rows_->RowCount();
+}
+
+int ListTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : rows_->ColumnCount();
+}
+
+QVariant ListTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    return QString::fromStdString(rows_->Cell(index.row(), index.column()));
+}
+
+QVariant ListTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < headers_.size()) {
+        return headers_[section];
+    }
+    return {};
+}
+
+Qt::ItemFlags ListTableModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+bool ListTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole) return false;
+    std::string text = value.toString().toStdString();
+    if (text == rows_->Cell(index.row(), index.column())) return true;
+    rows_->SetCell(index.row(), index.column(), std::move(text));
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
+}
+
+void ListTableModel::AppendRow()
+{
+    const int row = rows_->RowCount();
+    beginInsertRows({}, row, row);
+    rows_->AppendRow();
+    endInsertRows();
+}
+
+bool ListTableModel::RemoveLastRow()
+{
+    const int count = rows_->RowCount();
+    if (count < 2) return false;
+    beginRemoveRows({}, count - 1, count - 1);
+    rows_->RemoveLastRow();
+    endRemoveRows();
+    return true;
+}
+
+void ListTableModel::Replace(const std::function<void()>& change)
+{
+    beginResetModel();
+    change();
+    endResetModel();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,32 @@
+#pragma once
+// The message boxes of the list editors behind a small interface, so that a
+// test can answer them.
+#include <QString>
+
+class QWidget;
+
+namespace quorvel {
+
+class ListPrompts {
+public:
+    virtual ~ListPrompts() = default;
+    // Error icon, one OK button.
+    virtual void Error(const QString& text) = 0;
+    // Warning icon, OK and Cancel; true when the operator answers OK.
+    virtual bool Confirm(const QString& text) = 0;
+    // Information icon, one OK button.
+    virtual void Information(const QString& title, const QString& text) = 0;
+};
+
+class QtListPrompts final : public ListPrompts {
+public:
+    explicit QtListPrompts(QWidget* parent = nullptr) : parent_(parent) {}
+    void Error(const QString& text) override;
+    bool Confirm(const QString& text) override;
+    void Information(const QString& title, const QString& text) override;
+
+private:
+    QWidget* parent_;
+};
+
+}  // namespace quorvel

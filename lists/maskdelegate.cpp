@@ -1,0 +1,124 @@
+#include "lists/maskdelegate.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPersistentModelIndex>
+
+namespace quorvel {
+
+namespace {
+// Set on an editor once the operator has changed its text: an editor only
+// passed through leaves the cell exactly as it was, so a text from the file
+// that does not fit the mask is never rewritten by visiting it.
+constexpr const char* operatorEdited = "quorvelOperatorEdited";
+constexpr const char* filled = "quorvelFilled";
+}  // namespace
+
+QValidator::State CellTextCleaner::validate(QString& input, int& pos) const
+{
+    const QString cleaned = Clean(input);
+    if (cleaned != input) {
+        // A CR LF pair became one blank: keep the cursor after the same text.
+        pos = std::min<int>(pos - static_cast<int>(input.size() - cleaned.size()),
+                            static_cast<int>(cleaned.size()));
+        pos = std::max(pos, 0);
+        input = cleaned;
+    }
+    return Acceptable;
+}
+
+QString CellTextCleaner::Clean(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar& c : text) {
+        if (c == u'\t' || c == u'\r' || c == u'\n' || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator) {
+            c = u' ';
+        }
+    }
+    return text;
+}
+
+MaskedCellDelegate::MaskedCellDelegate(std::vector<CellEditing> columns, QObject* parent)
+    : QStyledItemDelegate(parent), columns_(std::move(columns))
+{
+}
+
+const CellEditing* MaskedCellDelegate::Column(int column) const
+{
+    if (column < 0 || static_cast<std::size_t>(column) >= columns_.size()) return nullptr;
+    return &columns_[static_cast<std::size_t>(column)];
+}
+
+QString MaskedCellDelegate::InputMask(int column) const
+{
+    const CellEditing* editing = Column(column);
+    return editing != nullptr ? editing->inputMask : QString();
+}
+
+QString MaskedCellDelegate::CellText(const QLineEdit& editor, int column) const
+{
+    const CellEditing* editing = Column(column);
+    if (editing != nullptr && editing->keepsBlanks) return editor.displayText();
+    return editor.text();
+}
+
+QWidget* MaskedCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                          const QModelIndex& index) const
+{
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    const QString mask = InputMask(index.column());
+    if (mask.isEmpty()) {
+        editor->setValidator(new CellTextCleaner(editor));
+    } else {
+        editor->setInputMask(mask);
+    }
+
+    auto* self = const_cast<MaskedCellDelegate*>(this);
+    const QPersistentModelIndex cell(index);
+    connect(editor, &QLineEdit::textEdited, self, [self, editor, cell] {
+        editor->setProperty(operatorEdited, true);
+        emit self->commitData(editor);
+        if (cell.isValid()) {
+            emit self->EditText(cell.column(), cell.row(), self->CellText(*editor, cell.column()));
+        }
+    });
+    return editor;
+}
+
+void MaskedCellDelegate::setEditorData(QWidget* widget, const QModelIndex& index) const
+{
+    auto* editor = qobject_cast<QLineEdit*>(widget);
+    if (editor == nullptr) return;
+    const QString cell = index.data(Qt::EditRole).toString();
+    if (!editor->property(filled).toBool()) {
+        editor->setProperty(filled, true);
+        editor->setText(cell);
+        auto* self = const_cast<MaskedCellDelegate*>(this);
+        emit self->EditText(index.column(), index.row(), CellText(*editor, index.column()));
+        return;
+    }
+    // The model tells every change back, the editor's own ones included:
+    // rewriting the editor then would throw its cursor to the end.
+    if (CellText(*editor, index.column()) != cell) editor->setText(cell);
+}
+
+void MaskedCellDelegate::setModelData(QWidget* widget, QAbstractItemModel* model,
+                                      const QModelIndex& index) const
+{
+    auto* editor = qobject_cast<QLineEdit*>(widget);
+    if (editor == nullptr || !editor->property(operatorEdited).toBool()) return;
+    model->setData(index, CellText(*editor, index.column()), Qt::EditRole);
+}
+
+bool MaskedCellDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && editorKeys) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (editorKeys(key)) return true;
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+}
+
+}  // namespace quorvel

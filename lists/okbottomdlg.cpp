@@ -1,0 +1,84 @@
+#include "lists/okbottomdlg.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <vector>
+
+namespace quorvel {
+
+namespace {
+constexpr int margin = 8;
+constexpr int buttonWidth = 75;
+constexpr int buttonHeight = 25;
+constexpr int buttonGap = 5;
+// Room under the frame for the button row.
+constexpr int buttonRowHeight = buttonHeight + 2 * margin + 3;
+}  // namespace
+
+TOKBottomDlg::TOKBottomDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("OKBottomDlg"));
+    setWindowTitle(QStringLiteral("Dialog"));
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setDefault(true);
+
+    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+
+    ArrangeButtons(defaultClientWidth, defaultClientHeight, defaultClientWidth - 2 * margin);
+}
+
+void TOKBottomDlg::ArrangeButtons(int clientWidth, int clientHeight, int frameWidth,
+                                  std::initializer_list<QPushButton*> extra)
+{
+    setFixedSize(clientWidth, clientHeight);
+    Bevel1->setGeometry(margin, margin, frameWidth, clientHeight - margin - buttonRowHeight);
+
+    std::vector<QPushButton*> row{OKBtn, CancelBtn};
+    row.insert(row.end(), extra.begin(), extra.end());
+    const int count = static_cast<int>(row.size());
+    const int rowWidth = count * buttonWidth + (count - 1) * buttonGap;
+    int x = (clientWidth - rowWidth) / 2;
+    const int y = clientHeight - margin - buttonHeight - 1;
+    for (QPushButton* button : row) {
+        button->setGeometry(x, y, buttonWidth, buttonHeight);
+        x += buttonWidth + buttonGap;
+    }
+}
+
+void TOKBottomDlg::showEvent(QShowEvent* event)
+{
+    // Centred once; where the operator moves it afterwards, it stays.
+    if (!centred_) {
+        centred_ = true;
+        const QScreen* target = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+        if (target != nullptr) {
+            const QRect area = target->availableGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+    QDialog::showEvent(event);
+}
+
+void TOKBottomDlg::keyPressEvent(QKeyEvent* event)
+{
+    // Escape is the Cancel button, with whatever Cancel does in the editor;
+    // QDialog would only hide the window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        CancelBtn->click();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace quorvel

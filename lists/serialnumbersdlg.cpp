@@ -1,0 +1,68 @@
+#include "lists/serialnumbersdlg.h"
+
+namespace quorvel {
+
+namespace {
+
+ListGridLayout LoggerGridLayout()
+{
+    ListGridLayout layout;
+    layout.gridName = QStringLiteral("SerialNumGrid");
+    layout.caption = QStringLiteral("Serial Numbers");
+    layout.headers = {QStringLiteral("Serial Number"), QStringLiteral("Comp #"),
+                      QStringLiteral("Comp Name(s)")};
+    layout.columnWidths = {110, 54, 202};
+    // The id keeps only the digits typed: an id never typed stays empty.
+    layout.editing = {{}, {QStringLiteral("999;?"), false}, {}};
+    layout.clientWidth = TSerialNumbersDlg::clientWidth;
+    layout.frameWidth = TSerialNumbersDlg::frameWidth;
+    return layout;
+}
+
+}  // namespace
+
+TSerialNumbersDlg::TSerialNumbersDlg(LoggerList& loggers, std::filesystem::path folder,
+                                     ListPrompts* prompts, QWidget* parent)
+    : TListEditorDlg(std::make_unique<ListRowsAccessOf<3>>(loggers), LoggerGridLayout(),
+                     std::move(folder), prompts, parent),
+      loggers_(loggers)
+{
+    setObjectName(QStringLiteral("SerialNumbersDlg"));
+    SerialNumGrid = Grid();
+    LoadLoggers();
+}
+
+void TSerialNumbersDlg::LoadLoggers()
+{
+    bool loaded = false;
+    ReplaceRows([&] { loaded = quorvel::LoadLoggers(loggers_, folder_); });
+    if (!loaded) Prompts().Error(QStringLiteral("Can't read Loggers file"));
+}
+
+void TSerialNumbersDlg::SaveLoggers()
+{
+    if (!quorvel::SaveLoggers(loggers_, folder_)) {
+        Prompts().Error(QStringLiteral("Can't write Loggers file"));
+    }
+}
+
+bool TSerialNumbersDlg::IsRowBlank(int row) const
+{
+    for (const std::string& cell : loggers_.rows[static_cast<std::size_t>(row)]) {
+        if (!BlankAfterTrim(cell)) return false;
+    }
+    return true;
+}
+
+QString TSerialNumbersDlg::HelpText() const
+{
+    return QStringLiteral(
+        "One row per logger: its Serial Number exactly as the logger reports it, the "
+        "competitor's id in Comp # (three digits) and the competitor's name or names.\n\n"
+        "Down on the last row adds a row; Up on an empty last row removes it.\n\n"
+        "OK saves the list to loggers.tsv in the data folder: one line per row, the three "
+        "fields separated by tabs, lines ending in CR LF. Cancel offers to throw away "
+        "the changes and read the file again.");
+}
+
+}  // namespace quorvel

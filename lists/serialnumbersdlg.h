@@ -1,0 +1,44 @@
+#pragma once
+// The logger list editor: which competitor carries which logger. Its grid
+// edits the program's logger list itself.
+#include "lists/listeditordlg.h"
+#include "lists/lists.h"
+
+namespace quorvel {
+
+class TSerialNumbersDlg final : public TListEditorDlg {
+    Q_OBJECT
+public:
+    static constexpr int clientWidth = 408;
+    static constexpr int frameWidth = 393;
+
+    // Loads the file into loggers. Stays hidden.
+    TSerialNumbersDlg(LoggerList& loggers, std::filesystem::path folder,
+                      ListPrompts* prompts = nullptr, QWidget* parent = nullptr);
+
+    ListGrid* SerialNumGrid = nullptr;
+
+    bool loggersModified() const { return modified_; }
+
+    void LoadLoggers();
+    void SaveLoggers();
+    void SerialNumGridSetEditText(int column, int row, const QString& text)
+    {
+        GridSetEditText(column, row, text);
+    }
+    bool SerialNumGridKeyDown(QKeyEvent* event) { return GridKeyDown(event); }
+    QString SerialNumGridGetEditMask(int column) const { return EditMask(column); }
+
+    // Every cell empty after trimming blanks.
+    bool IsRowBlank(int row) const override;
+
+protected:
+    void LoadList() override { LoadLoggers(); }
+    void SaveList() override { SaveLoggers(); }
+    QString HelpText() const override;
+
+private:
+    LoggerList& loggers_;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,89 @@
+#include "lists/taskwindowsdlg.h"
+
+namespace quorvel {
+
+namespace {
+
+ListGridLayout TaskGridLayout()
+{
+    ListGridLayout layout;
+    layout.gridName = QStringLiteral("TaskWindowsGrid");
+    layout.caption = QStringLiteral("Task Windows - USE LOCAL TIME !!!");
+    layout.headers = {QStringLiteral("Task #"), QStringLiteral("Date (yyyy/mm/dd)"),
+                      QStringLiteral("Start (hh:mm:ss)"), QStringLiteral("Finish (hh:mm:ss)")};
+    layout.columnWidths = {48, 109, 89, 90};
+    // Every column keeps its blanks and literals: the file holds a date or
+    // time with its slashes and colons in their places.
+    layout.editing = {
+        {QStringLiteral("99"), true},
+        {QStringLiteral("9999/99/99"), true},
+        {QStringLiteral("09:99:99"), true},
+        {QStringLiteral("09:99:99"), true},
+    };
+    layout.clientWidth = TTaskWindowsDlg::clientWidth;
+    layout.clientHeight = TTaskWindowsDlg::clientHeight;
+    layout.frameWidth = TTaskWindowsDlg::frameWidth;
+    return layout;
+}
+
+}  // namespace
+
+TTaskWindowsDlg::TTaskWindowsDlg(TaskList& tasks, std::filesystem::path folder,
+                                 TaskNumbersChanged taskNumbers, ListPrompts* prompts,
+                                 QWidget* parent)
+    : TListEditorDlg(std::make_unique<ListRowsAccessOf<4>>(tasks), TaskGridLayout(),
+                     std::move(folder), prompts, parent),
+      tasks_(tasks),
+      taskNumbers_(std::move(taskNumbers))
+{
+    setObjectName(QStringLiteral("TaskWindowsDlg"));
+    TaskWindowsGrid = Grid();
+    LoadTasks();
+    SendTaskNumbers();
+}
+
+void TTaskWindowsDlg::LoadTasks()
+{
+    bool loaded = false;
+    ReplaceRows([&] { loaded = quorvel::LoadTasks(tasks_, folder_); });
+    if (!loaded) Prompts().Error(QStringLiteral("Can't read Tasks file"));
+    SendTaskNumbers();
+}
+
+void TTaskWindowsDlg::SaveTasks()
+{
+    if (!quorvel::SaveTasks(tasks_, folder_)) Prompts().Error(QStringLiteral("Can't write tasks file"));
+    SendTaskNumbers();
+}
+
+void TTaskWindowsDlg::SendTaskNumbers()
+{
+    if (!taskNumbers_) return;
+    QStringList numbers;
+    numbers.reserve(static_cast<qsizetype>(tasks_.rows.size()));
+    for (const auto& row : tasks_.rows) numbers.append(QString::fromStdString(row[0]));
+    taskNumbers_(numbers);
+}
+
+bool TTaskWindowsDlg::IsRowBlank(int row) const
+{
+    const auto& cells = tasks_.rows[static_cast<std::size_t>(row)];
+    const auto emptyOr = [](const std::string& cell, const char* untouched) {
+        return cell.empty() || cell == untouched;
+    };
+    return BlankAfterTrim(cells[0]) && emptyOr(cells[1], blankDate) &&
+           emptyOr(cells[2], blankTime) && emptyOr(cells[3], blankTime);
+}
+
+QString TTaskWindowsDlg::HelpText() const
+{
+    return QStringLiteral(
+        "One row per task window, in local time: Task # (two digits), Date (yyyy/mm/dd), "
+        "Start and Finish (hh:mm:ss) on that date.\n\n"
+        "Down on the last row adds a row; Up on an empty last row removes it.\n\n"
+        "OK saves the list to tasks.tsv in the data folder: one line per row, the four "
+        "fields separated by tabs, lines ending in CR LF. Cancel offers to throw away "
+        "the changes and read the file again.");
+}
+
+}  // namespace quorvel

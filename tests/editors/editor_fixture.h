@@ -1,0 +1,98 @@
+#pragma once
+// A data folder of its own for each test, prompts the test answers, and
+// the few moves an operator makes in a grid.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+#include <deque>
+#include <filesystem>
+#include <string>
+
+#include "lists/listeditordlg.h"
+#include "lists/listprompts.h"
+#include "tests/lists/list_test_support.h"
+
+namespace quorvel::testing {
+
+class FakeListPrompts final : public ListPrompts {
+public:
+    QStringList errors;
+    QStringList questions;
+    std::deque<bool> answers;  // true: OK
+    QStringList helpTitles;
+    QStringList helpTexts;
+
+    void Error(const QString& text) override { errors.append(text); }
+    bool Confirm(const QString& text) override
+    {
+        questions.append(text);
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return false;
+        }
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void Information(const QString& title, const QString& text) override
+    {
+        helpTitles.append(title);
+        helpTexts.append(text);
+    }
+};
+
+class EditorFixture : public ::testing::Test {
+protected:
+    std::filesystem::path File(const char* name) const { return folder_.path() / name; }
+    void Write(const char* name, std::string_view bytes) const { test::WriteBytes(File(name), bytes); }
+    std::string Read(const char* name) const { return test::ReadBytes(File(name)); }
+    const std::filesystem::path& Folder() const { return folder_.path(); }
+
+    FakeListPrompts prompts;
+
+private:
+    test::ScratchFolder folder_;
+};
+
+// Shows the dialog as the main window does, without making it modal.
+inline void Open(TListEditorDlg& dialog)
+{
+    dialog.show();
+    QApplication::processEvents();
+}
+
+// The cursor to (row, column), as a click would put it; the cell editor
+// follows it. Returns that editor.
+inline QLineEdit* Enter(ListGrid& grid, int row, int column)
+{
+    grid.window()->activateWindow();
+    grid.setFocus();
+    const QModelIndex cell = grid.model()->index(row, column);
+    grid.setCurrentIndex(cell);
+    QApplication::processEvents();
+    // The editor closes when the focus leaves it, and the cursor may already
+    // be on the cell: then a click opens it again.
+    if (grid.indexWidget(cell) == nullptr) grid.edit(cell);
+    return qobject_cast<QLineEdit*>(grid.indexWidget(cell));
+}
+
+// The editor open in the grid's current cell, or nullptr.
+inline QLineEdit* CurrentEditor(ListGrid& grid)
+{
+    return qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex()));
+}
+
+// Types text into the cell at (row, column), replacing what it shows.
+inline void Type(ListGrid& grid, int row, int column, const QString& text)
+{
+    QLineEdit* editor = Enter(grid, row, column);
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+}
+
+}  // namespace quorvel::testing

@@ -1,0 +1,336 @@
+// Loading, saving and closing: what OK, Cancel, Escape, the window frame and
+// Help do to the list and its file.
+#include <memory>
+
+#include "editor_fixture.h"
+#include "lists/serialnumbersdlg.h"
+#include "lists/taskwindowsdlg.h"
+
+namespace quorvel::testing {
+namespace {
+
+constexpr const char* loggerFile = "A100\t001\tAnn\r\nB200\t\tBob and Eve\r\n";
+constexpr const char* taskFile = "01\t2024/05/01\t10:00:00\t12:00:00\r\n02\t2024/05/02\t11:00:00\t13:30:00\r\n";
+
+class LoggerEditor : public EditorFixture {
+protected:
+    void Make()
+    {
+        dialog = std::make_unique<TSerialNumbersDlg>(loggers, Folder(), &prompts);
+    }
+    ListGrid& Grid() { return *dialog->SerialNumGrid; }
+
+    LoggerList loggers;
+    std::unique_ptr<TSerialNumbersDlg> dialog;
+};
+
+class TaskEditor : public EditorFixture {
+protected:
+    void Make()
+    {
+        dialog = std::make_unique<TTaskWindowsDlg>(
+            tasks, Folder(), [this](const QStringList& numbers) { notified.append(numbers); },
+            &prompts);
+    }
+    ListGrid& Grid() { return *dialog->TaskWindowsGrid; }
+
+    TaskList tasks;
+    QList<QStringList> notified;
+    std::unique_ptr<TTaskWindowsDlg> dialog;
+};
+
+TEST_F(LoggerEditor, ConstructionLoadsTheFileAndStaysHidden)
+{
+    Write(loggersFileName, loggerFile);
+    Make();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(prompts.errors.isEmpty());
+    ASSERT_EQ(loggers.rows.size(), 2u);
+    EXPECT_EQ(loggers.rows[1], (LoggerList::Row{"B200", "", "Bob and Eve"}));
+    EXPECT_EQ(Grid().model()->rowCount(), 2);
+    EXPECT_EQ(Grid().model()->index(1, 2).data().toString(), QStringLiteral("Bob and Eve"));
+}
+
+TEST_F(LoggerEditor, AMissingFileIsReportedAndLeavesOneBlankRow)
+{
+    loggers.rows = {{"old", "1", "x"}, {"older", "2", "y"}};
+    Make();
+    EXPECT_EQ(prompts.errors, QStringList{QStringLiteral("Can't read Loggers file")});
+    EXPECT_EQ(loggers.rows, (std::vector<LoggerList::Row>{LoggerList::Row{}}));
+    EXPECT_EQ(Grid().model()->rowCount(), 1);
+}
+
+TEST_F(TaskEditor, AMissingFileIsReportedAndTheTaskNumbersAreSentTwice)
+{
+    Make();
+    EXPECT_EQ(prompts.errors, QStringList{QStringLiteral("Can't read Tasks file")});
+    EXPECT_EQ(notified, (QList<QStringList>{QStringList{QString()}, QStringList{QString()}}));
+}
+
+TEST_F(TaskEditor, ConstructionSendsTheTaskNumbersOfTheFile)
+{
+    Write(tasksFileName, taskFile);
+    Make();
+    const QStringList numbers{QStringLiteral("01"), QStringLiteral("02")};
+    EXPECT_EQ(notified, (QList<QStringList>{numbers, numbers}));
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+// OK writes every row, edited, appended and blank ones, exactly.
+TEST_F(LoggerEditor, OkWritesTheEditedListByteForByte)
+{
+    Write(loggersFileName, loggerFile);
+    Make();
+    Open(*dialog);
+    Type(Grid(), 1, 1, QStringLiteral("7"));
+    Type(Grid(), 0, 2, QStringLiteral("Ann Lee"));
+    QTest::keyClick(Enter(Grid(), 1, 0), Qt::Key_Down);
+    QTest::keyClick(CurrentEditor(Grid()), Qt::Key_Down);
+    Type(Grid(), 3, 0, QStringLiteral("C300"));
+    Type(Grid(), 3, 1, QStringLiteral("012"));
+    ASSERT_EQ(loggers.rows.size(), 4u);
+
+    dialog->OKBtn->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(prompts.errors.isEmpty());
+    EXPECT_TRUE(test::SameBytes("A100\t001\tAnn Lee\r\n"
+                                "B200\t7\tBob and Eve\r\n"
+                                "\t\t\r\n"
+                                "C300\t012\t\r\n",
+                                Read(loggersFileName)));
+}
+
+TEST_F(LoggerEditor, AnEmptyFileSavesAsOneLineOfTwoTabs)
+{
+    Write(loggersFileName, "");
+    Make();
+    Open(*dialog);
+    dialog->OKBtn->click();
+    EXPECT_TRUE(test::SameBytes("\t\t\r\n", Read(loggersFileName)));
+}
+
+TEST_F(TaskEditor, OkWritesTheTypedMaskedCellsAndSendsTheTaskNumbers)
+{
+    Write(tasksFileName, taskFile);
+    Make();
+    Open(*dialog);
+    notified.clear();
+    QTest::keyClick(Enter(Grid(), 1, 0), Qt::Key_Down);
+    Type(Grid(), 2, 0, QStringLiteral("3"));
+    Type(Grid(), 2, 1, QStringLiteral("20240503"));
+    Type(Grid(), 2, 2, QStringLiteral("093000"));
+    Type(Grid(), 2, 3, QStringLiteral("1015"));
+    Enter(Grid(), 2, 0);  // a visited cell the operator does not change stays as typed
+
+    dialog->OKBtn->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(test::SameBytes(std::string(taskFile) + "3 \t2024/05/03\t09:30:00\t10:15:  \r\n",
+                                Read(tasksFileName)));
+    EXPECT_EQ(notified, (QList<QStringList>{
+                            {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("3 ")}}));
+}
+
+TEST_F(TaskEditor, AnEmptyFileSavesAsOneLineOfThreeTabs)
+{
+    Write(tasksFileName, "");
+    Make();
+    notified.clear();
+    dialog->OKBtn->click();
+    EXPECT_TRUE(test::SameBytes("\t\t\t\r\n", Read(tasksFileName)));
+    EXPECT_EQ(notified, (QList<QStringList>{QStringList{QString()}}));
+}
+
+// A folder where the file or its temporary copy would go makes the save
+// fail even for root.
+TEST_F(LoggerEditor, AFailedSaveIsReportedClosesAndKeepsTheEdits)
+{
+    for (const char* blocker : {"loggers.tsv.tmp", "loggers.tsv"}) {
+        SCOPED_TRACE(blocker);
+        std::filesystem::remove_all(File(loggersFileName));
+        std::filesystem::remove_all(File("loggers.tsv.tmp"));
+        Write(loggersFileName, loggerFile);
+        loggers = {};
+        prompts.errors.clear();
+        Make();
+        Open(*dialog);
+        Type(Grid(), 0, 2, QStringLiteral("Changed"));
+        std::filesystem::remove_all(File(blocker));
+        std::filesystem::create_directory(File(blocker));
+
+        dialog->OKBtn->click();
+        EXPECT_EQ(prompts.errors, QStringList{QStringLiteral("Can't write Loggers file")});
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(loggers.rows[0][2], "Changed");
+        EXPECT_EQ(loggers.FindCompetitorNames("A100"), std::optional<std::string>("Changed"));
+        if (std::string(blocker) != loggersFileName) {
+            EXPECT_TRUE(test::SameBytes(loggerFile, Read(loggersFileName)));
+        }
+    }
+}
+
+TEST_F(TaskEditor, AFailedSaveIsReportedAndTheTaskNumbersFollowTheGrid)
+{
+    Write(tasksFileName, taskFile);
+    Make();
+    Open(*dialog);
+    Type(Grid(), 1, 0, QStringLiteral("09"));
+    std::filesystem::create_directory(File("tasks.tsv.tmp"));
+    notified.clear();
+
+    dialog->OKBtn->click();
+    EXPECT_EQ(prompts.errors, QStringList{QStringLiteral("Can't write tasks file")});
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(test::SameBytes(taskFile, Read(tasksFileName)));
+    EXPECT_EQ(notified, (QList<QStringList>{{QStringLiteral("01"), QStringLiteral("09")}}));
+}
+
+TEST_F(LoggerEditor, CancelWithoutEditsClosesWithoutAQuestion)
+{
+    Write(loggersFileName, loggerFile);
+    Make();
+    Open(*dialog);
+    Enter(Grid(), 1, 1);  // entering cells is no edit
+    Enter(Grid(), 0, 2);
+    EXPECT_FALSE(dialog->loggersModified());
+    dialog->CancelBtn->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(prompts.questions.isEmpty());
+}
+
+TEST_F(LoggerEditor, CancelAnsweredCancelKeepsTheDialogAndTheEdit)
+{
+    Write(loggersFileName, loggerFile);
+    Make();
+    Open(*dialog);
+    Type(Grid(), 0, 0, QStringLiteral("Z9"));
+    EXPECT_TRUE(dialog->loggersModified());
+    prompts.answers = {false};
+
+    dialog->CancelBtn->click();
+    EXPECT_EQ(prompts.questions, QStringList{QStringLiteral("Discard changes?")});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(loggers.rows[0][0], "Z9");
+    EXPECT_EQ(Grid().model()->index(0, 0).data().toString(), QStringLiteral("Z9"));
+}
+
+TEST_F(LoggerEditor, CancelAnsweredOkRestoresTheFileAndCloses)
+{
+    Write(loggersFileName, loggerFile);
+    Make();
+    Open(*dialog);
+    Type(Grid(), 0, 0, QStringLiteral("Z9"));
+    QTest::keyClick(Enter(Grid(), 1, 0), Qt::Key_Down);
+    prompts.answers = {true};
+
+    dialog->CancelBtn->click();
+    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_EQ(loggers.rows.size(), 2u);
+    EXPECT_EQ(loggers.rows[0][0], "A100");
+    EXPECT_EQ(Grid().model()->rowCount(), 2);
+    EXPECT_EQ(Grid().model()->index(0, 0).data().toString(), QStringLiteral("A100"));
+    EXPECT_TRUE(test::SameBytes(loggerFile, Read(loggersFileName)));
+
+    // Shown again, the dialog starts unmodified: Cancel asks nothing.
+    Open(*dialog);
+    Enter(Grid(), 0, 0);
+    dialog->CancelBtn->click();
+    EXPECT_EQ(prompts.questions.size(), 1);
+}
+
+TEST_F(TaskEditor, CancelAnsweredOkBringsBackTheFilesTaskNumbers)
+{
+    Write(tasksFileName, taskFile);
+    Make();
+    Open(*dialog);
+    QTest::keyClick(Enter(Grid(), 1, 0), Qt::Key_Down);
+    Type(Grid(), 2, 0, QStringLiteral("05"));
+    notified.clear();
+    prompts.answers = {true};
+
+    dialog->CancelBtn->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(tasks.rows.size(), 2u);
+    EXPECT_EQ(notified, (QList<QStringList>{{QStringLiteral("01"), QStringLiteral("02")}}));
+    EXPECT_FALSE(tasks.FindTaskDate("05").has_value());
+}
+
+TEST_F(TaskEditor, EscapeInTheCellEditorIsCancel)
+{
+    Write(tasksFileName, taskFile);
+    Make();
+    Open(*dialog);
+    Type(Grid(), 0, 2, QStringLiteral("08"));
+    prompts.answers = {false};
+    QTest::keyClick(CurrentEditor(Grid()), Qt::Key_Escape);
+    EXPECT_EQ(prompts.questions, QStringList{QStringLiteral("Discard changes?")});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(tasks.rows[0][2], "08:  :  ");
+
+    prompts.answers = {true};
+    QTest::keyClick(CurrentEditor(Grid()), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(tasks.rows[0][2], "10:00:00");
+}
+
+TEST_F(LoggerEditor, EscapeWithTheEditorClosedIsCancel)
+{
+    Write(loggersFileName, loggerFile);
+    Make();
+    Open(*dialog);
+    QLineEdit* editor = Enter(Grid(), 0, 0);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();  // the editor closes a moment later
+    ASSERT_EQ(CurrentEditor(Grid()), nullptr);
+    QTest::keyClick(&Grid(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(prompts.questions.isEmpty());
+}
+
+// The window frame's close neither saves nor throws away: the edit stays in
+// the list, unsaved, and showing the dialog again starts a fresh count.
+TEST_F(LoggerEditor, ClosingThroughTheFrameKeepsTheEditUnsaved)
+{
+    Write(loggersFileName, loggerFile);
+    Make();
+    Open(*dialog);
+    Type(Grid(), 1, 2, QStringLiteral("Carol"));
+    ASSERT_TRUE(dialog->loggersModified());
+
+    EXPECT_TRUE(dialog->close());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(prompts.questions.isEmpty());
+    EXPECT_EQ(loggers.FindCompetitorNames("B200"), std::optional<std::string>("Carol"));
+    EXPECT_TRUE(test::SameBytes(loggerFile, Read(loggersFileName)));
+
+    Open(*dialog);
+    EXPECT_FALSE(dialog->loggersModified());
+    EXPECT_EQ(Grid().model()->index(1, 2).data().toString(), QStringLiteral("Carol"));
+    dialog->CancelBtn->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(prompts.questions.isEmpty());
+}
+
+TEST_F(TaskEditor, HelpDescribesTheListAndItsFile)
+{
+    Write(tasksFileName, taskFile);
+    Make();
+    Open(*dialog);
+    dialog->HelpBtn->click();
+    ASSERT_EQ(prompts.helpTexts.size(), 1);
+    EXPECT_EQ(prompts.helpTitles[0], QStringLiteral("Task Windows - USE LOCAL TIME !!!"));
+    EXPECT_TRUE(prompts.helpTexts[0].contains(QStringLiteral("tasks.tsv")));
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(LoggerEditor, HelpDescribesTheListAndItsFile)
+{
+    Make();
+    dialog->HelpBtn->click();
+    ASSERT_EQ(prompts.helpTexts.size(), 1);
+    EXPECT_EQ(prompts.helpTitles[0], QStringLiteral("Serial Numbers"));
+    EXPECT_TRUE(prompts.helpTexts[0].contains(QStringLiteral("loggers.tsv")));
+}
+
+}  // namespace
+}  // namespace quorvel::testing

@@ -1,0 +1,63 @@
+// Shows both list editors with a few rows and saves a picture of each:
+//   editors_screenshot <folder>  ->  <folder>/taskwindows.png, serialnumbers.png
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QEventLoop>
+#include <QTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <fstream>
+
+#include "lists/serialnumbersdlg.h"
+#include "lists/taskwindowsdlg.h"
+
+namespace {
+
+void WriteFile(const QString& path, const char* bytes)
+{
+    std::ofstream out(path.toStdString(), std::ios::binary);
+    out << bytes;
+}
+
+bool Save(QWidget& dialog, const QString& file)
+{
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+    // Let the window system map and paint the window.
+    QEventLoop settle;
+    QTimer::singleShot(400, &settle, &QEventLoop::quit);
+    settle.exec();
+    return dialog.grab().save(file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString target = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QTemporaryDir data;
+    WriteFile(data.filePath(QStringLiteral("tasks.tsv")),
+              "01\t2024/07/12\t10:30:00\t16:00:00\r\n"
+              "02\t2024/07/13\t11:00:00\t17:30:00\r\n"
+              "03\t2024/07/14\t09:45:00\t15:15:00\r\n");
+    WriteFile(data.filePath(QStringLiteral("loggers.tsv")),
+              "10234\t007\tAnna Berg\r\n"
+              "10235\t012\tTom Weiss / Eva Lind\r\n"
+              "10311\t\t\r\n");
+    const std::filesystem::path folder = data.path().toStdString();
+
+    quorvel::TaskList tasks;
+    quorvel::LoggerList loggers;
+    quorvel::TTaskWindowsDlg taskDialog(tasks, folder, nullptr);
+    quorvel::TSerialNumbersDlg loggerDialog(loggers, folder);
+
+    bool ok = Save(taskDialog, QDir(target).filePath(QStringLiteral("taskwindows.png")));
+    taskDialog.hide();
+    ok = Save(loggerDialog, QDir(target).filePath(QStringLiteral("serialnumbers.png"))) && ok;
+    if (!ok) std::fprintf(stderr, "could not write the pictures to %s\n", qPrintable(target));
+    return ok ? 0 : 1;
+}
