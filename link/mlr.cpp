@@ -91,12 +91,12 @@ bool MlrPutChar(TMlrPacket& p, std::uint8_t b) noexcept {
         // A packet lost whole (its start byte garbled) would otherwise take its
         // records with it silently; a gap in the sequence makes the loss show
         // in the error count. The packet itself is still parsed.
-        const bool inSequence = !p.sequenceSeen || b == static_cast<std::uint8_t>(p.lastSequence + 1);
-        p.sequenceSeen = true;
+        p.expectedSequence = p.nextSequence;
+        p.sequenceMismatch = p.sequenceSeen && b != p.nextSequence;
         p.lastSequence = b;
         Add(p, b);
         p.state = msPROTOCOL;
-        return inSequence ? false : Report(p, "Error: Frame sequence");
+        return p.sequenceMismatch ? Report(p, "Error: Frame sequence") : false;
     }
 
     case msPROTOCOL:
@@ -109,6 +109,9 @@ bool MlrPutChar(TMlrPacket& p, std::uint8_t b) noexcept {
     case msMODE:
         if (!(b == 0x01 || (b == 0x02 && IsWayPoints(p)))) return Fail(p, "Error: Invalid mode for protocol");
         Add(p, b);
+        // A real packet header: from here on its number is the reference.
+        p.sequenceSeen = true;
+        p.nextSequence = static_cast<std::uint8_t>(p.lastSequence + 1);
         p.state = msCONTENT;
         return false;
 
@@ -169,7 +172,12 @@ bool MlrPutChar(TMlrPacket& p, std::uint8_t b) noexcept {
 
     case msSUMLOW:
         p.checksum = static_cast<std::uint16_t>(p.checksum - b);
-        if (p.checksum != 0) return Fail(p, "Error: Invalid checksum");
+        if (p.checksum != 0) {
+            // A damaged packet whose number did not match: trust the count,
+            // not the damaged byte, so the next good packet is not blamed.
+            if (p.sequenceMismatch) p.nextSequence = static_cast<std::uint8_t>(p.expectedSequence + 1);
+            return Fail(p, "Error: Invalid checksum");
+        }
         p.state = msCR;
         return false;
 

@@ -50,7 +50,15 @@ public:
     std::array<std::uint8_t, 100> buffer{};  // marker, record, or zero-terminated message
     MlrTrackPoint trackPoint;
     MlrWayPoint wayPoint;
-    bool sequenceSeen = false;  // the first packet is exempt from the sequence check
+    // The sequence check. A packet counts only once its protocol and mode
+    // have passed, so line noise before the first packet sets nothing. After
+    // a mismatch the packet's sum decides who was wrong: a good sum means
+    // packets were lost and the new number stands; a bad one means the
+    // sequence byte itself was damaged and the count goes on as expected.
+    bool sequenceSeen = false;          // a packet has set the expected number
+    std::uint8_t nextSequence = 0;      // what the next packet should carry
+    std::uint8_t expectedSequence = 0;  // what the current packet should have carried
+    bool sequenceMismatch = false;      // the current packet's byte did not match
 
     // The error message after a true result of kind pkERROR.
     const char* Message() const noexcept { return reinterpret_cast<const char*>(buffer.data()); }
@@ -58,7 +66,8 @@ public:
 
 // Feeds one byte; true when a marker, a record or an error is ready (see kind).
 // A packet whose sequence byte does not follow the previous packet's is
-// reported as "Error: Frame sequence" at that byte and then parsed as usual.
+// reported as "Error: Frame sequence" at that byte and then parsed as usual;
+// one lost or damaged packet costs one such report.
 bool MlrPutChar(TMlrPacket& packet, std::uint8_t byte) noexcept;
 
 const MlrTrackPoint& MlrDecodeTrackPoint(TMlrPacket& packet);

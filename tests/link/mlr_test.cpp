@@ -413,6 +413,32 @@ TEST_F(MlrSequence, ErrorInTheSameHeaderIsReportedAfterwards) {
     EXPECT_EQ(p.errorCount, 2);
 }
 
+TEST_F(MlrSequence, DamagedSequenceByteCostsOnlyItsOwnPacket) {
+    Send(0x01, 1);
+    // Packet 0x02 arrives with its sequence byte damaged: the number and the
+    // sum both fail for it, and the good packet after it must not be blamed.
+    Bytes damaged = TrackPacket(0x02, {TrackRecord(2, 2)}, 1);
+    damaged[1] = 0x77;
+    const auto reports = Feed(p, damaged);
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[0].message, "Error: Frame sequence");
+    EXPECT_EQ(reports[1].kind, pkTRK);
+    EXPECT_EQ(reports[2].message, "Error: Invalid checksum");
+    EXPECT_EQ(Send(0x03, 3).size(), 1u);
+    EXPECT_EQ(p.errorCount, 2);
+}
+
+TEST_F(MlrSequence, NoiseBeforeTheFirstPacketSetsNoNumber) {
+    // A stray start byte whose header fails, then the real first packet.
+    Bytes noise = {0x8B, 0x33, 0x99};
+    const auto first = Feed(p, noise);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].message, "Error: Unknown protocol type");
+    EXPECT_EQ(Send(0x01, 1).size(), 1u);
+    EXPECT_EQ(Send(0x02, 2).size(), 1u);
+    EXPECT_EQ(p.errorCount, 1);
+}
+
 TEST_F(MlrSequence, WholeTransferCountsOnlyRealGaps) {
     // Start marker, two record packets, end marker, as one transfer sends them.
     Bytes stream = Packet(0x40, 'T', 1, {0x44, 0, 0, 0, 0});
