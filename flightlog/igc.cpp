@@ -133,9 +133,26 @@ std::string ClockDigits(const UtcFields& utc) {
     return TwoDigits(utc.hour) + TwoDigits(utc.minute) + TwoDigits(utc.second);
 }
 
+// Identity texts come from the logger and the operator. A CR or LF inside
+// one would end its record early and put the rest on a line of its own, so
+// each becomes a blank; everything else is written as it is.
+std::string OneLine(std::string_view text) {
+    std::string line(text);
+    for (char& c : line) {
+        if (c == '\r' || c == '\n') c = ' ';
+    }
+    return line;
+}
+
 }  // namespace
 
 bool TMlrLogData::WriteIgc(std::ostream& out, CalTime from, CalTime to, CalTime now) const {
+    const std::string loggerType = OneLine(this->loggerType);
+    const std::string serialNumber = OneLine(this->serialNumber);
+    const std::string pilotNames = OneLine(this->pilotNames);
+    const std::string firmwareVersion = OneLine(this->firmwareVersion);
+    const std::string competitionId = OneLine(this->competitionId);
+    const std::string taskNumber = OneLine(this->taskNumber);
     IgcLineWriter lines(out);
     const std::optional<UtcFields> flightDate = BreakDownUtc(from);
     const std::optional<UtcFields> transfer = BreakDownUtc(now);

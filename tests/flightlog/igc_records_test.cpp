@@ -10,6 +10,7 @@
 #include <string>
 
 #include "flightlog/igcrecords.h"
+#include "flightlog/logdata.h"
 #include "flightlog/utctime.h"
 #include "sample_flight.h"
 
@@ -132,6 +133,32 @@ TEST(UtcBreakdown, DayCacheAgreesWithTheCLibrary) {
             }
         }
     }
+}
+
+TEST(IgcHeader, LineBreaksInIdentityTextsStayInsideTheirRecord) {
+    // A serial number or name with a CR or LF inside (a damaged sentence, a
+    // pasted name) must not split a record into two lines.
+    TMlrLogData log = SampleFlight();
+    log.serialNumber = "12\n34";
+    log.pilotNames = "Jo\rhn";
+    log.firmwareVersion = "2.1\r\n";
+    std::ostringstream out;
+    ASSERT_TRUE(log.WriteIgc(out, log.trackPoints.front().time, log.trackPoints.back().time, transferTime));
+    const std::string text = out.str();
+    std::size_t lines = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++lines;
+            ASSERT_TRUE(i > 0 && text[i - 1] == '\r') << "bare LF at " << i;
+        } else if (text[i] == '\r') {
+            ASSERT_TRUE(i + 1 < text.size() && text[i + 1] == '\n') << "bare CR at " << i;
+        }
+    }
+    EXPECT_NE(text.find("AXXXXXX" + log.loggerType + ",12 34\r\n"), std::string::npos);
+    EXPECT_NE(text.find("HSPLTPILOT:Jo hn\r\n"), std::string::npos);
+    EXPECT_NE(text.find("HFRFWFIRMWAREVERSION:2.1  \r\n"), std::string::npos);
+    EXPECT_EQ(log.serialNumber, "12\n34");  // the log itself is untouched
+    EXPECT_GT(lines, 20u);
 }
 
 }  // namespace
