@@ -1,6 +1,7 @@
 #include "flightlog/utctime.h"
 
 #include <ctime>
+#include <limits>
 
 namespace quorvel {
 
@@ -10,6 +11,8 @@ std::optional<UtcFields> BreakDownUtc(CalTime t) noexcept {
     const std::time_t tt = static_cast<std::time_t>(t);
     std::tm fields{};
     if (gmtime_r(&tt, &fields) == nullptr) return std::nullopt;
+    // Years the C library can represent but ours cannot.
+    if (fields.tm_year > std::numeric_limits<int>::max() - 1900) return std::nullopt;
     UtcFields utc;
     utc.year = fields.tm_year + 1900;
     utc.month = fields.tm_mon + 1;

@@ -70,6 +70,9 @@ bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
     }
     std::filesystem::path temporary = target;
     temporary += ".tmp";
+    // Replacing goes through the folder, which would get past a list the
+    // operator made read-only; refuse as writing in place would.
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return false;
 
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return false;
