@@ -18,9 +18,17 @@ int ListTableModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : rows_->ColumnCount();
 }
 
+bool ListTableModel::InRange(const QModelIndex& index) const
+{
+    // The rows belong to the program, not to this model: a view asking
+    // about a row that is no longer there gets nothing rather than a crash.
+    return index.isValid() && index.row() < rows_->RowCount() &&
+           index.column() < rows_->ColumnCount();
+}
+
 QVariant ListTableModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    if (!InRange(index) || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
     return QString::fromStdString(rows_->Cell(index.row(), index.column()));
 }
 
@@ -41,7 +49,7 @@ Qt::ItemFlags ListTableModel::flags(const QModelIndex& index) const
 
 bool ListTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || role != Qt::EditRole) return false;
+    if (!InRange(index) || role != Qt::EditRole) return false;
     std::string text = value.toString().toStdString();
     if (text == rows_->Cell(index.row(), index.column())) return true;
     rows_->SetCell(index.row(), index.column(), std::move(text));

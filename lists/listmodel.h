@@ -68,6 +68,8 @@ public:
     void Replace(const std::function<void()>& change);
 
 private:
+    bool InRange(const QModelIndex& index) const;
+
     std::unique_ptr<ListRowsAccess> rows_;
     QStringList headers_;
 };
