@@ -36,6 +36,11 @@ QString ToQString(std::string_view text)
 }  // namespace
 
 TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, QWidget* parent)
+    : TMainForm(options, prompts, nullptr, parent)
+{
+}
+
+TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock, QWidget* parent)
     : QMainWindow(parent), prompts_(prompts)
 {
     setObjectName(QStringLiteral("MainForm"));
@@ -43,7 +48,8 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, QWidget* par
 
     port_ = std::make_unique<SerialLink>();
     timers_ = std::make_unique<QtTimers>();
-    clock_ = std::make_unique<SystemClock>();
+    systemClock_ = std::make_unique<SystemClock>();
+    clock_ = clock != nullptr ? clock : systemClock_.get();
     driver_ = std::make_unique<DownloadDriver>(*port_, *timers_, *clock_, *this, loggers_);
     port_->SetReceiveHandler([this](std::span<const std::uint8_t> bytes) { ComPortRxChar(bytes); });
     port_->SetLostHandler([this](const QString&) { ComPortLost(); });
@@ -61,6 +67,7 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, QWidget* par
     connect(CompetNo, &QLineEdit::textChanged, this, &TMainForm::CompetNoChange);
     CompetNo->installEventFilter(this);
     connect(ButtonSN, &QPushButton::clicked, this, &TMainForm::ButtonSNClick);
+    ConnectSelection();
 
     LabelLocalTime();
     driver_->showLocalTime = TimeZoneLocal->isChecked();
@@ -80,6 +87,10 @@ TMainForm::~TMainForm()
     // The widgets outlive this part of the window; a focus change while they
     // go must not reach a handler that is already gone.
     CompetNo->removeEventFilter(this);
+    SegmentsGrid->viewport()->removeEventFilter(this);
+    // Closing moves the focus, and an editable combo box left by it reports
+    // its text as chosen: no signal may reach this part once it is gone.
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
 }
 
 void TMainForm::LabelLocalTime()
@@ -99,6 +110,9 @@ void TMainForm::WriteSegmentHeader()
 void TMainForm::LoadLists()
 {
     if (!LoadTasks(tasks_)) prompts_.Error(QStringLiteral("Can't read Tasks file"));
+    QStringList taskColumn;
+    for (const auto& row : tasks_.rows) taskColumn.append(QString::fromStdString(row[0]));
+    FillTaskNumbers(taskColumn);
     if (!LoadLoggers(loggers_)) prompts_.Error(QStringLiteral("Can't read Loggers file"));
 }
 
@@ -129,7 +143,13 @@ void TMainForm::ComPortLost() { ComLed1->SetLit(port_->IsOpen()); }
 
 void TMainForm::DownloadButtonClick() { driver_->DownloadButtonClick(); }
 
-void TMainForm::CompetNoChange() { emit CompetitorIdChanged(); }
+void TMainForm::CompetNoChange()
+{
+    // Both Save buttons follow the id at once.
+    UpdateManualSelection();
+    UpdateTaskSelection();
+    emit CompetitorIdChanged();
+}
 
 void TMainForm::CompetNoExit()
 {
@@ -143,7 +163,9 @@ void TMainForm::ButtonSNClick() { emit LoggerListRequested(); }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == CompetNo && event->type() == QEvent::FocusOut) {
+    if (watched == SegmentsGrid->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        SegmentsGridMouseUp();
+    } else if (watched == CompetNo && event->type() == QEvent::FocusOut) {
         // The window losing activation, or a popup opening, leaves the
         // focus in the field: the operator has not left it.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -221,15 +243,18 @@ void TMainForm::ShowLoggerIdentity(std::string_view serial, std::string_view typ
 
 void TMainForm::ClearDownloadFields()
 {
+    // The stored times belong to the log just emptied: a save pressed now
+    // would write the new log's points with the old selection's times. Reset
+    // first, so that the updates the emptied id runs already see it.
+    selection_.Reset();
     for (QLineEdit* edit : {CompetNo, PilotNames, LoggerType, LoggerSN, ManFrom, ManTo, ManPoints,
                             ManEvents, TimePoints, TimeEvents}) {
         edit->clear();
     }
+    ManSave->setEnabled(false);
+    TimeSave->setEnabled(false);
 }
 
-void TMainForm::RefreshSelection()
-{
-    // The selection pages bring themselves up to date here once they select.
-}
+void TMainForm::RefreshSelection() { SelectionControlChange(); }
 
 }  // namespace quorvel

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 
 #include "app/startup.h"
 #include "download/interfaces.h"
+#include "download/selection.h"
 #include "lists/lists.h"
 
 class QButtonGroup;
@@ -43,11 +45,16 @@ public:
     // lists, and last the port, so that nothing received is handled before
     // the lists are loaded.
     TMainForm(const StartOptions& options, Prompts& prompts, QWidget* parent = nullptr);
+    // The same with another clock for transfer and save times (nullptr: the
+    // machine's), so that a saved file can be checked to the byte.
+    TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock,
+              QWidget* parent = nullptr);
     ~TMainForm() override;
 
     DownloadDriver& Driver() { return *driver_; }
     const LoggerList& Loggers() const { return loggers_; }
     const TaskList& Tasks() const { return tasks_; }
+    const SelectionState& Selection() const { return selection_; }
     bool PortOpen() const;
     // Puts the dialogue lines collected so far into the memo.
     void FlushLog();
@@ -60,6 +67,20 @@ public:
     void ButtonSNClick();
     void ComPortRxChar(std::span<const std::uint8_t> bytes);
     void ComPortLost();
+
+    // The selection pages, the segment table's selection and saving.
+    void UpdateManualSelection();
+    void UpdateTaskSelection();
+    void WindowTaskChange();
+    void FillTaskNumbers(const QStringList& taskColumn);
+    void SelectionControlChange();
+    void SegmentsGridSelectionChanged();
+    void SegmentsGridMouseUp();
+    void ManTaskChange();
+    void ManSaveClick();
+    void TimeSaveClick();
+    void TimeZoneClick();
+    void EditTasksButtonClick();
 
     // DriverView
     void AppendLine(std::string_view line) override;
@@ -136,16 +157,31 @@ private:
     void LabelLocalTime();
     void WriteSegmentHeader();
     void LoadLists();
+    void ConnectSelection();
+    void ShowManualSelection();
+    void ShowTaskWindow();
+    void SelectTableRows(int top, int bottom);
+    void ShowSaveResult(const SaveResult& result);
+    // Driver rows (from 1) of the table's selection; 0, 0 when none.
+    std::pair<int, int> SelectedRows() const;
 
     Prompts& prompts_;
     TaskList tasks_;
     LoggerList loggers_;
     std::unique_ptr<SerialLink> port_;
     std::unique_ptr<QtTimers> timers_;
-    std::unique_ptr<SystemClock> clock_;
+    std::unique_ptr<SystemClock> systemClock_;
+    Clock* clock_ = nullptr;
     std::unique_ptr<DownloadDriver> driver_;
     QStringList pendingLines_;
     QTimer logFlush_;
+
+    SelectionState selection_;
+    // The page the last SelectionControlChange saw; none at start.
+    QWidget* lastSelectionPage_ = nullptr;
+    // Driver rows the task page holds selected; the operator cannot move them.
+    std::pair<int, int> heldRows_{1, 1};
+    bool selectingRows_ = false;
 };
 
 }  // namespace quorvel

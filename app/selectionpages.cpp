@@ -1,0 +1,258 @@
+// The selection pages: rows chosen by hand or through a task window, the
+// display zone switch, and the saves. The rules live in SelectionState; the
+// handlers here pass the widgets' texts in and show what comes back.
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/mainwindow.h"
+#include "app/prompts.h"
+#include "download/driver.h"
+
+namespace quorvel {
+
+namespace {
+
+std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
+std::string Text(const QComboBox* combo) { return combo->currentText().toStdString(); }
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+// A combo box text set by the program: the operator's change handlers must
+// not see it.
+void SetComboText(QComboBox* combo, const QString& text)
+{
+    const QSignalBlocker quiet(combo);
+    combo->setEditText(text);
+}
+
+std::vector<std::string> ComboItems(const QComboBox* combo)
+{
+    std::vector<std::string> items;
+    items.reserve(static_cast<std::size_t>(combo->count()));
+    for (int i = 0; i < combo->count(); ++i) items.push_back(combo->itemText(i).toStdString());
+    return items;
+}
+
+}  // namespace
+
+void TMainForm::ConnectSelection()
+{
+    // Combo boxes: only the operator's choices and typing run the handlers.
+    connect(ManTask, &QComboBox::textActivated, this, &TMainForm::ManTaskChange);
+    connect(ManTask->lineEdit(), &QLineEdit::textEdited, this, &TMainForm::ManTaskChange);
+    connect(WindowTask, &QComboBox::textActivated, this, &TMainForm::WindowTaskChange);
+    connect(WindowTask->lineEdit(), &QLineEdit::textEdited, this, &TMainForm::WindowTaskChange);
+    connect(ManSave, &QPushButton::clicked, this, &TMainForm::ManSaveClick);
+    connect(TimeSave, &QPushButton::clicked, this, &TMainForm::TimeSaveClick);
+    connect(EditTasksButton, &QPushButton::clicked, this, &TMainForm::EditTasksButtonClick);
+    connect(TimeZoneItems, &QButtonGroup::idClicked, this, &TMainForm::TimeZoneClick);
+    connect(SelectionControl, &QTabWidget::currentChanged, this,
+            &TMainForm::SelectionControlChange);
+    connect(SegmentsGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TMainForm::SegmentsGridSelectionChanged);
+    SegmentsGrid->viewport()->installEventFilter(this);
+}
+
+std::pair<int, int> TMainForm::SelectedRows() const
+{
+    const QModelIndexList rows = SegmentsGrid->selectionModel()->selectedRows();
+    if (rows.isEmpty()) return {0, 0};
+    const auto [low, high] = std::minmax_element(
+        rows.begin(), rows.end(),
+        [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    // Table row 0 is the driver's row 1: the header is the table's own.
+    return {low->row() + 1, high->row() + 1};
+}
+
+void TMainForm::SelectTableRows(int top, int bottom)
+{
+    const int last = SegmentsGrid->rowCount() - 1;
+    const int first = std::clamp(top - 1, 0, std::max(last, 0));
+    const int end = std::clamp(bottom - 1, first, std::max(last, 0));
+    selectingRows_ = true;
+    QItemSelectionModel* model = SegmentsGrid->selectionModel();
+    if (last < 0) {
+        model->clearSelection();
+    } else {
+        const QItemSelection rows(SegmentsGrid->model()->index(first, 0),
+                                  SegmentsGrid->model()->index(end, SegmentsGrid->columnCount() - 1));
+        model->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        model->setCurrentIndex(SegmentsGrid->model()->index(first, 0), QItemSelectionModel::NoUpdate);
+    }
+    selectingRows_ = false;
+}
+
+void TMainForm::UpdateManualSelection()
+{
+    const auto [top, bottom] = SelectedRows();
+    if (!selection_.UpdateManual(driver_->log, top, bottom, Text(ManTask), Text(CompetNo),
+                                 driver_->showLocalTime)) {
+        return;
+    }
+    ShowManualSelection();
+}
+
+void TMainForm::ShowManualSelection()
+{
+    const ManualSelection& man = selection_.man;
+    ManFrom->setText(ToQString(man.fromText));
+    ManTo->setText(ToQString(man.toText));
+    ManPoints->setText(ToQString(man.pointsText));
+    ManEvents->setText(ToQString(man.eventsText));
+    ManSave->setEnabled(man.saveEnabled);
+}
+
+void TMainForm::UpdateTaskSelection()
+{
+    const bool complete = DownloadButton->text().toStdString() == captionForce;
+    const auto update =
+        selection_.UpdateTask(driver_->log, Text(WindowTask), Text(CompetNo), complete);
+    if (update == SelectionState::TaskUpdate::Unchanged) return;
+    const TaskSelection& task = selection_.task;
+    if (update == SelectionState::TaskUpdate::Selected) {
+        heldRows_ = {task.firstRow, task.lastRow};
+        // On the manual page the highlighted rows are what its Save writes;
+        // the task rows wait until their page is shown.
+        if (SelectionControl->currentWidget() == TabTask) SelectTableRows(task.firstRow, task.lastRow);
+    }
+    TimePoints->setText(ToQString(task.pointsText));
+    TimeEvents->setText(ToQString(task.eventsText));
+    TimeSave->setEnabled(task.saveEnabled);
+}
+
+void TMainForm::ShowTaskWindow()
+{
+    const TaskSelection& task = selection_.task;
+    Date->setText(ToQString(task.dateText));
+    TimeFrom->setText(ToQString(task.fromText));
+    TimeTo->setText(ToQString(task.toText));
+}
+
+void TMainForm::WindowTaskChange()
+{
+    selection_.SetTaskWindow(tasks_, Text(WindowTask), driver_->showLocalTime);
+    ShowTaskWindow();
+    UpdateTaskSelection();
+}
+
+void TMainForm::FillTaskNumbers(const QStringList& taskColumn)
+{
+    const QString chosen = WindowTask->currentText();
+    std::vector<std::string> items;
+    items.reserve(static_cast<std::size_t>(taskColumn.size()));
+    for (const QString& task : taskColumn) items.push_back(task.toStdString());
+    std::sort(items.begin(), items.end());
+    {
+        const QSignalBlocker quiet(WindowTask);
+        WindowTask->clear();
+        for (const std::string& item : items) WindowTask->addItem(ToQString(item));
+    }
+    SetComboText(WindowTask, ToQString(PickTask(items, chosen.toStdString())));
+    WindowTaskChange();
+}
+
+void TMainForm::SelectionControlChange()
+{
+    QWidget* page = SelectionControl->currentWidget();
+    if (page == TabMan) {
+        if (page != lastSelectionPage_) {
+            lastSelectionPage_ = page;
+            SetComboText(ManTask, WindowTask->currentText());
+        }
+        SegmentsGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+        UpdateManualSelection();
+    } else if (page == TabTask) {
+        if (page != lastSelectionPage_) {
+            lastSelectionPage_ = page;
+            SetComboText(WindowTask, ToQString(PickTask(ComboItems(WindowTask), Text(ManTask))));
+            // Until a task window selects rows, the page holds the rows it found.
+            heldRows_ = SelectedRows();
+        }
+        WindowTaskChange();
+        SegmentsGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+        UpdateTaskSelection();
+    }
+}
+
+void TMainForm::SegmentsGridSelectionChanged()
+{
+    if (selectingRows_) return;
+    // The table reports its selection after it moved: the manual page takes
+    // it at once, the task page puts its own rows back.
+    if (SelectionControl->currentWidget() == TabTask) {
+        if (heldRows_.first > 0) {
+            SelectTableRows(heldRows_.first, heldRows_.second);
+        } else {
+            selectingRows_ = true;
+            SegmentsGrid->selectionModel()->clearSelection();
+            selectingRows_ = false;
+        }
+        return;
+    }
+    UpdateManualSelection();
+}
+
+void TMainForm::SegmentsGridMouseUp() { UpdateManualSelection(); }
+
+void TMainForm::ManTaskChange() { UpdateManualSelection(); }
+
+void TMainForm::ShowSaveResult(const SaveResult& result)
+{
+    driver_->statusText = result.statusText;
+    ShowInfo(driver_->statusText);
+    if (!result.ok) prompts_.Beep();
+}
+
+void TMainForm::ManSaveClick()
+{
+    ShowSaveResult(selection_.SaveManual(driver_->log, Text(ManTask), Text(CompetNo),
+                                         Text(PilotNames), clock_->Now()));
+}
+
+void TMainForm::TimeSaveClick()
+{
+    ShowSaveResult(selection_.SaveTask(driver_->log, Text(WindowTask), Text(CompetNo),
+                                       Text(PilotNames), clock_->Now()));
+}
+
+void TMainForm::TimeZoneClick()
+{
+    const bool local = TimeZoneItems->checkedId() == 1;
+    if (local == driver_->showLocalTime) return;
+    driver_->showLocalTime = local;
+    // While the table still grows (or holds no track) its rows stay as they
+    // were written; only what is written from now on takes the new zone.
+    if (!TableComplete(driver_->log, SegmentsGrid->rowCount() + 1)) return;
+    const auto times = SegmentTimeTexts(driver_->log, local);
+    for (int row = 0; row < static_cast<int>(times.size()); ++row) {
+        for (int column = 1; column <= 2; ++column) {
+            if (QTableWidgetItem* item = SegmentsGrid->item(row, column)) {
+                item->setText(ToQString(times[static_cast<std::size_t>(row)]
+                                             [static_cast<std::size_t>(column - 1)]));
+            }
+        }
+    }
+    selection_.ShowZone(local);
+    if (selection_.man.from != 0) ManFrom->setText(ToQString(selection_.man.fromText));
+    if (selection_.man.to != 0) ManTo->setText(ToQString(selection_.man.toText));
+    if (selection_.task.from != 0) {
+        Date->setText(ToQString(selection_.task.dateText));
+        TimeFrom->setText(ToQString(selection_.task.fromText));
+    }
+    if (selection_.task.to != 0) TimeTo->setText(ToQString(selection_.task.toText));
+}
+
+void TMainForm::EditTasksButtonClick() {}
+
+}  // namespace quorvel
