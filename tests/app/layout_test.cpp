@@ -166,7 +166,12 @@ TEST_F(LayoutTest, EveryEditStartsEmptyReadOnlyInButtonFace)
         if (qobject_cast<QComboBox*>(edit->parentWidget()) != nullptr) continue;  // combo's own
         SCOPED_TRACE(edit->objectName().toStdString());
         EXPECT_TRUE(edit->isReadOnly());
-        EXPECT_TRUE(edit->text().isEmpty());
+        // The task list, read at start, offers no window for the "--" task.
+        if (edit == window->TimePoints || edit == window->TimeEvents) {
+            EXPECT_EQ(edit->text(), "Window?");
+        } else {
+            EXPECT_TRUE(edit->text().isEmpty());
+        }
         EXPECT_EQ(edit->palette().color(QPalette::Base), buttonFace);
     }
 }

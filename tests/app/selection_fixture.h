@@ -1,0 +1,246 @@
+#pragma once
+// A window fed a known flight through its driver, byte by byte as the
+// logger sends it, in a fixed time zone and with a fixed clock.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "download/driver.h"
+#include "link/gpstime.h"
+#include "sim/encode.h"
+#include "sim/packets.h"
+#include "window_fixture.h"
+
+namespace quorvel::testing {
+
+// 2026-07-15 10:00:00 UTC, 12:00:00 in the zone below (summer time).
+inline constexpr CalTime flightStart = DaysFromCivil(2026, 7, 15) * 86400 + 10 * 3600;
+inline constexpr const char* centralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
+
+struct Run {
+    CalTime start;  // seconds after flightStart
+    int points;     // one a second
+};
+// Five segments, blind gaps between them.
+inline constexpr Run flightRuns[] = {{0, 600}, {1200, 600}, {3600, 300}, {5000, 100}, {7200, 60}};
+// Pilot events: one in segment 1, two in segment 2, one in segment 4.
+inline constexpr CalTime flightEvents[] = {10, 1300, 1310, 5050};
+
+inline std::vector<MlrTrackPoint> FlightTrack()
+{
+    std::vector<MlrTrackPoint> track;
+    std::uint32_t number = 1;
+    for (const Run& run : flightRuns) {
+        for (int i = 0; i < run.points; ++i) {
+            MlrTrackPoint p;
+            p.time = flightStart + run.start + i;
+            p.latitude = 46.0 + i * 0.0001;
+            p.longitude = 7.5 - i * 0.0001;
+            p.altitude = 1000.0 + i;
+            p.number = number++;
+            p.startFlag = i == 0;
+            track.push_back(p);
+        }
+    }
+    return track;
+}
+
+inline std::vector<MlrWayPoint> FlightEvents()
+{
+    std::vector<MlrWayPoint> events;
+    for (const CalTime at : flightEvents) {
+        MlrWayPoint w;
+        w.time = flightStart + at;
+        w.latitude = 46.0;
+        w.longitude = 7.5;
+        w.altitude = 1000.0;
+        w.name = "EV" + std::to_string(events.size() + 1);
+        events.push_back(w);
+    }
+    return events;
+}
+
+// TZ for the life of a test, put back afterwards.
+class ZoneGuard {
+public:
+    explicit ZoneGuard(const char* zone)
+    {
+        if (const char* old = std::getenv("TZ")) old_ = old;
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~ZoneGuard()
+    {
+        if (old_) ::setenv("TZ", old_->c_str(), 1);
+        else ::unsetenv("TZ");
+        ::tzset();
+    }
+    ZoneGuard(const ZoneGuard&) = delete;
+    ZoneGuard& operator=(const ZoneGuard&) = delete;
+
+private:
+    std::optional<std::string> old_;
+};
+
+class FixedClock final : public Clock {
+public:
+    CalTime Now() override { return now; }
+    CalTime now = DaysFromCivil(2026, 7, 16) * 86400 + 8 * 3600 + 30 * 60;
+};
+
+inline std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class SelectionWindow : public WindowTest {
+protected:
+    static constexpr const char* serial = "4711";
+
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        WriteFile(Folder() + "/tasks.tsv", tasks);
+        WriteFile(Folder() + "/loggers.tsv", "4711\t007\tAda Lovelace\r\n");
+        window = std::make_unique<TMainForm>(Options(), prompts, &clock);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    // The logger's line, as the driver reads it. No event loop runs between
+    // the bytes, so neither of the driver's timers can interfere.
+    void Feed(const std::string& bytes)
+    {
+        window->ComPortRxChar(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    }
+    void Feed(const sim::Packet& packet) { window->ComPortRxChar(packet); }
+    void Tick() { Feed(sim::ZdaSentence(flightStart + 86400)); }
+
+    // Identification and the pilot events, up to the track request.
+    void StartDownload()
+    {
+        Tick();
+        sim::LoggerIdentity id;
+        id.serial = serial;
+        Feed(sim::IdentSentence(id));
+        Tick();
+        for (const sim::Packet& packet :
+             sim::EncodeAll(sim::TransferEncoder::WayPoints(FlightEvents(), 3, 0))) {
+            Feed(packet);
+        }
+        Tick();
+        ASSERT_EQ(window->Driver().dlState, stTRK);
+        track_.emplace(sim::TransferEncoder::Track(FlightTrack(), 50, 7));
+        fed_ = 0;
+    }
+    // Track packets until at least `points` points are in (all of them and
+    // the end marker when points is -1).
+    void FeedTrack(int points = -1)
+    {
+        while (!track_->Done() && (points < 0 || fed_ < points)) {
+            Feed(track_->Next());
+            fed_ += static_cast<int>(track_->RecordsInLast());
+        }
+    }
+    void Download()
+    {
+        StartDownload();
+        FeedTrack();
+        ASSERT_EQ(window->Driver().dlState, stDONE);
+        ASSERT_EQ(window->SegmentsGrid->rowCount(), 5);
+    }
+
+    // The operator's mouse on the table: a click on one row, a Shift+click on
+    // another, rows counted from 1 as the segments are.
+    QPoint RowPoint(int row) const
+    {
+        const QRect cell = window->SegmentsGrid->visualRect(
+            window->SegmentsGrid->model()->index(row - 1, 1));
+        return cell.center();
+    }
+    void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::mouseClick(window->SegmentsGrid->viewport(), Qt::LeftButton, modifiers,
+                          RowPoint(row));
+    }
+    void SelectRows(int top, int bottom)
+    {
+        ClickRow(top);
+        if (bottom != top) ClickRow(bottom, Qt::ShiftModifier);
+    }
+    // Rows (from 1) the table shows selected.
+    std::vector<int> SelectedRows() const
+    {
+        std::vector<int> rows;
+        for (const QModelIndex& index :
+             window->SegmentsGrid->selectionModel()->selectedRows()) {
+            rows.push_back(index.row() + 1);
+        }
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    // The operator types into an editable combo box.
+    static void TypeInto(QComboBox* combo, const QString& text)
+    {
+        combo->lineEdit()->selectAll();
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClicks(combo->lineEdit(), text);
+    }
+    const TLogSegment& Segment(int row) const
+    {
+        return window->Driver().log.segments.at(static_cast<std::size_t>(row - 1));
+    }
+    // What the writer gives for the range, with the competitor and task the
+    // last save put into the log.
+    std::string Expected(CalTime from, CalTime to) const
+    {
+        std::ostringstream out;
+        EXPECT_TRUE(window->Driver().log.WriteIgc(out, from, to, clock.now));
+        return out.str();
+    }
+    // The file named by a " NAME saved" status line.
+    std::string SavedName() const
+    {
+        const std::string status = window->InfoPanel->text().toStdString();
+        const std::string tail = " saved";
+        if (status.size() < tail.size() + 1 || !status.ends_with(tail)) return {};
+        return status.substr(1, status.size() - 1 - tail.size());
+    }
+
+    // Local times; the flight runs 12:00 to 14:00:59 on 2026/07/15.
+    std::string tasks =
+        "01\t2026/07/15\t12:12:00\t12:18:00\r\n"   // in the blind gap after segment 1
+        "02\t2026/07/15\t12:05:00\t12:25:00\r\n"   // end of 1, start of 2
+        "03\t2026/07/15\t23:00:00\t01:00:00\r\n"   // past midnight: ends before it starts
+        "04\t2026/07/15\t12:08:00\t12:02:00\r\n"   // the same, within segment 1
+        "05\t2026/13/15\t12:00:00\t13:00:00\r\n"   // month 13
+        "06\t2026/07/15\t25:00:00\t26:00:00\r\n"   // hour 25
+        "07\t2026/07/15\t12:00:00\t\r\n"           // no finish
+        "08\t20x6/07/15\t12:00:00\t13:00:00\r\n"   // letters in the year
+        "09\t2026/07/15\t12:00:00\t12:61:00\r\n"   // minute 61 in the finish
+        "10\t2026/07/15\t12:58:00\t13:30:00\r\n";  // segments 3 and 4
+
+    ZoneGuard zone{centralEurope};
+    FixedClock clock;
+
+private:
+    std::optional<sim::TransferEncoder> track_;
+    int fed_ = 0;
+};
+
+}  // namespace quorvel::testing
