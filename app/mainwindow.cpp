@@ -17,6 +17,8 @@
 #include "app/prompts.h"
 #include "download/driver.h"
 #include "download/selection.h"
+#include "lists/serialnumbersdlg.h"
+#include "lists/taskwindowsdlg.h"
 #include "platform/qttimers.h"
 #include "platform/seriallink.h"
 #include "platform/systemclock.h"
@@ -31,6 +33,15 @@ constexpr int designedHeight = 559;
 QString ToQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The editors are not modal: the operator may leave one open while working
+// in the window, and a second press brings it to the front.
+void ShowEditor(QDialog* editor)
+{
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
 }
 
 }  // namespace
@@ -77,13 +88,16 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     PortName->SetPortText(options.portName);
     WriteSegmentHeader();
     if (options.askFolder) ChooseDataFolder(prompts_);
-    LoadLists();
+    CreateEditors();
     // Only now: a logger heard earlier would be looked up in lists not yet read.
     PortNameChange();
 }
 
 TMainForm::~TMainForm()
 {
+    // The editors' grids are the lists: they go before the lists do.
+    serialNumbersDlg_.reset();
+    taskWindowsDlg_.reset();
     // The widgets outlive this part of the window; a focus change while they
     // go must not reach a handler that is already gone.
     CompetNo->removeEventFilter(this);
@@ -107,13 +121,14 @@ void TMainForm::WriteSegmentHeader()
         {"Sgm", "Start", "Finish", "Blind", "Recorded", "Points", "Events"});
 }
 
-void TMainForm::LoadLists()
+void TMainForm::CreateEditors()
 {
-    if (!LoadTasks(tasks_)) prompts_.Error(QStringLiteral("Can't read Tasks file"));
-    QStringList taskColumn;
-    for (const auto& row : tasks_.rows) taskColumn.append(QString::fromStdString(row[0]));
-    FillTaskNumbers(taskColumn);
-    if (!LoadLoggers(loggers_)) prompts_.Error(QStringLiteral("Can't read Loggers file"));
+    // Both editors read their files from the data folder now current; the
+    // task editor hands its task numbers over after every load and save.
+    taskWindowsDlg_ = std::make_unique<TTaskWindowsDlg>(
+        tasks_, ".", [this](const QStringList& taskColumn) { FillTaskNumbers(taskColumn); },
+        &prompts_, this);
+    serialNumbersDlg_ = std::make_unique<TSerialNumbersDlg>(loggers_, ".", &prompts_, this);
 }
 
 bool TMainForm::PortOpen() const { return port_->IsOpen(); }
@@ -159,7 +174,13 @@ void TMainForm::CompetNoExit()
     if (!id.valid) prompts_.Beep();
 }
 
-void TMainForm::ButtonSNClick() { emit LoggerListRequested(); }
+void TMainForm::ButtonSNClick()
+{
+    ShowEditor(serialNumbersDlg_.get());
+    emit LoggerListRequested();
+}
+
+void TMainForm::EditTasksButtonClick() { ShowEditor(taskWindowsDlg_.get()); }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {

@@ -37,6 +37,8 @@ class Prompts;
 class SerialLink;
 class QtTimers;
 class SystemClock;
+class TSerialNumbersDlg;
+class TTaskWindowsDlg;
 
 class TMainForm : public QMainWindow, public DriverView {
     Q_OBJECT
@@ -55,6 +57,9 @@ public:
     const LoggerList& Loggers() const { return loggers_; }
     const TaskList& Tasks() const { return tasks_; }
     const SelectionState& Selection() const { return selection_; }
+    // The two list editors, hidden until the operator opens them.
+    TTaskWindowsDlg* TaskWindowsDlg() const { return taskWindowsDlg_.get(); }
+    TSerialNumbersDlg* SerialNumbersDlg() const { return serialNumbersDlg_.get(); }
     bool PortOpen() const;
     // Puts the dialogue lines collected so far into the memo.
     void FlushLog();
@@ -156,7 +161,7 @@ private:
     void SetEditable(QLineEdit* edit, bool editable);
     void LabelLocalTime();
     void WriteSegmentHeader();
-    void LoadLists();
+    void CreateEditors();
     void ConnectSelection();
     void ShowManualSelection();
     void ShowTaskWindow();
@@ -168,6 +173,9 @@ private:
     Prompts& prompts_;
     TaskList tasks_;
     LoggerList loggers_;
+    // After the lists: the editors work on them and go first.
+    std::unique_ptr<TTaskWindowsDlg> taskWindowsDlg_;
+    std::unique_ptr<TSerialNumbersDlg> serialNumbersDlg_;
     std::unique_ptr<SerialLink> port_;
     std::unique_ptr<QtTimers> timers_;
     std::unique_ptr<SystemClock> systemClock_;

@@ -13,6 +13,16 @@ void QtPrompts::Error(const QString& text)
     QMessageBox::critical(parent_, QApplication::applicationDisplayName(), text);
 }
 
+bool QtPrompts::Confirm(const QString& text)
+{
+    return QtListPrompts(parent_).Confirm(text);
+}
+
+void QtPrompts::Information(const QString& title, const QString& text)
+{
+    QtListPrompts(parent_).Information(title, text);
+}
+
 std::optional<QString> QtPrompts::BrowseFolder(const QString& instruction, const QString& previous)
 {
     const QString folder = QFileDialog::getExistingDirectory(parent_, instruction, previous);

@@ -1,19 +1,20 @@
 #pragma once
-// Everything the window asks of the operator outside its own widgets: message
-// boxes, the beep and the folder browser. Tests answer through a fake.
+// Everything the window and its list editors ask of the operator outside
+// their own widgets: message boxes, the beep and the folder browser. Tests
+// answer through a fake.
 #include <QString>
 #include <optional>
+
+#include "lists/listprompts.h"
 
 class QWidget;
 
 namespace quorvel {
 
-class Prompts {
+// Error, Confirm and Information are the list editors' questions.
+class Prompts : public ListPrompts {
 public:
-    virtual ~Prompts() = default;
     virtual void Beep() = 0;
-    // A message box with the error icon and one OK button.
-    virtual void Error(const QString& text) = 0;
     // The chosen folder, or nullopt when the operator cancels. `previous` is
     // preselected when it still exists.
     virtual std::optional<QString> BrowseFolder(const QString& instruction,
@@ -25,6 +26,8 @@ public:
     explicit QtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
     void Beep() override;
     void Error(const QString& text) override;
+    bool Confirm(const QString& text) override;
+    void Information(const QString& title, const QString& text) override;
     std::optional<QString> BrowseFolder(const QString& instruction,
                                         const QString& previous) override;
 

@@ -253,6 +253,4 @@ void TMainForm::TimeZoneClick()
     if (selection_.task.to != 0) TimeTo->setText(ToQString(selection_.task.toText));
 }
 
-void TMainForm::EditTasksButtonClick() {}
-
 }  // namespace quorvel

@@ -27,6 +27,8 @@ class SilentPrompts final : public Prompts {
 public:
     void Beep() override {}
     void Error(const QString&) override {}
+    bool Confirm(const QString&) override { return true; }
+    void Information(const QString&, const QString&) override {}
     std::optional<QString> BrowseFolder(const QString&, const QString&) override { return {}; }
 };
 

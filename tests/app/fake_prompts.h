@@ -25,9 +25,27 @@ public:
     std::vector<Browse> browses;
     QStringList errors;
     int beeps = 0;
+    std::deque<bool> confirmAnswers;  // true: OK
+    QStringList confirms;
+    QStringList informations;
 
     void Beep() override { ++beeps; }
     void Error(const QString& text) override { errors.append(text); }
+    bool Confirm(const QString& text) override
+    {
+        confirms.append(text);
+        if (confirmAnswers.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return false;
+        }
+        const bool answer = confirmAnswers.front();
+        confirmAnswers.pop_front();
+        return answer;
+    }
+    void Information(const QString& title, const QString& text) override
+    {
+        informations.append(title + ": " + text);
+    }
     std::optional<QString> BrowseFolder(const QString& instruction,
                                         const QString& previous) override
     {
