@@ -1,0 +1,149 @@
+// A list file that cannot be written: the save says so, the list on disk
+// stays exactly as it was, no temporary file is left behind, and a save
+// once the obstacle is gone writes the new list.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "lists/lists.h"
+#include "process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using quorvel::testing::ReadFile;
+
+constexpr const char* oldLoggers = "4711\t42\tAnn Example\r\n0815\t7\tBob Example\r\n";
+constexpr const char* oldTasks = "1\t2007/06/15\t10:00:00\t16:30:00\r\n";
+
+quorvel::LoggerList NewLoggers() {
+    quorvel::LoggerList list;
+    list.rows = {{"4711", "42", "Ann Example"}, {"0815", "7", "Bob Example"}, {"1234", "9", "Cy New"}};
+    return list;
+}
+
+quorvel::TaskList NewTasks() {
+    quorvel::TaskList list;
+    list.rows = {{"1", "2007/06/15", "10:00:00", "16:30:00"}, {"2", "2007/06/16", "11:00:00", "17:00:00"}};
+    return list;
+}
+
+// Runs save in a child process whose files may not grow past `limit`
+// bytes, as on a full disk; the child's exit code is the save's result.
+bool SaveWithFileSizeLimit(rlim_t limit, const std::function<bool()>& save) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit r{};
+        ::getrlimit(RLIMIT_FSIZE, &r);
+        r.rlim_cur = limit;
+        ::setrlimit(RLIMIT_FSIZE, &r);
+        ::_exit(save() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << "the save ended by a signal";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+struct Obstacle {
+    const char* name;
+    // Puts the obstacle in the folder; returns how to take it away.
+    std::function<void(const fs::path&)> place;
+    std::function<void(const fs::path&)> remove;
+    // Saving with the obstacle in place.
+    std::function<bool(const fs::path&)> save;
+};
+
+void PrintTo(const Obstacle& obstacle, std::ostream* out) { *out << obstacle.name; }
+
+class ListFaults : public ::testing::TestWithParam<Obstacle> {
+protected:
+    void SetUp() override {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        dir_ = fs::temp_directory_path() / ("quorvel-listfaults-" + name + "-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        std::ofstream(dir_ / "loggers.tsv", std::ios::binary) << oldLoggers;
+        std::ofstream(dir_ / "tasks.tsv", std::ios::binary) << oldTasks;
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(dir_);
+    }
+    fs::path dir_;
+};
+
+TEST_P(ListFaults, FailedSaveLeavesTheOldListAndTheNextSaveWorks) {
+    const Obstacle& obstacle = GetParam();
+    obstacle.place(dir_);
+    EXPECT_FALSE(obstacle.save(dir_));
+    if (fs::is_regular_file(dir_ / "loggers.tsv")) {
+        EXPECT_EQ(ReadFile(dir_ / "loggers.tsv"), oldLoggers);
+    }
+    EXPECT_EQ(ReadFile(dir_ / "tasks.tsv"), oldTasks);
+    EXPECT_FALSE(fs::is_regular_file(dir_ / "loggers.tsv.tmp"));
+    EXPECT_FALSE(fs::is_regular_file(dir_ / "tasks.tsv.tmp"));
+
+    obstacle.remove(dir_);
+    ASSERT_TRUE(quorvel::SaveLoggers(NewLoggers(), dir_));
+    ASSERT_TRUE(quorvel::SaveTasks(NewTasks(), dir_));
+    quorvel::LoggerList loggers;
+    ASSERT_TRUE(quorvel::LoadLoggers(loggers, dir_));
+    EXPECT_EQ(loggers.rows, NewLoggers().rows);
+    quorvel::TaskList tasks;
+    ASSERT_TRUE(quorvel::LoadTasks(tasks, dir_));
+    EXPECT_EQ(tasks.rows, NewTasks().rows);
+    EXPECT_FALSE(fs::exists(dir_ / "loggers.tsv.tmp"));
+}
+
+bool SaveBoth(const fs::path& dir) {
+    const bool loggers = quorvel::SaveLoggers(NewLoggers(), dir);
+    const bool tasks = quorvel::SaveTasks(NewTasks(), dir);
+    return loggers || tasks;
+}
+
+void Nothing(const fs::path&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, ListFaults,
+    ::testing::Values(
+        // The disk is full: not a byte more, or room for part of a list.
+        Obstacle{"disk_full", Nothing, Nothing,
+                 [](const fs::path& d) { return SaveWithFileSizeLimit(0, [&] { return SaveBoth(d); }); }},
+        Obstacle{"disk_full_midway", Nothing, Nothing,
+                 [](const fs::path& d) { return SaveWithFileSizeLimit(20, [&] { return SaveBoth(d); }); }},
+        // A folder where the temporary file has to go.
+        Obstacle{"temporary_name_taken",
+                 [](const fs::path& d) {
+                     fs::create_directories(d / "loggers.tsv.tmp" / "x");
+                     fs::create_directories(d / "tasks.tsv.tmp" / "x");
+                 },
+                 [](const fs::path& d) {
+                     fs::remove_all(d / "loggers.tsv.tmp");
+                     fs::remove_all(d / "tasks.tsv.tmp");
+                 },
+                 SaveBoth},
+        // The list's own name is a folder: the new list cannot take it.
+        Obstacle{"list_name_is_a_folder",
+                 [](const fs::path& d) {
+                     fs::remove(d / "loggers.tsv");
+                     fs::create_directories(d / "loggers.tsv" / "x");
+                 },
+                 [](const fs::path& d) { fs::remove_all(d / "loggers.tsv"); },
+                 [](const fs::path& d) { return quorvel::SaveLoggers(NewLoggers(), d); }},
+        // The data folder itself is gone.
+        Obstacle{"folder_gone", Nothing, Nothing,
+                 [](const fs::path& d) { return quorvel::SaveLoggers(NewLoggers(), d / "gone"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,74 @@
+// The port goes away under the tool: the logger unplugged in the middle of
+// the track (its last packet cut short), the simulator killed outright, a
+// port name that is no serial device. The tool exits 2 with a reason and
+// writes no copy of a download it did not finish.
+#include <csignal>
+#include <string>
+
+#include "fixture.h"
+
+namespace quorvel::faults {
+namespace {
+
+class Unplugged : public FaultFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Unplugged, ExitsWithTwoAndKeepsEveryEarlierFile) {
+    ASSERT_NO_FATAL_FAILURE(PrepareEarlierResults());
+    const Snapshot before = TakeSnapshot(data_);
+    // Cut after this many track records: inside a packet unless it falls on
+    // a packet's end.
+    ASSERT_NO_FATAL_FAILURE(StartSim({"--unplug-after", GetParam()}));
+    const DownloadRun run = Download({"--once", "--timeout-s", "20"});
+    StopSim();
+    EXPECT_EQ(run.exitCode, exitPort) << run.err << run.out;
+    EXPECT_TRUE(SaysWhatHappened(run));
+    const Snapshot after = TakeSnapshot(data_);
+    EXPECT_TRUE(EarlierFilesIntact(before, after));
+    EXPECT_TRUE(NewFiles(before, after).empty()) << NewFiles(before, after).front();
+    ExpectRecovery(after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, Unplugged, ::testing::Values("0", "1", "37", "150", "299"),
+                         [](const auto& info) { return std::string("after_") + info.param; });
+
+TEST_F(FaultFixture, SimulatorKilledMidTrackExitsWithTwo) {
+    ASSERT_NO_FATAL_FAILURE(PrepareEarlierResults());
+    const Snapshot before = TakeSnapshot(data_);
+    // At the line's real pace a track of 5000 points takes some 25 s: time
+    // to pull the plug in the middle of it.
+    ASSERT_NO_FATAL_FAILURE(StartSim({"--realtime", "--points", "5000"}));
+    std::vector<std::string> argv = {QUORVEL_DOWNLOAD, "--port", (dir_ / "port").string(), "--data",
+                                     data_.string(), "--once", "--timeout-s", "30", "--quiet"};
+    Child dl(argv, dir_ / "dl.out", dir_ / "dl.err");
+    std::this_thread::sleep_for(4s);
+    sim_->Signal(SIGKILL);
+    const int code = dl.Wait(15s);
+    StopSim();
+    EXPECT_EQ(code, exitPort) << ReadFile(dir_ / "dl.err") << ReadFile(dir_ / "dl.out");
+    EXPECT_NE(ReadFile(dir_ / "dl.err").find(" Can't open selected port"), std::string::npos);
+    const Snapshot after = TakeSnapshot(data_);
+    EXPECT_TRUE(EarlierFilesIntact(before, after));
+    EXPECT_TRUE(NewFiles(before, after).empty());
+    ExpectRecovery(after);
+}
+
+TEST_F(FaultFixture, PortThatIsAFileIsRefusedAndLeftAlone) {
+    ASSERT_NO_FATAL_FAILURE(PrepareEarlierResults());
+    const Snapshot before = TakeSnapshot(data_);
+    // A mistyped port name that happens to name a list file: the tool must
+    // not write its commands into it.
+    std::vector<std::string> argv = {QUORVEL_DOWNLOAD, "--port", (data_ / "tasks.tsv").string(), "--data",
+                                     data_.string(), "--once", "--timeout-s", "3", "--quiet"};
+    int code = -1;
+    {
+        Child dl(argv, dir_ / "dl.out", dir_ / "dl.err");
+        code = dl.Wait(15s);
+    }
+    EXPECT_TRUE(code == exitPort || code == exitTimeout) << code << ReadFile(dir_ / "dl.err");
+    EXPECT_FALSE(ReadFile(dir_ / "dl.err").empty());
+    EXPECT_TRUE(EarlierFilesIntact(before, TakeSnapshot(data_)));
+    ExpectRecovery(TakeSnapshot(data_));
+}
+
+}  // namespace
+}  // namespace quorvel::faults
