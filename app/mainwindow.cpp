@@ -202,6 +202,10 @@ void TMainForm::closeEvent(QCloseEvent* event)
     FlushLog();
     if (port_->IsOpen()) port_->Close();
     ComLed1->SetLit(false);
+    // An editor left open goes with the window, its edits neither saved nor
+    // thrown away, as when its own frame closes it.
+    taskWindowsDlg_->hide();
+    serialNumbersDlg_->hide();
     event->accept();
 }
 

@@ -59,6 +59,10 @@ TEST_F(Editors, EditButtonsShowTheEditorsWithoutBlockingTheWindow)
     EXPECT_TRUE(loggers->isVisible());
     EXPECT_FALSE(loggers->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // Closing the window takes the open editors with it.
+    window->close();
+    EXPECT_FALSE(tasks->isVisible());
+    EXPECT_FALSE(loggers->isVisible());
 
     // Both over the window's own lists, loaded from the data folder.
     EXPECT_EQ(&tasks->Model()->Cell(1, 0), &window->Tasks().rows[1][0]);
