@@ -89,14 +89,26 @@ public:
 };
 
 // The download copies land here; emptied after every input so that a long
-// run does not fill the disk.
-const fs::path& CopyFolder() {
-    static const fs::path folder = [] {
-        fs::path dir = fs::temp_directory_path() / ("quorvel-driver-fuzz-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        return dir;
-    }();
-    return folder;
+// run does not fill the disk, and removed when the run ends.
+class CopyFolder {
+public:
+    CopyFolder()
+        : path_(fs::temp_directory_path() / ("quorvel-driver-fuzz-" + std::to_string(::getpid()))) {
+        fs::create_directories(path_);
+    }
+    ~CopyFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+const fs::path& CopyFolderPath() {
+    static const CopyFolder folder;
+    return folder.Path();
 }
 
 void EmptyFolder(const fs::path& folder) {
@@ -121,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzClock clock;
     FuzzView view;
     quorvel::DownloadDriver driver(port, timers, clock, view, Loggers());
-    driver.dataFolder = CopyFolder().string();
+    driver.dataFolder = CopyFolderPath().string();
 
     std::vector<std::uint8_t> chunk;
     auto flush = [&] {
@@ -174,6 +186,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     flush();
     FUZZ_CHECK(driver.dlState >= quorvel::stIDLE && driver.dlState <= quorvel::stDONE);
     FUZZ_CHECK(static_cast<std::size_t>(driver.nmea.fieldCount) == driver.nmea.fields.size());
-    EmptyFolder(CopyFolder());
+    if (driver.completedDownloads != 0) EmptyFolder(CopyFolderPath());
     return 0;
 }
