@@ -64,8 +64,9 @@ TEST_F(FaultFixture, PortThatIsAFileIsRefusedAndLeftAlone) {
         Child dl(argv, dir_ / "dl.out", dir_ / "dl.err");
         code = dl.Wait(15s);
     }
-    EXPECT_TRUE(code == exitPort || code == exitTimeout) << code << ReadFile(dir_ / "dl.err");
-    EXPECT_FALSE(ReadFile(dir_ / "dl.err").empty());
+    EXPECT_EQ(code, exitPort) << ReadFile(dir_ / "dl.err");
+    EXPECT_NE(ReadFile(dir_ / "dl.err").find(" Can't open selected port"), std::string::npos)
+        << ReadFile(dir_ / "dl.err");
     EXPECT_TRUE(EarlierFilesIntact(before, TakeSnapshot(data_)));
     ExpectRecovery(TakeSnapshot(data_));
 }
