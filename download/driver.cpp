@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "flightlog/filenames.h"
 #include "link/commands.h"
 #include "link/gpstime.h"
 #include "lists/lists.h"
@@ -158,15 +159,21 @@ SegmentRow DownloadDriver::FormatSegmentRow(int row, const TLogSegment& segment)
 
 void DownloadDriver::ActDone() {
     log.CloseTrack();
-    // The copy is a convenience; its failure (or an empty track, which has
-    // nothing to write) must not stop the download from completing.
-    (void)log.SaveDownloadCopy(clock_.Now(), dataFolder);
+    // The copy's failure must not stop the download from completing (an
+    // empty track has nothing to write), but it must not pass unseen either.
+    const CalTime now = clock_.Now();
+    const bool copied = log.SaveDownloadCopy(now, dataFolder);
     const std::int32_t errors = mlrPacket ? mlrPacket->errorCount : 0;
     statusText = " Download complete";
-    if (errors > 0)
-        statusText += " (" + std::to_string(errors) + " errors)";
-    else
+    if (errors > 0) statusText += " (" + std::to_string(errors) + " errors)";
+    if (!copied && !log.trackPoints.empty()) {
+        // The track is still here to be saved by hand, but the operator must
+        // know that its copy is not on disk.
+        const std::optional<std::string> name = DownloadCopyFileName(log.serialNumber, now);
+        statusText += ". " + name.value_or("The download copy") + " couldn't be saved";
+    } else if (errors == 0) {
         statusText += ". You may save track...";
+    }
     ++completedDownloads;
     SendCommand(mlrCommands[cmdCancel], "Requesting CANCEL");
     mlrPacket.reset();

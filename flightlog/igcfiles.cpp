@@ -24,11 +24,22 @@ bool TMlrLogData::SaveDownloadCopy(CalTime now, const std::filesystem::path& fol
     if (trackPoints.empty()) return false;
     const std::optional<std::string> name = DownloadCopyFileName(serialNumber, now);
     if (!name) return false;
+    // Written under a temporary name and renamed when complete, so that a
+    // full disk never leaves a cut-off track under a complete copy's name.
     // The name carries the second of transfer, so replacing a file of the
     // same name only replaces a copy of the same download.
+    const std::filesystem::path final = folder / *name;
+    std::filesystem::path partial = final;
+    partial += ".part";
     OutFile file;
-    if (file.Create(folder / *name, CreateMode::Replace) != CreateResult::Created) return false;
-    return WriteAndClose(*this, file, trackPoints.front().time, trackPoints.back().time, now);
+    if (file.Create(partial, CreateMode::Replace) != CreateResult::Created) return false;
+    std::error_code ec;
+    if (WriteAndClose(*this, file, trackPoints.front().time, trackPoints.back().time, now)) {
+        std::filesystem::rename(partial, final, ec);
+        if (!ec) return true;
+    }
+    std::filesystem::remove(partial, ec);
+    return false;
 }
 
 bool TMlrLogData::SaveRange(CalTime from, CalTime to, CalTime now,

@@ -70,6 +70,18 @@ TEST_F(FlowTest, WholeDownload) {
     EXPECT_NE(igc.find("\r\nB120104"), std::string::npos) << igc;
 }
 
+TEST_F(FlowTest, CopyThatCannotBeWrittenIsSaidInTheStatus) {
+    // The data folder is gone: the download still completes, the track stays
+    // in memory for saving by hand, and the status names the missing copy.
+    driver.dataFolder = (folder.path() / "gone").string();
+    logger.outbox = ZdaSentence();
+    ASSERT_TRUE(RunToCompletedDownload());
+    EXPECT_EQ(driver.statusText, " Download complete. MLR-1234-20261216-123456.igc couldn't be saved");
+    EXPECT_EQ(view.info, driver.statusText);
+    EXPECT_EQ(driver.log.trackPoints.size(), StandardFlight::trackPoints);
+    EXPECT_TRUE(folder.Files().empty());
+}
+
 TEST_F(FlowTest, KnownLoggerIsOnlyReidentified) {
     logger.outbox = ZdaSentence();
     ASSERT_TRUE(RunToCompletedDownload());

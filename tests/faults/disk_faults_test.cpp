@@ -22,10 +22,9 @@ TEST_P(DiskFull, EarlierFilesSurviveAndTheNextDownloadCompletes) {
     EXPECT_TRUE(SaysWhatHappened(run));
     const Snapshot after = TakeSnapshot(data_);
     EXPECT_TRUE(EarlierFilesIntact(before, after));
-    for (const auto& name : NewFiles(before, after)) {
-        // Whatever was left of the copy stops at the limit.
-        EXPECT_LE(after.at(name).size, GetParam()) << name;
-    }
+    // No cut-off copy is left behind, and the status says the copy is missing.
+    EXPECT_TRUE(NewFiles(before, after).empty());
+    if (run.exitCode == 0) EXPECT_NE(run.out.find("couldn't be saved"), std::string::npos) << run.out;
     ExpectRecovery(after);
 }
 
@@ -60,6 +59,7 @@ TEST_F(FaultFixture, FolderInTheWayOfTheCopyIsLeftAlone) {
     const Snapshot after = TakeSnapshot(data_);
     EXPECT_TRUE(EarlierFilesIntact(before, after));
     EXPECT_TRUE(NewFiles(before, after).empty());
+    if (run.exitCode == 0) EXPECT_NE(run.out.find("couldn't be saved"), std::string::npos) << run.out;
     for (const auto& entry : fs::directory_iterator(data_)) {
         if (!entry.is_directory()) continue;
         EXPECT_EQ(ReadFile(entry.path() / "keep"), "earlier") << entry.path();

@@ -230,7 +230,9 @@ TEST(DownloadCopy, NoTrackPointNoFile) {
     EXPECT_TRUE(Entries(folder.Path()).empty());
 }
 
-TEST(DownloadCopy, AFailedWriteReportsFalse) {
+TEST(DownloadCopy, AFailedWriteLeavesNoCutOffCopy) {
+    // A full disk mid-copy: false, and no file under the copy's name (nor
+    // its temporary), so nothing incomplete passes for a whole track.
     TempFolder folder;
     TMlrLogData log = SampleFlight();
     bool saved = true;
@@ -240,7 +242,7 @@ TEST(DownloadCopy, AFailedWriteReportsFalse) {
         saved = log.SaveDownloadCopy(transferTime, folder.Path());
     }
     EXPECT_FALSE(saved);
-    EXPECT_EQ(fs::file_size(folder.Path() / "MLR-012345-20260315-080709.igc"), 1000u);
+    EXPECT_TRUE(Entries(folder.Path()).empty());
 }
 
 // A stream that takes `room` bytes and then refuses everything.
