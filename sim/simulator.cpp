@@ -22,6 +22,10 @@ using namespace std::chrono_literals;
 // The tool switches its side 100 ms after a transfer request; the logger
 // looks at the line a little later than that.
 constexpr auto switchDelay = 180ms;
+// A tool whose timer fires late (a loaded machine) still gets its transfer
+// if it has switched by then; one that never switches gets garbage.
+constexpr auto switchPatience = 600ms;
+constexpr auto switchRecheck = 20ms;
 // After the last byte of a --once run, time for the tool to send its cancel.
 constexpr auto onceGrace = 500ms;
 // How long to wait for the tool to read the last bytes before going away.
@@ -76,7 +80,13 @@ int Simulator::Run() {
             return 0;
         }
         if (mode_ == Mode::idle) Tick(now);
-        if (mode_ == Mode::waiting && now >= switchAt_) StartStream();
+        if (mode_ == Mode::waiting && now >= switchAt_) {
+            if (LineSpeed(pty_.master) == fastBaud || now >= switchDeadline_) {
+                StartStream();
+            } else {
+                switchAt_ = now + switchRecheck;
+            }
+        }
         if (mode_ == Mode::streaming) {
             Refill();
             FinishStreamIfDone(now);
@@ -177,6 +187,7 @@ void Simulator::OnCommand(std::size_t index) {
         Status(index == cmdReqTrack ? "track requested" : "pilot events requested");
         mode_ = Mode::waiting;
         switchAt_ = Clock::now() + switchDelay;
+        switchDeadline_ = Clock::now() + switchPatience;
         return;
     default:
         Status("command %zu ignored", index);

@@ -58,6 +58,7 @@ private:
     char protocol_ = 0;
     Clock::time_point nextTick_{};
     Clock::time_point switchAt_{};
+    Clock::time_point switchDeadline_{};
     Clock::time_point lineFreeAt_{};
     Clock::time_point lastProgress_{};
     std::optional<Clock::time_point> graceUntil_;
