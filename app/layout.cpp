@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/comled.h"
 #include "app/mainwindow.h"
 #include "app/portcombo.h"
@@ -331,6 +333,11 @@ QWidget* TMainForm::BuildRightPanel()
     SegmentsGrid->verticalHeader()->setDefaultSectionSize(segmentRowHeight);
     SegmentsGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     SegmentsGrid->horizontalHeader()->setHighlightSections(false);
+    // The header's own minimum follows the font and would widen the narrow
+    // columns on some machines; the designed widths hold everywhere.
+    SegmentsGrid->horizontalHeader()->setMinimumSectionSize(std::min(
+        SegmentsGrid->horizontalHeader()->minimumSectionSize(),
+        *std::min_element(std::begin(segmentColumnWidths), std::end(segmentColumnWidths))));
     for (int column = 0; column < 7; ++column) {
         SegmentsGrid->setColumnWidth(column, segmentColumnWidths[column]);
     }
