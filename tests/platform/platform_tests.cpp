@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "event_loop.h"
+
 #include "platform/qttimers.h"
 #include "platform/systemclock.h"
 
@@ -15,17 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Runs the event loop until done() or the limit; true when done() came.
-template <typename Done>
-bool RunUntil(Done done, std::chrono::milliseconds limit = 2000ms) {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!done()) {
-        if (elapsed.elapsed() > limit.count()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using testing::RunUntil;
 
 void RunFor(std::chrono::milliseconds span) {
     RunUntil([] { return false; }, span);

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "event_loop.h"
+
 #include "platform/seriallink.h"
 
 namespace quorvel {
@@ -22,16 +24,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-template <typename Done>
-bool RunUntil(Done done, std::chrono::milliseconds limit = 2000ms) {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!done()) {
-        if (elapsed.elapsed() > limit.count()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using testing::RunUntil;
 
 // A pseudo-terminal pair. The slave stays open here as well, so that the
 // master does not read EIO whenever the link closes its side.
