@@ -49,9 +49,12 @@ void DownloadDriver::HandleSentence() {
 
 void DownloadDriver::Identify() {
     // The serial number is compared and kept exactly as received: a blank
-    // more or less makes another logger.
+    // more or less makes another logger. The logger identified last counts
+    // as known only when its track is whole, or when the operator cancelled
+    // its download; after anything else it is downloaded again from the start.
     const std::string& serial = nmea.Field(5);
-    if (serial == log.serialNumber) {
+    const bool settled = log.trackComplete || interruption == Interruption::cancelled;
+    if (serial == log.serialNumber && settled) {
         PostEvent(evIDNT, true);
         return;
     }
@@ -70,6 +73,10 @@ void DownloadDriver::Identify() {
 
 void DownloadDriver::HandlePacket() {
     if (!mlrPacket) return;
+    // A marker or a record shows the transfer moving; bytes that make no
+    // packet (noise, or the logger back at its time sentences after a lost
+    // end marker) do not.
+    if (mlrPacket->kind != pkERROR) silentSeconds_ = 0;
     // Only the kind is read, and before posting: the action may discard the
     // receiver.
     switch (mlrPacket->kind) {

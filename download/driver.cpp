@@ -18,6 +18,8 @@ constexpr std::string_view infoIdent = " Logger identified. Requesting pilot eve
 constexpr std::string_view infoWpt = " Downloading pilot events...";
 constexpr std::string_view infoReqTrk = " Requesting track...";
 constexpr std::string_view infoTrk = " Downloading track...";
+constexpr std::string_view infoInterrupted =
+    " Download interrupted by a line error: the logger is downloaded again";
 
 // Number texts go through to_chars: the dialogue always shows '.' as the
 // decimal separator whatever the process locale says, and a long track is
@@ -61,13 +63,23 @@ DownloadDriver::DownloadDriver(Port& port, Timers& timers, Clock& clock, DriverV
     line_.reserve(96);
 }
 
+bool DownloadDriver::TransferActive() const noexcept {
+    return dlState == stIDENT || dlState == stWPT || dlState == stREQTRK || dlState == stTRK;
+}
+
 void DownloadDriver::PostEvent(DlEvent event, bool logged) {
     timers_.StopTimeout();
     if (logged) {
         view_.AppendLine(DlEventName(event));
         view_.AppendLine(StateNumber(dlState));
     }
+    const bool wasTransferring = TransferActive();
     const DlAction action = DlTransition(dlState, event);
+    // A packet that does not fit the transfer (line damage, a wrong packet)
+    // abandons it: the track held is not whole, and the logger's next
+    // identification starts its download again (see Identify).
+    if (action == acUNEXP && wasTransferring && interruption == Interruption::none)
+        interruption = Interruption::lineError;
     DoAction(action);
     if (logged) view_.AppendLine(StateNumber(dlState));
     ShowState();
@@ -158,15 +170,21 @@ SegmentRow DownloadDriver::FormatSegmentRow(int row, const TLogSegment& segment)
 }
 
 void DownloadDriver::ActDone() {
+    log.trackComplete = true;
     log.CloseTrack();
     // The copy's failure must not stop the download from completing (an
     // empty track has nothing to write), but it must not pass unseen either.
     const CalTime now = clock_.Now();
     const bool copied = log.SaveDownloadCopy(now, dataFolder);
+    copyFileName = copied ? DownloadCopyFileName(log.serialNumber, now).value_or("") : "";
+    if (copied) view_.AppendLine("Download copy saved as " + copyFileName);
     const std::int32_t errors = mlrPacket ? mlrPacket->errorCount : 0;
     statusText = " Download complete";
     if (errors > 0) statusText += " (" + std::to_string(errors) + " errors)";
-    if (!copied && !log.trackPoints.empty()) {
+    if (log.trackPoints.empty()) {
+        // Nothing to save: inviting a save would only lead to an empty file.
+        statusText += ". The logger holds no track";
+    } else if (!copied) {
         // The track is still here to be saved by hand, but the operator must
         // know that its copy is not on disk.
         const std::optional<std::string> name = DownloadCopyFileName(log.serialNumber, now);
@@ -182,7 +200,15 @@ void DownloadDriver::ActDone() {
 void DownloadDriver::ShowState() {
     switch (dlState) {
     case stIDLE:
-        view_.ShowInfo(infoIdle);
+        // The logger is still on the line after an interruption: say what
+        // happened to its download rather than that nothing is connected.
+        if (interruption == Interruption::cancelled) {
+            view_.ShowInfo(statusText);
+        } else if (interruption == Interruption::lineError) {
+            view_.ShowInfo(infoInterrupted);
+        } else {
+            view_.ShowInfo(infoIdle);
+        }
         break;
     case stREQID:
         break;
@@ -192,13 +218,13 @@ void DownloadDriver::ShowState() {
         view_.ShowButtonCaption(buttonCaption);
         break;
     case stWPT:
-        view_.ShowInfo(infoWpt);
+        view_.ShowInfo(SilentSeconds() >= stallNotice.count() ? StallText() : std::string(infoWpt));
         break;
     case stREQTRK:
         view_.ShowInfo(infoReqTrk);
         break;
     case stTRK:
-        view_.ShowInfo(infoTrk);
+        view_.ShowInfo(SilentSeconds() >= stallNotice.count() ? StallText() : std::string(infoTrk));
         break;
     case stDONE:
         view_.ShowInfo(statusText);
@@ -209,15 +235,30 @@ void DownloadDriver::ShowState() {
     }
 }
 
+std::string DownloadDriver::StallText() const {
+    return " No data from the logger for " + std::to_string(SilentSeconds()) + " s (" +
+           std::to_string(log.wayPoints.size()) + " pilot events and " +
+           std::to_string(log.trackPoints.size()) +
+           " track points received). Cancel download stops waiting";
+}
+
 void DownloadDriver::ResetDownload() {
     log.Clear();
+    interruption = Interruption::none;
+    copyFileName.clear();
+    silentSeconds_ = 0;
     segmentRowCount_ = 2;
     view_.SetSegmentRowCount(segmentRowCount_);
     view_.SetSegmentRow(1, SegmentRow{});
     view_.ClearDownloadFields();
 }
 
-void DownloadDriver::TimeoutTimerTimer() { PostEvent(evTOUT, true); }
+void DownloadDriver::TimeoutTimerTimer() {
+    // The time-out fires once a second while no event happens, so while
+    // packets are awaited each one is a second without a packet.
+    silentSeconds_ = DlPacketMode(dlState) ? silentSeconds_ + 1 : 0;
+    PostEvent(evTOUT, true);
+}
 
 void DownloadDriver::ModeTimerTimer() {
     timers_.StopModeSwitch();
@@ -232,8 +273,19 @@ void DownloadDriver::DownloadButtonClick() {
         ResetDownload();
         DoAction(acCANCEL);
     } else {
+        CancelByOperator();
         PostEvent(evCAN, true);
     }
+}
+
+void DownloadDriver::CancelByOperator() {
+    if (log.trackComplete || !TransferActive()) return;
+    // What has arrived stays saveable: the open segment becomes a row like
+    // the closed ones. The operator decides when to fetch the whole track.
+    if (dlState == stTRK) log.CloseTrack();
+    interruption = Interruption::cancelled;
+    statusText = " Download cancelled with " + std::to_string(log.trackPoints.size()) +
+                 " track points received. Force download fetches the whole track";
 }
 
 void DownloadDriver::SendCommand(std::string_view sentence, std::string_view line) {

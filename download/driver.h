@@ -20,6 +20,9 @@ struct LoggerList;
 
 inline constexpr std::chrono::milliseconds timeoutInterval{1000};
 inline constexpr std::chrono::milliseconds modeSwitchDelay{100};
+// A transfer that brings no packet for this long is reported as stalled; the
+// download itself goes on waiting, so a logger that resumes still finishes.
+inline constexpr std::chrono::seconds stallNotice{10};
 
 inline constexpr std::string_view captionForce = "Force download";
 inline constexpr std::string_view captionCancel = "Cancel download";
@@ -49,6 +52,23 @@ public:
     // The segment table's cells for one segment.
     SegmentRow FormatSegmentRow(int row, const TLogSegment& segment) const;
 
+    // How the download of the logger identified last ended, when it did not
+    // end with the track's end marker.
+    enum class Interruption : std::uint8_t {
+        none,
+        cancelled,  // by the operator: not downloaded again until forced
+        lineError,  // an event that does not fit: downloaded again from the start
+    };
+
+    // A transfer is under way: from the new logger's identification to the
+    // track's end marker.
+    bool TransferActive() const noexcept;
+    // Whole seconds without a packet (marker or record) while packets are
+    // awaited.
+    int SilentSeconds() const noexcept { return DlPacketMode(dlState) ? silentSeconds_ : 0; }
+    // The status of a stalled transfer (see stallNotice).
+    std::string StallText() const;
+
     DlState dlState = stIDLE;
     TNmeaPacket nmea;
     std::unique_ptr<TMlrPacket> mlrPacket;
@@ -61,6 +81,9 @@ public:
     // Completed downloads so far, so that a front end can tell a finished
     // track from a known logger being shown as done again.
     std::uint64_t completedDownloads = 0;
+    Interruption interruption = Interruption::none;
+    // The download copy written last ("" when the last download had none).
+    std::string copyFileName;
 
 private:
     void ActWayPoint();
@@ -68,6 +91,7 @@ private:
     void ActDone();
     void ShowOpenSegment(const TLogSegment& segment);
     void Identify();
+    void CancelByOperator();
 
     Port& port_;
     Timers& timers_;
@@ -77,6 +101,8 @@ private:
     // The segment table starts with its header and one empty row; the count
     // is kept here so that the table is resized only when a segment opens.
     int segmentRowCount_ = 2;
+    // Time-outs in a row while packets were awaited and none arrived.
+    int silentSeconds_ = 0;
     // Reused for every point line, so a long track allocates nothing per point.
     std::string line_;
 };

@@ -46,6 +46,12 @@ std::optional<std::string> DownloadCopyFileName(std::string_view serialNumber, C
     return PlainFileName(name, false);
 }
 
+std::optional<std::string> PartialCopyFileName(std::string_view serialNumber, CalTime now) {
+    std::optional<std::string> name = DownloadCopyFileName(serialNumber, now);
+    if (name) name->insert(name->size() - 4, "-partial");
+    return name;
+}
+
 std::string SaveRangeFileName(std::string_view competitionId, std::string_view taskNumber,
                               char version, std::string_view pilotNames) {
     std::string name;

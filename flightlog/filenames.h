@@ -22,6 +22,9 @@ std::string PlainFileName(std::string_view name, bool blanksToo);
 // "MLR-<serial>-YYYYMMDD-HHMMSS.igc" with `now` broken down in UTC; nothing
 // when the C library cannot break the time down.
 std::optional<std::string> DownloadCopyFileName(std::string_view serialNumber, CalTime now);
+// The same name with "-partial" before ".igc": what an incomplete transfer
+// brought, never under a whole track's name.
+std::optional<std::string> PartialCopyFileName(std::string_view serialNumber, CalTime now);
 
 // The version characters of a save, in order: "1" to "9", then "A" to "Z".
 inline constexpr std::string_view saveVersions = "123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";

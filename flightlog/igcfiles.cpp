@@ -19,10 +19,12 @@ bool WriteAndClose(const TMlrLogData& log, OutFile& file, CalTime from, CalTime 
 
 }  // namespace
 
-bool TMlrLogData::SaveDownloadCopy(CalTime now, const std::filesystem::path& folder) {
+bool TMlrLogData::SaveDownloadCopy(CalTime now, const std::filesystem::path& folder,
+                                   bool incomplete) {
     // No point, no range: the logger ended the track without sending one.
     if (trackPoints.empty()) return false;
-    const std::optional<std::string> name = DownloadCopyFileName(serialNumber, now);
+    const std::optional<std::string> name = incomplete ? PartialCopyFileName(serialNumber, now)
+                                                    : DownloadCopyFileName(serialNumber, now);
     if (!name) return false;
     // Written under a temporary name and renamed when complete, so that a
     // full disk never leaves a cut-off track under a complete copy's name.

@@ -39,6 +39,7 @@ void TMlrLogData::Clear() {
     trackPoints.clear();
     segments.clear();
     nextEvent = 0;
+    trackComplete = false;
     fileName.clear();
     serialNumber.clear();
     loggerType.clear();

@@ -40,6 +40,9 @@ public:
     std::vector<TLogSegment> segments;  // closed segments, oldest first
     TLogSegment current;                // the open segment
     std::uint32_t nextEvent = 0;        // first pilot event not yet counted
+    // The logger ended the track with its end marker: the track is whole. A
+    // cancelled, interrupted or stalled transfer leaves it false.
+    bool trackComplete = false;
 
     std::string fileName;  // the name SaveRange used last
 
@@ -60,7 +63,11 @@ public:
     // The whole track, under "MLR-<serial>-<UTC date>-<UTC time>.igc",
     // replacing a file of that name. False when the track is empty, the file
     // cannot be created, or a write or the closing fails (the file stays).
-    bool SaveDownloadCopy(CalTime now, const std::filesystem::path& folder = ".");
+    // A partial copy (what an incomplete transfer brought) goes under
+    // "MLR-<serial>-<UTC date>-<UTC time>-partial.igc" instead, so that it is
+    // never taken for a whole track.
+    bool SaveDownloadCopy(CalTime now, const std::filesystem::path& folder = ".",
+                          bool incomplete = false);
     // [from, to] under the first free competitor/task/version/pilot name
     // (versions 1-9, A-Z); never overwrites. False when all are taken or as
     // above. fileName holds the bare name tried last.

@@ -134,7 +134,10 @@ TEST_F(DispatchTest, SameSerialAgainIsKnownAndChangesNothing) {
     for (const auto& entry : view.journal) EXPECT_FALSE(entry.starts_with("identity")) << entry;
     EXPECT_EQ(driver.dlState, stDONE);
     EXPECT_EQ(view.caption, "Force download");
-    EXPECT_EQ(view.info, "");  // no download has completed yet
+    // No download has completed: the status says the last one was cancelled.
+    EXPECT_EQ(view.info,
+              " Download cancelled with 0 track points received. Force download fetches the whole "
+              "track");
 }
 
 TEST_F(DispatchTest, SerialWithTrailingBlankIsAnotherLogger) {
@@ -145,31 +148,34 @@ TEST_F(DispatchTest, SerialWithTrailingBlankIsAnotherLogger) {
     EXPECT_EQ(view.lines[view.lines.size() - 3], "evID");
 }
 
-TEST_F(DispatchTest, IdentificationWithoutSerialAfterForcedDownloadIsKnown) {
+TEST_F(DispatchTest, IdentificationWithoutSerialAfterForcedDownloadIsANewLogger) {
     logger.outbox = ZdaSentence();
     ASSERT_TRUE(RunToCompletedDownload());
     driver.DownloadButtonClick();  // "Force download" empties the stored serial
     FireTimeout();
     ASSERT_EQ(driver.dlState, stREQID);
+    // An empty serial equals the emptied one, but no track of it is held:
+    // after a forced download any logger is downloaded.
     Feed(Sentence("PMLR,IDGPS,01,X1"));
-    EXPECT_EQ(view.lines[view.lines.size() - 4], "evIDNT");
-    EXPECT_EQ(driver.dlState, stDONE);
+    EXPECT_EQ(view.lines[view.lines.size() - 4], "evID");
+    EXPECT_EQ(driver.dlState, stIDENT);
     EXPECT_EQ(driver.log.serialNumber, "");
 }
 
-TEST_F(DispatchTest, LateIdentificationInIdleIsStoredButUnexpected) {
+TEST_F(DispatchTest, LateIdentificationInIdleIsStoredAndDownloadedNextTime) {
     const std::string id = IdSentence("X1", "1234", "2.1", "B");
     Feed(id);
     EXPECT_EQ(driver.log.serialNumber, "1234");
     EXPECT_EQ(view.lines, (Lines{id.substr(0, id.size() - 2), "evID", "0", "0"}));
     EXPECT_TRUE(port.Writes().empty());
 
-    // The next identification of that logger counts as known: no download.
+    // Nothing of that logger has been downloaded: its next identification
+    // starts its download rather than showing it as done.
     Feed(ZdaSentence());
     Feed(id);
-    EXPECT_EQ(driver.dlState, stDONE);
-    EXPECT_EQ(Count("evIDNT"), 1u);
-    EXPECT_TRUE(driver.log.trackPoints.empty());
+    EXPECT_EQ(driver.dlState, stIDENT);
+    EXPECT_EQ(Count("evIDNT"), 0u);
+    EXPECT_EQ(Count("evID"), 2u);
 }
 
 TEST_F(DispatchTest, TimeSentenceDuringPacketsGoesToThePacketReceiver) {

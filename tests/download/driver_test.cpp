@@ -82,6 +82,8 @@ TEST_F(DriverTest, UnexpectedEventsReturnToIdleSilently) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(DlEventName(c.event)) + " in " + std::to_string(c.state));
         driver.dlState = c.state;
+        driver.interruption = DownloadDriver::Interruption::none;
+        const bool transfer = c.state != stIDLE && c.state != stREQID;
         driver.mlrPacket = std::make_unique<TMlrPacket>();
         const TMlrPacket* receiver = driver.mlrPacket.get();
         view.lines.clear();
@@ -94,7 +96,10 @@ TEST_F(DriverTest, UnexpectedEventsReturnToIdleSilently) {
         EXPECT_TRUE(port.journal.empty());
         EXPECT_EQ(driver.mlrPacket.get(), receiver);  // kept until the next cancel
         EXPECT_EQ(driver.dlState, stIDLE);
-        EXPECT_EQ(view.info, " Logger not connected or logger's serial port inactive");
+        // An abandoned transfer is not a missing logger: it is fetched again.
+        EXPECT_EQ(view.info, transfer
+                                 ? " Download interrupted by a line error: the logger is downloaded again"
+                                 : " Logger not connected or logger's serial port inactive");
         EXPECT_EQ(timers.journal, (Lines{"timeout stop", "timeout 1000"}));
     }
 }
@@ -219,7 +224,10 @@ TEST_F(DriverTest, CancelDownloadDuringTheTrack) {
     EXPECT_EQ(port.journal, (Lines{"baud 4800", "write $PMLR,06,00,02A9\r\n"}));
     EXPECT_EQ(driver.mlrPacket, nullptr);
     EXPECT_EQ(driver.dlState, stIDLE);
-    EXPECT_EQ(view.info, " Logger not connected or logger's serial port inactive");
+    // The logger is still there: the status says what became of its track.
+    EXPECT_EQ(view.info,
+              " Download cancelled with 1 track points received. Force download fetches the whole "
+              "track");
     EXPECT_EQ(view.caption, "Cancel download");
     EXPECT_EQ(driver.buttonCaption, captionCancel);
 }
@@ -267,7 +275,7 @@ TEST_F(DriverTest, PilotEventErrorsAreNotCountedInTheStatus) {
     FireTimeout();
     Feed(EndMarker(1, 'T'));  // an empty track
     EXPECT_EQ(driver.dlState, stDONE);
-    EXPECT_EQ(driver.statusText, " Download complete. You may save track...");
+    EXPECT_EQ(driver.statusText, " Download complete. The logger holds no track");
     EXPECT_TRUE(driver.log.segments.empty());
     EXPECT_TRUE(folder.Files().empty());  // nothing to copy
 }

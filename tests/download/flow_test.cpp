@@ -42,7 +42,9 @@ TEST_F(FlowTest, WholeDownload) {
                               "TrkPt: 3 1181908802 45.000000 -45.000000 100.2 ",
                               "TrkPt: 4 1181908862 45.000000 -45.000000 100.3 START",
                               "TrkPt: 5 1181908864 45.000000 -45.000000 100.4 ",
-                              "evTND", "5", "Requesting CANCEL", "6",
+                              "evTND", "5",
+                              "Download copy saved as MLR-1234-20261216-123456.igc",
+                              "Requesting CANCEL", "6",
                           }));
     EXPECT_EQ(port.writes, cleanDownloadWrites);
     EXPECT_EQ(port.baud, slowBaud);
