@@ -120,6 +120,7 @@ std::string CliView::Report() const {
         out += '\n';
     }
     out += driver_->statusText + "\n";
+    if (!driver_->copyFileName.empty()) out += "Download copy: " + driver_->copyFileName + "\n";
     return out;
 }
 

@@ -16,6 +16,7 @@
 #include "cli/cli_save.h"
 #include "cli/cli_view.h"
 #include "download/driver.h"
+#include "flightlog/filenames.h"
 #include "lists/lists.h"
 #include "platform/qttimers.h"
 #include "platform/seriallink.h"
@@ -27,6 +28,8 @@ constexpr int exitUsage = 1;
 constexpr int exitPort = 2;
 constexpr int exitTimeout = 3;
 constexpr int exitSave = 4;
+constexpr int exitIncomplete = 5;
+constexpr int defaultStallSeconds = 30;
 
 struct Options {
     std::string port;
@@ -36,12 +39,13 @@ struct Options {
     bool quiet = false;
     bool utc = false;
     int timeoutSeconds = 0;  // 0: none
+    int stallSeconds = defaultStallSeconds;
     quorvel::SaveRequest save;
 };
 
 const char* const usage =
     "usage: quorvel-download --port NAME [--data DIR] [--once] [--timeout-s N]\n"
-    "                        [--log FILE] [--quiet] [--utc]\n"
+    "                        [--stall-s N] [--log FILE] [--quiet] [--utc]\n"
     "                        [--save-task NN | --save-rows A-B --task NN]\n"
     "                        [--competitor ID] [--names TEXT]\n"
     "After each completed download:\n"
@@ -50,8 +54,12 @@ const char* const usage =
     "  --save-rows A-B   save rows A to B of the segment table, for task --task NN\n"
     "  --competitor ID   competitor id (1 to 999, written with three digits) and\n"
     "  --names TEXT      pilot names, for a logger missing from loggers.tsv\n"
+    "  --stall-s N       give up a transfer that brings no byte for N seconds\n"
+    "                    (default 30)\n"
     "The save's status line goes to stdout. Exit codes: 1 usage, 2 port, 3 time-out,\n"
-    "4 nothing saved (invalid task or id, no window, empty selection, failed write).\n";
+    "4 nothing saved (invalid task or id, no window, empty selection, failed write),\n"
+    "5 incomplete download (the logger stopped sending; what arrived is kept in\n"
+    "MLR-<serial>-<date>-<time>-partial.igc).\n";
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
     Options o;
@@ -70,13 +78,13 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             const char* v = value();
             if (!v) return std::nullopt;
             o.log = v;
-        } else if (a == "--timeout-s") {
+        } else if (a == "--timeout-s" || a == "--stall-s") {
             const char* v = value();
             if (!v) return std::nullopt;
             char* end = nullptr;
             long n = std::strtol(v, &end, 10);
             if (*v == '\0' || *end != '\0' || n <= 0 || n > 1000000) return std::nullopt;
-            o.timeoutSeconds = static_cast<int>(n);
+            (a == "--stall-s" ? o.stallSeconds : o.timeoutSeconds) = static_cast<int>(n);
         } else if (a == "--save-task" || a == "--task") {
             const char* v = value();
             if (!v || !o.save.task.empty()) return std::nullopt;
@@ -155,6 +163,22 @@ bool SaveAfterDownload(const Options& opt, quorvel::CliView& view, quorvel::Down
     return out.ok;
 }
 
+// Keeps what an incomplete transfer brought under a name that says it is
+// partial, and says so on stderr; never the complete copy's name.
+void KeepIncomplete(quorvel::DownloadDriver& driver, quorvel::Clock& clock, const char* why) {
+    const quorvel::TMlrLogData& log = driver.log;
+    std::fprintf(stderr, "Download incomplete for logger %s: %s after %zu pilot events and %zu track points\n",
+                 log.serialNumber.c_str(), why, log.wayPoints.size(), log.trackPoints.size());
+    if (log.trackPoints.empty()) return;
+    const quorvel::CalTime now = clock.Now();
+    const std::string name = quorvel::PartialCopyFileName(log.serialNumber, now).value_or("");
+    if (driver.log.SaveDownloadCopy(now, driver.dataFolder, true)) {
+        std::fprintf(stderr, "Received track kept in %s\n", name.c_str());
+    } else {
+        std::fprintf(stderr, "%s couldn't be saved\n", name.empty() ? "The partial copy" : name.c_str());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -195,8 +219,9 @@ int main(int argc, char** argv) {
 
     quorvel::SerialLink port;
     if (!port.Open(QString::fromStdString(opt.port))) {
-        std::fprintf(stderr, " Can't open selected port: %s: %s\n", opt.port.c_str(),
-                     port.ErrorText().toLocal8Bit().constData());
+        const std::string reason = port.AccessDenied() ? quorvel::PortAccessAdvice()
+                                                       : port.ErrorText().toLocal8Bit().toStdString();
+        std::fprintf(stderr, " Can't open selected port: %s: %s\n", opt.port.c_str(), reason.c_str());
         return exitPort;
     }
 
@@ -237,9 +262,17 @@ int main(int argc, char** argv) {
         view.EndProgress();
         std::fprintf(stderr, " Can't open selected port: %s: %s\n", opt.port.c_str(),
                      reason.toLocal8Bit().constData());
+        if (driver.TransferActive()) KeepIncomplete(driver, clock, "the port went away");
         finish(exitPort);
     });
-    timers.SetTimeoutHandler([&] { driver.TimeoutTimerTimer(); });
+    timers.SetTimeoutHandler([&] {
+        driver.TimeoutTimerTimer();
+        if (driver.SilentSeconds() < opt.stallSeconds) return;
+        view.EndProgress();
+        const std::string why = "no data from the logger for " + std::to_string(opt.stallSeconds) + " s";
+        KeepIncomplete(driver, clock, why.c_str());
+        finish(exitIncomplete);
+    });
     timers.SetModeSwitchHandler([&] { driver.ModeTimerTimer(); });
 
     QTimer deadline;
@@ -249,6 +282,7 @@ int main(int argc, char** argv) {
             if (reported != 0) return;
             view.EndProgress();
             std::fprintf(stderr, "No download completed in %d s\n", opt.timeoutSeconds);
+            if (driver.TransferActive()) KeepIncomplete(driver, clock, "the time limit was reached");
             finish(exitTimeout);
         });
         deadline.start(opt.timeoutSeconds * 1000);

@@ -1,6 +1,7 @@
 // quorvel-sim: a GPS logger on a pseudo-terminal, for tests, demonstrations
 // and operator training.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,10 +102,27 @@ int main(int argc, char** argv) {
     std::printf("%s\n", pty.slavePath.c_str());
     std::fflush(stdout);
 
-    Simulator simulator(options, pty, stopPipe[0]);
-    const int status = simulator.Run();
-
-    if (!options.linkPath.empty()) RemoveLink(options.linkPath, pty.slavePath);
-    ClosePty(pty);
-    return status;
+    for (;;) {
+        Simulator simulator(options, pty, stopPipe[0]);
+        const int status = simulator.Run();
+        if (!options.linkPath.empty()) RemoveLink(options.linkPath, pty.slavePath);
+        ClosePty(pty);
+        if (!simulator.Unplugged() || !options.replugAfter) return status;
+        // Plugged back in: a new device, as an adapter gets when it comes
+        // back, and this time the logger stays.
+        pollfd stop{stopPipe[0], POLLIN, 0};
+        if (poll(&stop, 1, static_cast<int>(options.replugAfter->count())) != 0) return 0;
+        options.unplugAfter.reset();
+        if (!OpenPty(pty, error)) {
+            std::fprintf(stderr, "quorvel-sim: %s\n", error.c_str());
+            return 1;
+        }
+        if (!options.linkPath.empty() && !MakeLink(options.linkPath, pty.slavePath)) {
+            ClosePty(pty);
+            return 1;
+        }
+        std::fprintf(stderr, "quorvel-sim: plugged back in\n");
+        std::printf("%s\n", pty.slavePath.c_str());
+        std::fflush(stdout);
+    }
 }

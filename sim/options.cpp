@@ -24,6 +24,9 @@ const char* const usageText =
     "  --drop-start K      every K-th packet of a transfer loses its start byte\n"
     "  --flip RATE         each byte sent gets one bit flipped with probability RATE\n"
     "  --unplug-after N    close the device after N track records (the logger unplugged)\n"
+    "  --replug-ms MS      with --unplug-after: plug the logger back in after MS\n"
+    "  --stall-after N     fall silent after about N track records (a stuck logger)\n"
+    "  --stall-ms MS       with --stall-after: resume after MS (default: stay silent)\n"
     "  --once              exit after one complete track transfer\n"
     "  --help              this text\n";
 
@@ -114,6 +117,18 @@ bool ParseOptions(const std::vector<std::string>& args, SimOptions& o, std::stri
             std::size_t n = 0;
             if (!take() || !ParseNumber<std::size_t>(value, n, 0, maxSize)) return bad();
             o.unplugAfter = n;
+        } else if (name == "--stall-after") {
+            std::size_t n = 0;
+            if (!take() || !ParseNumber<std::size_t>(value, n, 0, maxSize)) return bad();
+            o.stallAfter = n;
+        } else if (name == "--replug-ms") {
+            int ms = 0;
+            if (!take() || !ParseNumber<int>(value, ms, 0, 86400000)) return bad();
+            o.replugAfter = std::chrono::milliseconds(ms);
+        } else if (name == "--stall-ms") {
+            int ms = 0;
+            if (!take() || !ParseNumber<int>(value, ms, 0, 86400000)) return bad();
+            o.stallFor = std::chrono::milliseconds(ms);
         } else {
             error = "unknown option '" + args[i] + "'";
             return false;

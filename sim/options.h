@@ -21,6 +21,13 @@ struct SimOptions {
     unsigned dropStartEvery = 0;
     double flipRate = 0.0;
     std::optional<std::size_t> unplugAfter;
+    // The logger falls silent in the middle of its track (after this many
+    // records), for stallFor, or until cancelled when that is unset.
+    std::optional<std::size_t> stallAfter;
+    // With unplugAfter: the logger is plugged back in after this long, on a
+    // new device (the link, if any, follows it).
+    std::optional<std::chrono::milliseconds> replugAfter;
+    std::optional<std::chrono::milliseconds> stallFor;
     bool once = false;
     std::string linkPath;
     bool help = false;

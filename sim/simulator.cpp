@@ -76,6 +76,7 @@ int Simulator::Run() {
         if (unplugPending_ && queue_.empty()) {
             WaitForToolToRead();
             ClosePty(pty_);
+            unplugged_ = true;
             Status("unplugged after %zu track records", trackRecordsSent_);
             return 0;
         }
@@ -128,6 +129,7 @@ int Simulator::PollTimeoutMs(Clock::time_point now, bool paced) const {
     if (mode_ == Mode::waiting) wake = std::min(wake, switchAt_);
     if (graceUntil_) wake = std::min(wake, *graceUntil_);
     if (!queue_.empty()) wake = std::min(wake, paced ? lineFreeAt_ : lastProgress_ + stallLimit);
+    if (stalledUntil_) wake = std::min(wake, *stalledUntil_);
     const auto ms = std::chrono::ceil<std::chrono::milliseconds>(wake - now).count();
     return static_cast<int>(std::max<long long>(ms, 0));
 }
@@ -219,6 +221,7 @@ void Simulator::StartStream() {
                                                         sequence_));
     faults_.StartTransfer();
     trackRecordsSent_ = 0;
+    stallCount_ = 0;
     mode_ = Mode::streaming;
     lastProgress_ = Clock::now();
     stallReported_ = false;
@@ -237,7 +240,12 @@ void Simulator::StartStream() {
 
 void Simulator::Refill() {
     if (!encoder_) return;
-    while (queued_ < refillBelow && !encoder_->Done() && !unplugPending_) {
+    if (stalledUntil_) {
+        if (Clock::now() < *stalledUntil_) return;
+        stalledUntil_.reset();
+        Status("sending again");
+    }
+    while (queued_ < refillBelow && !encoder_->Done() && !unplugPending_ && !stalledUntil_) {
         Packet p = encoder_->Next();
         sequence_ = encoder_->NextSequence();
         faults_.Apply(p);
@@ -256,6 +264,16 @@ void Simulator::Refill() {
             // A limit of 0 goes right after the start marker; one beyond the
             // flight after the end marker.
             if (limit == 0 || encoder_->Done()) unplugPending_ = true;
+        }
+        if (protocol_ == protoTrack && options_.stallAfter && !stalledOnce_) {
+            stallCount_ += records;
+            if (stallCount_ >= *options_.stallAfter) {
+                // Whole packets only: the logger stops between two of them.
+                stalledOnce_ = true;
+                stalledUntil_ = options_.stallFor ? Clock::now() + *options_.stallFor
+                                                  : Clock::time_point::max();
+                Status("falling silent after %zu track records", stallCount_);
+            }
         }
         flipper_.Apply(p);
         if (mismatch_) {
@@ -283,6 +301,7 @@ void Simulator::StopStream() {
     encoder_.reset();
     mismatch_.reset();
     unplugPending_ = false;
+    stalledUntil_.reset();
     mode_ = Mode::idle;
 }
 

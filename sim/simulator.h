@@ -24,6 +24,8 @@ public:
 
     // Runs until stopped, unplugged or (with --once) done; the exit status.
     int Run();
+    // Run ended because the logger was unplugged (the device is closed).
+    bool Unplugged() const { return unplugged_; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -76,6 +78,11 @@ private:
     std::uint8_t sequence_ = 0;
     std::size_t trackRecordsSent_ = 0;
     bool unplugPending_ = false;
+    bool unplugged_ = false;
+    // The stuck logger: silent until then (time_point::max(): until cancelled).
+    std::optional<Clock::time_point> stalledUntil_;
+    bool stalledOnce_ = false;
+    std::size_t stallCount_ = 0;
 
     std::string line_;
 };

@@ -94,6 +94,57 @@ TEST_F(DownloadE2E, LostStartBytesShowAsErrors) {
     EXPECT_GT(bRecords, 0);
 }
 
+// Every file of the data folder whose name ends with suffix.
+std::vector<std::string> FilesEndingWith(const fs::path& data, const std::string& suffix) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(data)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            names.push_back(name);
+    }
+    return names;
+}
+
+TEST_F(DownloadE2E, LoggerThatFallsSilentEndsIncompleteWithFive) {
+    // 600 points in packets of 20; silent from the packet that reaches 200.
+    StartSim({"--serial", "79", "--points", "600", "--events", "2", "--per", "20",
+              "--stall-after", "200"});
+    const DownloadRun run = Download({"--timeout-s", "60", "--stall-s", "2"});
+    ASSERT_EQ(run.exitCode, 5) << run.err << run.out;
+    EXPECT_NE(run.err.find("Download incomplete for logger 79: no data from the logger for 2 s "
+                           "after 2 pilot events and 200 track points"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out.find("Download complete"), std::string::npos) << run.out;
+
+    // What arrived is kept, under a name that says so; no whole copy exists.
+    quorvel::CalTime now = 0;
+    EXPECT_TRUE(DownloadCopy(run.data, "79", &now).empty());
+    const auto partial = FilesEndingWith(run.data, "-partial.igc");
+    ASSERT_EQ(partial.size(), 1u);
+    EXPECT_NE(run.err.find("Received track kept in " + partial[0]), std::string::npos) << run.err;
+    // One B record per point, and one more per pilot event in the range.
+    const int fixes = CountLines(ReadFile(run.data / partial[0]), "B");
+    EXPECT_GE(fixes, 200);
+    EXPECT_LE(fixes, 202);
+}
+
+TEST_F(DownloadE2E, LoggerThatResumesFinishesItsDownload) {
+    StartSim({"--serial", "80", "--points", "300", "--events", "1", "--per", "20",
+              "--stall-after", "100", "--stall-ms", "2500"});
+    const DownloadRun run = Download({"--once", "--timeout-s", "60", "--stall-s", "10", "--utc"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(FilesEndingWith(run.data, "-partial.igc").empty());
+    quorvel::CalTime now = 0;
+    const fs::path copy = DownloadCopy(run.data, "80", &now);
+    ASSERT_FALSE(copy.empty()) << run.out;
+    const std::string actual = ReadFile(copy);
+    const auto flight = quorvel::sim::GenerateFlight({.points = 300, .events = 1, .seed = 1});
+    EXPECT_EQ(actual, ExpectedCopy(flight, "80", actual, now));
+    EXPECT_NE(run.out.find("Download copy: " + copy.filename().string() + "\n"), std::string::npos)
+        << run.out;
+}
+
 TEST_F(DownloadE2E, MissingPortExitsWithTwo) {
     const DownloadRun run = Download({"--once"}, 10s);
     EXPECT_EQ(run.exitCode, 2);

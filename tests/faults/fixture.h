@@ -33,6 +33,7 @@ using quorvel::testing::ReadFile;
 
 inline constexpr int exitPort = 2;
 inline constexpr int exitTimeout = 3;
+inline constexpr int exitIncomplete = 5;
 inline constexpr const char* serialNumber = "4711";
 
 struct FileStamp {
@@ -87,6 +88,12 @@ struct DownloadRun {
 };
 
 // What a run that ended said about itself: a report, or a reason on stderr.
+// A file an incomplete download leaves: what arrived, under a name that
+// says it is partial.
+inline bool IsPartialCopy(const std::string& name) {
+    return name.starts_with("MLR-") && name.ends_with("-partial.igc");
+}
+
 inline ::testing::AssertionResult SaysWhatHappened(const DownloadRun& run) {
     switch (run.exitCode) {
     case 0:
@@ -98,6 +105,10 @@ inline ::testing::AssertionResult SaysWhatHappened(const DownloadRun& run) {
         break;
     case exitTimeout:
         if (run.err.find("No download completed in") != std::string::npos)
+            return ::testing::AssertionSuccess();
+        break;
+    case exitIncomplete:
+        if (run.err.find("Download incomplete for logger") != std::string::npos)
             return ::testing::AssertionSuccess();
         break;
     default:

@@ -3,6 +3,7 @@
 // it within its time limit with a report or a reason, writes nothing over
 // an earlier file, and downloads cleanly once the line is clean again.
 #include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,39 +17,59 @@ namespace {
 struct Outcomes {
     int complete = 0;
     int completeWithErrors = 0;
+    int incomplete = 0;
     int timedOut = 0;
+    int lastExit = -1;
+    int lastErrors = 0;  // the count in the last complete run's status
     std::string Text() const {
         return std::to_string(complete) + " complete, " + std::to_string(completeWithErrors) +
-               " complete with errors, " + std::to_string(timedOut) + " timed out";
+               " complete with errors, " + std::to_string(incomplete) + " incomplete, " +
+               std::to_string(timedOut) + " timed out";
     }
 };
+
+int ErrorsInStatus(const std::string& out) {
+    const std::string::size_type at = out.find(" Download complete (");
+    if (at == std::string::npos) return 0;
+    return std::atoi(out.c_str() + at + std::string(" Download complete (").size());
+}
 
 class LineFaults : public FaultFixture {
 protected:
     // One faulty download into the prepared folder, then the checks every
-    // fault shares. The download copy of a run that completes is the only
-    // file it may add.
+    // fault shares. A run that completes adds its download copy; one whose
+    // end marker was lost stalls and ends incomplete (exit 5), adding at
+    // most a copy named as partial. Nothing else may appear.
     void Run(const std::vector<std::string>& simOptions, Outcomes& outcomes) {
         const Snapshot before = TakeSnapshot(data_);
         ASSERT_NO_FATAL_FAILURE(StartSim(simOptions));
-        const DownloadRun run = Download({"--once", "--timeout-s", "6"});
+        const DownloadRun run = Download({"--once", "--timeout-s", "8", "--stall-s", "2"});
         StopSim();
         ASSERT_TRUE(SaysWhatHappened(run));
-        ASSERT_TRUE(run.exitCode == 0 || run.exitCode == exitTimeout) << run.exitCode << run.err;
+        outcomes.lastExit = run.exitCode;
         const Snapshot after = TakeSnapshot(data_);
         EXPECT_TRUE(EarlierFilesIntact(before, after));
         const std::vector<std::string> added = NewFiles(before, after);
-        if (run.exitCode == 0) {
+        switch (run.exitCode) {
+        case 0:
             // A logger identity garbled on the way makes another serial
             // number, but still one plain name in the folder.
-            EXPECT_LE(added.size(), 1u);
-            if (run.out.find(" errors)") != std::string::npos)
+            ASSERT_EQ(added.size(), 1u);
+            EXPECT_FALSE(IsPartialCopy(added[0])) << added[0];
+            outcomes.lastErrors = ErrorsInStatus(run.out);
+            if (outcomes.lastErrors > 0)
                 ++outcomes.completeWithErrors;
             else
                 ++outcomes.complete;
-        } else {
-            EXPECT_TRUE(added.empty()) << added.front();
-            ++outcomes.timedOut;
+            break;
+        case exitIncomplete:
+        case exitTimeout:
+            ASSERT_LE(added.size(), 1u);
+            if (!added.empty()) EXPECT_TRUE(IsPartialCopy(added[0])) << added[0];
+            ++(run.exitCode == exitIncomplete ? outcomes.incomplete : outcomes.timedOut);
+            break;
+        default:
+            ADD_FAILURE() << "exit " << run.exitCode << "\n" << run.err;
         }
     }
 };
@@ -74,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Rates, BitFlips, ::testing::Values("0.0002", "0.002", "
 struct PacketFault {
     const char* name;
     std::vector<std::string> options;
+    int exitCode;  // 0: complete; 5: the end marker itself was hit
+    int errors;    // the count the complete run's status gives
 };
 
 void PrintTo(const PacketFault& fault, std::ostream* out) { *out << fault.name; }
@@ -85,9 +108,11 @@ TEST_P(PacketFaults, EveryDownloadEndsAndNothingEarlierIsLost) {
     Outcomes outcomes;
     ASSERT_NO_FATAL_FAILURE(Run(GetParam().options, outcomes));
     std::printf("%s: %s\n", GetParam().name, outcomes.Text().c_str());
-    // A lost start byte or a bad sum in the track is counted, never passed
-    // over in silence, unless it took the end marker and so the download.
-    EXPECT_EQ(outcomes.complete, 0);
+    // The damage is fixed by the simulator's options, so is the outcome: a
+    // lost start byte or a bad sum in the track is counted exactly, and one
+    // that took the end marker leaves an incomplete download, never a whole one.
+    EXPECT_EQ(outcomes.lastExit, GetParam().exitCode);
+    EXPECT_EQ(outcomes.lastErrors, GetParam().errors);
     ExpectRecovery(TakeSnapshot(data_));
 }
 
@@ -95,11 +120,11 @@ TEST_P(PacketFaults, EveryDownloadEndsAndNothingEarlierIsLost) {
 // the end marker is the 21st packet of the track.
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PacketFaults,
-    ::testing::Values(PacketFault{"lost_start_every_3rd_end_marker_too", {"--drop-start", "3"}},
-                      PacketFault{"lost_start_every_5th", {"--drop-start", "5"}},
-                      PacketFault{"bad_sum_every_2nd", {"--corrupt-sum", "2"}},
-                      PacketFault{"bad_sum_every_5th", {"--corrupt-sum", "5"}},
-                      PacketFault{"both", {"--drop-start", "4", "--corrupt-sum", "3"}}),
+    ::testing::Values(PacketFault{"lost_start_every_3rd_end_marker_too", {"--drop-start", "3"}, 5, 0},
+                      PacketFault{"lost_start_every_5th", {"--drop-start", "5"}, 0, 10},
+                      PacketFault{"bad_sum_every_2nd", {"--corrupt-sum", "2"}, 0, 10},
+                      PacketFault{"bad_sum_every_5th", {"--corrupt-sum", "5"}, 0, 4},
+                      PacketFault{"both", {"--drop-start", "4", "--corrupt-sum", "3"}, 0, 15}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

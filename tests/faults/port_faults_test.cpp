@@ -1,7 +1,7 @@
 // The port goes away under the tool: the logger unplugged in the middle of
 // the track (its last packet cut short), the simulator killed outright, a
-// port name that is no serial device. The tool exits 2 with a reason and
-// writes no copy of a download it did not finish.
+// port name that is no serial device. The tool exits 2 with a reason; of a
+// download it did not finish it keeps only a copy named as partial.
 #include <csignal>
 #include <string>
 
@@ -9,6 +9,12 @@
 
 namespace quorvel::faults {
 namespace {
+
+int CountBRecords(const std::string& igc) {
+    int n = 0;
+    for (std::size_t at = 0; (at = igc.find("\r\nB", at)) != std::string::npos; at += 3) ++n;
+    return n;
+}
 
 class Unplugged : public FaultFixture, public ::testing::WithParamInterface<const char*> {};
 
@@ -24,7 +30,20 @@ TEST_P(Unplugged, ExitsWithTwoAndKeepsEveryEarlierFile) {
     EXPECT_TRUE(SaysWhatHappened(run));
     const Snapshot after = TakeSnapshot(data_);
     EXPECT_TRUE(EarlierFilesIntact(before, after));
-    EXPECT_TRUE(NewFiles(before, after).empty()) << NewFiles(before, after).front();
+    // The points that arrived before the plug was pulled are kept, never
+    // under a whole copy's name; none arrived: nothing is written.
+    const std::vector<std::string> added = NewFiles(before, after);
+    const int records = std::stoi(GetParam());
+    if (records == 0) {
+        EXPECT_TRUE(added.empty()) << added.front();
+    } else {
+        ASSERT_EQ(added.size(), 1u);
+        EXPECT_TRUE(IsPartialCopy(added[0])) << added[0];
+        // One B record per point, and one more per pilot event in the range.
+        const int fixes = CountBRecords(ReadFile(data_ / added[0]));
+        EXPECT_GE(fixes, records);
+        EXPECT_LE(fixes, records + 3);
+    }
     ExpectRecovery(after);
 }
 
@@ -48,7 +67,9 @@ TEST_F(FaultFixture, SimulatorKilledMidTrackExitsWithTwo) {
     EXPECT_NE(ReadFile(dir_ / "dl.err").find(" Can't open selected port"), std::string::npos);
     const Snapshot after = TakeSnapshot(data_);
     EXPECT_TRUE(EarlierFilesIntact(before, after));
-    EXPECT_TRUE(NewFiles(before, after).empty());
+    const std::vector<std::string> added = NewFiles(before, after);
+    ASSERT_LE(added.size(), 1u);
+    if (!added.empty()) EXPECT_TRUE(IsPartialCopy(added[0])) << added[0];
     ExpectRecovery(after);
 }
 
