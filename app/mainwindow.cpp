@@ -28,6 +28,8 @@ namespace quorvel {
 namespace {
 
 constexpr int designedWidth = 716;
+// How often a lost port is tried again.
+constexpr std::chrono::milliseconds portRetryPeriod{1000};
 constexpr int designedHeight = 559;
 
 QString ToQString(std::string_view text)
@@ -72,6 +74,8 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     logFlush_.setSingleShot(true);
     logFlush_.setInterval(0);
     connect(&logFlush_, &QTimer::timeout, this, &TMainForm::FlushLog);
+    portRetry_.setInterval(portRetryPeriod);
+    connect(&portRetry_, &QTimer::timeout, this, &TMainForm::PortRetryTimer);
 
     connect(PortName, &PortCombo::PortChosen, this, &TMainForm::PortNameChange);
     connect(DownloadButton, &QPushButton::clicked, this, &TMainForm::DownloadButtonClick);
@@ -135,6 +139,9 @@ bool TMainForm::PortOpen() const { return port_->IsOpen(); }
 
 void TMainForm::PortNameChange()
 {
+    // The operator's choice ends any wait for a lost port.
+    portRetry_.stop();
+    portLost_ = false;
     if (port_->IsOpen()) port_->Close();
     const QString name = PortName->currentText();
     const bool opened = port_->Open(name);
@@ -143,9 +150,26 @@ void TMainForm::PortNameChange()
         ShowInfo(" Serial port open");
         setWindowTitle(QStringLiteral("%1 on port %2").arg(QString::fromLatin1(appTitle), name));
     } else {
-        ShowInfo(" Can't open selected port");
+        std::string info(" Can't open selected port");
+        if (port_->AccessDenied()) info += ": " + PortAccessAdvice();
+        ShowInfo(info);
         setWindowTitle(QString::fromLatin1(appTitle));
     }
+}
+
+void TMainForm::PortRetryTimer()
+{
+    if (!portLost_) {
+        portRetry_.stop();
+        return;
+    }
+    const QString name = port_->PortName();
+    if (!port_->Open(name)) return;
+    portRetry_.stop();
+    portLost_ = false;
+    ComLed1->SetLit(true);
+    ShowInfo(" Serial port open");
+    setWindowTitle(QStringLiteral("%1 on port %2").arg(QString::fromLatin1(appTitle), name));
 }
 
 void TMainForm::ComPortRxChar(std::span<const std::uint8_t> bytes)
@@ -154,7 +178,17 @@ void TMainForm::ComPortRxChar(std::span<const std::uint8_t> bytes)
     FlushLog();
 }
 
-void TMainForm::ComPortLost() { ComLed1->SetLit(port_->IsOpen()); }
+void TMainForm::ComPortLost()
+{
+    ComLed1->SetLit(port_->IsOpen());
+    if (port_->IsOpen()) return;
+    // The download's own texts would hide that nothing can arrive now.
+    portLost_ = true;
+    SetInfoText(" Serial port " + port_->PortName().toStdString() +
+                " lost: plug the logger's cable back in or choose another port");
+    setWindowTitle(QString::fromLatin1(appTitle));
+    portRetry_.start();
+}
 
 void TMainForm::DownloadButtonClick() { driver_->DownloadButtonClick(); }
 
@@ -197,8 +231,25 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void TMainForm::AskToSaveEditors()
+{
+    const std::pair<TListEditorDlg*, const char*> editors[] = {
+        {taskWindowsDlg_.get(), "Save the changes to the task windows list?"},
+        {serialNumbersDlg_.get(), "Save the changes to the logger list?"},
+    };
+    for (const auto& [editor, question] : editors) {
+        if (editor != nullptr && editor->UnsavedEdits() &&
+            prompts_.Confirm(QString::fromLatin1(question))) {
+            editor->OKBtnClick();
+        }
+    }
+}
+
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    // The grids are the live lists: edits not saved would be lost unseen.
+    AskToSaveEditors();
+    portRetry_.stop();
     FlushLog();
     if (port_->IsOpen()) port_->Close();
     ComLed1->SetLit(false);
@@ -223,7 +274,15 @@ void TMainForm::AppendLine(std::string_view line)
     if (!logFlush_.isActive()) logFlush_.start();
 }
 
-void TMainForm::ShowInfo(std::string_view text) { InfoPanel->setText(ToQString(text)); }
+void TMainForm::ShowInfo(std::string_view text)
+{
+    // While the port is lost its status stays up: it is what the operator
+    // must act on, and nothing of the download can change until it is back.
+    if (portLost_) return;
+    SetInfoText(text);
+}
+
+void TMainForm::SetInfoText(std::string_view text) { InfoPanel->setText(ToQString(text)); }
 
 void TMainForm::ShowButtonCaption(std::string_view caption)
 {

@@ -72,6 +72,8 @@ public:
     void ButtonSNClick();
     void ComPortRxChar(std::span<const std::uint8_t> bytes);
     void ComPortLost();
+    // While the port is lost: opens it again once the device is back.
+    void PortRetryTimer();
 
     // The selection pages, the segment table's selection and saving.
     void UpdateManualSelection();
@@ -167,6 +169,9 @@ private:
     void ShowTaskWindow();
     void SelectTableRows(int top, int bottom);
     void ShowSaveResult(const SaveResult& result);
+    void SetInfoText(std::string_view text);
+    // Asks about list edits not yet saved; false when the window must stay.
+    void AskToSaveEditors();
     // Driver rows (from 1) of the table's selection; 0, 0 when none.
     std::pair<int, int> SelectedRows() const;
 
@@ -183,6 +188,10 @@ private:
     std::unique_ptr<DownloadDriver> driver_;
     QStringList pendingLines_;
     QTimer logFlush_;
+    // Set while the open port has gone away (unplugged adapter): the status
+    // line says so until the device is back, and the retry timer runs.
+    bool portLost_ = false;
+    QTimer portRetry_;
 
     SelectionState selection_;
     // The page the last SelectionControlChange saw; none at start.

@@ -210,7 +210,9 @@ void TMainForm::ManTaskChange() { UpdateManualSelection(); }
 void TMainForm::ShowSaveResult(const SaveResult& result)
 {
     driver_->statusText = result.statusText;
-    ShowInfo(driver_->statusText);
+    // A cancelled download can be saved, but never passes for a whole track.
+    if (result.ok && !driver_->log.trackComplete) driver_->statusText += " (incomplete track)";
+    SetInfoText(driver_->statusText);
     if (!result.ok) prompts_.Beep();
 }
 

@@ -105,6 +105,8 @@ TListEditorDlg::TListEditorDlg(std::unique_ptr<ListRowsAccess> rows, const ListG
 void TListEditorDlg::OKBtnClick()
 {
     SaveList();
+    // Saved (or refused with its message): nothing is left to ask about.
+    modified_ = false;
     hide();
 }
 
@@ -113,6 +115,7 @@ void TListEditorDlg::CancelBtnClick()
     if (modified_) {
         if (!Prompts().Confirm(QStringLiteral("Discard changes?"))) return;
         LoadList();
+        modified_ = false;
     }
     hide();
 }

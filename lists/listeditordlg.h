@@ -59,6 +59,9 @@ public:
     // The Qt input mask of a column; empty for free text.
     QString EditMask(int column) const { return delegate_->InputMask(column); }
 
+    // Edits made since the editor was last shown and not yet saved.
+    bool UnsavedEdits() const { return modified_; }
+
     void OKBtnClick();
     void CancelBtnClick();
     void HelpBtnClick();

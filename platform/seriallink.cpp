@@ -5,9 +5,40 @@
 
 #ifdef Q_OS_UNIX
 #include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace quorvel {
+
+namespace {
+
+// Whether the device exists but this user lacks read and write access to
+// it. QSerialPort reports a device locked by another program as a
+// permission error too, and that one needs no group.
+bool DeniedByPermissions(const QString& name) {
+#ifdef Q_OS_UNIX
+    const QString path = name.startsWith(QLatin1Char('/')) ? name : QStringLiteral("/dev/") + name;
+    const QByteArray file = path.toLocal8Bit();
+    return ::access(file.constData(), F_OK) == 0 && ::access(file.constData(), R_OK | W_OK) != 0 &&
+           errno == EACCES;
+#else
+    Q_UNUSED(name);
+    return false;
+#endif
+}
+
+}  // namespace
+
+std::string PortAccessAdvice() {
+#ifdef Q_OS_LINUX
+    return "permission denied. Serial ports belong to the dialout group: add your user to it "
+           "(sudo usermod -aG dialout $USER), then log out and in again";
+#else
+    return "permission denied. Ask the administrator for access to the serial port";
+#endif
+}
 
 SerialLink::SerialLink() {
     QObject::connect(&port_, &QSerialPort::readyRead, &port_, [this] { ReadAvailable(); });
@@ -38,9 +69,12 @@ bool SerialLink::Open(const QString& name) {
     ApplyLineSettings();
     opening_ = true;
     const bool opened = port_.open(QIODevice::ReadWrite);
+    accessDenied_ = false;
     if (!opened) {
         opening_ = false;
         errorText_ = port_.errorString();
+        accessDenied_ =
+            port_.error() == QSerialPort::PermissionError && DeniedByPermissions(name);
         port_.clearError();
         return false;
     }

@@ -7,11 +7,16 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "download/interfaces.h"
 
 namespace quorvel {
+
+// What to do about a port this user may not open; the window and the
+// downloader say the same.
+std::string PortAccessAdvice();
 
 class SerialLink final : public Port {
 public:
@@ -33,6 +38,8 @@ public:
     QString PortName() const;
     // The reason of the last failure to open, write or keep the port.
     QString ErrorText() const { return errorText_; }
+    // The last Open failed because this user may not use the device.
+    bool AccessDenied() const { return accessDenied_; }
 
     // Called with every byte received, in order, on the thread of the event
     // loop.
@@ -62,6 +69,7 @@ private:
     int baud_ = slowBaud;
     QString name_;
     bool opening_ = false;
+    bool accessDenied_ = false;
     bool lostPending_ = false;
     // Counts opens and closes, so that a late report of a lost device does
     // not close a port opened after it.

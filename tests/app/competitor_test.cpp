@@ -132,7 +132,10 @@ TEST_F(CompetitorTest, NewLoggerAfterUnlistedOneLocksTheFieldsAgain)
 {
     Identify("9999");
     Type("12");
-    Identify("9999");  // the same logger again: the operator's entry stays
+    // Its track downloaded whole, the same logger again is only re-identified:
+    // the operator's entry stays.
+    window->Driver().log.trackComplete = true;
+    Identify("9999");
     EXPECT_EQ(window->CompetNo->text(), "012");
     Identify("1234");
     EXPECT_EQ(window->CompetNo->text(), "7");

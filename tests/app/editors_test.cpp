@@ -131,6 +131,38 @@ TEST_F(Editors, TaskListEditsReachTheTaskPage)
     EXPECT_TRUE(ReadBytes("tasks.tsv").ends_with("00\t\t\t\r\n"));
 }
 
+TEST_F(Editors, ClosingTheWindowAsksToSaveEditsLeftInAnEditor)
+{
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "saved" : "not saved");
+        const std::string before = ReadBytes("tasks.tsv");
+        QTest::mouseClick(window->EditTasksButton, Qt::LeftButton);
+        TTaskWindowsDlg* tasks = window->TaskWindowsDlg();
+        QLineEdit* cell = OpenCellEditor(tasks);
+        ASSERT_NE(cell, nullptr);
+        cell->selectAll();
+        QTest::keyClicks(cell, "44");
+        QTest::keyClick(cell, Qt::Key_Tab);
+        ASSERT_TRUE(tasks->UnsavedEdits());
+
+        prompts.confirms.clear();
+        prompts.confirmAnswers = {save};
+        window->close();
+        EXPECT_EQ(prompts.confirms, QStringList{"Save the changes to the task windows list?"});
+        const std::string after = ReadBytes("tasks.tsv");
+        if (save) {
+            EXPECT_TRUE(after.starts_with("44\t2026/07/15\t12:12:00\t12:18:00\r\n")) << after;
+        } else {
+            EXPECT_EQ(after, before);
+        }
+        window->show();
+    }
+    // Nothing left unsaved: nothing asked.
+    prompts.confirms.clear();
+    window->close();
+    EXPECT_TRUE(prompts.confirms.isEmpty());
+}
+
 TEST_F(Editors, DiscardedTaskEditsBringTheFileBack)
 {
     window->SelectionControl->setCurrentWidget(window->TabTask);
