@@ -25,7 +25,8 @@ const char* const usageText =
     "  --flip RATE         each byte sent gets one bit flipped with probability RATE\n"
     "  --unplug-after N    close the device after N track records (the logger unplugged)\n"
     "  --once              exit after one complete track transfer\n"
-    "  --help              this text\n";
+    "  --help              this text\n"
+    "  --version           print the version\n";
 
 namespace {
 
@@ -77,6 +78,8 @@ bool ParseOptions(const std::vector<std::string>& args, SimOptions& o, std::stri
         constexpr auto maxUnsigned = std::numeric_limits<unsigned>::max();
         if (name == "--help" || name == "-h") {
             o.help = true;
+        } else if (name == "--version") {
+            o.version = true;
         } else if (name == "--realtime") {
             o.realtime = true;
         } else if (name == "--once") {
@@ -118,7 +121,8 @@ bool ParseOptions(const std::vector<std::string>& args, SimOptions& o, std::stri
             error = "unknown option '" + args[i] + "'";
             return false;
         }
-        if (hasValue && (name == "--help" || name == "-h" || name == "--realtime" || name == "--once")) {
+        if (hasValue && (name == "--help" || name == "-h" || name == "--version" || name == "--realtime" ||
+                         name == "--once")) {
             error = name + " takes no value";
             return false;
         }
