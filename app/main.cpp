@@ -1,18 +1,49 @@
 // quorvel: the operator's window for downloading MLR loggers.
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 
+#include "app/about.h"
 #include "app/mainwindow.h"
 #include "app/prompts.h"
 #include "app/startup.h"
 #include "link/gpstime.h"
+#include "quorvel/version.h"
+
+namespace {
+
+// --help and --version are answered before any window exists, so that they
+// work without a display. The value of --port is never taken for either.
+bool AnswerInfoOption(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--port") == 0) {
+            ++i;
+        } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(quorvel::windowUsage, stdout);
+            return true;
+        } else if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("quorvel %s\n", quorvel::programVersion);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    if (AnswerInfoOption(argc, argv)) return 0;
     quorvel::GpsTimeInit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(quorvel::appTitle));
+    QApplication::setApplicationVersion(QString::fromLatin1(quorvel::programVersion));
+    QApplication::setWindowIcon(quorvel::AppIcon());
+    // Lets the desktop match the window with its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
     try {
         quorvel::QtPrompts prompts;
         const quorvel::StartOptions options = quorvel::ParseCommandLine(QApplication::arguments());

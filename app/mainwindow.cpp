@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <ctime>
 
+#include "app/about.h"
 #include "app/comled.h"
 #include "app/portcombo.h"
 #include "app/prompts.h"
@@ -89,6 +90,7 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     resize(designedWidth, designedHeight);
     setMinimumSize(designedWidth, designedHeight);
     setWindowTitle(QString::fromLatin1(appTitle));
+    AddAboutAction(this);
     PortName->SetPortText(options.portName);
     WriteSegmentHeader();
     if (options.askFolder) ChooseDataFolder(prompts_);

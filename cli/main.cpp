@@ -21,6 +21,7 @@
 #include "platform/qttimers.h"
 #include "platform/seriallink.h"
 #include "platform/systemclock.h"
+#include "quorvel/version.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ struct Options {
     bool utc = false;
     int timeoutSeconds = 0;  // 0: none
     int stallSeconds = defaultStallSeconds;
+    bool help = false;
+    bool version = false;
     quorvel::SaveRequest save;
 };
 
@@ -48,6 +51,7 @@ const char* const usage =
     "                        [--stall-s N] [--log FILE] [--quiet] [--utc]\n"
     "                        [--save-task NN | --save-rows A-B --task NN]\n"
     "                        [--competitor ID] [--names TEXT]\n"
+    "       quorvel-download --help | --version\n"
     "After each completed download:\n"
     "  --save-task NN    save the segments that task NN's window in tasks.tsv overlaps\n"
     "                    (NN exactly as the list writes it, e.g. 03)\n"
@@ -109,6 +113,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             const char* v = value();
             if (!v) return std::nullopt;
             o.save.names = v;
+        } else if (a == "--help") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--once") {
             o.once = true;
         } else if (a == "--quiet") {
@@ -119,6 +127,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             return std::nullopt;
         }
     }
+    if (o.help || o.version) return o;
     if (o.port.empty()) return std::nullopt;
     // --task names the task of a row range; the competitor options only
     // make sense with a save.
@@ -189,6 +198,14 @@ int main(int argc, char** argv) {
         return exitUsage;
     }
     Options& opt = *options;
+    if (opt.help) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    if (opt.version) {
+        std::printf("quorvel-download %s\n", quorvel::programVersion);
+        return 0;
+    }
 
     std::error_code ec;
     std::filesystem::create_directories(opt.data, ec);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "quorvel/version.h"
 #include "sim/options.h"
 #include "sim/pty.h"
 #include "sim/simulator.h"
@@ -84,6 +85,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(usageText, stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("quorvel-sim %s\n", quorvel::programVersion);
         return 0;
     }
     if (!InstallStopHandlers()) {

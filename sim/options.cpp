@@ -28,7 +28,8 @@ const char* const usageText =
     "  --stall-after N     fall silent after about N track records (a stuck logger)\n"
     "  --stall-ms MS       with --stall-after: resume after MS (default: stay silent)\n"
     "  --once              exit after one complete track transfer\n"
-    "  --help              this text\n";
+    "  --help              this text\n"
+    "  --version           print the version\n";
 
 namespace {
 
@@ -80,6 +81,8 @@ bool ParseOptions(const std::vector<std::string>& args, SimOptions& o, std::stri
         constexpr auto maxUnsigned = std::numeric_limits<unsigned>::max();
         if (name == "--help" || name == "-h") {
             o.help = true;
+        } else if (name == "--version") {
+            o.version = true;
         } else if (name == "--realtime") {
             o.realtime = true;
         } else if (name == "--once") {
@@ -133,7 +136,8 @@ bool ParseOptions(const std::vector<std::string>& args, SimOptions& o, std::stri
             error = "unknown option '" + args[i] + "'";
             return false;
         }
-        if (hasValue && (name == "--help" || name == "-h" || name == "--realtime" || name == "--once")) {
+        if (hasValue && (name == "--help" || name == "-h" || name == "--version" || name == "--realtime" ||
+                         name == "--once")) {
             error = name + " takes no value";
             return false;
         }

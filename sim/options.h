@@ -31,6 +31,7 @@ struct SimOptions {
     bool once = false;
     std::string linkPath;
     bool help = false;
+    bool version = false;
 };
 
 // Fills options from argv[1..]; false with a message on a bad command line.
