@@ -1,5 +1,7 @@
 #include "lists/taskwindowsdlg.h"
 
+#include "lists/listtext.h"
+
 namespace quorvel {
 
 namespace {
@@ -61,7 +63,7 @@ void TTaskWindowsDlg::SendTaskNumbers()
     if (!taskNumbers_) return;
     QStringList numbers;
     numbers.reserve(static_cast<qsizetype>(tasks_.rows.size()));
-    for (const auto& row : tasks_.rows) numbers.append(QString::fromStdString(row[0]));
+    for (const auto& row : tasks_.rows) numbers.append(DecodeText(row[0], tasks_.encoding));
     taskNumbers_(numbers);
 }
 
