@@ -45,10 +45,14 @@ QString DecodeEightBit(std::string_view bytes)
     return text;
 }
 
-// Valid UTF-8 only. Done here rather than by Qt, which drops a leading byte
-// order mark: a cell must read back as the bytes it came from.
+// Valid UTF-8 only. Qt reads it exactly but drops a leading byte order
+// mark, and a cell must read back as the bytes it came from: such a text is
+// read here.
 QString DecodeUtf8(std::string_view bytes)
 {
+    if (!bytes.starts_with("\xEF\xBB\xBF")) {
+        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    }
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
     std::size_t i = 0;
