@@ -18,6 +18,7 @@
 #include "app/prompts.h"
 #include "download/driver.h"
 #include "download/selection.h"
+#include "lists/listtext.h"
 #include "lists/serialnumbersdlg.h"
 #include "lists/taskwindowsdlg.h"
 #include "platform/qttimers.h"
@@ -33,10 +34,9 @@ constexpr int designedWidth = 716;
 constexpr std::chrono::milliseconds portRetryPeriod{1000};
 constexpr int designedHeight = 559;
 
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+// Status and dialogue lines may carry a name or a serial number as bytes:
+// shown as they read, never as replacement marks.
+QString ToQString(std::string_view text) { return DecodeShown(text); }
 
 // The editors are not modal: the operator may leave one open while working
 // in the window, and a second press brings it to the front.
@@ -81,6 +81,7 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     connect(PortName, &PortCombo::PortChosen, this, &TMainForm::PortNameChange);
     connect(DownloadButton, &QPushButton::clicked, this, &TMainForm::DownloadButtonClick);
     connect(CompetNo, &QLineEdit::textChanged, this, &TMainForm::CompetNoChange);
+    PilotNames->setValidator(new EncodableText([this] { return loggers_.encoding; }, PilotNames));
     CompetNo->installEventFilter(this);
     connect(ButtonSN, &QPushButton::clicked, this, &TMainForm::ButtonSNClick);
     ConnectSelection();
@@ -205,8 +206,8 @@ void TMainForm::CompetNoChange()
 void TMainForm::CompetNoExit()
 {
     // The same rule as the downloader's, so both read an id alike.
-    const CheckedId id = CheckCompetitorId(CompetNo->text().toStdString());
-    CompetNo->setText(QString::fromStdString(id.text));
+    const CheckedId id = CheckCompetitorId(BytesOf(*CompetNo, loggers_.encoding));
+    CompetNo->setText(QString::fromLatin1(id.text));
     if (!id.valid) prompts_.Beep();
 }
 
@@ -317,13 +318,15 @@ void TMainForm::ShowLoggerIdentity(std::string_view serial, std::string_view typ
                                    const std::optional<std::string>& competitorId,
                                    const std::optional<std::string>& competitorNames)
 {
-    LoggerSN->setText(ToQString(serial));
+    ShowBytes(*LoggerSN, serial, DetectEncoding(serial));
     LoggerType->setText(ToQString(type));
     // A listed logger's competitor is fixed; an unlisted one is typed in.
-    CompetNo->setText(competitorId ? QString::fromStdString(*competitorId) : QStringLiteral("???"));
+    // The list's bytes stay with the fields, to be saved exactly as read.
+    if (competitorId) ShowBytes(*CompetNo, *competitorId, loggers_.encoding);
+    else CompetNo->setText(QStringLiteral("???"));
     SetEditable(CompetNo, !competitorId);
-    PilotNames->setText(competitorNames ? QString::fromStdString(*competitorNames)
-                                        : QStringLiteral("????????????"));
+    if (competitorNames) ShowBytes(*PilotNames, *competitorNames, loggers_.encoding);
+    else PilotNames->setText(QStringLiteral("????????????"));
     SetEditable(PilotNames, !competitorNames);
 }
 

@@ -19,13 +19,28 @@
 #include "app/mainwindow.h"
 #include "app/prompts.h"
 #include "download/driver.h"
+#include "lists/listtext.h"
 
 namespace quorvel {
 
 namespace {
 
-std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
-std::string Text(const QComboBox* combo) { return combo->currentText().toStdString(); }
+// The competitor fields and the task choices stand for bytes of the lists:
+// what the operator did not change goes back exactly as it was read, what he
+// typed in the encoding of the list it belongs with.
+std::string Text(const QLineEdit* edit, const LoggerList& loggers)
+{
+    return BytesOf(*edit, loggers.encoding);
+}
+std::string Text(const QComboBox* combo, const TaskList& tasks)
+{
+    return EncodeText(combo->currentText(), tasks.encoding);
+}
+// A task number of the list as the task choices show it.
+QString Shown(const std::string& task, const TaskList& tasks)
+{
+    return DecodeText(task, tasks.encoding);
+}
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 // A combo box text set by the program: the operator's change handlers must
@@ -36,11 +51,13 @@ void SetComboText(QComboBox* combo, const QString& text)
     combo->setEditText(text);
 }
 
-std::vector<std::string> ComboItems(const QComboBox* combo)
+std::vector<std::string> ComboItems(const QComboBox* combo, const TaskList& tasks)
 {
     std::vector<std::string> items;
     items.reserve(static_cast<std::size_t>(combo->count()));
-    for (int i = 0; i < combo->count(); ++i) items.push_back(combo->itemText(i).toStdString());
+    for (int i = 0; i < combo->count(); ++i) {
+        items.push_back(EncodeText(combo->itemText(i), tasks.encoding));
+    }
     return items;
 }
 
@@ -96,8 +113,8 @@ void TMainForm::SelectTableRows(int top, int bottom)
 void TMainForm::UpdateManualSelection()
 {
     const auto [top, bottom] = SelectedRows();
-    if (!selection_.UpdateManual(driver_->log, top, bottom, Text(ManTask), Text(CompetNo),
-                                 driver_->showLocalTime)) {
+    if (!selection_.UpdateManual(driver_->log, top, bottom, Text(ManTask, tasks_),
+                                 Text(CompetNo, loggers_), driver_->showLocalTime)) {
         return;
     }
     ShowManualSelection();
@@ -116,8 +133,8 @@ void TMainForm::ShowManualSelection()
 void TMainForm::UpdateTaskSelection()
 {
     const bool complete = DownloadButton->text().toStdString() == captionForce;
-    const auto update =
-        selection_.UpdateTask(driver_->log, Text(WindowTask), Text(CompetNo), complete);
+    const auto update = selection_.UpdateTask(driver_->log, Text(WindowTask, tasks_),
+                                              Text(CompetNo, loggers_), complete);
     if (update == SelectionState::TaskUpdate::Unchanged) return;
     const TaskSelection& task = selection_.task;
     if (update == SelectionState::TaskUpdate::Selected) {
@@ -141,7 +158,7 @@ void TMainForm::ShowTaskWindow()
 
 void TMainForm::WindowTaskChange()
 {
-    selection_.SetTaskWindow(tasks_, Text(WindowTask), driver_->showLocalTime);
+    selection_.SetTaskWindow(tasks_, Text(WindowTask, tasks_), driver_->showLocalTime);
     ShowTaskWindow();
     UpdateTaskSelection();
 }
@@ -151,14 +168,14 @@ void TMainForm::FillTaskNumbers(const QStringList& taskColumn)
     const QString chosen = WindowTask->currentText();
     std::vector<std::string> items;
     items.reserve(static_cast<std::size_t>(taskColumn.size()));
-    for (const QString& task : taskColumn) items.push_back(task.toStdString());
+    for (const QString& task : taskColumn) items.push_back(EncodeText(task, tasks_.encoding));
     std::sort(items.begin(), items.end());
     {
         const QSignalBlocker quiet(WindowTask);
         WindowTask->clear();
-        for (const std::string& item : items) WindowTask->addItem(ToQString(item));
+        for (const std::string& item : items) WindowTask->addItem(Shown(item, tasks_));
     }
-    SetComboText(WindowTask, ToQString(PickTask(items, chosen.toStdString())));
+    SetComboText(WindowTask, Shown(PickTask(items, EncodeText(chosen, tasks_.encoding)), tasks_));
     WindowTaskChange();
 }
 
@@ -175,7 +192,9 @@ void TMainForm::SelectionControlChange()
     } else if (page == TabTask) {
         if (page != lastSelectionPage_) {
             lastSelectionPage_ = page;
-            SetComboText(WindowTask, ToQString(PickTask(ComboItems(WindowTask), Text(ManTask))));
+            SetComboText(WindowTask, Shown(PickTask(ComboItems(WindowTask, tasks_),
+                                                    Text(ManTask, tasks_)),
+                                           tasks_));
             // Until a task window selects rows, the page holds the rows it found.
             heldRows_ = SelectedRows();
         }
@@ -218,14 +237,16 @@ void TMainForm::ShowSaveResult(const SaveResult& result)
 
 void TMainForm::ManSaveClick()
 {
-    ShowSaveResult(selection_.SaveManual(driver_->log, Text(ManTask), Text(CompetNo),
-                                         Text(PilotNames), clock_->Now()));
+    ShowSaveResult(selection_.SaveManual(driver_->log, Text(ManTask, tasks_),
+                                         Text(CompetNo, loggers_), Text(PilotNames, loggers_),
+                                         clock_->Now()));
 }
 
 void TMainForm::TimeSaveClick()
 {
-    ShowSaveResult(selection_.SaveTask(driver_->log, Text(WindowTask), Text(CompetNo),
-                                       Text(PilotNames), clock_->Now()));
+    ShowSaveResult(selection_.SaveTask(driver_->log, Text(WindowTask, tasks_),
+                                       Text(CompetNo, loggers_), Text(PilotNames, loggers_),
+                                       clock_->Now()));
 }
 
 void TMainForm::TimeZoneClick()

@@ -1,10 +1,14 @@
 #include "lists/listeditordlg.h"
 
+#include <QCloseEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTimer>
 
 namespace quorvel {
 
@@ -44,6 +48,25 @@ void FitHeaderFont(QHeaderView& header, const ListGridLayout& layout)
 
 }  // namespace
 
+GuardedCursor::GuardedCursor(QAbstractItemModel* model, QObject* parent,
+                             std::function<bool(bool)> held)
+    : QItemSelectionModel(model, parent), held_(std::move(held))
+{
+}
+
+void GuardedCursor::setCurrentIndex(const QModelIndex& index, SelectionFlags command)
+{
+    if (index != currentIndex() && held_ && held_(true)) return;
+    QItemSelectionModel::setCurrentIndex(index, command);
+}
+
+void GuardedCursor::select(const QItemSelection& selection, SelectionFlags command)
+{
+    // A click elsewhere would highlight the cell the cursor could not reach.
+    if (!selection.contains(currentIndex()) && held_ && held_(false)) return;
+    QItemSelectionModel::select(selection, command);
+}
+
 bool BlankAfterTrim(const std::string& text) noexcept
 {
     for (const char c : text) {
@@ -69,6 +92,12 @@ TListEditorDlg::TListEditorDlg(std::unique_ptr<ListRowsAccess> rows, const ListG
     grid_ = new ListGrid(this);
     grid_->setObjectName(layout.gridName);
     grid_->setModel(model_);
+    QItemSelectionModel* plain = grid_->selectionModel();
+    cursor_ = new GuardedCursor(model_, grid_, [this](bool complain) {
+        return complain ? RefuseLeaving() : HeldEditor() != nullptr;
+    });
+    grid_->setSelectionModel(cursor_);
+    delete plain;
     grid_->setItemDelegate(delegate_);
     // The grid sits inside the frame, clear of its border.
     grid_->setGeometry(Bevel1->geometry().adjusted(2, 2, -2, -2));
@@ -95,6 +124,8 @@ TListEditorDlg::TListEditorDlg(std::unique_ptr<ListRowsAccess> rows, const ListG
 
     grid_->keyDown = [this](QKeyEvent* event) { return GridKeyDown(event); };
     delegate_->editorKeys = [this](QKeyEvent* event) { return EditorKey(event); };
+    delegate_->encoding = [this] { return model_->Encoding(); };
+    delegate_->leavingRefused = [this] { return RefuseLeaving(); };
     connect(delegate_, &MaskedCellDelegate::EditText, this, &TListEditorDlg::GridSetEditText);
     connect(OKBtn, &QPushButton::clicked, this, &TListEditorDlg::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TListEditorDlg::CancelBtnClick);
@@ -102,8 +133,56 @@ TListEditorDlg::TListEditorDlg(std::unique_ptr<ListRowsAccess> rows, const ListG
     grid_->setCurrentIndex(model_->index(0, 0));
 }
 
+TListEditorDlg::~TListEditorDlg()
+{
+    // The grid goes after this part of the dialog: its cursor must no longer
+    // ask it anything.
+    cursor_->Release();
+}
+
+QLineEdit* TListEditorDlg::HeldEditor() const
+{
+    const QModelIndex current = grid_->currentIndex();
+    auto* editor = qobject_cast<QLineEdit*>(grid_->indexWidget(current));
+    if (editor == nullptr || !delegate_->HoldsIncompleteEntry(*editor, current.column())) return nullptr;
+    return editor;
+}
+
+bool TListEditorDlg::RefuseLeaving()
+{
+    QLineEdit* editor = HeldEditor();
+    if (editor == nullptr) return false;
+    if (!complaintDue_) {
+        complaintDue_ = true;
+        // Told once control is back in the event loop, not from inside the
+        // grid's handling of the click or key that tried to leave.
+        const int column = grid_->currentIndex().column();
+        QTimer::singleShot(0, this, [this, column] { Complain(column); });
+    }
+    return true;
+}
+
+void TListEditorDlg::Complain(int column)
+{
+    complaintDue_ = false;
+    Prompts().Error(delegate_->IncompleteText(column));
+    // Back to the entry that wants finishing.
+    if (QLineEdit* editor = HeldEditor()) editor->setFocus(Qt::OtherFocusReason);
+}
+
+void TListEditorDlg::closeEvent(QCloseEvent* event)
+{
+    if (RefuseLeaving()) {
+        event->ignore();
+        return;
+    }
+    TOKBottomDlg::closeEvent(event);
+}
+
 void TListEditorDlg::OKBtnClick()
 {
+    // A half typed entry is not saved, nor left behind in the list.
+    if (RefuseLeaving()) return;
     SaveList();
     // Saved (or refused with its message): nothing is left to ask about.
     modified_ = false;
@@ -160,6 +239,7 @@ bool TListEditorDlg::GridKeyDown(QKeyEvent* event)
 
     const int column = current.column();
     if (key == Qt::Key_Down) {
+        if (RefuseLeaving()) return true;
         model_->AppendRow();
         grid_->setCurrentIndex(model_->index(last + 1, column));
         return true;
@@ -168,6 +248,7 @@ bool TListEditorDlg::GridKeyDown(QKeyEvent* event)
     // The cursor leaves the row first, so that its editor closes before the
     // row goes.
     grid_->setCurrentIndex(model_->index(last - 1, column));
+    if (grid_->currentIndex().row() != last - 1) return true;
     model_->RemoveLastRow();
     return true;
 }

@@ -2,6 +2,7 @@
 // What the task windows editor and the logger list editor share: a grid
 // over the list's own rows, the change tracking, the keys that add and
 // remove the last row, and the OK / Cancel / Help buttons.
+#include <QItemSelectionModel>
 #include <QStringList>
 #include <QTableView>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "lists/maskdelegate.h"
 #include "lists/okbottomdlg.h"
 
+class QLineEdit;
 class QPushButton;
 
 namespace quorvel {
@@ -30,6 +32,23 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The grid's cursor, which stays where it is while the cell it is on holds
+// an entry that may not be left: every move, by key, mouse or program, goes
+// through here.
+class GuardedCursor final : public QItemSelectionModel {
+public:
+    // held(complain): whether the cursor must stay; with complain, the
+    // operator is told why.
+    GuardedCursor(QAbstractItemModel* model, QObject* parent, std::function<bool(bool)> held);
+    void setCurrentIndex(const QModelIndex& index, SelectionFlags command) override;
+    void select(const QItemSelection& selection, SelectionFlags command) override;
+    using QItemSelectionModel::select;
+    void Release() { held_ = nullptr; }
+
+private:
+    std::function<bool(bool complain)> held_;
 };
 
 // A cell is blank when nothing but blanks and control characters is left
@@ -51,6 +70,8 @@ class TListEditorDlg : public TOKBottomDlg {
     Q_OBJECT
 public:
     static constexpr int rowHeight = 16;
+
+    ~TListEditorDlg() override;
 
     QPushButton* HelpBtn = nullptr;
 
@@ -91,19 +112,29 @@ protected:
     ListPrompts& Prompts() { return *prompts_; }
 
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     bool EditorKey(QKeyEvent* event);
+    // The open cell editor holds a half typed masked entry: the operator
+    // must complete or clear it before the cursor or the dialog may go. True
+    // then, with the complaint on its way.
+    bool RefuseLeaving();
+    // The open cell editor when it holds such an entry, else nullptr.
+    QLineEdit* HeldEditor() const;
+    void Complain(int column);
 
     std::unique_ptr<QtListPrompts> ownPrompts_;
     ListPrompts* prompts_ = nullptr;
     ListTableModel* model_ = nullptr;
     ListGrid* grid_ = nullptr;
     MaskedCellDelegate* delegate_ = nullptr;
+    GuardedCursor* cursor_ = nullptr;
     // The cell and text of the last edit report.
     int editColumn_ = -1;
     int editRow_ = -1;
     QString editText_;
+    bool complaintDue_ = false;
 };
 
 }  // namespace quorvel

@@ -1,5 +1,7 @@
 #include "lists/listmodel.h"
 
+#include "lists/listtext.h"
+
 namespace quorvel {
 
 ListTableModel::ListTableModel(std::unique_ptr<ListRowsAccess> rows, QStringList headers,
@@ -29,7 +31,7 @@ bool ListTableModel::InRange(const QModelIndex& index) const
 QVariant ListTableModel::data(const QModelIndex& index, int role) const
 {
     if (!InRange(index) || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-    return QString::fromStdString(rows_->Cell(index.row(), index.column()));
+    return DecodeText(rows_->Cell(index.row(), index.column()), rows_->Encoding());
 }
 
 QVariant ListTableModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -50,7 +52,9 @@ Qt::ItemFlags ListTableModel::flags(const QModelIndex& index) const
 bool ListTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (!InRange(index) || role != Qt::EditRole) return false;
-    std::string text = value.toString().toStdString();
+    // Stored in the list's own encoding; a cell that reads the same as
+    // before keeps its bytes untouched.
+    std::string text = EncodeText(value.toString(), rows_->Encoding());
     if (text == rows_->Cell(index.row(), index.column())) return true;
     rows_->SetCell(index.row(), index.column(), std::move(text));
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});

@@ -22,6 +22,8 @@ public:
     virtual void SetCell(int row, int column, std::string text) = 0;
     virtual void AppendRow() = 0;
     virtual void RemoveLastRow() = 0;
+    // How the cells' bytes read as characters.
+    virtual TextEncoding Encoding() const = 0;
 };
 
 template <std::size_t Columns>
@@ -40,6 +42,7 @@ public:
     }
     void AppendRow() override { list_.rows.emplace_back(); }
     void RemoveLastRow() override { list_.rows.pop_back(); }
+    TextEncoding Encoding() const override { return list_.encoding; }
 
 private:
     ListRows<Columns>& list_;
@@ -60,6 +63,7 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     const std::string& Cell(int row, int column) const { return rows_->Cell(row, column); }
+    TextEncoding Encoding() const { return rows_->Encoding(); }
     void AppendRow();
     // Keeps at least one row: the list is never without one.
     bool RemoveLastRow();

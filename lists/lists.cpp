@@ -115,6 +115,50 @@ std::optional<std::string> Cell(const auto* row, std::size_t column) {
 
 }  // namespace
 
+bool IsValidUtf8(std::string_view bytes) noexcept
+{
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        // The second byte's range rules out overlong forms, surrogates and
+        // code points past U+10FFFF.
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (bytes.size() - i < length) return false;
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        if (second < low || second > high) return false;
+        for (std::size_t k = 2; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if (next < 0x80 || next > 0xBF) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+TextEncoding DetectEncoding(std::string_view bytes) noexcept
+{
+    return IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::EightBit;
+}
+
 template <std::size_t Columns>
 std::vector<std::array<std::string, Columns>> ParseListText(std::string_view text) {
     std::vector<std::array<std::string, Columns>> rows;
@@ -149,9 +193,11 @@ bool ListRows<Columns>::Load(const std::filesystem::path& file) {
     std::string bytes;
     if (!ReadWholeFile(file, bytes)) {
         rows.assign(1, Row{});
+        encoding = TextEncoding::Utf8;
         return false;
     }
     rows = ParseListText<Columns>(bytes);
+    encoding = DetectEncoding(bytes);
     return true;
 }
 

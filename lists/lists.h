@@ -12,15 +12,33 @@ namespace quorvel {
 inline constexpr const char* tasksFileName = "tasks.tsv";
 inline constexpr const char* loggersFileName = "loggers.tsv";
 
+// How a list's bytes read as characters. The rows keep the file's bytes
+// whatever the answer; it only decides how a cell is shown and how what the
+// operator types is stored, so that a name written on another machine comes
+// back to the files exactly as it was read.
+enum class TextEncoding {
+    Utf8,      // valid UTF-8 (plain ASCII included)
+    EightBit,  // one byte a character, shown with the Western code page
+};
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+bool IsValidUtf8(std::string_view bytes) noexcept;
+// A text that is valid UTF-8 as a whole is UTF-8; any other is 8-bit.
+TextEncoding DetectEncoding(std::string_view bytes) noexcept;
+
 // Rows of a list with a fixed number of columns. There is always at least
 // one row (an empty list is one blank row), as the editors show it.
 template <std::size_t Columns>
 struct ListRows {
     using Row = std::array<std::string, Columns>;
     std::vector<Row> rows{Row{}};
+    // Decided from the whole file when it is read; a list that could not be
+    // read (or has no bytes) takes UTF-8.
+    TextEncoding encoding = TextEncoding::Utf8;
 
-    // Replaces all rows from the file, one row per line whatever its length;
-    // false (one blank row left) when it cannot be read.
+    // Replaces all rows from the file, one row per line whatever its length,
+    // and decides the encoding; false (one blank row left) when it cannot be
+    // read.
     bool Load(const std::filesystem::path& file);
     // Writes every row, blank ones included, "\t"-separated with CR LF,
     // through a temporary file ("<file>.tmp") renamed over the list. False on

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 
+#include "lists/listtext.h"
+
 namespace quorvel {
 
 namespace {
@@ -12,7 +14,13 @@ namespace {
 // that does not fit the mask is never rewritten by visiting it.
 constexpr const char* operatorEdited = "quorvelOperatorEdited";
 constexpr const char* filled = "quorvelFilled";
+constexpr const char* editedColumn = "quorvelColumn";
 }  // namespace
+
+CellTextCleaner::CellTextCleaner(QObject* parent, std::function<TextEncoding()> encoding)
+    : QValidator(parent), encoding_(std::move(encoding))
+{
+}
 
 QValidator::State CellTextCleaner::validate(QString& input, int& pos) const
 {
@@ -23,6 +31,14 @@ QValidator::State CellTextCleaner::validate(QString& input, int& pos) const
                             static_cast<int>(cleaned.size()));
         pos = std::max(pos, 0);
         input = cleaned;
+    }
+    if (encoding_) {
+        const TextEncoding encoding = encoding_();
+        const QString kept = DropUnencodable(input, encoding);
+        if (kept != input) {
+            pos = static_cast<int>(DropUnencodable(input.left(pos), encoding).size());
+            input = kept;
+        }
     }
     return Acceptable;
 }
@@ -56,6 +72,26 @@ QString MaskedCellDelegate::InputMask(int column) const
     return editing != nullptr ? editing->inputMask : QString();
 }
 
+QString MaskedCellDelegate::IncompleteText(int column) const
+{
+    const CellEditing* editing = Column(column);
+    return editing != nullptr ? editing->incomplete : QString();
+}
+
+bool MaskedCellDelegate::HoldsIncompleteEntry(const QLineEdit& editor, int column) const
+{
+    const QString mask = InputMask(column);
+    if (mask.isEmpty() || !editor.property(operatorEdited).toBool()) return false;
+    if (editor.hasAcceptableInput()) return false;
+    auto untouched = untouched_.find(column);
+    if (untouched == untouched_.end()) {
+        QLineEdit probe;
+        probe.setInputMask(mask);
+        untouched = untouched_.emplace(column, probe.text()).first;
+    }
+    return editor.text() != untouched->second;
+}
+
 QString MaskedCellDelegate::CellText(const QLineEdit& editor, int column) const
 {
     const CellEditing* editing = Column(column);
@@ -68,9 +104,10 @@ QWidget* MaskedCellDelegate::createEditor(QWidget* parent, const QStyleOptionVie
 {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
+    editor->setProperty(editedColumn, index.column());
     const QString mask = InputMask(index.column());
     if (mask.isEmpty()) {
-        editor->setValidator(new CellTextCleaner(editor));
+        editor->setValidator(new CellTextCleaner(editor, encoding));
     } else {
         editor->setInputMask(mask);
     }
@@ -112,11 +149,45 @@ void MaskedCellDelegate::setModelData(QWidget* widget, QAbstractItemModel* model
     model->setData(index, CellText(*editor, index.column()), Qt::EditRole);
 }
 
+bool MaskedCellDelegate::MaskedKey(QLineEdit& editor, const QKeyEvent& key)
+{
+    // Qt would keep any masked cell whose mask is not filled, an empty one
+    // too, and say nothing: here an empty cell may be left, and a half
+    // typed one is refused with a word to the operator.
+    QAbstractItemDelegate::EndEditHint hint = QAbstractItemDelegate::SubmitModelCache;
+    switch (key.key()) {
+    case Qt::Key_Tab:
+        hint = QAbstractItemDelegate::EditNextItem;
+        break;
+    case Qt::Key_Backtab:
+        hint = QAbstractItemDelegate::EditPreviousItem;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        break;
+    default:
+        return false;
+    }
+    if (leavingRefused && leavingRefused()) return true;
+    emit commitData(&editor);
+    emit closeEditor(&editor, hint);
+    return true;
+}
+
 bool MaskedCellDelegate::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && editorKeys) {
+    auto* editor = qobject_cast<QLineEdit*>(watched);
+    if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (editorKeys(key)) return true;
+        if (editorKeys && editorKeys(key)) return true;
+        if (editor != nullptr && !editor->inputMask().isEmpty() && MaskedKey(*editor, *key)) {
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusOut && editor != nullptr) {
+        // A half typed entry keeps its editor when the focus goes (to a
+        // button, a message, another window): the cell is only left through
+        // the grid, which asks first.
+        if (HoldsIncompleteEntry(*editor, editor->property(editedColumn).toInt())) return false;
     }
     return QStyledItemDelegate::eventFilter(watched, event);
 }

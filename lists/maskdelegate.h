@@ -5,7 +5,10 @@
 #include <QStyledItemDelegate>
 #include <QValidator>
 #include <functional>
+#include <map>
 #include <vector>
+
+#include "lists/lists.h"
 
 class QKeyEvent;
 class QLineEdit;
@@ -18,15 +21,22 @@ struct CellEditing {
     // The cell keeps the editor's displayed text, blanks and the mask's
     // literals included ("    /  /  "); otherwise only what was typed.
     bool keepsBlanks = false;
+    // What the operator is told when he leaves a masked cell half typed.
+    QString incomplete;
 };
 
 // Keeps a tab or a line break (typed, pasted or dropped) out of a cell: in
 // the list file they would split the field or the row. Each becomes a blank.
+// With an encoding, characters the list's file cannot hold are left out too.
 class CellTextCleaner final : public QValidator {
 public:
-    using QValidator::QValidator;
+    explicit CellTextCleaner(QObject* parent = nullptr,
+                             std::function<TextEncoding()> encoding = {});
     State validate(QString& input, int& pos) const override;
     static QString Clean(QString text);
+
+private:
+    std::function<TextEncoding()> encoding_;
 };
 
 class MaskedCellDelegate final : public QStyledItemDelegate {
@@ -37,10 +47,21 @@ public:
     // Keys the editor passes on to the grid and the dialog before it sees
     // them itself (Up, Down, Escape); true when the key was dealt with.
     std::function<bool(QKeyEvent*)> editorKeys;
+    // The encoding of the list edited: free text keeps to what it can hold.
+    std::function<TextEncoding()> encoding;
+    // Asked before Tab, Backtab, Return or Enter take the operator out of a
+    // masked cell; true when he must stay (and has been told why).
+    std::function<bool()> leavingRefused;
 
     // What a cell holds when its editor shows this text.
     QString CellText(const QLineEdit& editor, int column) const;
     QString InputMask(int column) const;
+    // The operator has typed into this masked cell, and some but not all of
+    // the positions the mask requires are filled. A cell typed empty again
+    // is no incomplete entry, and neither is one he has only passed through.
+    bool HoldsIncompleteEntry(const QLineEdit& editor, int column) const;
+    // The complaint about an incomplete entry in the column.
+    QString IncompleteText(int column) const;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
@@ -58,8 +79,11 @@ protected:
 
 private:
     const CellEditing* Column(int column) const;
+    bool MaskedKey(QLineEdit& editor, const QKeyEvent& key);
 
     std::vector<CellEditing> columns_;
+    // What an untouched editor of each masked column gives as its text.
+    mutable std::map<int, QString> untouched_;
 };
 
 }  // namespace quorvel

@@ -13,7 +13,13 @@ ListGridLayout LoggerGridLayout()
                       QStringLiteral("Comp Name(s)")};
     layout.columnWidths = {110, 54, 202};
     // The id keeps only the digits typed: an id never typed stays empty.
-    layout.editing = {{}, {QStringLiteral("999;?"), false}, {}};
+    layout.editing = {
+        {},
+        {QStringLiteral("999;?"), false,
+         QStringLiteral("Comp # takes three digits, for example 007. Complete it or clear the "
+                        "cell.")},
+        {},
+    };
     layout.clientWidth = TSerialNumbersDlg::clientWidth;
     layout.frameWidth = TSerialNumbersDlg::frameWidth;
     return layout;

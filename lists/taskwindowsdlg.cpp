@@ -1,5 +1,7 @@
 #include "lists/taskwindowsdlg.h"
 
+#include "lists/listtext.h"
+
 namespace quorvel {
 
 namespace {
@@ -14,11 +16,19 @@ ListGridLayout TaskGridLayout()
     layout.columnWidths = {48, 109, 89, 90};
     // Every column keeps its blanks and literals: the file holds a date or
     // time with its slashes and colons in their places.
+    // A cell is either complete or blank: a half typed one would later read
+    // as another task or no time at all.
     layout.editing = {
-        {QStringLiteral("99"), true},
-        {QStringLiteral("9999/99/99"), true},
-        {QStringLiteral("09:99:99"), true},
-        {QStringLiteral("09:99:99"), true},
+        {QStringLiteral("99"), true,
+         QStringLiteral("Task # takes two digits, for example 03. Complete it or clear the cell.")},
+        {QStringLiteral("9999/99/99"), true,
+         QStringLiteral("The date takes every digit: yyyy/mm/dd. Complete it or clear the cell.")},
+        {QStringLiteral("09:99:99"), true,
+         QStringLiteral("Start takes hours, minutes and seconds: hh:mm:ss. Complete it or clear "
+                        "the cell.")},
+        {QStringLiteral("09:99:99"), true,
+         QStringLiteral("Finish takes hours, minutes and seconds: hh:mm:ss. Complete it or clear "
+                        "the cell.")},
     };
     layout.clientWidth = TTaskWindowsDlg::clientWidth;
     layout.clientHeight = TTaskWindowsDlg::clientHeight;
@@ -61,7 +71,7 @@ void TTaskWindowsDlg::SendTaskNumbers()
     if (!taskNumbers_) return;
     QStringList numbers;
     numbers.reserve(static_cast<qsizetype>(tasks_.rows.size()));
-    for (const auto& row : tasks_.rows) numbers.append(QString::fromStdString(row[0]));
+    for (const auto& row : tasks_.rows) numbers.append(DecodeText(row[0], tasks_.encoding));
     taskNumbers_(numbers);
 }
 

@@ -86,13 +86,25 @@ inline QLineEdit* CurrentEditor(ListGrid& grid)
     return qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex()));
 }
 
+// Key presses that type text, characters past ASCII included (QTest's
+// own key clicks take ASCII only).
+inline void KeyText(QWidget* widget, const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, length),
+                            Qt::NoModifier);
+        i += length - 1;
+    }
+}
+
 // Types text into the cell at (row, column), replacing what it shows.
 inline void Type(ListGrid& grid, int row, int column, const QString& text)
 {
     QLineEdit* editor = Enter(grid, row, column);
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
-    QTest::keyClicks(editor, text);
+    KeyText(editor, text);
 }
 
 }  // namespace quorvel::testing

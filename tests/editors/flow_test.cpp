@@ -82,7 +82,7 @@ TEST_F(LoggerEditor, OkWritesTheEditedListByteForByte)
     Write(loggersFileName, loggerFile);
     Make();
     Open(*dialog);
-    Type(Grid(), 1, 1, QStringLiteral("7"));
+    Type(Grid(), 1, 1, QStringLiteral("070"));
     Type(Grid(), 0, 2, QStringLiteral("Ann Lee"));
     QTest::keyClick(Enter(Grid(), 1, 0), Qt::Key_Down);
     QTest::keyClick(CurrentEditor(Grid()), Qt::Key_Down);
@@ -94,7 +94,7 @@ TEST_F(LoggerEditor, OkWritesTheEditedListByteForByte)
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(prompts.errors.isEmpty());
     EXPECT_TRUE(test::SameBytes("A100\t001\tAnn Lee\r\n"
-                                "B200\t7\tBob and Eve\r\n"
+                                "B200\t070\tBob and Eve\r\n"
                                 "\t\t\r\n"
                                 "C300\t012\t\r\n",
                                 Read(loggersFileName)));
@@ -116,18 +116,18 @@ TEST_F(TaskEditor, OkWritesTheTypedMaskedCellsAndSendsTheTaskNumbers)
     Open(*dialog);
     notified.clear();
     QTest::keyClick(Enter(Grid(), 1, 0), Qt::Key_Down);
-    Type(Grid(), 2, 0, QStringLiteral("3"));
+    Type(Grid(), 2, 0, QStringLiteral("03"));
     Type(Grid(), 2, 1, QStringLiteral("20240503"));
     Type(Grid(), 2, 2, QStringLiteral("093000"));
-    Type(Grid(), 2, 3, QStringLiteral("1015"));
+    Type(Grid(), 2, 3, QStringLiteral("101500"));
     Enter(Grid(), 2, 0);  // a visited cell the operator does not change stays as typed
 
     dialog->OKBtn->click();
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_TRUE(test::SameBytes(std::string(taskFile) + "3 \t2024/05/03\t09:30:00\t10:15:  \r\n",
+    EXPECT_TRUE(test::SameBytes(std::string(taskFile) + "03\t2024/05/03\t09:30:00\t10:15:00\r\n",
                                 Read(tasksFileName)));
     EXPECT_EQ(notified, (QList<QStringList>{
-                            {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("3 ")}}));
+                            {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")}}));
 }
 
 TEST_F(TaskEditor, AnEmptyFileSavesAsOneLineOfThreeTabs)

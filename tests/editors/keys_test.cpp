@@ -111,7 +111,7 @@ TEST_P(LastRowKeys, UpOnABlankLastRowRemovesItAndStaysInTheColumn)
 TEST_P(LastRowKeys, UpOnALastRowWithTextOnlyMoves)
 {
     Press(1, 0, Qt::Key_Down);
-    Type(Grid(), 2, 0, QStringLiteral("7"));
+    Type(Grid(), 2, 0, QStringLiteral("07"));
     Press(2, 0, Qt::Key_Up);
     EXPECT_EQ(Rows(), 3u);
     EXPECT_EQ(Cursor().row(), 1);

@@ -139,5 +139,67 @@ TEST(TaskLookup, GivesTheFirstTaskWindowCells) {
     }
 }
 
+// Whether a text is UTF-8 decides how the window shows a list and stores
+// what is typed into it; the bytes themselves are never changed.
+TEST(ListEncoding, ValidUtf8AsAWholeOrElse8Bit) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool utf8;
+    } cases[] = {
+        {"no bytes", "", true},
+        {"ASCII", "A100\t007\tAnn\r\n", true},
+        {"NUL", std::string("a\0b", 3), true},
+        {"two-byte", "M\xC3\xBCller", true},
+        {"three-byte, byte order mark", "\xEF\xBB\xBF" "A1", true},
+        {"four-byte, the last code point", "\xF4\x8F\xBF\xBF", true},
+        {"Western 8-bit", "M\xFCller", false},
+        {"one valid name, one 8-bit", "J\xC3\xBCrgen\r\nM\xFCller\r\n", false},
+        {"lone continuation byte", "\x80", false},
+        {"overlong slash", "\xC0\xAF", false},
+        {"overlong three-byte", "\xE0\x80\xAF", false},
+        {"overlong four-byte", "\xF0\x80\x80\xAF", false},
+        {"surrogate", "\xED\xA0\x80", false},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", false},
+        {"cut off at the end", "ab\xC3", false},
+        {"cut off before ASCII", "\xE2\x82" "a", false},
+        {"F5 and above", "\xF5\x80\x80\x80", false},
+        {"FF", "\xFF", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IsValidUtf8(c.bytes), c.utf8);
+        EXPECT_EQ(DetectEncoding(c.bytes), c.utf8 ? TextEncoding::Utf8 : TextEncoding::EightBit);
+    }
+    // Every lone byte: only ASCII is UTF-8 by itself.
+    for (int byte = 0; byte < 256; ++byte) {
+        EXPECT_EQ(IsValidUtf8(std::string(1, static_cast<char>(byte))), byte < 0x80) << byte;
+    }
+}
+
+// The whole file decides, and a list that cannot be read starts over as
+// UTF-8; the rows keep the file's bytes either way.
+TEST(ListEncoding, LoadingDecidesFromTheWholeFile) {
+    test::ScratchFolder folder;
+    const std::string eightBit = "A100\t007\tM\xFCller\r\nB200\t008\tBob\r\n";
+    test::WriteBytes(folder.path() / loggersFileName, eightBit);
+    LoggerList list;
+    ASSERT_TRUE(LoadLoggers(list, folder.path()));
+    EXPECT_EQ(list.encoding, TextEncoding::EightBit);
+    EXPECT_EQ(list.FindCompetitorNames("A100"), "M\xFCller");
+    ASSERT_TRUE(SaveLoggers(list, folder.path()));
+    EXPECT_TRUE(test::SameBytes(eightBit, test::ReadBytes(folder.path() / loggersFileName)));
+
+    test::WriteBytes(folder.path() / loggersFileName, "A100\t007\tM\xC3\xBCller\r\n");
+    ASSERT_TRUE(LoadLoggers(list, folder.path()));
+    EXPECT_EQ(list.encoding, TextEncoding::Utf8);
+
+    test::WriteBytes(folder.path() / loggersFileName, eightBit);
+    ASSERT_TRUE(LoadLoggers(list, folder.path()));
+    std::filesystem::remove(folder.path() / loggersFileName);
+    EXPECT_FALSE(LoadLoggers(list, folder.path()));
+    EXPECT_EQ(list.encoding, TextEncoding::Utf8);
+}
+
 }  // namespace
 }  // namespace quorvel
