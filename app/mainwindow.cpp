@@ -15,6 +15,7 @@
 #include "app/comled.h"
 #include "app/portcombo.h"
 #include "app/prompts.h"
+#include "app/trackpreview.h"
 #include "download/driver.h"
 #include "download/selection.h"
 #include "lists/serialnumbersdlg.h"
@@ -248,8 +249,14 @@ void TMainForm::SetSegmentRow(int row, const SegmentRow& cells)
             SegmentsGrid->setItem(tableRow, column, item);
         }
         const QString text = QString::fromStdString(cells[static_cast<std::size_t>(column)]);
-        if (item->text() != text) item->setText(text);
+        if (item->text() == text) continue;
+        item->setText(text);
+        if (column == 0) {
+            item->setData(segmentColourRole,
+                          text.isEmpty() ? QVariant() : QVariant(TrackPreview::StrongColour(row)));
+        }
     }
+    Preview->Refresh();
 }
 
 void TMainForm::ShowLoggerIdentity(std::string_view serial, std::string_view type,
@@ -278,6 +285,7 @@ void TMainForm::ClearDownloadFields()
     }
     ManSave->setEnabled(false);
     TimeSave->setEnabled(false);
+    Preview->Reset();
 }
 
 void TMainForm::RefreshSelection() { SelectionControlChange(); }
