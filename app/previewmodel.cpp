@@ -84,7 +84,7 @@ Extent Measure(const std::vector<MlrTrackPoint>& track, std::size_t from, Extent
 }
 
 MapFrame::MapFrame(const Extent& extent, int width, int height, int margin, double headroom)
-    : width_(width), height_(height)
+    : width_(width), height_(height), margin_(margin)
 {
     if (extent.empty) return;
     centreLat_ = (extent.minLat + extent.maxLat) / 2;
@@ -115,7 +115,9 @@ bool MapFrame::Holds(const Extent& extent) const noexcept
     if (extent.empty) return true;
     const PixelPoint low = ToPixel(extent.minLat, extent.minLon);
     const PixelPoint high = ToPixel(extent.maxLat, extent.maxLon);
-    return low.x >= 0 && high.x <= width_ && high.y >= 0 && low.y <= height_;
+    // Half a pixel of slack: a fitted extent lies on the margin, give or take rounding.
+    const double edge = margin_ - 0.5;
+    return low.x >= edge && high.x <= width_ - edge && high.y >= edge && low.y <= height_ - edge;
 }
 
 BaroFrame::BaroFrame(const Extent& extent, int left, int top, int width, int height,

@@ -72,7 +72,7 @@ public:
     // size (room to grow into), into width x height less `margin` per side.
     MapFrame(const Extent& extent, int width, int height, int margin, double headroom = 0.0);
     PixelPoint ToPixel(double latitude, double longitude) const noexcept;
-    // Whether every point of the extent falls inside the box drawn.
+    // Whether every point of the extent falls inside the box, margin kept.
     bool Holds(const Extent& extent) const noexcept;
     double MetresPerPixel() const noexcept { return 1.0 / pixelsPerMetre_; }
     bool operator==(const MapFrame&) const = default;
@@ -81,7 +81,7 @@ private:
     double centreLat_ = 0, centreLon_ = 0, metresPerDegreeLon_ = 0;
     double pixelsPerMetre_ = 1;
     double originX_ = 0, originY_ = 0;
-    int width_ = 0, height_ = 0;
+    int width_ = 0, height_ = 0, margin_ = 0;
 };
 
 // The barogram's axes: time to the right, altitude up.

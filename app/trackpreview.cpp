@@ -55,7 +55,7 @@ TrackPreview::TrackPreview(std::function<PreviewSource()> source, QWidget* paren
 }
 
 QColor TrackPreview::StrongColour(int number) { return Blend(preview::SegmentColour(number), 1.0); }
-QColor TrackPreview::FaintColour(int number) { return Blend(preview::SegmentColour(number), 0.3); }
+QColor TrackPreview::FaintColour(int number) { return Blend(preview::SegmentColour(number), 0.45); }
 QColor TrackPreview::WindowShade() { return {255, 238, 170}; }
 
 void TrackPreview::Refresh()

@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <ctime>
 
 #include "app/trackpreview.h"
 #include "sim/encode.h"
@@ -17,6 +17,14 @@
 namespace {
 
 using namespace quorvel;
+
+// The window's CPU is what counts, not the time a loaded machine lets pass.
+std::int64_t CpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
 
 // The preview under five table rows in a window of the designed size.
 constexpr QSize typicalSize(510, 400);
@@ -84,29 +92,28 @@ void GrowingOnAPacedLine(benchmark::State& state)
         });
         preview.resize(typicalSize);
         QImage screen(typicalSize, QImage::Format_RGB32);
-        QElapsedTimer clock;
-        qint64 spent = 0;
+        std::int64_t spent = 0;
         for (std::size_t at = 0; at < points; at += step) {
             const std::size_t end = std::min(points, at + step);
             for (std::size_t i = at; i < end; ++i) log.AddTrackPoint(whole.trackPoints[i]);
-            clock.start();
+            const std::int64_t before = CpuNanoseconds();
             QPainter painter(&screen);
             painter.drawImage(0, 0, preview.Picture());
             painter.end();
-            spent += clock.nsecsElapsed();
+            spent += CpuNanoseconds() - before;
         }
         log.CloseTrack();
         growing = false;
-        clock.start();
+        const std::int64_t before = CpuNanoseconds();
         {
             QPainter painter(&screen);
             painter.drawImage(0, 0, preview.Picture());
         }
-        spent += clock.nsecsElapsed();
+        spent += CpuNanoseconds() - before;
         previewSeconds = static_cast<double>(spent) / 1e9;
     }
     state.counters["repaints"] = static_cast<double>((points + step - 1) / step + 1);
-    state.counters["preview_ms"] = previewSeconds * 1e3;
+    state.counters["preview_cpu_ms"] = previewSeconds * 1e3;
     state.counters["wire_s"] = wireSeconds;
     state.counters["share_of_wire_pct"] = previewSeconds / wireSeconds * 100;
 }
