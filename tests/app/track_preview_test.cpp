@@ -81,12 +81,16 @@ protected:
 TEST_F(TrackPreviewTest, DrawsTheTaskWindowItsSegmentsAndTheGaps)
 {
     Download();
-    ChooseTask("02");
-    ASSERT_EQ(SelectedRows(), (std::vector<int>{1, 2}));
     ASSERT_TRUE(Preview().isVisible());
-    const QImage image = Shown();
+    // Drawn once before the task is chosen: the choice itself must redraw it.
+    const QImage before = Shown();
     const preview::BaroFrame& f = Preview().Barogram();
     const int middle = (f.Top() + f.Bottom()) / 2;
+    EXPECT_EQ(before.pixelColor(At(Time(900), 0).x(), middle).rgb(), QColor(Qt::white).rgb());
+
+    ChooseTask("02");
+    ASSERT_EQ(SelectedRows(), (std::vector<int>{1, 2}));
+    const QImage image = Shown();
 
     // Each run climbs one metre a second from 1000 m.
     EXPECT_TRUE(DrawnNear(image, At(Time(300), 1300), TrackPreview::StrongColour(1)));
