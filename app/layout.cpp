@@ -23,6 +23,7 @@
 #include "app/comled.h"
 #include "app/mainwindow.h"
 #include "app/portcombo.h"
+#include "app/previewplacement.h"
 #include "app/trackpreview.h"
 
 namespace quorvel {

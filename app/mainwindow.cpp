@@ -15,6 +15,7 @@
 #include "app/comled.h"
 #include "app/portcombo.h"
 #include "app/prompts.h"
+#include "app/previewplacement.h"
 #include "app/trackpreview.h"
 #include "download/driver.h"
 #include "download/selection.h"

@@ -5,7 +5,6 @@
 // that a growing track only adds to.
 #include <QElapsedTimer>
 #include <QImage>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -13,8 +12,6 @@
 #include <vector>
 
 #include "app/previewmodel.h"
-
-class QTableView;
 
 namespace quorvel {
 
@@ -102,23 +99,6 @@ private:
     preview::MapFrame map_;
     preview::BaroFrame baro_;
     int hoverX_ = -1;
-};
-
-// Keeps `preview` over the empty part of the table's viewport under its last
-// row, the table itself unchanged; hidden while that part is too low to show
-// anything.
-void FollowFreeSpace(QWidget* preview, QTableView* table);
-inline constexpr int previewMinimumHeight = 120;
-
-// Column 0 of the segment table: the cell as usual, and a stripe at its left
-// edge in the colour held under segmentColourRole, the segment's colour in
-// the preview.
-inline constexpr int segmentColourRole = Qt::UserRole + 1;
-class SegmentMarkDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
 };
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include "app/previewplacement.h"
 #include "app/trackpreview.h"
 #include "selection_fixture.h"
 
