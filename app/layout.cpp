@@ -23,6 +23,8 @@
 #include "app/comled.h"
 #include "app/mainwindow.h"
 #include "app/portcombo.h"
+#include "app/previewplacement.h"
+#include "app/trackpreview.h"
 
 namespace quorvel {
 
@@ -162,9 +164,6 @@ void TMainForm::BuildLayout()
     left->addWidget(BuildTimeZone());
     left->addWidget(BuildCompetGroup());
     left->addWidget(BuildSelectionControl());
-    auto* spare = new QLabel(QStringLiteral("What can I use this space for ?"));
-    spare->setAlignment(Qt::AlignCenter);
-    left->addWidget(spare);
     left->addStretch(1);
     body->addWidget(LeftPanel);
     body->addWidget(BuildRightPanel(), 1);
@@ -365,6 +364,12 @@ QWidget* TMainForm::BuildRightPanel()
     // The dialogue starts as a sliver under the table; the operator drags it open.
     Splitter1->setSizes({10000, 1});
     fill->addWidget(Splitter1);
+
+    // Column 0 carries each segment's colour in the preview.
+    SegmentsGrid->setItemDelegateForColumn(0, new SegmentMarkDelegate(SegmentsGrid));
+    Preview = new TrackPreview([this] { return PreviewState(); }, RightPanel);
+    connect(Preview, &TrackPreview::SegmentClicked, this, &TMainForm::PreviewSegmentClicked);
+    FollowFreeSpace(Preview, SegmentsGrid);
     return RightPanel;
 }
 

@@ -16,6 +16,8 @@
 #include "app/comled.h"
 #include "app/portcombo.h"
 #include "app/prompts.h"
+#include "app/previewplacement.h"
+#include "app/trackpreview.h"
 #include "download/driver.h"
 #include "download/selection.h"
 #include "lists/listtext.h"
@@ -310,8 +312,14 @@ void TMainForm::SetSegmentRow(int row, const SegmentRow& cells)
             SegmentsGrid->setItem(tableRow, column, item);
         }
         const QString text = QString::fromStdString(cells[static_cast<std::size_t>(column)]);
-        if (item->text() != text) item->setText(text);
+        if (item->text() == text) continue;
+        item->setText(text);
+        if (column == 0) {
+            item->setData(segmentColourRole,
+                          text.isEmpty() ? QVariant() : QVariant(TrackPreview::StrongColour(row)));
+        }
     }
+    Preview->Refresh();
 }
 
 void TMainForm::ShowLoggerIdentity(std::string_view serial, std::string_view type,
@@ -342,6 +350,7 @@ void TMainForm::ClearDownloadFields()
     }
     ManSave->setEnabled(false);
     TimeSave->setEnabled(false);
+    Preview->Reset();
 }
 
 void TMainForm::RefreshSelection() { SelectionControlChange(); }

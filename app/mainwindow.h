@@ -37,6 +37,8 @@ class Prompts;
 class SerialLink;
 class QtTimers;
 class SystemClock;
+class TrackPreview;
+struct PreviewSource;
 class TSerialNumbersDlg;
 class TTaskWindowsDlg;
 
@@ -88,6 +90,10 @@ public:
     void TimeSaveClick();
     void TimeZoneClick();
     void EditTasksButtonClick();
+    // The preview's view of the log and of what Save would write now, and a
+    // segment clicked in it.
+    PreviewSource PreviewState() const;
+    void PreviewSegmentClicked(int number);
 
     // DriverView
     void AppendLine(std::string_view line) override;
@@ -139,6 +145,8 @@ public:
     QTableWidget* SegmentsGrid = nullptr;
     QSplitter* Splitter1 = nullptr;
     QPlainTextEdit* LogMemo = nullptr;
+    // Over the empty part of the table, which it leaves as it is.
+    TrackPreview* Preview = nullptr;
 
 signals:
     // The competitor id changed, typed or set by the program.

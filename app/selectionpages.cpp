@@ -18,6 +18,7 @@
 
 #include "app/mainwindow.h"
 #include "app/prompts.h"
+#include "app/trackpreview.h"
 #include "download/driver.h"
 #include "lists/listtext.h"
 
@@ -112,6 +113,7 @@ void TMainForm::SelectTableRows(int top, int bottom)
 
 void TMainForm::UpdateManualSelection()
 {
+    Preview->Refresh();
     const auto [top, bottom] = SelectedRows();
     if (!selection_.UpdateManual(driver_->log, top, bottom, Text(ManTask, tasks_),
                                  Text(CompetNo, loggers_), driver_->showLocalTime)) {
@@ -132,6 +134,7 @@ void TMainForm::ShowManualSelection()
 
 void TMainForm::UpdateTaskSelection()
 {
+    Preview->Refresh();
     const bool complete = DownloadButton->text().toStdString() == captionForce;
     const auto update = selection_.UpdateTask(driver_->log, Text(WindowTask, tasks_),
                                               Text(CompetNo, loggers_), complete);
@@ -254,6 +257,7 @@ void TMainForm::TimeZoneClick()
     const bool local = TimeZoneItems->checkedId() == 1;
     if (local == driver_->showLocalTime) return;
     driver_->showLocalTime = local;
+    Preview->Refresh();
     // While the table still grows (or holds no track) its rows stay as they
     // were written; only what is written from now on takes the new zone.
     if (!TableComplete(driver_->log, SegmentsGrid->rowCount() + 1)) return;

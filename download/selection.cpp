@@ -205,15 +205,20 @@ SelectionState::TaskUpdate SelectionState::UpdateTask(const TMlrLogData& log,
 SaveResult SelectionState::SaveManual(TMlrLogData& log, std::string_view manTask,
                                       std::string_view competitorId, std::string_view pilotNames,
                                       CalTime now, const std::filesystem::path& folder) const {
-    return SaveSelection(log, manTask, competitorId, pilotNames, man.from, man.to, now, folder);
+    const auto [from, to] = ManualRange();
+    return SaveSelection(log, manTask, competitorId, pilotNames, from, to, now, folder);
+}
+
+std::pair<CalTime, CalTime> SelectionState::TaskRange(const TMlrLogData& log) const {
+    const TSegmentRange range = log.FindSegmentRange(task.from, task.to);
+    return {range.firstTime, range.lastTime};
 }
 
 SaveResult SelectionState::SaveTask(TMlrLogData& log, std::string_view windowTask,
                                     std::string_view competitorId, std::string_view pilotNames,
                                     CalTime now, const std::filesystem::path& folder) const {
-    const TSegmentRange range = log.FindSegmentRange(task.from, task.to);
-    return SaveSelection(log, windowTask, competitorId, pilotNames, range.firstTime,
-                         range.lastTime, now, folder);
+    const auto [from, to] = TaskRange(log);
+    return SaveSelection(log, windowTask, competitorId, pilotNames, from, to, now, folder);
 }
 
 void SelectionState::Reset() {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "flightlog/logdata.h"
@@ -130,6 +131,12 @@ public:
     TaskUpdate UpdateTask(const TMlrLogData& log, std::string_view windowTask,
                     std::string_view competitorId, bool downloadComplete);
     bool WindowSet() const noexcept { return task.from != 0 && task.to != 0; }
+
+    // The time range each page's Save writes if pressed now, [first, second];
+    // 0, 0 when it writes nothing. The task page searches the segments as
+    // they are at that moment.
+    std::pair<CalTime, CalTime> ManualRange() const noexcept { return {man.from, man.to}; }
+    std::pair<CalTime, CalTime> TaskRange(const TMlrLogData& log) const;
 
     // The two Save buttons' actions; the caller shows statusText (and beeps
     // on failure). The task page searches the segments again at the moment

@@ -110,9 +110,11 @@ TEST_F(LayoutTest, TextsAtStart)
     QStringList labels;
     for (const QLabel* label : window->findChildren<QLabel*>()) labels << label->text();
     for (const char* text : {"Id", "Name", "Serial #", "Type", "Task", "From", "To", "Points",
-                             "Events", "Date", "Window", "What can I use this space for ?"}) {
+                             "Events", "Date", "Window"}) {
         EXPECT_TRUE(labels.contains(QString::fromLatin1(text))) << text;
     }
+    // The track preview answers the spare panel's question.
+    EXPECT_FALSE(labels.contains(QStringLiteral("What can I use this space for ?")));
 }
 
 TEST_F(LayoutTest, SegmentTableHeaderAndSizes)

@@ -1,0 +1,213 @@
+// The track preview in the window: a known flight drawn where it must be,
+// the segment colours in the table, clicks that select rows, and the
+// preview emptied by a new download.
+#include <QImage>
+#include <QLabel>
+#include <QTabWidget>
+
+#include "app/previewplacement.h"
+#include "app/trackpreview.h"
+#include "selection_fixture.h"
+
+namespace quorvel::testing {
+namespace {
+
+class TrackPreviewTest : public SelectionWindow {
+protected:
+    TrackPreview& Preview() { return *window->Preview; }
+
+    // What the screen shows once the preview has had its turn.
+    QImage Shown()
+    {
+        EXPECT_TRUE(WaitFor([&] { return !Preview().Pending(); }));
+        return Preview().grab().toImage();
+    }
+    QPoint At(CalTime t, double altitude)
+    {
+        const preview::BaroFrame& f = Preview().Barogram();
+        return {static_cast<int>(f.X(t)), static_cast<int>(f.Y(altitude))};
+    }
+    // Whether `colour` is drawn within a pixel of `at`.
+    static bool DrawnNear(const QImage& image, QPoint at, const QColor& colour)
+    {
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                if (image.pixelColor(at + QPoint(dx, dy)).rgb() == colour.rgb()) return true;
+            }
+        }
+        return false;
+    }
+    // Whether any segment colour is drawn in the barogram's column at time t.
+    bool TrackInColumn(const QImage& image, CalTime t)
+    {
+        const preview::BaroFrame& f = Preview().Barogram();
+        const int x = static_cast<int>(f.X(t));
+        for (int y = f.Top(); y < f.Bottom(); ++y) {
+            const QRgb pixel = image.pixel(x, y);
+            for (int n = 1; n <= preview::paletteSize; ++n) {
+                if (pixel == TrackPreview::StrongColour(n).rgb() ||
+                    pixel == TrackPreview::FaintColour(n).rgb()) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    static bool AnyTrack(const QImage& image)
+    {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                for (int n = 1; n <= preview::paletteSize; ++n) {
+                    if (pixel == TrackPreview::StrongColour(n).rgb() ||
+                        pixel == TrackPreview::FaintColour(n).rgb()) {
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    }
+    void ChooseTask(const char* task)
+    {
+        window->SelectionControl->setCurrentWidget(window->TabTask);
+        TypeInto(window->WindowTask, QString::fromLatin1(task));
+    }
+    static CalTime Time(int secondsAfterStart) { return flightStart + secondsAfterStart; }
+};
+
+// Task 02 (12:05 to 12:25 local) takes segments 1 and 2 whole; the gap
+// between them lies in the shaded window; segment 3 and the gap before it
+// are outside.
+TEST_F(TrackPreviewTest, DrawsTheTaskWindowItsSegmentsAndTheGaps)
+{
+    Download();
+    ASSERT_TRUE(Preview().isVisible());
+    // Drawn once before the task is chosen: the choice itself must redraw it.
+    const QImage before = Shown();
+    const preview::BaroFrame& f = Preview().Barogram();
+    const int middle = (f.Top() + f.Bottom()) / 2;
+    EXPECT_EQ(before.pixelColor(At(Time(900), 0).x(), middle).rgb(), QColor(Qt::white).rgb());
+
+    ChooseTask("02");
+    ASSERT_EQ(SelectedRows(), (std::vector<int>{1, 2}));
+    const QImage image = Shown();
+
+    // Each run climbs one metre a second from 1000 m.
+    EXPECT_TRUE(DrawnNear(image, At(Time(300), 1300), TrackPreview::StrongColour(1)));
+    EXPECT_TRUE(DrawnNear(image, At(Time(1200 + 100), 1100), TrackPreview::StrongColour(2)));
+    EXPECT_TRUE(DrawnNear(image, At(Time(3600 + 100), 1100), TrackPreview::FaintColour(3)));
+    EXPECT_TRUE(DrawnNear(image, At(Time(7200 + 30), 1030), TrackPreview::FaintColour(5)));
+
+    // The blind gap inside the window: shaded, no track.
+    EXPECT_FALSE(TrackInColumn(image, Time(900)));
+    EXPECT_EQ(image.pixelColor(At(Time(900), 0).x(), middle).rgb(), TrackPreview::WindowShade().rgb());
+    // The gap after segment 2, outside the window: neither.
+    EXPECT_FALSE(TrackInColumn(image, Time(2400)));
+    EXPECT_EQ(image.pixelColor(At(Time(2400), 0).x(), middle).rgb(), QColor(Qt::white).rgb());
+
+    // On the map the runs lie on top of each other; the selected ones stay on top.
+    const MlrTrackPoint& p = window->Driver().log.trackPoints[30];
+    const preview::PixelPoint onMap = Preview().Map().ToPixel(p.latitude, p.longitude);
+    const QPoint mapAt = Preview().MapRect().topLeft() +
+                         QPoint(static_cast<int>(onMap.x), static_cast<int>(onMap.y));
+    EXPECT_TRUE(DrawnNear(image, mapAt, TrackPreview::StrongColour(1)) ||
+                DrawnNear(image, mapAt, TrackPreview::StrongColour(2)));
+
+    // Back on the manual page nothing is selected yet: no shade, all faint.
+    window->SelectionControl->setCurrentWidget(window->TabMan);
+    window->SegmentsGrid->clearSelection();
+    const QImage manual = Shown();
+    EXPECT_NE(manual.pixelColor(At(Time(900), 0).x(), middle).rgb(), TrackPreview::WindowShade().rgb());
+}
+
+TEST_F(TrackPreviewTest, TableRowsCarryTheirSegmentColourAndKeepTheirTexts)
+{
+    Download();
+    for (int row = 1; row <= 5; ++row) {
+        SCOPED_TRACE(row);
+        const QTableWidgetItem* item = window->SegmentsGrid->item(row - 1, 0);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), QString::number(row));
+        EXPECT_EQ(item->data(segmentColourRole).value<QColor>(), TrackPreview::StrongColour(row));
+    }
+    // A forced download empties the table's row and its mark with it.
+    window->DownloadButtonClick();
+    const QTableWidgetItem* item = window->SegmentsGrid->item(0, 0);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "");
+    EXPECT_FALSE(item->data(segmentColourRole).isValid());
+}
+
+TEST_F(TrackPreviewTest, ClickOnASegmentSelectsItsRowOnTheManualPage)
+{
+    Download();
+    (void)Shown();
+    const QPoint segment3 = At(Time(3600 + 150), 1150);
+    QTest::mouseClick(&Preview(), Qt::LeftButton, Qt::NoModifier, segment3);
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{3}));
+    EXPECT_EQ(window->ManPoints->text(), "300");
+    // The strong segment follows the click.
+    EXPECT_TRUE(DrawnNear(Shown(), segment3, TrackPreview::StrongColour(3)));
+
+    // A gap selects nothing new.
+    QTest::mouseClick(&Preview(), Qt::LeftButton, Qt::NoModifier, At(Time(2400), 1100));
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{3}));
+
+    // On the task page the task window holds the rows.
+    ChooseTask("10");
+    ASSERT_EQ(SelectedRows(), (std::vector<int>{3, 4}));
+    (void)Shown();
+    QTest::mouseClick(&Preview(), Qt::LeftButton, Qt::NoModifier, At(Time(300), 1300));
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{3, 4}));
+}
+
+TEST_F(TrackPreviewTest, GrowsDuringTheDownloadAndEmptiesForTheNext)
+{
+    StartDownload();
+    FeedTrack(700);  // segment 1 and the start of segment 2
+    const QImage growing = Shown();
+    EXPECT_TRUE(DrawnNear(growing, At(Time(300), 1300), TrackPreview::FaintColour(1)));
+    EXPECT_FALSE(TrackInColumn(growing, Time(1000)));
+    FeedTrack();
+    const QImage whole = Shown();
+    EXPECT_TRUE(DrawnNear(whole, At(Time(7200 + 30), 1030), TrackPreview::FaintColour(5)));
+
+    // A forced download: the old flight goes at once.
+    window->DownloadButtonClick();
+    const QImage empty = Shown();
+    EXPECT_FALSE(AnyTrack(empty));
+}
+
+// The preview lives in the empty part of the table and follows it; the
+// table and the window keep their sizes.
+TEST_F(TrackPreviewTest, TakesTheSpaceUnderTheTableRows)
+{
+    Download();
+    QTableWidget* grid = window->SegmentsGrid;
+    const auto check = [&] {
+        const QRect rows(grid->viewport()->mapTo(window.get(), QPoint(0, 0)),
+                         QSize(grid->viewport()->width(),
+                               grid->rowViewportPosition(grid->rowCount() - 1) +
+                                   grid->rowHeight(grid->rowCount() - 1)));
+        const QRect viewport(grid->viewport()->mapTo(window.get(), QPoint(0, 0)),
+                             grid->viewport()->size());
+        const QRect preview(Preview().mapTo(window.get(), QPoint(0, 0)), Preview().size());
+        EXPECT_TRUE(Preview().isVisible());
+        EXPECT_FALSE(preview.intersects(rows));
+        EXPECT_TRUE(viewport.contains(preview));
+        EXPECT_EQ(preview.bottom(), viewport.bottom());
+        EXPECT_EQ(preview.width(), viewport.width());
+    };
+    QCoreApplication::processEvents();
+    check();
+    EXPECT_EQ(window->size(), QSize(716, 559));
+    window->resize(900, 700);
+    ASSERT_TRUE(WaitFor([&] { return window->size() == QSize(900, 700); }));
+    QCoreApplication::processEvents();
+    check();
+    EXPECT_EQ(grid->columnWidth(1), 120);
+}
+
+}  // namespace
+}  // namespace quorvel::testing
