@@ -24,7 +24,12 @@ const char* const usageText =
     "  --drop-start K      every K-th packet of a transfer loses its start byte\n"
     "  --flip RATE         each byte sent gets one bit flipped with probability RATE\n"
     "  --unplug-after N    close the device after N track records (the logger unplugged)\n"
-    "  --once              exit after one complete track transfer\n"
+    "  --once              exit after one complete track transfer (the last logger's)\n"
+    "  --loggers N         N loggers in turn on the same line (default 1): after a\n"
+    "                      logger's track it goes quiet, and the next one, with the\n"
+    "                      next serial number and another flight, appears\n"
+    "  --swap-ms MS        how long the line stays quiet between two loggers\n"
+    "                      (default 2000)\n"
     "  --help              this text\n";
 
 namespace {
@@ -114,6 +119,12 @@ bool ParseOptions(const std::vector<std::string>& args, SimOptions& o, std::stri
             std::size_t n = 0;
             if (!take() || !ParseNumber<std::size_t>(value, n, 0, maxSize)) return bad();
             o.unplugAfter = n;
+        } else if (name == "--loggers") {
+            if (!take() || !ParseNumber<int>(value, o.loggers, 1, 1000000)) return bad();
+        } else if (name == "--swap-ms") {
+            int ms = 0;
+            if (!take() || !ParseNumber<int>(value, ms, 0, 3600000)) return bad();
+            o.swapGap = std::chrono::milliseconds(ms);
         } else {
             error = "unknown option '" + args[i] + "'";
             return false;

@@ -22,6 +22,10 @@ struct SimOptions {
     double flipRate = 0.0;
     std::optional<std::size_t> unplugAfter;
     bool once = false;
+    // Loggers shown in turn on the one line, as an operator swaps them on
+    // one cable: each after the previous one's track and a quiet gap.
+    int loggers = 1;
+    std::chrono::milliseconds swapGap{2000};
     std::string linkPath;
     bool help = false;
 };
