@@ -3,7 +3,9 @@
 // and RTS off, received bytes handed on as they arrive.
 #include <QSerialPort>
 #include <QString>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -40,6 +42,13 @@ public:
     // Called once when an open port goes away (device unplugged): the port
     // is closed by then.
     void SetLostHandler(LostHandler handler) { lost_ = std::move(handler); }
+    // After handing bytes on, the link stops listening to the line for this
+    // long and then hands on everything that came meanwhile, in one piece
+    // (0, the default: every block as it comes). The system's input buffer
+    // holds the bytes meanwhile; the program is not woken for each of them.
+    // A line that brings more than its speed allows (a pseudo-terminal fed
+    // as fast as it takes) is read on without pauses for a while.
+    void SetReceiveGathering(std::chrono::milliseconds period) { gathering_ = period; }
 
     // Takes effect on the line at once. While closed the speed is kept for
     // the next Open and false is returned: nothing reaches a line.
@@ -50,9 +59,13 @@ public:
 
 private:
     void ReadAvailable();
+    void EndGathering();
     void HandleError(QSerialPort::SerialPortError error);
     void ApplyLineSettings();
     bool HungUp() const;
+    bool LineHasInput() const;
+    // What the line can bring at its speed in this time.
+    double LineBytes(std::chrono::milliseconds span) const;
     void NoticeLost(const QString& reason);
 
     QSerialPort port_;
@@ -63,6 +76,11 @@ private:
     QString name_;
     bool opening_ = false;
     bool lostPending_ = false;
+    std::chrono::milliseconds gathering_{0};
+    QTimer gatherTimer_;
+    bool gatheringNow_ = false;
+    bool gathered_ = false;  // the bytes waiting now came during a pause
+    std::chrono::steady_clock::time_point unpausedUntil_{};
     // Counts opens and closes, so that a late report of a lost device does
     // not close a port opened after it.
     unsigned generation_ = 0;
