@@ -32,7 +32,7 @@ win=$!
 tick=$(getconf CLK_TCK)
 cpu() { awk -v t="$tick" '{ printf "%.2f", ($14 + $15) / t }' "/proc/$win/stat"; }
 rss() { awk '/^VmRSS/ { print $2 }' "/proc/$win/status"; }
-longest() { sed -n 's/.*longest-event-ms=\([0-9.]*\).*/\1/p' "$w/probe" 2>/dev/null || true; }
+longest() { sed -n 's/.*longest-event-ms=\([0-9.]*\) longest-event-cpu-ms=\([0-9.]*\).*/\1 cpu \2/p' "$w/probe" 2>/dev/null || true; }
 
 # Fast-mode bytes of one track, as bench/cli/download.sh counts them.
 bytes=$(( 13 + points * 18 + (points + 15) / 16 * 10 + 11 ))
