@@ -4,7 +4,6 @@
 // protocol itself lives in the driver.
 #include <QMainWindow>
 #include <QStringList>
-#include <QTimer>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -35,6 +34,7 @@ class DownloadDriver;
 class PortCombo;
 class Prompts;
 class SerialLink;
+class ViewRefresh;
 class QtTimers;
 class SystemClock;
 class TSerialNumbersDlg;
@@ -61,7 +61,8 @@ public:
     TTaskWindowsDlg* TaskWindowsDlg() const { return taskWindowsDlg_.get(); }
     TSerialNumbersDlg* SerialNumbersDlg() const { return serialNumbersDlg_.get(); }
     bool PortOpen() const;
-    // Puts the dialogue lines collected so far into the memo.
+    // Puts what the driver showed since the last refresh (dialogue lines,
+    // segment rows) into the widgets now rather than at the next refresh.
     void FlushLog();
 
     // Operator actions and the port's events.
@@ -161,6 +162,9 @@ private:
     void SetEditable(QLineEdit* edit, bool editable);
     void LabelLocalTime();
     void WriteSegmentHeader();
+    // The table as the driver's rows say, when the refresh comes.
+    void ShowSegmentRowCount(int rowCount);
+    void ShowSegmentRow(int row, const SegmentRow& cells);
     void CreateEditors();
     void ConnectSelection();
     void ShowManualSelection();
@@ -181,8 +185,7 @@ private:
     std::unique_ptr<SystemClock> systemClock_;
     Clock* clock_ = nullptr;
     std::unique_ptr<DownloadDriver> driver_;
-    QStringList pendingLines_;
-    QTimer logFlush_;
+    std::unique_ptr<ViewRefresh> refresh_;
 
     SelectionState selection_;
     // The page the last SelectionControlChange saw; none at start.

@@ -18,6 +18,7 @@
 
 #include "app/mainwindow.h"
 #include "app/prompts.h"
+#include "app/refresh.h"
 #include "download/driver.h"
 
 namespace quorvel {
@@ -231,6 +232,7 @@ void TMainForm::TimeZoneClick()
     const bool local = TimeZoneItems->checkedId() == 1;
     if (local == driver_->showLocalTime) return;
     driver_->showLocalTime = local;
+    refresh_->FlushTable();
     // While the table still grows (or holds no track) its rows stay as they
     // were written; only what is written from now on takes the new zone.
     if (!TableComplete(driver_->log, SegmentsGrid->rowCount() + 1)) return;
