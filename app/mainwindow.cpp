@@ -32,7 +32,7 @@ namespace {
 constexpr int designedWidth = 716;
 // Received bytes are handled in heaps gathered this long rather than in the
 // small blocks a real line hands over a hundred times a second.
-constexpr std::chrono::milliseconds receiveGathering{100};
+constexpr std::chrono::milliseconds receiveGathering{200};
 constexpr int designedHeight = 559;
 
 QString ToQString(std::string_view text)

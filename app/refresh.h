@@ -27,7 +27,7 @@ class QPlainTextEdit;
 namespace quorvel {
 
 // Fast enough to watch a download grow, slow enough to cost nothing.
-inline constexpr std::chrono::milliseconds refreshPeriod{150};
+inline constexpr std::chrono::milliseconds refreshPeriod{200};
 // Enough to read back over the end of the previous logger.
 inline constexpr int dialogueHistoryLines = 2000;
 // The most lines one refresh adds to the dialogue or takes from it; more

@@ -125,7 +125,7 @@ void SerialLink::ReadAvailable() {
                                            static_cast<std::size_t>(bytes.size())));
     // The handler may have closed the port, or opened another.
     if (gathering_.count() <= 0 || generation != generation_ || !port_.isOpen()) return;
-    if (now < unpausedUntil_) return;
+    if (now < unpausedUntil_ || baud_ < gatherFromBaud_) return;
     gatheringNow_ = true;
     gathered_ = true;
     port_.setReadBufferSize(1);

@@ -46,9 +46,14 @@ public:
     // long and then hands on everything that came meanwhile, in one piece
     // (0, the default: every block as it comes). The system's input buffer
     // holds the bytes meanwhile; the program is not woken for each of them.
-    // A line that brings more than its speed allows (a pseudo-terminal fed
-    // as fast as it takes) is read on without pauses for a while.
-    void SetReceiveGathering(std::chrono::milliseconds period) { gathering_ = period; }
+    // Only from the line speed fromBaud up: slower, the logger sends single
+    // sentences, whose answers should not wait. A line that brings more
+    // than its speed allows (a pseudo-terminal fed as fast as it takes) is
+    // read on without pauses for a while.
+    void SetReceiveGathering(std::chrono::milliseconds period, int fromBaud = fastBaud) {
+        gathering_ = period;
+        gatherFromBaud_ = fromBaud;
+    }
 
     // Takes effect on the line at once. While closed the speed is kept for
     // the next Open and false is returned: nothing reaches a line.
@@ -77,6 +82,7 @@ private:
     bool opening_ = false;
     bool lostPending_ = false;
     std::chrono::milliseconds gathering_{0};
+    int gatherFromBaud_ = fastBaud;
     QTimer gatherTimer_;
     bool gatheringNow_ = false;
     bool gathered_ = false;  // the bytes waiting now came during a pause

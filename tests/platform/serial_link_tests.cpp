@@ -213,10 +213,24 @@ TEST_F(SerialLinkTest, GatheredBytesArriveWholeAndInOrder) {
     EXPECT_EQ(received, sent);
 }
 
+// Below the speed gathering starts from, the logger's sentences and answers
+// are handed on as they come.
+TEST_F(SerialLinkTest, SlowLineIsNotGathered) {
+    link.SetReceiveGathering(2000ms);
+    ASSERT_TRUE(link.Open(pty.slaveName()));  // 4800 baud
+    std::string sent;
+    for (int i = 0; i < 3; ++i) {
+        const std::string sentence = "$GPZDA," + std::to_string(i) + "*00\r\n";
+        ASSERT_TRUE(pty.Send(sentence));
+        sent += sentence;
+        ASSERT_TRUE(RunUntil([&] { return received == sent; }, 1000ms)) << i;
+    }
+}
+
 // More bytes in one pause than the line's speed allows: not a paced line,
 // so the link reads on at once instead of pausing again.
 TEST_F(SerialLinkTest, LineFasterThanItsSpeedIsNotPaused) {
-    link.SetReceiveGathering(2000ms);
+    link.SetReceiveGathering(2000ms, slowBaud);
     ASSERT_TRUE(link.Open(pty.slaveName()));  // 4800 baud: 960 bytes in 2 s
     ASSERT_TRUE(pty.Send("$"));
     ASSERT_TRUE(RunUntil([&] { return received.size() == 1; }));
