@@ -2,10 +2,13 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <memory>
 
 #include "app/about.h"
+#include "app/loopprobe.h"
 #include "app/mainwindow.h"
 #include "app/prompts.h"
 #include "app/startup.h"
@@ -38,7 +41,12 @@ int main(int argc, char** argv)
 {
     if (AnswerInfoOption(argc, argv)) return 0;
     quorvel::GpsTimeInit();
-    QApplication app(argc, argv);
+    // Benchmarks ask for the event loop to be measured; nobody else pays for it.
+    const char* probe = std::getenv("QUORVEL_LOOP_PROBE");
+    const std::unique_ptr<QApplication> app =
+        probe != nullptr && *probe != '\0'
+            ? std::make_unique<quorvel::ProbedApplication>(argc, argv, QByteArray(probe))
+            : std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(quorvel::appTitle));
     QApplication::setApplicationVersion(QString::fromLatin1(quorvel::programVersion));
     QApplication::setWindowIcon(quorvel::AppIcon());

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <chrono>
 #include <ctime>
 
 #include "app/about.h"
@@ -18,6 +19,7 @@
 #include "app/prompts.h"
 #include "app/previewplacement.h"
 #include "app/trackpreview.h"
+#include "app/refresh.h"
 #include "download/driver.h"
 #include "download/selection.h"
 #include "lists/listtext.h"
@@ -34,6 +36,9 @@ namespace {
 constexpr int designedWidth = 716;
 // How often a lost port is tried again.
 constexpr std::chrono::milliseconds portRetryPeriod{1000};
+// Received bytes are handled in heaps gathered this long rather than in the
+// small blocks a real line hands over a hundred times a second.
+constexpr std::chrono::milliseconds receiveGathering{200};
 constexpr int designedHeight = 559;
 
 // Status and dialogue lines may carry a name or a serial number as bytes:
@@ -67,16 +72,19 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     systemClock_ = std::make_unique<SystemClock>();
     clock_ = clock != nullptr ? clock : systemClock_.get();
     driver_ = std::make_unique<DownloadDriver>(*port_, *timers_, *clock_, *this, loggers_);
+    refresh_ = std::make_unique<ViewRefresh>(
+        *LogMemo, [this](int rowCount) { ShowSegmentRowCount(rowCount); },
+        [this](int row, const SegmentRow& cells) { ShowSegmentRow(row, cells); },
+        [this] {
+            const DlState state = driver_->dlState;
+            return state != stIDLE && state != stREQID && state != stDONE;
+        });
+    port_->SetReceiveGathering(receiveGathering);
     port_->SetReceiveHandler([this](std::span<const std::uint8_t> bytes) { ComPortRxChar(bytes); });
     port_->SetLostHandler([this](const QString&) { ComPortLost(); });
     timers_->SetTimeoutHandler([this] { driver_->TimeoutTimerTimer(); });
     timers_->SetModeSwitchHandler([this] { driver_->ModeTimerTimer(); });
 
-    // Lines reach the memo in batches: once per received block, and for the
-    // lines of timers and buttons when control returns to the event loop.
-    logFlush_.setSingleShot(true);
-    logFlush_.setInterval(0);
-    connect(&logFlush_, &QTimer::timeout, this, &TMainForm::FlushLog);
     portRetry_.setInterval(portRetryPeriod);
     connect(&portRetry_, &QTimer::timeout, this, &TMainForm::PortRetryTimer);
 
@@ -180,7 +188,6 @@ void TMainForm::PortRetryTimer()
 void TMainForm::ComPortRxChar(std::span<const std::uint8_t> bytes)
 {
     driver_->ComPortRxChar(bytes);
-    FlushLog();
 }
 
 void TMainForm::ComPortLost()
@@ -265,19 +272,9 @@ void TMainForm::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void TMainForm::FlushLog()
-{
-    logFlush_.stop();
-    if (pendingLines_.isEmpty()) return;
-    LogMemo->appendPlainText(pendingLines_.join(QLatin1Char('\n')));
-    pendingLines_.clear();
-}
+void TMainForm::FlushLog() { refresh_->Flush(); }
 
-void TMainForm::AppendLine(std::string_view line)
-{
-    pendingLines_.append(ToQString(line));
-    if (!logFlush_.isActive()) logFlush_.start();
-}
+void TMainForm::AppendLine(std::string_view line) { refresh_->AppendLine(line); }
 
 void TMainForm::ShowInfo(std::string_view text)
 {
@@ -294,13 +291,17 @@ void TMainForm::ShowButtonCaption(std::string_view caption)
     DownloadButton->setText(ToQString(caption));
 }
 
-void TMainForm::SetSegmentRowCount(int rowCount)
+void TMainForm::SetSegmentRowCount(int rowCount) { refresh_->SetSegmentRowCount(rowCount); }
+
+void TMainForm::SetSegmentRow(int row, const SegmentRow& cells) { refresh_->SetSegmentRow(row, cells); }
+
+void TMainForm::ShowSegmentRowCount(int rowCount)
 {
     // Row 0 of the driver's table is the header row.
     SegmentsGrid->setRowCount(rowCount > 1 ? rowCount - 1 : 0);
 }
 
-void TMainForm::SetSegmentRow(int row, const SegmentRow& cells)
+void TMainForm::ShowSegmentRow(int row, const SegmentRow& cells)
 {
     const int tableRow = row - 1;
     if (tableRow < 0 || tableRow >= SegmentsGrid->rowCount()) return;
@@ -340,6 +341,7 @@ void TMainForm::ShowLoggerIdentity(std::string_view serial, std::string_view typ
 
 void TMainForm::ClearDownloadFields()
 {
+    refresh_->BeginDownload();
     // The stored times belong to the log just emptied: a save pressed now
     // would write the new log's points with the old selection's times. Reset
     // first, so that the updates the emptied id runs already see it.
@@ -353,6 +355,11 @@ void TMainForm::ClearDownloadFields()
     Preview->Reset();
 }
 
-void TMainForm::RefreshSelection() { SelectionControlChange(); }
+void TMainForm::RefreshSelection()
+{
+    // The selection works on the table: it must show the whole track first.
+    refresh_->FlushTable();
+    SelectionControlChange();
+}
 
 }  // namespace quorvel

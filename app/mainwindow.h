@@ -35,6 +35,7 @@ class DownloadDriver;
 class PortCombo;
 class Prompts;
 class SerialLink;
+class ViewRefresh;
 class QtTimers;
 class SystemClock;
 class TrackPreview;
@@ -63,7 +64,8 @@ public:
     TTaskWindowsDlg* TaskWindowsDlg() const { return taskWindowsDlg_.get(); }
     TSerialNumbersDlg* SerialNumbersDlg() const { return serialNumbersDlg_.get(); }
     bool PortOpen() const;
-    // Puts the dialogue lines collected so far into the memo.
+    // Puts what the driver showed since the last refresh (dialogue lines,
+    // segment rows) into the widgets now rather than at the next refresh.
     void FlushLog();
 
     // Operator actions and the port's events.
@@ -171,6 +173,9 @@ private:
     void SetEditable(QLineEdit* edit, bool editable);
     void LabelLocalTime();
     void WriteSegmentHeader();
+    // The table as the driver's rows say, when the refresh comes.
+    void ShowSegmentRowCount(int rowCount);
+    void ShowSegmentRow(int row, const SegmentRow& cells);
     void CreateEditors();
     void ConnectSelection();
     void ShowManualSelection();
@@ -194,8 +199,7 @@ private:
     std::unique_ptr<SystemClock> systemClock_;
     Clock* clock_ = nullptr;
     std::unique_ptr<DownloadDriver> driver_;
-    QStringList pendingLines_;
-    QTimer logFlush_;
+    std::unique_ptr<ViewRefresh> refresh_;
     // Set while the open port has gone away (unplugged adapter): the status
     // line says so until the device is back, and the retry timer runs.
     bool portLost_ = false;

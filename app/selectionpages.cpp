@@ -19,6 +19,7 @@
 #include "app/mainwindow.h"
 #include "app/prompts.h"
 #include "app/trackpreview.h"
+#include "app/refresh.h"
 #include "download/driver.h"
 #include "lists/listtext.h"
 
@@ -257,6 +258,7 @@ void TMainForm::TimeZoneClick()
     const bool local = TimeZoneItems->checkedId() == 1;
     if (local == driver_->showLocalTime) return;
     driver_->showLocalTime = local;
+    refresh_->FlushTable();
     Preview->Refresh();
     // While the table still grows (or holds no track) its rows stay as they
     // were written; only what is written from now on takes the new zone.

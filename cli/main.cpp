@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -241,6 +242,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, " Can't open selected port: %s: %s\n", opt.port.c_str(), reason.c_str());
         return exitPort;
     }
+
+    // A real line hands over a small block every 10 to 16 ms; handled in
+    // quarter-second heaps they cost a few wake-ups a second instead of a
+    // hundred, still far inside the one-second time-out.
+    port.SetReceiveGathering(std::chrono::milliseconds{250});
 
     const bool showProgress = !opt.quiet;
     quorvel::CliView view(logFile, showProgress ? stderr : nullptr, showProgress && ::isatty(2));

@@ -25,11 +25,17 @@ public:
     void StartModeSwitch(std::chrono::milliseconds interval) override;
     void StopModeSwitch() override;
 
-    bool TimeoutActive() const { return timeout_.isActive(); }
+    bool TimeoutActive() const { return timeoutArmed_; }
     bool ModeSwitchActive() const { return modeSwitch_.isActive(); }
 
 private:
+    using SteadyClock = std::chrono::steady_clock;
+    void TimeoutFired();
+
     QTimer timeout_;
+    bool timeoutArmed_ = false;
+    SteadyClock::time_point timeoutDue_{};  // when the time-out is due
+    SteadyClock::time_point timerDue_{};    // when timeout_ comes due
     QTimer modeSwitch_;
     Handler onTimeout_;
     Handler onModeSwitch_;

@@ -29,6 +29,10 @@ bool DeniedByPermissions(const QString& name) {
 #endif
 }
 
+// How long a line that outruns its speed is read without pauses before the
+// link tries gathering again.
+constexpr std::chrono::seconds unpausedSpell{1};
+
 }  // namespace
 
 std::string PortAccessAdvice() {
@@ -44,6 +48,8 @@ SerialLink::SerialLink() {
     QObject::connect(&port_, &QSerialPort::readyRead, &port_, [this] { ReadAvailable(); });
     QObject::connect(&port_, &QSerialPort::errorOccurred, &port_,
                      [this](QSerialPort::SerialPortError error) { HandleError(error); });
+    gatherTimer_.setSingleShot(true);
+    QObject::connect(&gatherTimer_, &QTimer::timeout, &port_, [this] { EndGathering(); });
 }
 
 SerialLink::~SerialLink() {
@@ -91,6 +97,11 @@ bool SerialLink::Open(const QString& name) {
 }
 
 void SerialLink::Close() {
+    gatherTimer_.stop();
+    gatheringNow_ = false;
+    gathered_ = false;
+    unpausedUntil_ = {};
+    port_.setReadBufferSize(0);
     if (port_.isOpen()) {
         port_.close();
         ++generation_;
@@ -130,10 +141,51 @@ bool SerialLink::Write(std::string_view bytes) {
 }
 
 void SerialLink::ReadAvailable() {
+    // While gathering, what QSerialPort took in stays in its buffer; with the
+    // buffer full it stops reading the line until the gathering ends.
+    if (gatheringNow_) return;
     const QByteArray bytes = port_.readAll();
     if (bytes.isEmpty() || !receive_) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (gathered_ && static_cast<double>(bytes.size()) > LineBytes(gathering_) * 2 + 64) {
+        // Faster than any line at this speed: pausing would only slow it.
+        unpausedUntil_ = now + unpausedSpell;
+    }
+    gathered_ = false;
+    const unsigned generation = generation_;
     receive_(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                            static_cast<std::size_t>(bytes.size())));
+    // The handler may have closed the port, or opened another.
+    if (gathering_.count() <= 0 || generation != generation_ || !port_.isOpen()) return;
+    if (now < unpausedUntil_ || baud_ < gatherFromBaud_) return;
+    gatheringNow_ = true;
+    gathered_ = true;
+    port_.setReadBufferSize(1);
+    gatherTimer_.start(gathering_);
+}
+
+double SerialLink::LineBytes(std::chrono::milliseconds span) const {
+    // 8N1: ten bits on the line for every byte.
+    return baud_ / 10.0 * std::chrono::duration<double>(span).count();
+}
+
+void SerialLink::EndGathering() {
+    gatheringNow_ = false;
+    if (!port_.isOpen()) return;
+    // Unlimited again, which also has QSerialPort listen to the line again.
+    port_.setReadBufferSize(0);
+    // With more waiting on the line, QSerialPort reads it all and reports
+    // it, after what it holds already; otherwise what it holds goes now.
+    if (port_.bytesAvailable() > 0 && !LineHasInput()) ReadAvailable();
+}
+
+bool SerialLink::LineHasInput() const {
+#ifdef Q_OS_UNIX
+    pollfd line{static_cast<int>(port_.handle()), POLLIN, 0};
+    return ::poll(&line, 1, 0) == 1 && (line.revents & POLLIN) != 0;
+#else
+    return false;  // then what is held goes first, and the rest follows
+#endif
 }
 
 // True when the line has hung up: the device was unplugged, or the other

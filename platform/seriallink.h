@@ -3,7 +3,9 @@
 // and RTS off, received bytes handed on as they arrive.
 #include <QSerialPort>
 #include <QString>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -47,6 +49,18 @@ public:
     // Called once when an open port goes away (device unplugged): the port
     // is closed by then.
     void SetLostHandler(LostHandler handler) { lost_ = std::move(handler); }
+    // After handing bytes on, the link stops listening to the line for this
+    // long and then hands on everything that came meanwhile, in one piece
+    // (0, the default: every block as it comes). The system's input buffer
+    // holds the bytes meanwhile; the program is not woken for each of them.
+    // Only from the line speed fromBaud up: slower, the logger sends single
+    // sentences, whose answers should not wait. A line that brings more
+    // than its speed allows (a pseudo-terminal fed as fast as it takes) is
+    // read on without pauses for a while.
+    void SetReceiveGathering(std::chrono::milliseconds period, int fromBaud = fastBaud) {
+        gathering_ = period;
+        gatherFromBaud_ = fromBaud;
+    }
 
     // Takes effect on the line at once. While closed the speed is kept for
     // the next Open and false is returned: nothing reaches a line.
@@ -57,9 +71,13 @@ public:
 
 private:
     void ReadAvailable();
+    void EndGathering();
     void HandleError(QSerialPort::SerialPortError error);
     void ApplyLineSettings();
     bool HungUp() const;
+    bool LineHasInput() const;
+    // What the line can bring at its speed in this time.
+    double LineBytes(std::chrono::milliseconds span) const;
     void NoticeLost(const QString& reason);
 
     QSerialPort port_;
@@ -71,6 +89,12 @@ private:
     bool opening_ = false;
     bool accessDenied_ = false;
     bool lostPending_ = false;
+    std::chrono::milliseconds gathering_{0};
+    int gatherFromBaud_ = fastBaud;
+    QTimer gatherTimer_;
+    bool gatheringNow_ = false;
+    bool gathered_ = false;  // the bytes waiting now came during a pause
+    std::chrono::steady_clock::time_point unpausedUntil_{};
     // Counts opens and closes, so that a late report of a lost device does
     // not close a port opened after it.
     unsigned generation_ = 0;

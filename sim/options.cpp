@@ -27,7 +27,12 @@ const char* const usageText =
     "  --replug-ms MS      with --unplug-after: plug the logger back in after MS\n"
     "  --stall-after N     fall silent after about N track records (a stuck logger)\n"
     "  --stall-ms MS       with --stall-after: resume after MS (default: stay silent)\n"
-    "  --once              exit after one complete track transfer\n"
+    "  --once              exit after one complete track transfer (the last logger's)\n"
+    "  --loggers N         N loggers in turn on the same line (default 1): after a\n"
+    "                      logger's track it goes quiet, and the next one, with the\n"
+    "                      next serial number and another flight, appears\n"
+    "  --swap-ms MS        how long the line stays quiet between two loggers\n"
+    "                      (default 2000)\n"
     "  --help              this text\n"
     "  --version           print the version\n";
 
@@ -132,6 +137,12 @@ bool ParseOptions(const std::vector<std::string>& args, SimOptions& o, std::stri
             int ms = 0;
             if (!take() || !ParseNumber<int>(value, ms, 0, 86400000)) return bad();
             o.stallFor = std::chrono::milliseconds(ms);
+        } else if (name == "--loggers") {
+            if (!take() || !ParseNumber<int>(value, o.loggers, 1, 1000000)) return bad();
+        } else if (name == "--swap-ms") {
+            int ms = 0;
+            if (!take() || !ParseNumber<int>(value, ms, 0, 3600000)) return bad();
+            o.swapGap = std::chrono::milliseconds(ms);
         } else {
             error = "unknown option '" + args[i] + "'";
             return false;

@@ -29,6 +29,10 @@ struct SimOptions {
     std::optional<std::chrono::milliseconds> replugAfter;
     std::optional<std::chrono::milliseconds> stallFor;
     bool once = false;
+    // Loggers shown in turn on the one line, as an operator swaps them on
+    // one cable: each after the previous one's track and a quiet gap.
+    int loggers = 1;
+    std::chrono::milliseconds swapGap{2000};
     std::string linkPath;
     bool help = false;
     bool version = false;

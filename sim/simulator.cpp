@@ -54,12 +54,26 @@ void Status(const char* format, ...) {
 
 CalTime WallClock() { return static_cast<CalTime>(std::time(nullptr)); }
 
+// The serial number of the n-th logger in turn: a number counts on from the
+// first one's (keeping its width), anything else gets "-n" appended.
+std::string NthSerial(const std::string& first, int n) {
+    if (n == 0) return first;
+    const bool digits = !first.empty() && first.size() < 19 &&
+                        std::all_of(first.begin(), first.end(),
+                                    [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits) return first + "-" + std::to_string(n + 1);
+    std::string next = std::to_string(std::stoull(first) + static_cast<unsigned long long>(n));
+    if (next.size() < first.size()) next.insert(0, first.size() - next.size(), '0');
+    return next;
+}
+
 }  // namespace
 
 Simulator::Simulator(const SimOptions& options, PtyPair& pty, int stopFd)
     : options_(options),
       pty_(pty),
       stopFd_(stopFd),
+      identity_(options.identity),
       flight_(GenerateFlight(options.flight)),
       faults_(options.corruptSumEvery, options.dropStartEvery),
       flipper_(options.flipRate, options.flight.seed ^ 0xF11Bu) {}
@@ -80,6 +94,7 @@ int Simulator::Run() {
             Status("unplugged after %zu track records", trackRecordsSent_);
             return 0;
         }
+        if (mode_ == Mode::absent && now >= nextLoggerAt_) NextLogger(now);
         if (mode_ == Mode::idle) Tick(now);
         if (mode_ == Mode::waiting && now >= switchAt_) {
             if (LineSpeed(pty_.master) == fastBaud || now >= switchDeadline_) {
@@ -127,6 +142,7 @@ int Simulator::PollTimeoutMs(Clock::time_point now, bool paced) const {
     Clock::time_point wake = now + 1s;
     if (mode_ == Mode::idle) wake = std::min(wake, nextTick_);
     if (mode_ == Mode::waiting) wake = std::min(wake, switchAt_);
+    if (mode_ == Mode::absent) wake = std::min(wake, nextLoggerAt_);
     if (graceUntil_) wake = std::min(wake, *graceUntil_);
     if (!queue_.empty()) wake = std::min(wake, paced ? lineFreeAt_ : lastProgress_ + stallLimit);
     if (stalledUntil_) wake = std::min(wake, *stalledUntil_);
@@ -171,6 +187,7 @@ void Simulator::OnLine() {
 }
 
 void Simulator::OnCommand(std::size_t index) {
+    if (mode_ == Mode::absent) return;  // nobody on the line to hear it
     if (mode_ != Mode::idle) {
         Status(mode_ == Mode::streaming ? "stream stopped" : "transfer request withdrawn");
         StopStream();
@@ -181,7 +198,7 @@ void Simulator::OnCommand(std::size_t index) {
         return;
     case cmdReqId:
         Status("identification requested");
-        SendSentence(IdentSentence(options_.identity));
+        SendSentence(IdentSentence(identity_));
         return;
     case cmdReqTrack:
     case cmdReqWayPoints:
@@ -291,7 +308,25 @@ void Simulator::FinishStreamIfDone(Clock::time_point now) {
     Status(track ? "track sent" : "pilot events sent");
     StopStream();
     nextTick_ = now + options_.tick;
+    if (track && logger_ + 1 < options_.loggers) {
+        // The operator takes this logger off the cable and plugs in the next.
+        mode_ = Mode::absent;
+        nextLoggerAt_ = now + options_.swapGap;
+        return;
+    }
     if (track && options_.once && !graceUntil_) graceUntil_ = now + onceGrace;
+}
+
+void Simulator::NextLogger(Clock::time_point now) {
+    ++logger_;
+    identity_.serial = NthSerial(options_.identity.serial, logger_);
+    FlightOptions flight = options_.flight;
+    flight.seed += static_cast<std::uint64_t>(logger_);
+    flight_ = GenerateFlight(flight);
+    Status("logger %d of %d on the line: serial %s", logger_ + 1, options_.loggers,
+           identity_.serial.c_str());
+    mode_ = Mode::idle;
+    nextTick_ = now;
 }
 
 void Simulator::StopStream() {

@@ -29,7 +29,7 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    enum class Mode { idle, waiting, streaming };
+    enum class Mode { idle, waiting, streaming, absent };
 
     struct Chunk {
         std::vector<std::uint8_t> bytes;
@@ -50,11 +50,15 @@ private:
     void Tick(Clock::time_point now);
     void FinishStreamIfDone(Clock::time_point now);
     void WaitForToolToRead();
+    void NextLogger(Clock::time_point now);
 
     const SimOptions& options_;
     PtyPair& pty_;
     int stopFd_;
+    LoggerIdentity identity_;
     Flight flight_;
+    int logger_ = 0;  // which of the loggers in turn is on the line, from 0
+    Clock::time_point nextLoggerAt_{};
 
     Mode mode_ = Mode::idle;
     char protocol_ = 0;

@@ -122,13 +122,19 @@ protected:
     }
 
     // The logger's line, as the driver reads it. No event loop runs between
-    // the bytes, so neither of the driver's timers can interfere.
+    // the bytes, so neither of the driver's timers can interfere; the window
+    // is brought up to date after each block, as its refresh would.
     void Feed(const std::string& bytes)
     {
         window->ComPortRxChar(
             std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        window->FlushLog();
     }
-    void Feed(const sim::Packet& packet) { window->ComPortRxChar(packet); }
+    void Feed(const sim::Packet& packet)
+    {
+        window->ComPortRxChar(packet);
+        window->FlushLog();
+    }
     void Tick() { Feed(sim::ZdaSentence(flightStart + 86400)); }
 
     // Identification and the pilot events, up to the track request.

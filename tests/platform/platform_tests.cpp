@@ -71,6 +71,24 @@ TEST_F(TimersTest, StartingAgainRestartsTheInterval) {
     EXPECT_EQ(timeouts, 1);
 }
 
+// A restart with a shorter interval brings the time-out forward; one after
+// a stop arms it afresh.
+TEST_F(TimersTest, ShorterRestartFiresEarlyAndStopThenStartFiresOnce) {
+    timers.StartTimeout(2000ms);
+    timers.StartTimeout(30ms);
+    ASSERT_TRUE(RunUntil([&] { return timeouts > 0; }, 1000ms));
+
+    timers.StartTimeout(30ms);
+    timers.StopTimeout();
+    EXPECT_FALSE(timers.TimeoutActive());
+    timers.StartTimeout(60ms);
+    EXPECT_TRUE(timers.TimeoutActive());
+    ASSERT_TRUE(RunUntil([&] { return timeouts > 1; }));
+    RunFor(120ms);
+    EXPECT_EQ(timeouts, 2);
+    EXPECT_FALSE(timers.TimeoutActive());
+}
+
 TEST_F(TimersTest, HandlerMayArmTheOtherTimer) {
     timers.SetTimeoutHandler([this] {
         ++timeouts;

@@ -184,6 +184,65 @@ TEST_F(SerialLinkTest, ReceivedBytesReachTheHandlerInOrder) {
     EXPECT_GE(deliveries, 1);
 }
 
+// Gathering: a paced line's small blocks reach the handler in fewer, larger
+// pieces, whole and in order; a byte that comes alone while the link is not
+// listening is still handed on when the gathering ends.
+TEST_F(SerialLinkTest, GatheredBytesArriveWholeAndInOrder) {
+    link.SetReceiveGathering(100ms);
+    ASSERT_TRUE(link.Open(pty.slaveName()));
+    ASSERT_TRUE(link.SetBaudRate(fastBaud));
+    std::string sent;
+    for (int i = 0; i < 40; ++i) {
+        const std::string block = "$GPZDA," + std::to_string(i) + "*00\r\n";
+        ASSERT_TRUE(pty.Send(block));
+        sent += block;
+        RunUntil([] { return false; }, 10ms);
+    }
+    ASSERT_TRUE(RunUntil([&] { return received.size() >= sent.size(); }));
+    EXPECT_EQ(received, sent);
+    EXPECT_LT(deliveries, 20);
+
+    // The link hands this on and then stops listening; the lone byte after
+    // it stays in QSerialPort's buffer with nothing more on the line.
+    ASSERT_TRUE(pty.Send("$GPZDA*00\r\n"));
+    sent += "$GPZDA*00\r\n";
+    ASSERT_TRUE(RunUntil([&] { return received.size() >= sent.size(); }));
+    ASSERT_TRUE(pty.Send("!"));
+    sent += "!";
+    ASSERT_TRUE(RunUntil([&] { return received.size() >= sent.size(); }));
+    EXPECT_EQ(received, sent);
+}
+
+// Below the speed gathering starts from, the logger's sentences and answers
+// are handed on as they come.
+TEST_F(SerialLinkTest, SlowLineIsNotGathered) {
+    link.SetReceiveGathering(2000ms);
+    ASSERT_TRUE(link.Open(pty.slaveName()));  // 4800 baud
+    std::string sent;
+    for (int i = 0; i < 3; ++i) {
+        const std::string sentence = "$GPZDA," + std::to_string(i) + "*00\r\n";
+        ASSERT_TRUE(pty.Send(sentence));
+        sent += sentence;
+        ASSERT_TRUE(RunUntil([&] { return received == sent; }, 1000ms)) << i;
+    }
+}
+
+// More bytes in one pause than the line's speed allows: not a paced line,
+// so the link reads on at once instead of pausing again.
+TEST_F(SerialLinkTest, LineFasterThanItsSpeedIsNotPaused) {
+    link.SetReceiveGathering(2000ms, slowBaud);
+    ASSERT_TRUE(link.Open(pty.slaveName()));  // 4800 baud: 960 bytes in 2 s
+    ASSERT_TRUE(pty.Send("$"));
+    ASSERT_TRUE(RunUntil([&] { return received.size() == 1; }));
+    const std::string heap(3000, 'x');
+    ASSERT_TRUE(pty.Send(heap));
+    ASSERT_TRUE(RunUntil([&] { return received.size() == 1 + heap.size(); }, 5000ms));
+    const std::string sentence = "$GPZDA*00\r\n";
+    ASSERT_TRUE(pty.Send(sentence));
+    EXPECT_TRUE(RunUntil([&] { return received == "$" + heap + sentence; }, 1000ms))
+        << "paused again";
+}
+
 TEST_F(SerialLinkTest, MissingDeviceFailsWithTheSystemsReason) {
     EXPECT_FALSE(link.Open(QStringLiteral("/dev/quorvel-no-such-port")));
     EXPECT_FALSE(link.IsOpen());

@@ -1,0 +1,99 @@
+#pragma once
+// What the download driver shows many times a second, the dialogue lines and
+// the open segment's row, reaches the screen at a steady human rate instead:
+// it is collected here and put into the widgets together when the refresh
+// timer fires. A paced line then costs one layout and paint per refresh, not
+// one per received block of a few bytes.
+//
+// The dialogue keeps a bounded history, so that a day of downloads does not
+// grow the window: the current download's lines are all kept, and besides
+// them at most a fixed number of other lines (those before it, the polling
+// after it); the oldest go first.
+#include <QString>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "download/interfaces.h"
+
+class QPlainTextEdit;
+
+namespace quorvel {
+
+// Fast enough to watch a download grow, slow enough to cost nothing.
+inline constexpr std::chrono::milliseconds refreshPeriod{200};
+// Enough to read back over the end of the previous logger.
+inline constexpr int dialogueHistoryLines = 2000;
+// The most lines one refresh adds to the dialogue or takes from it; more
+// waits for the next turn of the event loop.
+inline constexpr int refreshStepLines = 1000;
+
+class ViewRefresh {
+public:
+    using RowCountSink = std::function<void(int rowCount)>;
+    using RowSink = std::function<void(int row, const SegmentRow& cells)>;
+    // True while a download is under way: its lines are then all kept.
+    using RunningTest = std::function<bool()>;
+
+    ViewRefresh(QPlainTextEdit& memo, RowCountSink showRowCount, RowSink showRow,
+                RunningTest downloadRunning, int historyLines = dialogueHistoryLines,
+                std::chrono::milliseconds period = refreshPeriod);
+    ViewRefresh(const ViewRefresh&) = delete;
+    ViewRefresh& operator=(const ViewRefresh&) = delete;
+
+    // Collected in order; each arms the refresh if it is not armed yet.
+    void AppendLine(std::string_view line);
+    void SetSegmentRowCount(int rowCount);
+    void SetSegmentRow(int row, const SegmentRow& cells);
+
+    // A new download: the lines from the next one on are its own.
+    void BeginDownload();
+
+    // Puts everything collected into the widgets now.
+    void Flush();
+    // Only the table's changes, for what reads the table.
+    void FlushTable();
+
+    // The most lines the dialogue may hold right now.
+    int LineLimit() const;
+
+private:
+    // One change to the table, in the order the driver made them. Rewrites
+    // of the same row one after another collapse into the last.
+    struct TableChange {
+        int rowCount = -1;  // a new row count, or -1 for a row's cells
+        int row = 0;
+        SegmentRow cells;
+    };
+
+    void Arm();
+    // Shows the table and up to maxLines lines, trims the dialogue by at
+    // most as many, and comes back at once for the rest.
+    void Apply(int maxLines);
+
+    QPlainTextEdit& memo_;
+    RowCountSink showRowCount_;
+    RowSink showRow_;
+    RunningTest downloadRunning_;
+    int historyLines_;
+    std::chrono::milliseconds period_;
+    QTimer timer_;
+
+    std::string pendingText_;  // lines not yet shown, each ended by '\n'
+    int pendingLines_ = 0;
+    std::vector<TableChange> pendingTable_;
+    // Lines appended since start, and where the current download's lines
+    // begin and end on that count.
+    std::uint64_t lineCount_ = 0;
+    std::optional<std::uint64_t> downloadFirst_;
+    std::optional<std::uint64_t> downloadEnd_;
+    int appliedLimit_ = 0;
+};
+
+}  // namespace quorvel
