@@ -131,8 +131,10 @@ TEST_F(TrackPreviewTest, TableRowsCarryTheirSegmentColourAndKeepTheirTexts)
         EXPECT_EQ(item->text(), QString::number(row));
         EXPECT_EQ(item->data(segmentColourRole).value<QColor>(), TrackPreview::StrongColour(row));
     }
-    // A forced download empties the table's row and its mark with it.
+    // A forced download empties the table's row and its mark with it, at
+    // the next refresh.
     window->DownloadButtonClick();
+    window->FlushLog();
     const QTableWidgetItem* item = window->SegmentsGrid->item(0, 0);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), "");

@@ -3,6 +3,8 @@
 // flight gives.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <stdlib.h>
 
 #include <chrono>
@@ -149,6 +151,33 @@ TEST_F(DownloadE2E, MissingPortExitsWithTwo) {
     const DownloadRun run = Download({"--once"}, 10s);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find(" Can't open selected port"), std::string::npos) << run.err;
+}
+
+TEST_F(DownloadE2E, PortRefusedForPermissionsSaysHowToGetAccess) {
+    // Only root can open the line as another user; root itself is never refused.
+    if (::geteuid() != 0 || ::access("/usr/sbin/runuser", X_OK) != 0)
+        GTEST_SKIP() << "needs root and runuser to try the port as an unprivileged user";
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const std::string device = ::ptsname(master);
+    ASSERT_EQ(::chmod(device.c_str(), 0600), 0);
+    int code = -1;
+    {
+        Child dl({"/usr/sbin/runuser", "-u", "nobody", "--", QUORVEL_DOWNLOAD, "--port", device,
+                  "--data", (dir_ / "data").string(), "--once", "--timeout-s", "2"},
+                 dir_ / "dl.out", dir_ / "dl.err");
+        code = dl.Wait(20s);
+    }
+    ::close(master);
+    const std::string err = ReadFile(dir_ / "dl.err");
+    EXPECT_EQ(code, 2) << err;
+    EXPECT_NE(err.find(" Can't open selected port: " + device +
+                       ": permission denied. Serial ports belong to the dialout group: add your "
+                       "user to it (sudo usermod -aG dialout $USER), then log out and in again"),
+              std::string::npos)
+        << err;
 }
 
 TEST_F(DownloadE2E, SilentLineTimesOutWithThree) {
