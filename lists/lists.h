@@ -1,6 +1,7 @@
 #pragma once
 // The two tab-separated list files: task windows and logger-to-competitor.
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +12,9 @@ namespace quorvel {
 
 inline constexpr const char* tasksFileName = "tasks.tsv";
 inline constexpr const char* loggersFileName = "loggers.tsv";
+// A list holds a line per task or logger, a few kilobytes; a file far
+// larger is no list of ours, and reading it whole could exhaust memory.
+inline constexpr std::size_t maxListFileBytes = 16 * 1024 * 1024;
 
 // Rows of a list with a fixed number of columns. There is always at least
 // one row (an empty list is one blank row), as the editors show it.
@@ -20,10 +24,11 @@ struct ListRows {
     std::vector<Row> rows{Row{}};
 
     // Replaces all rows from the file, one row per line whatever its length;
-    // false (one blank row left) when it cannot be read.
+    // false (one blank row left) when it cannot be read or is larger than
+    // maxListFileBytes.
     bool Load(const std::filesystem::path& file);
     // Writes every row, blank ones included, "\t"-separated with CR LF,
-    // through a temporary file ("<file>.tmp") renamed over the list. False on
+    // through a temporary file of its own renamed over the list. False on
     // any failure; the old file then stays as it was.
     bool Save(const std::filesystem::path& file) const;
     // The first row whose column 0 equals key exactly, or nullptr.
