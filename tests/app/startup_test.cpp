@@ -144,6 +144,7 @@ TEST(CommandLine, AnyFirstArgumentSkipsTheFolderQuestion)
 
 TEST_F(StartupTest, FirstArgumentSkipsTheQuestionAndCreatesNothing)
 {
+    prompts.errorsExpected = true;
     Start(Options());
     EXPECT_TRUE(prompts.browses.empty());
     EXPECT_TRUE(QDir(Folder()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));

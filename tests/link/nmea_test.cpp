@@ -201,19 +201,27 @@ TEST(NmeaReceiver, SentencePastTheLimitIsALineError) {
         const char* part;
         std::string opener;  // puts the receiver in that part
         char filler;
+        // A line of exactly the limit, then CR LF: how it ends, and where.
+        int state;
+        std::size_t at;
     };
-    const Row rows[] = {{"address", "$", 'A'}, {"fields", "$A,", 'B'}, {"checksum", "$A,B*", '1'}};
+    const Row rows[] = {
+        // An address has no end but the comma: the CR is one byte too many.
+        {"address", "$", 'A', nsERROR, limit},
+        {"fields", "$A,", 'B', nsDONE, limit + 1},
+        {"checksum", "$A,B*", '1', nsERROR, limit},  // the sum does not match
+    };
     const std::string next = "$GPZDA,120002.00,15,06,2007,00,00*60\r\n";
     for (const Row& row : rows) {
         SCOPED_TRACE(row.part);
         const std::string longest = row.opener + std::string(limit - row.opener.size(), row.filler);
         {
-            // Exactly at the limit is still a sentence (its sum aside).
             TNmeaPacket p;
             const auto ended = Feed(p, longest + "\r\n");
             ASSERT_EQ(ended.size(), 1u);
+            EXPECT_EQ(ended[0].state, row.state);
             EXPECT_EQ(ended[0].text, longest);
-            EXPECT_EQ(ended[0].at, limit + (row.part == std::string("checksum") ? 0 : 1));
+            EXPECT_EQ(ended[0].at, row.at);
         }
         // One byte more ends it there; the rest of the runaway line, however
         // long, is skipped up to the next "$".
