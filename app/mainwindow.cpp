@@ -22,6 +22,7 @@
 #include "app/refresh.h"
 #include "download/driver.h"
 #include "download/selection.h"
+#include "flightlog/outfile.h"
 #include "lists/listtext.h"
 #include "lists/serialnumbersdlg.h"
 #include "lists/taskwindowsdlg.h"
@@ -105,6 +106,9 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     PortName->SetPortText(options.portName);
     WriteSegmentHeader();
     if (options.askFolder) ChooseDataFolder(prompts_);
+    // What a station killed while writing left behind; a live writer's
+    // file, here or on another station, is too young to go.
+    RemoveStaleTemporaries(".");
     CreateEditors();
     // Only now: a logger heard earlier would be looked up in lists not yet read.
     PortNameChange();

@@ -18,6 +18,7 @@
 #include "cli/cli_view.h"
 #include "download/driver.h"
 #include "flightlog/filenames.h"
+#include "flightlog/outfile.h"
 #include "lists/lists.h"
 #include "platform/qttimers.h"
 #include "platform/seriallink.h"
@@ -215,6 +216,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Can't use data folder %s: %s\n", opt.data.c_str(), ec.message().c_str());
         return exitUsage;
     }
+    // What a station killed while writing left behind; a live writer's
+    // file, here or on another station, is too young to go.
+    quorvel::RemoveStaleTemporaries(".");
 
     quorvel::LoggerList loggers;
     if (!quorvel::LoadLoggers(loggers)) std::fputs("warning: Can't read Loggers file\n", stderr);

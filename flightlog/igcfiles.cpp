@@ -10,11 +10,13 @@ namespace quorvel {
 
 namespace {
 
-bool WriteAndClose(const TMlrLogData& log, OutFile& file, CalTime from, CalTime to,
-                   CalTime now) {
+// Writes the range into a new temporary file next to finalName, on the disk
+// and closed; false on any failure (the temporary file then goes with file).
+bool Stage(const TMlrLogData& log, StagedFile& file, const std::filesystem::path& finalName,
+           CalTime from, CalTime to, CalTime now) {
+    if (file.Create(finalName)) return false;
     const bool written = log.WriteIgc(file.Stream(), from, to, now);
-    const bool closed = file.Close();
-    return written && closed;
+    return !file.Finish() && written;
 }
 
 }  // namespace
@@ -26,39 +28,31 @@ bool TMlrLogData::SaveDownloadCopy(CalTime now, const std::filesystem::path& fol
     const std::optional<std::string> name = incomplete ? PartialCopyFileName(serialNumber, now)
                                                     : DownloadCopyFileName(serialNumber, now);
     if (!name) return false;
-    // Written under a temporary name and renamed when complete, so that a
-    // full disk never leaves a cut-off track under a complete copy's name.
-    // The name carries the second of transfer, so replacing a file of the
-    // same name only replaces a copy of the same download.
+    // Written under a temporary name and renamed when complete and on the
+    // disk, so that a full disk or a crash never leaves a cut-off track under
+    // a complete copy's name. The name carries the second of transfer, so
+    // replacing a file of the same name only replaces a copy of the same
+    // download.
     const std::filesystem::path final = folder / *name;
-    std::filesystem::path partial = final;
-    partial += ".part";
-    OutFile file;
-    if (file.Create(partial, CreateMode::Replace) != CreateResult::Created) return false;
-    std::error_code ec;
-    if (WriteAndClose(*this, file, trackPoints.front().time, trackPoints.back().time, now)) {
-        std::filesystem::rename(partial, final, ec);
-        if (!ec) return true;
-    }
-    std::filesystem::remove(partial, ec);
-    return false;
+    StagedFile file;
+    return Stage(*this, file, final, trackPoints.front().time, trackPoints.back().time, now) &&
+           !file.Place(final, Placement::Replace);
 }
 
 bool TMlrLogData::SaveRange(CalTime from, CalTime to, CalTime now,
                             const std::filesystem::path& folder) {
-    // Creating the file is the test of whether the name is free, so a file
-    // that appears between a check and the write cannot be overwritten.
+    // The file is whole on the disk before it takes a name, and taking the
+    // name is the test of whether it is free: a file that appears between a
+    // check and the rename, another station's save included, is never
+    // overwritten, and the next version is tried instead.
+    StagedFile file;
+    fileName = SaveRangeFileName(competitionId, taskNumber, saveVersions[0], pilotNames);
+    if (!Stage(*this, file, folder / fileName, from, to, now)) return false;
     for (const char version : saveVersions) {
         fileName = SaveRangeFileName(competitionId, taskNumber, version, pilotNames);
-        OutFile file;
-        switch (file.Create(folder / fileName, CreateMode::Exclusive)) {
-        case CreateResult::Exists:
-            continue;
-        case CreateResult::Failed:
-            return false;
-        case CreateResult::Created:
-            return WriteAndClose(*this, file, from, to, now);
-        }
+        const std::error_code error = file.Place(folder / fileName, Placement::Exclusive);
+        if (!error) return true;
+        if (error != std::errc::file_exists) return false;
     }
     return false;  // every version up to "Z" is taken
 }

@@ -1,48 +1,83 @@
 #pragma once
-// An IGC output file on a POSIX descriptor. The standard file streams cannot
-// create a file exclusively, and a save must never replace an earlier one.
+// Files the program writes into the data folder. Several stations may share
+// that folder, and a station may be killed at any moment: a file only ever
+// appears under its final name whole and on the disk. It is written under a
+// temporary name of its own in the same folder first:
+//     .<final name>.quorvel-<pid>-<8 hex digits>.tmp
+// hidden, unique to the writer, and recognisable for the clean-up at the next
+// start should the writer die before the rename.
+#include <sys/types.h>
+
+#include <chrono>
 #include <filesystem>
 #include <ostream>
 #include <streambuf>
+#include <string_view>
+#include <system_error>
 
 namespace quorvel {
 
-enum class CreateMode {
-    Exclusive,  // fail with Exists when the name is taken
-    Replace,    // truncate a file of the same name
+// Writes every byte, retrying short and interrupted writes.
+std::error_code WriteAll(int fd, std::string_view bytes) noexcept;
+
+// True for a name (no folder) this program gives its temporary files.
+bool IsTemporaryFileName(std::string_view name) noexcept;
+
+// Removes from folder (not its subfolders) the temporary files left by
+// writers that died before their rename: regular files with a temporary
+// name, last written more than maxAge ago. A live writer, on this host or
+// another sharing the folder, writes its file within seconds, so only an
+// abandoned one is that old. Returns how many were removed.
+int RemoveStaleTemporaries(const std::filesystem::path& folder,
+                           std::chrono::seconds maxAge = std::chrono::hours(1));
+
+enum class Placement {
+    Replace,    // over a file of the same name (lists, download copies)
+    Exclusive,  // never over an existing file: Exists when the name is taken
 };
 
-enum class CreateResult { Created, Exists, Failed };
-
-class OutFile {
+class StagedFile {
 public:
-    OutFile() = default;
-    OutFile(const OutFile&) = delete;
-    OutFile& operator=(const OutFile&) = delete;
-    ~OutFile();
+    StagedFile() = default;
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+    // A temporary file never placed is removed.
+    ~StagedFile();
 
-    CreateResult Create(const std::filesystem::path& path, CreateMode mode);
-
+    // Creates a new temporary file, exclusively, next to finalName and
+    // named after it.
+    std::error_code Create(const std::filesystem::path& finalName) noexcept;
     // Unbuffered: every write goes straight to the descriptor, the caller
-    // collects its own blocks.
+    // collects its own blocks. A failure sets the stream's badbit.
     std::ostream& Stream() noexcept { return stream_; }
+    std::error_code Write(std::string_view bytes) noexcept;
+    std::error_code SetMode(mode_t mode) noexcept;
+    // Flushes the bytes to the disk and closes the file; once only.
+    std::error_code Finish() noexcept;
+    // Gives the finished file its final name, then makes the rename durable.
+    // Exclusive: std::errc::file_exists when the name is taken, and the file
+    // can be placed again under another name.
+    std::error_code Place(const std::filesystem::path& finalName, Placement placement) noexcept;
 
-    // True when the descriptor closed cleanly; a failed close can mean the
-    // data never reached the disk.
-    bool Close() noexcept;
+    const std::filesystem::path& TemporaryPath() const noexcept { return temporary_; }
 
 private:
     class Buffer : public std::streambuf {
     public:
         int fd = -1;
+        std::error_code error;
 
     protected:
         int_type overflow(int_type c) override;
         std::streamsize xsputn(const char* s, std::streamsize n) override;
     };
 
+    void Discard() noexcept;
+
     Buffer buffer_;
     std::ostream stream_{&buffer_};
+    std::filesystem::path temporary_;  // empty once placed or removed
+    bool finished_ = false;
 };
 
 }  // namespace quorvel

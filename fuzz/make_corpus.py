@@ -3,10 +3,10 @@
 
 The seeds are the worked examples of the wire formats and the list files, a
 whole download as the driver sees it, and a few near misses of each. Run it
-again after changing it; the files it writes are committed.
+again after changing it; the files it writes are committed, next to the
+inputs that long fuzz runs added (scripts/fuzz merge).
 """
 import pathlib
-import shutil
 
 HERE = pathlib.Path(__file__).resolve().parent
 CORPUS = HERE / "corpus"
@@ -129,8 +129,8 @@ SEEDS = {
 def main() -> None:
     for target, seeds in SEEDS.items():
         folder = CORPUS / target
-        shutil.rmtree(folder, ignore_errors=True)
-        folder.mkdir(parents=True)
+        # Inputs that scripts/fuzz merged in stay beside the seeds.
+        folder.mkdir(parents=True, exist_ok=True)
         for name, data in seeds.items():
             (folder / name).write_bytes(data)
 

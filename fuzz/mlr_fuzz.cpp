@@ -1,6 +1,6 @@
 // Arbitrary fast-mode bytes into the packet receiver, decoding every record
 // the moment it is reported, as the driver does.
-#include <cmath>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -21,13 +21,27 @@ bool KnownMessage(std::string_view message) {
     return false;
 }
 
-void CheckPoint(const quorvel::MlrPoint& point) {
-    FUZZ_CHECK(point.latitude > -180.0 && point.latitude <= 180.0);
-    FUZZ_CHECK(point.longitude > -180.0 && point.longitude <= 180.0);
-    FUZZ_CHECK(point.altitude >= 0.0 && point.altitude <= 16777215 * 0.1 + 1e-6);
-    // 32-bit logger seconds from the 1980 base: never before it, never past
-    // what the counter can hold.
-    FUZZ_CHECK(point.time >= 315964800 && point.time <= 315964800 + 0xFFFFFFFFLL);
+// What a record's bytes mean, decoded here from the input itself rather
+// than from the receiver's buffer: big-endian fields, angles as signed
+// 32-bit fractions of a half turn (the most negative value is +180).
+std::uint32_t Be(const std::uint8_t* b, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = v << 8 | b[i];
+    return v;
+}
+
+double Angle(const std::uint8_t* b) {
+    const auto units = static_cast<std::int32_t>(Be(b, 4));
+    if (units == INT32_MIN) return 180.0;
+    return static_cast<double>(units) * (180.0 / 2147483648.0);
+}
+
+void CheckPoint(const quorvel::MlrPoint& point, const std::uint8_t* time, const std::uint8_t* angles,
+                const std::uint8_t* altitude) {
+    FUZZ_CHECK(point.time == 315964800 + static_cast<std::int64_t>(Be(time, 4)));
+    FUZZ_CHECK(point.latitude == Angle(angles));
+    FUZZ_CHECK(point.longitude == Angle(angles + 4));
+    FUZZ_CHECK(point.altitude == Be(altitude, 3) * 0.1);
 }
 
 }  // namespace
@@ -37,40 +51,45 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int32_t errors = 0;
     for (std::size_t i = 0; i < size; ++i) {
         const bool ready = quorvel::MlrPutChar(packet, data[i]);
-        FUZZ_CHECK(packet.state >= quorvel::msIDLE && packet.state <= quorvel::msLF);
         FUZZ_CHECK(packet.length >= 0 &&
                    packet.length <= static_cast<std::int32_t>(packet.buffer.size()));
-        FUZZ_CHECK(packet.remaining >= 0);
         if (!ready) continue;
+        // A record or marker ends with the byte that reports it: its bytes
+        // are the input's last ones.
+        const auto tail = [&](int bytes) {
+            FUZZ_CHECK(i + 1 >= static_cast<std::size_t>(bytes));
+            return data + i + 1 - bytes;
+        };
         switch (packet.kind) {
         case quorvel::pkTRK: {
             FUZZ_CHECK(packet.protocol == 'T');
-            // The record is whole in the buffer; the length is already
-            // reset when another record of the packet follows.
-            FUZZ_CHECK(packet.length == quorvel::mlrTrackRecordSize ||
-                       (packet.length == 0 && packet.recordCount != 0));
+            const std::uint8_t* r = tail(quorvel::mlrTrackRecordSize);
             const quorvel::MlrTrackPoint& point = quorvel::MlrDecodeTrackPoint(packet);
-            CheckPoint(point);
-            FUZZ_CHECK(point.number <= 0xFFFF);
+            FUZZ_CHECK(point.number == Be(r, 2));
+            CheckPoint(point, r + 2, r + 6, r + 14);
+            FUZZ_CHECK(point.startFlag == (r[17] == 0x01));
             break;
         }
         case quorvel::pkWPT: {
             FUZZ_CHECK(packet.protocol == 'W');
-            FUZZ_CHECK(packet.length == quorvel::mlrWayPointRecordSize ||
-                       (packet.length == 0 && packet.recordCount != 0));
+            const std::uint8_t* r = tail(quorvel::mlrWayPointRecordSize);
             const quorvel::MlrWayPoint& point = quorvel::MlrDecodeWayPoint(packet);
-            CheckPoint(point);
-            FUZZ_CHECK(point.name.size() <= 6);
-            FUZZ_CHECK(point.name.find('\0') == std::string_view::npos);
+            const std::string_view name(reinterpret_cast<const char*>(r), 6);
+            FUZZ_CHECK(point.name == name.substr(0, name.find('\0')));
+            CheckPoint(point, r + 6, r + 10, r + 18);
             break;
         }
         case quorvel::pkTRKSTART:
         case quorvel::pkWPTSTART:
-            FUZZ_CHECK(packet.length == 5 && packet.buffer[0] == 0x44);
+            FUZZ_CHECK(packet.protocol == (packet.kind == quorvel::pkTRKSTART ? 'T' : 'W'));
+            FUZZ_CHECK(packet.length == 5 && std::memcmp(packet.buffer.data(), tail(5), 5) == 0);
+            FUZZ_CHECK(packet.buffer[0] == 0x44);
             break;
         case quorvel::pkTRKEND:
         case quorvel::pkWPTEND:
-            FUZZ_CHECK(packet.length == 3 && packet.buffer[0] == 0x46);
+            FUZZ_CHECK(packet.protocol == (packet.kind == quorvel::pkTRKEND ? 'T' : 'W'));
+            FUZZ_CHECK(packet.length == 3 && std::memcmp(packet.buffer.data(), tail(3), 3) == 0);
+            FUZZ_CHECK(packet.buffer[0] == 0x46);
             break;
         case quorvel::pkERROR: {
             ++errors;

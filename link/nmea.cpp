@@ -27,6 +27,14 @@ const std::string& TNmeaPacket::Field(int n) const noexcept {
 // byte, which more than halves the receiver's throughput.
 [[gnu::flatten]] bool NmeaPutChar(TNmeaPacket& p, std::uint8_t b) {
     const char c = static_cast<char>(b);
+    // Every byte a sentence keeps goes to its text, so the text's length
+    // bounds the address and the fields as well. A CR after the fields ends
+    // the sentence and is not kept; in the address it is kept like any byte.
+    const bool keeps = p.state == nsADDRESS || ((p.state == nsFIELDS || p.state == nsCHECKSUM) && b != kCR);
+    if (keeps && p.text.size() >= nmeaMaxSentenceLength) {
+        p.state = nsERROR;
+        return true;
+    }
     switch (p.state) {
     case nsADDRESS:
         p.checksum ^= b;

@@ -1,5 +1,6 @@
 #pragma once
 // NMEA 0183 sentence receiver: one byte at a time.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +17,12 @@ enum NmeaState : std::int8_t {
     nsDONE = 6,
 };
 
+// The longest sentence the receiver holds: "$" up to the CR. A standard
+// sentence is at most 82 characters; far above that a line has lost its CR
+// (noise, a wrong speed) and what follows is no sentence of ours. The limit
+// keeps a "$" never followed by a CR from growing the receiver without end.
+inline constexpr std::size_t nmeaMaxSentenceLength = 1024;
+
 struct TNmeaPacket {
     std::string text;                 // "$" up to, not including, the CR
     std::string address;              // between "$" and the first comma
@@ -30,6 +37,9 @@ struct TNmeaPacket {
 };
 
 // Feeds one byte; true when this byte ended a sentence (nsDONE or nsERROR).
+// A sentence that grows past nmeaMaxSentenceLength ends there as nsERROR,
+// its text cut at the limit; the bytes after it up to the next "$" are
+// skipped.
 bool NmeaPutChar(TNmeaPacket& packet, std::uint8_t byte);
 
 }  // namespace quorvel

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "flightlog/outfile.h"
+
 namespace quorvel {
 
 namespace {
@@ -35,30 +37,10 @@ void AppendCell(std::string& out, const std::string& cell) {
     }
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// Makes the rename itself durable; a folder that refuses is no failure of
-// the save, the new list is already in place.
-void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 // Replaces file by a new one holding bytes: the bytes go to a temporary file
-// in the same folder, reach the disk, and only then take the list's name. A
-// failure at any step leaves the old list as it was.
+// of this writer's own in the same folder, reach the disk, and only then take
+// the list's name. A failure at any step leaves the old list as it was; two
+// stations saving at once each leave one whole list, the last rename's.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
     std::error_code ec;
     std::filesystem::path target = file;
@@ -68,31 +50,18 @@ bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
         target = std::filesystem::weakly_canonical(target, ec);
         if (ec) return false;
     }
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
     // Replacing goes through the folder, which would get past a list the
     // operator made read-only; refuse as writing in place would.
     if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return false;
 
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
+    StagedFile temporary;
+    if (temporary.Create(target)) return false;
     // Keep the list's own permissions when it already exists.
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-        ::fchmod(fd, old.st_mode & 07777);
+        temporary.SetMode(old.st_mode & 07777);
     }
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) {
-        std::filesystem::rename(temporary, target, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    SyncFolder(target.parent_path());
-    return true;
+    return !temporary.Write(bytes) && !temporary.Finish() && !temporary.Place(target, Placement::Replace);
 }
 
 bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {
@@ -102,6 +71,7 @@ bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {
     char buffer[8192];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > maxListFileBytes) return false;
     }
     // A read error (a folder in the list's place, an I/O error) sets badbit;
     // a plain end of file only sets eof and fail.

@@ -1,6 +1,7 @@
 #pragma once
 // The two tab-separated list files: task windows and logger-to-competitor.
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +12,9 @@ namespace quorvel {
 
 inline constexpr const char* tasksFileName = "tasks.tsv";
 inline constexpr const char* loggersFileName = "loggers.tsv";
+// A list holds a line per task or logger, a few kilobytes; a file far
+// larger is no list of ours, and reading it whole could exhaust memory.
+inline constexpr std::size_t maxListFileBytes = 16 * 1024 * 1024;
 
 // How a list's bytes read as characters. The rows keep the file's bytes
 // whatever the answer; it only decides how a cell is shown and how what the
@@ -38,10 +42,10 @@ struct ListRows {
 
     // Replaces all rows from the file, one row per line whatever its length,
     // and decides the encoding; false (one blank row left) when it cannot be
-    // read.
+    // read or is larger than maxListFileBytes.
     bool Load(const std::filesystem::path& file);
     // Writes every row, blank ones included, "\t"-separated with CR LF,
-    // through a temporary file ("<file>.tmp") renamed over the list. False on
+    // through a temporary file of its own renamed over the list. False on
     // any failure; the old file then stays as it was.
     bool Save(const std::filesystem::path& file) const;
     // The first row whose column 0 equals key exactly, or nullptr.

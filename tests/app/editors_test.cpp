@@ -76,6 +76,7 @@ TEST_F(Editors, MissingListsAreReportedTasksFirst)
     window.reset();
     QFile::remove(Folder() + "/tasks.tsv");
     QFile::remove(Folder() + "/loggers.tsv");
+    prompts.errorsExpected = true;
     window = std::make_unique<TMainForm>(Options(), prompts, &clock);
     EXPECT_EQ(prompts.errors, (QStringList{"Can't read Tasks file", "Can't read Loggers file"}));
     // One blank task row: one empty entry, and no task chosen.

@@ -24,13 +24,20 @@ public:
     std::deque<std::optional<QString>> folderAnswers;  // nullopt: cancel
     std::vector<Browse> browses;
     QStringList errors;
+    // An error box the test did not announce fails it: a window test that
+    // passes with an error on the screen has not shown what it claims.
+    bool errorsExpected = false;
     int beeps = 0;
     std::deque<bool> confirmAnswers;  // true: OK
     QStringList confirms;
     QStringList informations;
 
     void Beep() override { ++beeps; }
-    void Error(const QString& text) override { errors.append(text); }
+    void Error(const QString& text) override
+    {
+        errors.append(text);
+        if (!errorsExpected) ADD_FAILURE() << "unexpected error box: " << text.toStdString();
+    }
     bool Confirm(const QString& text) override
     {
         confirms.append(text);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRadioButton>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -144,11 +145,37 @@ TEST(CommandLine, AnyFirstArgumentSkipsTheFolderQuestion)
 
 TEST_F(StartupTest, FirstArgumentSkipsTheQuestionAndCreatesNothing)
 {
+    prompts.errorsExpected = true;
     Start(Options());
     EXPECT_TRUE(prompts.browses.empty());
     EXPECT_TRUE(QDir(Folder()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     // The lists then report their missing files, tasks first.
     EXPECT_EQ(prompts.errors, QStringList({"Can't read Tasks file", "Can't read Loggers file"}));
+}
+
+TEST_F(StartupTest, ChosenFolderLosesOnlyAbandonedTemporaryFiles)
+{
+    // A station killed while writing left temporary files: those an hour
+    // old go when the window starts in the folder; a young one may be
+    // another station's file under way and stays, as does anything else.
+    QTemporaryDir chosen;
+    WriteFile(chosen.filePath("tasks.tsv"), "01\t2026/07/15\t10:00:00\t12:00:00\r\n");
+    WriteFile(chosen.filePath("loggers.tsv"), "1234\t7\tAda\r\n");
+    const std::filesystem::path folder = chosen.path().toStdString();
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+    const char* const abandoned = ".tasks.tsv.quorvel-4242-0123abcd.tmp";
+    const char* const young = ".loggers.tsv.quorvel-4243-89abcdef.tmp";
+    const char* const other = "tasks.tsv.tmp";
+    for (const char* name : {abandoned, young, other}) WriteFile(chosen.filePath(name), "part");
+    std::filesystem::last_write_time(folder / abandoned, old);
+    std::filesystem::last_write_time(folder / other, old);
+    prompts.folderAnswers = {chosen.path()};
+    StartOptions options = Options();
+    options.askFolder = true;
+    Start(options);
+    EXPECT_FALSE(std::filesystem::exists(folder / abandoned));
+    EXPECT_TRUE(std::filesystem::exists(folder / young));
+    EXPECT_TRUE(std::filesystem::exists(folder / other));
 }
 
 TEST_F(StartupTest, RefusedFolderAsksAgainUntilAUsableOne)

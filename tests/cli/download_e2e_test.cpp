@@ -190,7 +190,7 @@ TEST_F(DownloadE2E, SilentLineTimesOutWithThree) {
     const DownloadRun run = Download({"--timeout-s", "2"}, 20s);
     ::close(master);
     EXPECT_EQ(run.exitCode, 3) << run.err;
-    EXPECT_FALSE(run.err.empty());
+    EXPECT_NE(run.err.find("No download completed in 2 s\n"), std::string::npos) << run.err;
 }
 
 }  // namespace

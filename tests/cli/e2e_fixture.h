@@ -124,4 +124,34 @@ inline std::string ExpectedCopy(const quorvel::sim::Flight& flight, const std::s
     return out.str();
 }
 
+// What a save of [from, to] of the flight in log must hold: the flight, the
+// identity the download copy shows, the competitor and task, and the
+// transfer time the file itself records.
+inline std::string ExpectedSave(quorvel::TMlrLogData log, const std::string& actual,
+                                const std::string& serial, const std::string& id,
+                                const std::string& task, const std::string& names,
+                                quorvel::CalTime from, quorvel::CalTime to) {
+    log.serialNumber = serial;
+    const std::string a = LineAfter(actual, "AXXXXXX");
+    log.loggerType = a.substr(0, a.rfind(','));
+    log.firmwareVersion = LineAfter(actual, "HFRFWFIRMWAREVERSION:");
+    log.competitionId = id;
+    log.taskNumber = task;
+    log.pilotNames = names;
+    const std::string date = LineAfter(actual, "LVSKSTSDDATATRANSFERDATE:");
+    const std::string time = LineAfter(actual, "LVSKSTSTDATATRANSFERTIME:");
+    std::tm tm{};
+    if (date.size() == 6 && time.size() == 6) {
+        tm.tm_mday = std::stoi(date.substr(0, 2));
+        tm.tm_mon = std::stoi(date.substr(2, 2)) - 1;
+        tm.tm_year = 100 + std::stoi(date.substr(4, 2));
+        tm.tm_hour = std::stoi(time.substr(0, 2));
+        tm.tm_min = std::stoi(time.substr(2, 2));
+        tm.tm_sec = std::stoi(time.substr(4, 2));
+    }
+    std::ostringstream out;
+    log.WriteIgc(out, from, to, ::timegm(&tm));
+    return out.str();
+}
+
 }  // namespace quorvel::testing

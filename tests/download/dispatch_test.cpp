@@ -34,6 +34,19 @@ TEST_F(DispatchTest, SentenceFailingItsChecksumIsLoggedTwiceAndPostsNothing) {
     EXPECT_EQ(driver.dlState, stIDLE);
 }
 
+TEST_F(DispatchTest, RunawaySentenceIsLoggedAsAFailedSentence) {
+    // A "$" whose CR never comes: cut at the limit and reported as a line
+    // error like a bad sum; the next sentence is handled as usual.
+    const std::string runaway = "$GPZDA," + std::string(5000, '1');
+    const std::string cut = runaway.substr(0, nmeaMaxSentenceLength);
+    Feed(runaway);
+    EXPECT_EQ(view.lines, (Lines{cut, cut + "NMEA ERROR"}));
+    EXPECT_EQ(driver.dlState, stIDLE);
+    const std::string zda = ZdaSentence();
+    Feed(zda);
+    EXPECT_EQ(driver.dlState, stREQID);
+}
+
 TEST_F(DispatchTest, OtherSentencesAreOnlyLogged) {
     const char* bodies[] = {
         "GPGGA,120000,4500.000,N,04500.000,W,1,05,1.0,100.0,M,,,,",

@@ -1,6 +1,7 @@
 // Events, actions, what the window shows, commands and the two timers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
@@ -124,11 +125,19 @@ TEST_F(DriverTest, TransferRequestsSwitchToFastModeOnceAfter100ms) {
         driver.PostEvent(evTOUT, true);
         EXPECT_EQ(view.lines[2], c.label);
         EXPECT_EQ(port.journal, (Lines{"baud 4800", "write " + std::string(c.command)}));
-        EXPECT_EQ(timers.modeSwitch, modeSwitchDelay);
+        // 100 ms: the command's last bytes must have left the UART at 4800
+        // before the speed changes.
+        EXPECT_EQ(timers.modeSwitch, std::chrono::milliseconds(100));
+        EXPECT_EQ(std::count(timers.journal.begin(), timers.journal.end(), "mode 100"), 1);
+        // Nothing but the switch timer changes the speed: not the bytes the
+        // logger starts sending, not waiting.
+        Feed(std::string("\x8B\x00T\x01", 4));
         EXPECT_EQ(port.baud, slowBaud);
+        EXPECT_EQ(port.journal, (Lines{"baud 4800", "write " + std::string(c.command)}));
 
         FireModeSwitch();
         EXPECT_EQ(port.baud, fastBaud);
+        EXPECT_EQ(port.journal.back(), "baud 38400");
         EXPECT_EQ(Count("Change to MLR fast mode"), 1u);
         EXPECT_EQ(view.lines.back(), "Change to MLR fast mode");
         EXPECT_FALSE(timers.modeSwitch.has_value());

@@ -1,5 +1,8 @@
 // Loading, saving and closing: what OK, Cancel, Escape, the window frame and
 // Help do to the list and its file.
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <memory>
 
 #include "editor_fixture.h"
@@ -140,31 +143,58 @@ TEST_F(TaskEditor, AnEmptyFileSavesAsOneLineOfThreeTabs)
     EXPECT_EQ(notified, (QList<QStringList>{QStringList{QString()}}));
 }
 
-// A folder where the file or its temporary copy would go makes the save
-// fail even for root.
+// Makes every file write fail as on a full disk while it lives; a file size
+// limit binds root too, where a read-only folder would not.
+class FullDisk {
+public:
+    FullDisk() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        ::sigaction(SIGXFSZ, &ignore, &handler_);
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit none = old_;
+        none.rlim_cur = 0;
+        ok_ = ::setrlimit(RLIMIT_FSIZE, &none) == 0;
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        ::sigaction(SIGXFSZ, &handler_, nullptr);
+    }
+    bool Ok() const { return ok_; }
+
+private:
+    struct sigaction handler_ {};
+    rlimit old_{};
+    bool ok_ = false;
+};
+
+// A full disk, or a folder where the list would go, makes the save fail
+// even for root.
 TEST_F(LoggerEditor, AFailedSaveIsReportedClosesAndKeepsTheEdits)
 {
-    for (const char* blocker : {"loggers.tsv.tmp", "loggers.tsv"}) {
-        SCOPED_TRACE(blocker);
+    for (const bool fullDisk : {true, false}) {
+        SCOPED_TRACE(fullDisk ? "full disk" : "folder in the list's place");
         std::filesystem::remove_all(File(loggersFileName));
-        std::filesystem::remove_all(File("loggers.tsv.tmp"));
         Write(loggersFileName, loggerFile);
         loggers = {};
         prompts.errors.clear();
         Make();
         Open(*dialog);
         Type(Grid(), 0, 2, QStringLiteral("Changed"));
-        std::filesystem::remove_all(File(blocker));
-        std::filesystem::create_directory(File(blocker));
-
-        dialog->OKBtn->click();
+        if (fullDisk) {
+            FullDisk disk;
+            ASSERT_TRUE(disk.Ok());
+            dialog->OKBtn->click();
+        } else {
+            std::filesystem::remove_all(File(loggersFileName));
+            std::filesystem::create_directory(File(loggersFileName));
+            dialog->OKBtn->click();
+        }
         EXPECT_EQ(prompts.errors, QStringList{QStringLiteral("Can't write Loggers file")});
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(loggers.rows[0][2], "Changed");
         EXPECT_EQ(loggers.FindCompetitorNames("A100"), std::optional<std::string>("Changed"));
-        if (std::string(blocker) != loggersFileName) {
-            EXPECT_TRUE(test::SameBytes(loggerFile, Read(loggersFileName)));
-        }
+        if (fullDisk) EXPECT_TRUE(test::SameBytes(loggerFile, Read(loggersFileName)));
     }
 }
 
@@ -174,10 +204,13 @@ TEST_F(TaskEditor, AFailedSaveIsReportedAndTheTaskNumbersFollowTheGrid)
     Make();
     Open(*dialog);
     Type(Grid(), 1, 0, QStringLiteral("09"));
-    std::filesystem::create_directory(File("tasks.tsv.tmp"));
     notified.clear();
 
-    dialog->OKBtn->click();
+    {
+        FullDisk disk;
+        ASSERT_TRUE(disk.Ok());
+        dialog->OKBtn->click();
+    }
     EXPECT_EQ(prompts.errors, QStringList{QStringLiteral("Can't write tasks file")});
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(test::SameBytes(taskFile, Read(tasksFileName)));

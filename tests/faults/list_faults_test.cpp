@@ -13,6 +13,7 @@
 #include <ostream>
 #include <string>
 
+#include "flightlog/outfile.h"
 #include "lists/lists.h"
 #include "process.h"
 
@@ -54,6 +55,16 @@ bool SaveWithFileSizeLimit(rlim_t limit, const std::function<bool()>& save) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The names of temporary files in dir, blank-separated.
+std::string Temporaries(const fs::path& dir) {
+    std::string names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (quorvel::IsTemporaryFileName(name) || name.ends_with(".tmp")) names += name + " ";
+    }
+    return names;
+}
+
 struct Obstacle {
     const char* name;
     // Puts the obstacle in the folder; returns how to take it away.
@@ -91,8 +102,7 @@ TEST_P(ListFaults, FailedSaveLeavesTheOldListAndTheNextSaveWorks) {
         EXPECT_EQ(ReadFile(dir_ / "loggers.tsv"), oldLoggers);
     }
     EXPECT_EQ(ReadFile(dir_ / "tasks.tsv"), oldTasks);
-    EXPECT_FALSE(fs::is_regular_file(dir_ / "loggers.tsv.tmp"));
-    EXPECT_FALSE(fs::is_regular_file(dir_ / "tasks.tsv.tmp"));
+    EXPECT_EQ(Temporaries(dir_), "");
 
     obstacle.remove(dir_);
     ASSERT_TRUE(quorvel::SaveLoggers(NewLoggers(), dir_));
@@ -103,7 +113,7 @@ TEST_P(ListFaults, FailedSaveLeavesTheOldListAndTheNextSaveWorks) {
     quorvel::TaskList tasks;
     ASSERT_TRUE(quorvel::LoadTasks(tasks, dir_));
     EXPECT_EQ(tasks.rows, NewTasks().rows);
-    EXPECT_FALSE(fs::exists(dir_ / "loggers.tsv.tmp"));
+    EXPECT_EQ(Temporaries(dir_), "");
 }
 
 bool SaveBoth(const fs::path& dir) {
@@ -122,17 +132,6 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const fs::path& d) { return SaveWithFileSizeLimit(0, [&] { return SaveBoth(d); }); }},
         Obstacle{"disk_full_midway", Nothing, Nothing,
                  [](const fs::path& d) { return SaveWithFileSizeLimit(20, [&] { return SaveBoth(d); }); }},
-        // A folder where the temporary file has to go.
-        Obstacle{"temporary_name_taken",
-                 [](const fs::path& d) {
-                     fs::create_directories(d / "loggers.tsv.tmp" / "x");
-                     fs::create_directories(d / "tasks.tsv.tmp" / "x");
-                 },
-                 [](const fs::path& d) {
-                     fs::remove_all(d / "loggers.tsv.tmp");
-                     fs::remove_all(d / "tasks.tsv.tmp");
-                 },
-                 SaveBoth},
         // The list's own name is a folder: the new list cannot take it.
         Obstacle{"list_name_is_a_folder",
                  [](const fs::path& d) {

@@ -187,7 +187,9 @@ private:
     bool ok_ = false;
 };
 
-TEST_F(SaveRangeFiles, AFailedWriteReportsFalseAndLeavesThePartialFile) {
+TEST_F(SaveRangeFiles, AFailedWriteReportsFalseAndLeavesNoFile) {
+    // A full disk mid-save: nothing cut off passes for a save, and no
+    // temporary file stays behind.
     bool saved = true;
     {
         FileSizeLimit limit(300);
@@ -196,8 +198,7 @@ TEST_F(SaveRangeFiles, AFailedWriteReportsFalseAndLeavesThePartialFile) {
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(log.fileName, "012T03V1_Pilot_One.igc");
-    ASSERT_TRUE(fs::exists(Version('1')));
-    EXPECT_EQ(fs::file_size(Version('1')), 300u);
+    EXPECT_TRUE(Entries(folder.Path()).empty());
 }
 
 TEST(DownloadCopy, WritesTheWholeTrackAndKeepsFileName) {

@@ -191,6 +191,53 @@ TEST(NmeaReceiver, MixedStreamResynchronises) {
     EXPECT_EQ(ended[4].fields, (std::vector<std::string>{"IDGPS", "01", "X1", "0", "1234", "2.1", "B"}));
 }
 
+// A line that lost its CR must not grow the receiver without end: at the
+// limit the sentence ends as a line error, whichever part it is in, and the
+// receiver takes the next "$" as usual.
+TEST(NmeaReceiver, SentencePastTheLimitIsALineError) {
+    const std::size_t limit = 1024;
+    ASSERT_EQ(nmeaMaxSentenceLength, limit);
+    struct Row {
+        const char* part;
+        std::string opener;  // puts the receiver in that part
+        char filler;
+        // A line of exactly the limit, then CR LF: how it ends, and where.
+        int state;
+        std::size_t at;
+    };
+    const Row rows[] = {
+        // An address has no end but the comma: the CR is one byte too many.
+        {"address", "$", 'A', nsERROR, limit},
+        {"fields", "$A,", 'B', nsDONE, limit + 1},
+        {"checksum", "$A,B*", '1', nsERROR, limit},  // the sum does not match
+    };
+    const std::string next = "$GPZDA,120002.00,15,06,2007,00,00*60\r\n";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.part);
+        const std::string longest = row.opener + std::string(limit - row.opener.size(), row.filler);
+        {
+            TNmeaPacket p;
+            const auto ended = Feed(p, longest + "\r\n");
+            ASSERT_EQ(ended.size(), 1u);
+            EXPECT_EQ(ended[0].state, row.state);
+            EXPECT_EQ(ended[0].text, longest);
+            EXPECT_EQ(ended[0].at, row.at);
+        }
+        // One byte more ends it there; the rest of the runaway line, however
+        // long, is skipped up to the next "$".
+        TNmeaPacket p;
+        const auto ended =
+            Feed(p, longest + row.filler + std::string(100000, row.filler) + "\r\n" + next);
+        ASSERT_EQ(ended.size(), 2u);
+        EXPECT_EQ(ended[0].state, nsERROR);
+        EXPECT_EQ(ended[0].at, limit);
+        EXPECT_EQ(ended[0].text, longest);
+        EXPECT_EQ(ended[1].state, nsDONE);
+        EXPECT_EQ(ended[1].text, next.substr(0, next.size() - 2));
+        EXPECT_LE(p.text.capacity(), 2 * limit);
+    }
+}
+
 TEST(NmeaReceiver, EveryByteValueIsAcceptedInEveryState) {
     // Opening each state and then feeding all 256 values must never leave the
     // record inconsistent; Feed checks the invariants after every byte.

@@ -99,6 +99,24 @@ TEST(ListFile, UnreadableFileLeavesOneBlankRow) {
     }
 }
 
+TEST(ListFile, AFileLargerThanAnyListIsNotRead) {
+    // One line of the largest size is read; one byte more and the file is
+    // refused as unreadable, before it can take all memory.
+    test::ScratchFolder folder;
+    const fs::path file = folder.path() / loggersFileName;
+    ASSERT_EQ(maxListFileBytes, 16u * 1024 * 1024);
+    for (const std::size_t size : {maxListFileBytes, maxListFileBytes + 1}) {
+        SCOPED_TRACE(size);
+        test::WriteBytes(file, std::string(size, 'x'));
+        LoggerList list;
+        list.rows = {{"old", "", ""}, {"rows", "", ""}};
+        const bool loaded = list.Load(file);
+        EXPECT_EQ(loaded, size == maxListFileBytes);
+        ASSERT_EQ(list.rows.size(), 1u);
+        EXPECT_EQ(list.rows[0][0].size(), loaded ? size : 0u);
+    }
+}
+
 TEST(ListFile, LoadReplacesEveryEarlierRow) {
     test::ScratchFolder folder;
     test::WriteBytes(folder.path() / tasksFileName, "09\t2026/01/01\t10:00:00\t11:00:00\r\n");
@@ -175,16 +193,23 @@ TEST_F(FailedSave, DiskFullMidSaveKeepsTheOldList) {
     ExpectOldListIntact();
 }
 
-// The save writes "<list>.tmp" first; a folder standing there stops it
-// before the list is touched.
-TEST_F(FailedSave, OccupiedTemporaryNameKeepsTheOldList) {
-    const fs::path blocker = fs::path(file()) += ".tmp";
-    fs::create_directory(blocker);
-    test::WriteBytes(blocker / "inside", "x");
-    EXPECT_FALSE(SaveLoggers(list, folder.path()));
-    EXPECT_TRUE(fs::is_directory(blocker));
-    fs::remove_all(blocker);
-    ExpectOldListIntact();
+// Each save writes a temporary file of its own: whatever stands at another
+// writer's temporary name (the fixed "<list>.tmp" of old, a folder, a file
+// still being written) neither stops the save nor is touched by it.
+TEST_F(FailedSave, AnotherWritersTemporaryNameDoesNotStopTheSave) {
+    const fs::path blockers[] = {fs::path(file()) += ".tmp",
+                                 folder.path() / ".loggers.tsv.quorvel-1-0123abcd.tmp"};
+    for (const fs::path& blocker : blockers) {
+        fs::create_directory(blocker);
+        test::WriteBytes(blocker / "inside", "x");
+    }
+    ASSERT_TRUE(SaveLoggers(list, folder.path()));
+    EXPECT_TRUE(test::SameBytes(FormatListText(list.rows), test::ReadBytes(file())));
+    for (const fs::path& blocker : blockers) {
+        EXPECT_TRUE(test::SameBytes("x", test::ReadBytes(blocker / "inside")));
+        fs::remove_all(blocker);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(FailedSave, TargetThatCannotBeReplaced) {

@@ -89,6 +89,16 @@ TEST_F(TimersTest, ShorterRestartFiresEarlyAndStopThenStartFiresOnce) {
     EXPECT_FALSE(timers.TimeoutActive());
 }
 
+// The fast-mode switch waits its whole interval: firing early would change
+// the line's speed under the tail of the command.
+TEST_F(TimersTest, ModeSwitchNeverFiresBeforeItsInterval) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    timers.StartModeSwitch(100ms);
+    ASSERT_TRUE(RunUntil([&] { return switches > 0; }));
+    EXPECT_GE(elapsed.elapsed(), 100);
+}
+
 TEST_F(TimersTest, HandlerMayArmTheOtherTimer) {
     timers.SetTimeoutHandler([this] {
         ++timeouts;

@@ -92,10 +92,13 @@ TEST_P(SimFlightShape, PositionsArePlausibleAndOnTheLoggersGrid) {
     }
 }
 
-TEST_P(SimFlightShape, EventsAreSpreadOverTheFlight) {
+// Flights with both points and events: there is something to spread.
+class SimFlightEvents : public SimFlightShape {};
+
+TEST_P(SimFlightEvents, EventsAreSpreadOverTheFlight) {
     const FlightOptions o = GetParam();
     const Flight f = GenerateFlight(o);
-    if (f.track.empty() || f.events.empty()) GTEST_SKIP() << "nothing to spread";
+    ASSERT_FALSE(f.track.empty() || f.events.empty());
     std::set<CalTime> times;
     for (std::size_t e = 0; e < f.events.size(); ++e) {
         const MlrWayPoint& w = f.events[e];
@@ -116,19 +119,27 @@ TEST_P(SimFlightShape, EventsAreSpreadOverTheFlight) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, SimFlightShape,
-    ::testing::Values(FlightOptions{.points = 0, .events = 3, .seed = 1},
-                      FlightOptions{.points = 1, .events = 1, .seed = 2},
-                      FlightOptions{.points = 39, .events = 0, .seed = 3},
-                      FlightOptions{.points = 120, .events = 200, .seed = 4},
-                      FlightOptions{.points = 900, .events = 7, .seed = 5},
-                      FlightOptions{.points = 10800, .events = 12, .seed = 6},
-                      FlightOptions{.points = 70000, .events = 30, .seed = 7}),
-    [](const ::testing::TestParamInfo<FlightOptions>& info) {
-        return "points" + std::to_string(info.param.points) + "_events" +
-               std::to_string(info.param.events);
-    });
+const std::vector<FlightOptions> sizes = {
+    {.points = 0, .events = 3, .seed = 1},        {.points = 1, .events = 1, .seed = 2},
+    {.points = 39, .events = 0, .seed = 3},       {.points = 120, .events = 200, .seed = 4},
+    {.points = 900, .events = 7, .seed = 5},      {.points = 10800, .events = 12, .seed = 6},
+    {.points = 70000, .events = 30, .seed = 7},
+};
+
+std::vector<FlightOptions> SizesWithPointsAndEvents() {
+    std::vector<FlightOptions> some;
+    for (const FlightOptions& o : sizes) {
+        if (o.points > 0 && o.events > 0) some.push_back(o);
+    }
+    return some;
+}
+
+std::string SizeName(const ::testing::TestParamInfo<FlightOptions>& info) {
+    return "points" + std::to_string(info.param.points) + "_events" + std::to_string(info.param.events);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SimFlightShape, ::testing::ValuesIn(sizes), SizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, SimFlightEvents, ::testing::ValuesIn(SizesWithPointsAndEvents()), SizeName);
 
 TEST(SimFlight, SeedsCoverAllFourQuadrants) {
     bool south = false, north = false, west = false, east = false;

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -292,8 +294,9 @@ TEST(SimEndToEnd, RealtimePacesTheFastLine) {
 
 TEST(SimEndToEnd, CancelStopsAStreamUnderWay) {
     // Paced, the full default track would take about a minute.
+    const std::string status = (fs::temp_directory_path() / ("quorvel-sim-cancel-" + std::to_string(getpid()))).string();
     SimProcess sim;
-    ASSERT_TRUE(sim.Start({"--realtime", "--tick-ms", "50"}));
+    ASSERT_TRUE(sim.Start({"--realtime", "--tick-ms", "50"}, status));
     Port port(sim.path);
     ASSERT_TRUE(port.Ok());
     port.Send(mlrCommands[cmdReqTrack]);
@@ -303,13 +306,18 @@ TEST(SimEndToEnd, CancelStopsAStreamUnderWay) {
     port.ReadUntil([&](std::uint8_t b) { return rx.Feed(b); }, 400ms);
     EXPECT_EQ(rx.Report().trackStarts, 1);
     EXPECT_GT(rx.Report().track.size(), 10u);
+    EXPECT_EQ(rx.Report().trackEnds, 0);
 
     port.Send(mlrCommands[cmdCancel]);
-    // Idle again: time sentences at 4800, and no end marker ever came.
+    // Idle again: the simulator sends time sentences only when idle, and it
+    // says the stream stopped on the cancel rather than ran out.
     EXPECT_TRUE(port.Expect("GPZDA", "", 3s));
-    EXPECT_EQ(rx.Report().trackEnds, 0);
     sim.Signal(SIGTERM);
     EXPECT_EQ(sim.WaitExit(5s), 0);
+    std::ifstream in(status);
+    const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(said.find("stream stopped\nquorvel-sim: cancel\n"), std::string::npos) << said;
+    fs::remove(status);
 }
 
 TEST(SimEndToEnd, BadOptionsExitWithTwo) {

@@ -46,14 +46,19 @@ public:
         if (out_ >= 0) close(out_);
     }
 
-    // Starts the simulator and reads the device path it prints.
-    bool Start(const std::vector<std::string>& options) {
+    // Starts the simulator and reads the device path it prints; its status
+    // lines go to statusFile when one is named.
+    bool Start(const std::vector<std::string>& options, const std::string& statusFile = {}) {
         int pipeFds[2];
         if (pipe(pipeFds) != 0) return false;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+        if (!statusFile.empty()) {
+            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, statusFile.c_str(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        }
         std::vector<std::string> args{QUORVEL_SIM};
         args.insert(args.end(), options.begin(), options.end());
         std::vector<char*> argv;
