@@ -157,6 +157,12 @@ TEST_F(DownloadE2E, PortRefusedForPermissionsSaysHowToGetAccess) {
     // Only root can open the line as another user; root itself is never refused.
     if (::geteuid() != 0 || ::access("/usr/sbin/runuser", X_OK) != 0)
         GTEST_SKIP() << "needs root and runuser to try the port as an unprivileged user";
+    {
+        // A build folder that user cannot reach (under /root, say) says nothing here.
+        Child probe({"/usr/sbin/runuser", "-u", "nobody", "--", QUORVEL_DOWNLOAD, "--version"},
+                    dir_ / "probe.out", dir_ / "probe.err");
+        if (probe.Wait(20s) != 0) GTEST_SKIP() << "the program is out of reach of user nobody";
+    }
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
     ASSERT_GE(master, 0);
     ASSERT_EQ(::grantpt(master), 0);
