@@ -159,15 +159,17 @@ EncodableText::EncodableText(std::function<TextEncoding()> encoding, QObject* pa
 {
 }
 
+void KeepEncodable(QString& input, int& pos, TextEncoding encoding)
+{
+    const QString kept = DropUnencodable(input, encoding);
+    if (kept == input) return;
+    pos = static_cast<int>(DropUnencodable(input.left(pos), encoding).size());
+    input = kept;
+}
+
 QValidator::State EncodableText::validate(QString& input, int& pos) const
 {
-    const TextEncoding encoding = encoding_();
-    const QString kept = DropUnencodable(input, encoding);
-    if (kept != input) {
-        // The cursor stays after the same characters it followed.
-        pos = static_cast<int>(DropUnencodable(input.left(pos), encoding).size());
-        input = kept;
-    }
+    KeepEncodable(input, pos, encoding_());
     return Acceptable;
 }
 

@@ -30,6 +30,10 @@ bool CanEncode(char32_t character, TextEncoding encoding) noexcept;
 // text without the characters encoding cannot hold.
 QString DropUnencodable(const QString& text, TextEncoding encoding);
 
+// Drops from input what encoding cannot hold; the cursor pos stays after
+// the same characters it followed.
+void KeepEncodable(QString& input, int& pos, TextEncoding encoding);
+
 // Keeps out of a line edit the characters that its list's encoding cannot
 // hold, so that what is shown is what is stored.
 class EncodableText final : public QValidator {

@@ -32,14 +32,7 @@ QValidator::State CellTextCleaner::validate(QString& input, int& pos) const
         pos = std::max(pos, 0);
         input = cleaned;
     }
-    if (encoding_) {
-        const TextEncoding encoding = encoding_();
-        const QString kept = DropUnencodable(input, encoding);
-        if (kept != input) {
-            pos = static_cast<int>(DropUnencodable(input.left(pos), encoding).size());
-            input = kept;
-        }
-    }
+    if (encoding_) KeepEncodable(input, pos, encoding_());
     return Acceptable;
 }
 

@@ -73,6 +73,22 @@ void RemoveLink(const std::string& linkPath, const std::string& target) {
     if (std::string(buf, static_cast<std::size_t>(n)) == target) unlink(linkPath.c_str());
 }
 
+// A new device for the logger, linked where asked, its path on stdout.
+bool PlugIn(const quorvel::sim::SimOptions& options, quorvel::sim::PtyPair& pty) {
+    std::string error;
+    if (!quorvel::sim::OpenPty(pty, error)) {
+        std::fprintf(stderr, "quorvel-sim: %s\n", error.c_str());
+        return false;
+    }
+    if (!options.linkPath.empty() && !MakeLink(options.linkPath, pty.slavePath)) {
+        quorvel::sim::ClosePty(pty);
+        return false;
+    }
+    std::printf("%s\n", pty.slavePath.c_str());
+    std::fflush(stdout);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,16 +112,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     PtyPair pty;
-    if (!OpenPty(pty, error)) {
-        std::fprintf(stderr, "quorvel-sim: %s\n", error.c_str());
-        return 1;
-    }
-    if (!options.linkPath.empty() && !MakeLink(options.linkPath, pty.slavePath)) {
-        ClosePty(pty);
-        return 1;
-    }
-    std::printf("%s\n", pty.slavePath.c_str());
-    std::fflush(stdout);
+    if (!PlugIn(options, pty)) return 1;
 
     for (;;) {
         Simulator simulator(options, pty, stopPipe[0]);
@@ -118,16 +125,7 @@ int main(int argc, char** argv) {
         pollfd stop{stopPipe[0], POLLIN, 0};
         if (poll(&stop, 1, static_cast<int>(options.replugAfter->count())) != 0) return 0;
         options.unplugAfter.reset();
-        if (!OpenPty(pty, error)) {
-            std::fprintf(stderr, "quorvel-sim: %s\n", error.c_str());
-            return 1;
-        }
-        if (!options.linkPath.empty() && !MakeLink(options.linkPath, pty.slavePath)) {
-            ClosePty(pty);
-            return 1;
-        }
+        if (!PlugIn(options, pty)) return 1;
         std::fprintf(stderr, "quorvel-sim: plugged back in\n");
-        std::printf("%s\n", pty.slavePath.c_str());
-        std::fflush(stdout);
     }
 }
