@@ -168,7 +168,11 @@ void TMainForm::PortNameChange()
         setWindowTitle(QStringLiteral("%1 on port %2").arg(QString::fromLatin1(appTitle), name));
     } else {
         std::string info(" Can't open selected port");
-        if (port_->AccessDenied()) info += ": " + PortAccessAdvice();
+        if (port_->AccessDenied()) {
+            // Too long for the status line, and the operator must act on it.
+            info += ": " + PortAccessAdvice();
+            prompts_.Error(ToQString(info.substr(1)));
+        }
         ShowInfo(info);
         setWindowTitle(QString::fromLatin1(appTitle));
     }
@@ -200,8 +204,7 @@ void TMainForm::ComPortLost()
     if (port_->IsOpen()) return;
     // The download's own texts would hide that nothing can arrive now.
     portLost_ = true;
-    SetInfoText(" Serial port " + port_->PortName().toStdString() +
-                " lost: plug the logger's cable back in or choose another port");
+    SetInfoText(" Port " + port_->PortName().toStdString() + " lost: plug the cable back in");
     setWindowTitle(QString::fromLatin1(appTitle));
     portRetry_.start();
 }
@@ -288,7 +291,15 @@ void TMainForm::ShowInfo(std::string_view text)
     SetInfoText(text);
 }
 
-void TMainForm::SetInfoText(std::string_view text) { InfoPanel->setText(ToQString(text)); }
+void TMainForm::SetInfoText(std::string_view text)
+{
+    // The panel never widens the window: a text cut short is whole on hover.
+    const QString shown = ToQString(text);
+    InfoPanel->setText(shown);
+    const bool cut =
+        InfoPanel->fontMetrics().horizontalAdvance(shown) > InfoPanel->contentsRect().width();
+    InfoPanel->setToolTip(cut ? shown.trimmed() : QString());
+}
 
 void TMainForm::ShowButtonCaption(std::string_view caption)
 {

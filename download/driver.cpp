@@ -18,8 +18,9 @@ constexpr std::string_view infoIdent = " Logger identified. Requesting pilot eve
 constexpr std::string_view infoWpt = " Downloading pilot events...";
 constexpr std::string_view infoReqTrk = " Requesting track...";
 constexpr std::string_view infoTrk = " Downloading track...";
-constexpr std::string_view infoInterrupted =
-    " Download interrupted by a line error: the logger is downloaded again";
+// The status line shows some fifty characters: what the operator must read
+// comes first.
+constexpr std::string_view infoInterrupted = " Line error: downloading the logger again...";
 
 // Number texts go through to_chars: the dialogue always shows '.' as the
 // decimal separator whatever the process locale says, and a long track is
@@ -236,10 +237,9 @@ void DownloadDriver::ShowState() {
 }
 
 std::string DownloadDriver::StallText() const {
-    return " No data from the logger for " + std::to_string(SilentSeconds()) + " s (" +
-           std::to_string(log.wayPoints.size()) + " pilot events and " +
-           std::to_string(log.trackPoints.size()) +
-           " track points received). Cancel download stops waiting";
+    return " No data for " + std::to_string(SilentSeconds()) + " s (" +
+           std::to_string(log.wayPoints.size()) + " events, " + std::to_string(log.trackPoints.size()) +
+           " points). Cancel?";
 }
 
 void DownloadDriver::ResetDownload() {
@@ -284,8 +284,8 @@ void DownloadDriver::CancelByOperator() {
     // the closed ones. The operator decides when to fetch the whole track.
     if (dlState == stTRK) log.CloseTrack();
     interruption = Interruption::cancelled;
-    statusText = " Download cancelled with " + std::to_string(log.trackPoints.size()) +
-                 " track points received. Force download fetches the whole track";
+    statusText = " Cancelled at " + std::to_string(log.trackPoints.size()) +
+                 " points. Force download gets all";
 }
 
 void DownloadDriver::SendCommand(std::string_view sentence, std::string_view line) {

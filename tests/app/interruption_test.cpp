@@ -22,8 +22,7 @@ TEST_F(CancelledWindow, CancelledTrackIsSavedAsIncomplete)
     FeedTrack(700);  // the first segment and the start of the second
     QTest::mouseClick(window->DownloadButton, Qt::LeftButton);  // "Cancel download"
     const QString cancelled = QStringLiteral(
-        " Download cancelled with 700 track points received. Force download fetches the whole "
-        "track");
+        " Cancelled at 700 points. Force download gets all");
     EXPECT_EQ(window->InfoPanel->text(), cancelled);
 
     // The logger is seen again: known, not downloaded again, its track held.
@@ -60,8 +59,7 @@ TEST_F(WindowTest, LostPortIsSaidAndOpenedAgainWhenTheDeviceIsBack)
 
     first->Hangup();
     ASSERT_TRUE(WaitFor([&] { return !form.PortOpen(); }, 3000));
-    const QString lost = QStringLiteral(" Serial port %1 lost: plug the logger's cable back in or "
-                                        "choose another port").arg(link);
+    const QString lost = QStringLiteral(" Port %1 lost: plug the cable back in").arg(link);
     EXPECT_EQ(form.InfoPanel->text(), lost);
     EXPECT_FALSE(form.ComLed1->IsLit());
     EXPECT_EQ(form.windowTitle(), "Quorvel");

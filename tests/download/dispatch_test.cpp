@@ -149,8 +149,7 @@ TEST_F(DispatchTest, SameSerialAgainIsKnownAndChangesNothing) {
     EXPECT_EQ(view.caption, "Force download");
     // No download has completed: the status says the last one was cancelled.
     EXPECT_EQ(view.info,
-              " Download cancelled with 0 track points received. Force download fetches the whole "
-              "track");
+              " Cancelled at 0 points. Force download gets all");
 }
 
 TEST_F(DispatchTest, SerialWithTrailingBlankIsAnotherLogger) {

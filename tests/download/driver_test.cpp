@@ -99,7 +99,7 @@ TEST_F(DriverTest, UnexpectedEventsReturnToIdleSilently) {
         EXPECT_EQ(driver.dlState, stIDLE);
         // An abandoned transfer is not a missing logger: it is fetched again.
         EXPECT_EQ(view.info, transfer
-                                 ? " Download interrupted by a line error: the logger is downloaded again"
+                                 ? " Line error: downloading the logger again..."
                                  : " Logger not connected or logger's serial port inactive");
         EXPECT_EQ(timers.journal, (Lines{"timeout stop", "timeout 1000"}));
     }
@@ -235,8 +235,7 @@ TEST_F(DriverTest, CancelDownloadDuringTheTrack) {
     EXPECT_EQ(driver.dlState, stIDLE);
     // The logger is still there: the status says what became of its track.
     EXPECT_EQ(view.info,
-              " Download cancelled with 1 track points received. Force download fetches the whole "
-              "track");
+              " Cancelled at 1 points. Force download gets all");
     EXPECT_EQ(view.caption, "Cancel download");
     EXPECT_EQ(driver.buttonCaption, captionCancel);
 }

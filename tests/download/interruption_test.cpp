@@ -31,7 +31,7 @@ TEST_F(InterruptionTest, PacketThatDoesNotFitStartsTheLoggerAgainFromTheBeginnin
     ASSERT_EQ(driver.dlState, stIDLE);
     EXPECT_FALSE(driver.log.trackComplete);
     EXPECT_EQ(driver.interruption, DownloadDriver::Interruption::lineError);
-    EXPECT_EQ(view.info, " Download interrupted by a line error: the logger is downloaded again");
+    EXPECT_EQ(view.info, " Line error: downloading the logger again...");
 
     // No operator action: the next identification of the same logger
     // counts as new and the whole download runs again.
@@ -50,7 +50,7 @@ TEST_F(InterruptionTest, CancelledDownloadKeepsItsPointsAndWaitsForForce) {
     driver.DownloadButtonClick();  // "Cancel download"
 
     const std::string cancelled =
-        " Download cancelled with 3 track points received. Force download fetches the whole track";
+        " Cancelled at 3 points. Force download gets all";
     ASSERT_EQ(driver.dlState, stIDLE);
     EXPECT_EQ(view.info, cancelled);
     EXPECT_FALSE(driver.log.trackComplete);
@@ -85,12 +85,11 @@ TEST_F(InterruptionTest, SilentLoggerIsReportedAndFinishesWhenItResumes) {
     EXPECT_EQ(view.info, " Downloading track...");
     FireTimeout();
     EXPECT_EQ(view.info,
-              " No data from the logger for 10 s (0 pilot events and 3 track points received)."
-              " Cancel download stops waiting");
+              " No data for 10 s (0 events, 3 points). Cancel?");
     EXPECT_EQ(driver.dlState, stTRK);
     FireTimeout();
     EXPECT_EQ(driver.SilentSeconds(), 11);
-    EXPECT_NE(view.info.find(" for 11 s "), std::string::npos) << view.info;
+    EXPECT_EQ(view.info, " No data for 11 s (0 events, 3 points). Cancel?");
 
     // Bytes that make no packet are no sign of the transfer: the logger back
     // at its time sentences after a lost end marker is still stalled.
