@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "lists/listprompts.h"
+#include "editors/listprompts.h"
 
 class QWidget;
 

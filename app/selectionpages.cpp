@@ -21,7 +21,7 @@
 #include "app/trackpreview.h"
 #include "app/refresh.h"
 #include "download/driver.h"
-#include "lists/listtext.h"
+#include "editors/listtext.h"
 
 namespace quorvel {
 

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "lists/serialnumbersdlg.h"
-#include "lists/taskwindowsdlg.h"
+#include "editors/serialnumbersdlg.h"
+#include "editors/taskwindowsdlg.h"
 #include "selection_fixture.h"
 
 namespace quorvel::testing {

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "lists/serialnumbersdlg.h"
+#include "editors/serialnumbersdlg.h"
 #include "selection_fixture.h"
 
 namespace quorvel::testing {

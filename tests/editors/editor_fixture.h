@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <string>
 
-#include "lists/listeditordlg.h"
-#include "lists/listprompts.h"
+#include "editors/listeditordlg.h"
+#include "editors/listprompts.h"
 #include "tests/lists/list_test_support.h"
 
 namespace quorvel::testing {

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "editor_fixture.h"
-#include "lists/serialnumbersdlg.h"
-#include "lists/taskwindowsdlg.h"
+#include "editors/serialnumbersdlg.h"
+#include "editors/taskwindowsdlg.h"
 
 namespace quorvel::testing {
 namespace {

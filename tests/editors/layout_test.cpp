@@ -4,9 +4,9 @@
 #include <QHeaderView>
 
 #include "editor_fixture.h"
-#include "lists/okbottomdlg.h"
-#include "lists/serialnumbersdlg.h"
-#include "lists/taskwindowsdlg.h"
+#include "editors/okbottomdlg.h"
+#include "editors/serialnumbersdlg.h"
+#include "editors/taskwindowsdlg.h"
 
 namespace quorvel::testing {
 namespace {

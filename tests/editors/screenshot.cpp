@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "lists/serialnumbersdlg.h"
-#include "lists/taskwindowsdlg.h"
+#include "editors/serialnumbersdlg.h"
+#include "editors/taskwindowsdlg.h"
 
 namespace {
 

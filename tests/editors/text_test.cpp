@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "lists/listtext.h"
+#include "editors/listtext.h"
 
 namespace quorvel::testing {
 namespace {

@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "lists/listmodel.h"
-#include "lists/listprompts.h"
-#include "lists/maskdelegate.h"
-#include "lists/okbottomdlg.h"
+#include "editors/listmodel.h"
+#include "editors/listprompts.h"
+#include "editors/maskdelegate.h"
+#include "editors/okbottomdlg.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,6 +1,6 @@
-#include "lists/listmodel.h"
+#include "editors/listmodel.h"
 
-#include "lists/listtext.h"
+#include "editors/listtext.h"
 
 namespace quorvel {
 

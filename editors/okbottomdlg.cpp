@@ -1,4 +1,4 @@
-#include "lists/okbottomdlg.h"
+#include "editors/okbottomdlg.h"
 
 #include <QFrame>
 #include <QGuiApplication>

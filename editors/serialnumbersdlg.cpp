@@ -1,4 +1,4 @@
-#include "lists/serialnumbersdlg.h"
+#include "editors/serialnumbersdlg.h"
 
 namespace quorvel {
 

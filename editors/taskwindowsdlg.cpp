@@ -1,6 +1,6 @@
-#include "lists/taskwindowsdlg.h"
+#include "editors/taskwindowsdlg.h"
 
-#include "lists/listtext.h"
+#include "editors/listtext.h"
 
 namespace quorvel {
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "lists/listeditordlg.h"
+#include "editors/listeditordlg.h"
 #include "lists/lists.h"
 
 namespace quorvel {

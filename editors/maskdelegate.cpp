@@ -1,10 +1,10 @@
-#include "lists/maskdelegate.h"
+#include "editors/maskdelegate.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 
-#include "lists/listtext.h"
+#include "editors/listtext.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "lists/listprompts.h"
+#include "editors/listprompts.h"
 
 #include <QApplication>
 #include <QMessageBox>

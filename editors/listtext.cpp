@@ -1,4 +1,4 @@
-#include "lists/listtext.h"
+#include "editors/listtext.h"
 
 #include <QByteArray>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "lists/listeditordlg.h"
+#include "editors/listeditordlg.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>

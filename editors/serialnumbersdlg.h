@@ -1,7 +1,7 @@
 #pragma once
 // The logger list editor: which competitor carries which logger. Its grid
 // edits the program's logger list itself.
-#include "lists/listeditordlg.h"
+#include "editors/listeditordlg.h"
 #include "lists/lists.h"
 
 namespace quorvel {
