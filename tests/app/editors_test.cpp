@@ -27,6 +27,18 @@ protected:
     {
         return editor->Grid()->viewport()->findChild<QLineEdit*>();
     }
+    // Opens the task editor and types over the first row's task number.
+    TTaskWindowsDlg* TypeFirstTaskNumber(const char* text)
+    {
+        QTest::mouseClick(window->EditTasksButton, Qt::LeftButton);
+        TTaskWindowsDlg* tasks = window->TaskWindowsDlg();
+        QLineEdit* cell = OpenCellEditor(tasks);
+        if (cell == nullptr) return nullptr;
+        cell->selectAll();
+        QTest::keyClicks(cell, text);
+        QTest::keyClick(cell, Qt::Key_Tab);
+        return tasks;
+    }
     QStringList TaskItems() const
     {
         QStringList items;
@@ -137,13 +149,8 @@ TEST_F(Editors, ClosingTheWindowAsksToSaveEditsLeftInAnEditor)
     for (const bool save : {false, true}) {
         SCOPED_TRACE(save ? "saved" : "not saved");
         const std::string before = ReadBytes("tasks.tsv");
-        QTest::mouseClick(window->EditTasksButton, Qt::LeftButton);
-        TTaskWindowsDlg* tasks = window->TaskWindowsDlg();
-        QLineEdit* cell = OpenCellEditor(tasks);
-        ASSERT_NE(cell, nullptr);
-        cell->selectAll();
-        QTest::keyClicks(cell, "44");
-        QTest::keyClick(cell, Qt::Key_Tab);
+        TTaskWindowsDlg* tasks = TypeFirstTaskNumber("44");
+        ASSERT_NE(tasks, nullptr);
         ASSERT_TRUE(tasks->UnsavedEdits());
 
         prompts.confirms.clear();
@@ -168,14 +175,8 @@ TEST_F(Editors, DiscardedTaskEditsBringTheFileBack)
 {
     window->SelectionControl->setCurrentWidget(window->TabTask);
     TypeInto(window->WindowTask, "01");
-    QTest::mouseClick(window->EditTasksButton, Qt::LeftButton);
-    TTaskWindowsDlg* tasks = window->TaskWindowsDlg();
-    QLineEdit* cell = OpenCellEditor(tasks);
-    ASSERT_NE(cell, nullptr);
-    // The first row's task number, typed over.
-    cell->selectAll();
-    QTest::keyClicks(cell, "44");
-    QTest::keyClick(cell, Qt::Key_Tab);
+    TTaskWindowsDlg* tasks = TypeFirstTaskNumber("44");
+    ASSERT_NE(tasks, nullptr);
     ASSERT_TRUE(tasks->tasksModified());
     ASSERT_EQ(window->Tasks().rows[0][0], "44");
 
