@@ -21,7 +21,7 @@
 #include "app/trackpreview.h"
 #include "app/refresh.h"
 #include "download/driver.h"
-#include "download/selection.h"
+#include "selection/selection.h"
 #include "flightlog/outfile.h"
 #include "editors/listtext.h"
 #include "editors/serialnumbersdlg.h"

@@ -12,7 +12,7 @@
 
 #include "app/startup.h"
 #include "download/interfaces.h"
-#include "download/selection.h"
+#include "selection/selection.h"
 #include "lists/lists.h"
 
 class QButtonGroup;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "download/selection.h"
+#include "selection/selection.h"
 
 namespace quorvel {
 

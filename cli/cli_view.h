@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "download/interfaces.h"
-#include "download/selection.h"
+#include "selection/selection.h"
 
 namespace quorvel {
 

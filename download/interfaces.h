@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "flightlog/points.h"
+#include "link/records.h"
 
 namespace quorvel {
 

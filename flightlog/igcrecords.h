@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "flightlog/points.h"
+#include "link/records.h"
 #include "flightlog/utctime.h"
 
 namespace quorvel {

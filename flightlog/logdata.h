@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "flightlog/points.h"
+#include "link/records.h"
 
 namespace quorvel {
 

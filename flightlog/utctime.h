@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "flightlog/points.h"
+#include "link/records.h"
 
 namespace quorvel {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "flightlog/points.h"
+#include "link/records.h"
 
 namespace quorvel {
 

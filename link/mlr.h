@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "flightlog/points.h"
+#include "link/records.h"
 
 namespace quorvel {
 

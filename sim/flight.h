@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "flightlog/points.h"
+#include "link/records.h"
 
 namespace quorvel::sim {
 

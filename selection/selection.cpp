@@ -1,4 +1,4 @@
-#include "download/selection.h"
+#include "selection/selection.h"
 
 #include <algorithm>
 #include <cstdio>
