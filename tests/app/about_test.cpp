@@ -14,7 +14,7 @@
 #include "quorvel/version.h"
 #include "window_fixture.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 namespace {
 
 TEST(AppIconTest, HoldsEveryDesktopSizeFromTheResources)
@@ -82,4 +82,4 @@ TEST_F(AboutInWindowTest, ContextMenuOffersTheAboutBox)
 }
 
 }  // namespace
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

@@ -11,7 +11,7 @@
 #include "download/driver.h"
 #include "window_fixture.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 namespace {
 
 class CompetitorTest : public WindowTest {
@@ -164,4 +164,4 @@ TEST_F(CompetitorTest, EditButtonAsksForTheLoggerList)
 }
 
 }  // namespace
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

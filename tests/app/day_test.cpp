@@ -12,7 +12,7 @@
 #include "sim/flight.h"
 #include "selection_fixture.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 namespace {
 
 class DeskDay : public SelectionWindow {
@@ -77,4 +77,4 @@ TEST_F(DeskDay, DialogueKeepsTheCurrentDownloadWholeAndForgetsOlderOnes)
 }
 
 }  // namespace
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

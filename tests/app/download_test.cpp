@@ -15,7 +15,7 @@
 #include "download/driver.h"
 #include "window_fixture.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 namespace {
 
 // The window, with a record of what the driver showed on the way.
@@ -92,7 +92,7 @@ TEST_F(SimulatorDownload, FillsTheWindowFromIdentificationToCompletion)
     ASSERT_TRUE(form.ComLed1->IsLit());
 
     ASSERT_TRUE(WaitFor([&] { return form.infos.contains(" Download complete. You may save track..."); },
-                        60000))
+                        60000ms))
         << form.infos.join('|').toStdString() << "\n"
         << (form.FlushLog(), form.LogMemo->toPlainText().right(2000).toStdString()) << "\n"
         << simulator_.readAllStandardError().right(2000).toStdString();
@@ -152,4 +152,4 @@ TEST_F(SimulatorDownload, FillsTheWindowFromIdentificationToCompletion)
 }
 
 }  // namespace
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

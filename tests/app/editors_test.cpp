@@ -12,7 +12,7 @@
 #include "editors/taskwindowsdlg.h"
 #include "selection_fixture.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 namespace {
 
 class Editors : public SelectionWindow {
@@ -106,7 +106,7 @@ TEST_F(Editors, AnUnsavedLoggerListEditServesTheNextIdentification)
     // Closed through its frame: neither saved nor thrown away.
     loggers->close();
     EXPECT_FALSE(loggers->isVisible());
-    EXPECT_EQ(ReadBytes("loggers.tsv"), "4711\t007\tAda Lovelace\r\n");
+    EXPECT_EQ(ReadFile("loggers.tsv"), "4711\t007\tAda Lovelace\r\n");
 
     Identify("4712");
     EXPECT_EQ(window->LoggerSN->text(), "4712");
@@ -139,16 +139,16 @@ TEST_F(Editors, TaskListEditsReachTheTaskPage)
     EXPECT_FALSE(tasks->isVisible());
     EXPECT_EQ(TaskItems().front(), "00");
     EXPECT_EQ(window->WindowTask->currentText(), "02");
-    EXPECT_NE(ReadBytes("tasks.tsv").find("02\t2026/07/15\t12:21:00\t12:25:00\r\n"),
+    EXPECT_NE(ReadFile("tasks.tsv").find("02\t2026/07/15\t12:21:00\t12:25:00\r\n"),
               std::string::npos);
-    EXPECT_TRUE(ReadBytes("tasks.tsv").ends_with("00\t\t\t\r\n"));
+    EXPECT_TRUE(ReadFile("tasks.tsv").ends_with("00\t\t\t\r\n"));
 }
 
 TEST_F(Editors, ClosingTheWindowAsksToSaveEditsLeftInAnEditor)
 {
     for (const bool save : {false, true}) {
         SCOPED_TRACE(save ? "saved" : "not saved");
-        const std::string before = ReadBytes("tasks.tsv");
+        const std::string before = ReadFile("tasks.tsv");
         TTaskWindowsDlg* tasks = TypeFirstTaskNumber("44");
         ASSERT_NE(tasks, nullptr);
         ASSERT_TRUE(tasks->UnsavedEdits());
@@ -157,7 +157,7 @@ TEST_F(Editors, ClosingTheWindowAsksToSaveEditsLeftInAnEditor)
         prompts.confirmAnswers = {save};
         window->close();
         EXPECT_EQ(prompts.confirms, QStringList{"Save the changes to the task windows list?"});
-        const std::string after = ReadBytes("tasks.tsv");
+        const std::string after = ReadFile("tasks.tsv");
         if (save) {
             EXPECT_TRUE(after.starts_with("44\t2026/07/15\t12:12:00\t12:18:00\r\n")) << after;
         } else {
@@ -192,4 +192,4 @@ TEST_F(Editors, DiscardedTaskEditsBringTheFileBack)
 }
 
 }  // namespace
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

@@ -12,7 +12,7 @@
 
 #include "app/prompts.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 
 class FakePrompts final : public Prompts {
 public:
@@ -75,4 +75,4 @@ private:
     std::unique_ptr<QTemporaryDir> escape_;
 };
 
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

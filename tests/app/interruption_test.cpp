@@ -11,7 +11,7 @@
 #include "app/comled.h"
 #include "selection_fixture.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 namespace {
 
 using CancelledWindow = SelectionWindow;
@@ -41,7 +41,7 @@ TEST_F(CancelledWindow, CancelledTrackIsSavedAsIncomplete)
     ASSERT_TRUE(window->ManSave->isEnabled());
     QTest::mouseClick(window->ManSave, Qt::LeftButton);
     EXPECT_EQ(window->InfoPanel->text(), " 007T05V1_Ada_Lovelace.igc saved (incomplete track)");
-    EXPECT_EQ(ReadBytes("007T05V1_Ada_Lovelace.igc"),
+    EXPECT_EQ(ReadFile("007T05V1_Ada_Lovelace.igc"),
               Expected(Segment(1).start, Segment(2).finish));
 }
 
@@ -58,7 +58,7 @@ TEST_F(WindowTest, LostPortIsSaidAndOpenedAgainWhenTheDeviceIsBack)
     ASSERT_TRUE(form.PortOpen());
 
     first->Hangup();
-    ASSERT_TRUE(WaitFor([&] { return !form.PortOpen(); }, 3000));
+    ASSERT_TRUE(WaitFor([&] { return !form.PortOpen(); }, 3000ms));
     const QString lost = QStringLiteral(" Port %1 lost: plug the cable back in").arg(link);
     EXPECT_EQ(form.InfoPanel->text(), lost);
     EXPECT_FALSE(form.ComLed1->IsLit());
@@ -73,14 +73,14 @@ TEST_F(WindowTest, LostPortIsSaidAndOpenedAgainWhenTheDeviceIsBack)
     ASSERT_TRUE(second.Valid());
     ASSERT_EQ(::unlink(link.toLocal8Bit().constData()), 0);
     ASSERT_EQ(::symlink(second.Path().toLocal8Bit().constData(), link.toLocal8Bit().constData()), 0);
-    ASSERT_TRUE(WaitFor([&] { return form.PortOpen(); }, 4000));
+    ASSERT_TRUE(WaitFor([&] { return form.PortOpen(); }, 4000ms));
     EXPECT_TRUE(form.ComLed1->IsLit());
     EXPECT_EQ(form.InfoPanel->text(), " Serial port open");
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Quorvel on port %1").arg(link));
     // And the line works again: a time sentence is answered.
     ASSERT_TRUE(second.Send(sim::ZdaSentence(flightStart)));
-    EXPECT_NE(second.Received(3000).find("$PMLR,26,01,01,0339"), std::string::npos);
+    EXPECT_NE(second.Received(3000ms).find("$PMLR,26,01,01,0339"), std::string::npos);
 }
 
 }  // namespace
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

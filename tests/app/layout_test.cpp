@@ -16,7 +16,7 @@
 #include "app/comled.h"
 #include "window_fixture.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 namespace {
 
 class LayoutTest : public WindowTest {
@@ -179,4 +179,4 @@ TEST_F(LayoutTest, EveryEditStartsEmptyReadOnlyInButtonFace)
 }
 
 }  // namespace
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

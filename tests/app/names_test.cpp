@@ -14,7 +14,7 @@
 #include "editors/serialnumbersdlg.h"
 #include "selection_fixture.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 namespace {
 
 class Names : public SelectionWindow {
@@ -105,7 +105,7 @@ TEST_F(Names, ListedNamesAreSavedAsTheListHoldsThem)
         ASSERT_EQ(Saves(), (std::vector<std::string>{"007T02V1_" + inName + ".igc",
                                                      "007T05V1_" + inName + ".igc"}));
         for (const std::string& save : Saves()) {
-            const std::string igc = ReadBytes(save);
+            const std::string igc = ReadFile(save);
             EXPECT_EQ(Line(igc, "HSPLTPILOT:"), std::string("HSPLTPILOT:") + c.pilot + "\r\n");
             EXPECT_EQ(Line(igc, "HPCIDCOMPETITIONID:"), "HPCIDCOMPETITIONID:007\r\n");
         }
@@ -145,7 +145,7 @@ TEST_F(Names, TypedNamesTakeTheListsEncoding)
         QTest::mouseClick(window->ManSave, Qt::LeftButton);
         const std::string expected = std::string("012T03V1_") + c.pilot + ".igc";
         ASSERT_EQ(Saves(), std::vector<std::string>{expected});
-        EXPECT_EQ(Line(ReadBytes(expected), "HSPLTPILOT:"),
+        EXPECT_EQ(Line(ReadFile(expected), "HSPLTPILOT:"),
                   std::string("HSPLTPILOT:") + c.pilot + "\r\n");
     }
 }
@@ -173,9 +173,9 @@ TEST_F(Names, An8BitSerialIsFoundAndItsRowKeptThroughAnEdit)
     cell->selectAll();
     KeyText(cell, Q(u"B\u00F6b"));
     QTest::mouseClick(editor->OKBtn, Qt::LeftButton);
-    EXPECT_EQ(ReadBytes("loggers.tsv"), "S\xC9-1\t012\tRen\xE9\r\nB200\t008\tB\xF6" "b\r\n");
+    EXPECT_EQ(ReadFile("loggers.tsv"), "S\xC9-1\t012\tRen\xE9\r\nB200\t008\tB\xF6" "b\r\n");
     EXPECT_TRUE(prompts.errors.isEmpty());
 }
 
 }  // namespace
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

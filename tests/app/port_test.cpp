@@ -13,7 +13,7 @@
 #include "app/portcombo.h"
 #include "window_fixture.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 namespace {
 
 using PortTest = WindowTest;
@@ -73,9 +73,9 @@ TEST_F(PortTest, TypedPortIsOpenedAndTheLedFollows)
     // lines from a button or a timer reach it once control is back in the loop.
     QTest::mouseClick(form.DownloadButton, Qt::LeftButton);
     EXPECT_EQ(form.LogMemo->toPlainText(), "");
-    ASSERT_TRUE(WaitFor([&] { return !form.LogMemo->toPlainText().isEmpty(); }, 500));
+    ASSERT_TRUE(WaitFor([&] { return !form.LogMemo->toPlainText().isEmpty(); }, 500ms));
     EXPECT_EQ(form.LogMemo->toPlainText(), "Requesting CANCEL\nWrite to COM port failed");
-    ASSERT_TRUE(WaitFor([&] { return form.LogMemo->toPlainText().contains("evTOUT"); }, 3000));
+    ASSERT_TRUE(WaitFor([&] { return form.LogMemo->toPlainText().contains("evTOUT"); }, 3000ms));
 }
 
 TEST_F(PortTest, PortListOffersThePortsPresentAndKeepsATypedPath)
@@ -101,7 +101,7 @@ TEST_F(PortTest, LedGoesDarkWhenThePortIsLost)
     TMainForm& form = Start(Options(line.Path()));
     ASSERT_TRUE(form.ComLed1->IsLit());
     line.Hangup();
-    ASSERT_TRUE(WaitFor([&] { return !form.PortOpen(); }, 3000));
+    ASSERT_TRUE(WaitFor([&] { return !form.PortOpen(); }, 3000ms));
     EXPECT_FALSE(form.ComLed1->IsLit());
 }
 
@@ -143,15 +143,15 @@ TEST_F(PortTest, TimeSentenceIsLoggedAndAnswered)
     ASSERT_TRUE(line.Valid());
     WriteLists();
     TMainForm& form = Start(Options(line.Path()));
-    const std::string time = Sentence("GPZDA,120000.00,15,07,2026,00,00");
+    const std::string time = sim::NmeaSentence("GPZDA,120000.00,15,07,2026,00,00");
     ASSERT_TRUE(line.Send(time));
     ASSERT_TRUE(WaitFor([&] { return form.LogMemo->toPlainText().contains("Requesting ID"); }));
     const QStringList lines = form.LogMemo->toPlainText().split('\n');
     ASSERT_GE(lines.size(), 5);
     EXPECT_EQ(lines.mid(0, 5), QStringList({QString::fromStdString(time.substr(0, time.size() - 2)),
                                            "evTIME", "0", "Requesting ID", "1"}));
-    EXPECT_NE(line.Received(300).find("$PMLR,26,01,01,0339\r\n"), std::string::npos);
+    EXPECT_NE(line.Received(300ms).find("$PMLR,26,01,01,0339\r\n"), std::string::npos);
 }
 
 }  // namespace
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

@@ -9,23 +9,15 @@
 #include <vector>
 
 #include "app/previewmodel.h"
-#include "download/selection.h"
+#include "selection/selection.h"
+#include "support/points.h"
 
 namespace quorvel::preview {
 namespace {
 
 constexpr CalTime t0 = 1784109600;  // 2026-07-15 10:00:00 UTC
 
-MlrTrackPoint Point(CalTime t, double lat, double lon, double alt, bool start = false)
-{
-    MlrTrackPoint p;
-    p.time = t;
-    p.latitude = lat;
-    p.longitude = lon;
-    p.altitude = alt;
-    p.startFlag = start;
-    return p;
-}
+using test::Track;
 
 // Three runs of points, one a second, with blind gaps between them; each
 // run heads its own way from its own start so that the views tell them apart.
@@ -43,7 +35,7 @@ TMlrLogData ThreeRuns(bool close = true)
     TMlrLogData log;
     for (const Run& run : runs) {
         for (int i = 0; i < run.points; ++i) {
-            log.AddTrackPoint(Point(t0 + run.start + i, run.lat + i * run.dLat,
+            log.AddTrackPoint(Track(t0 + run.start + i, run.lat + i * run.dLat,
                                     run.lon + i * run.dLon, 1000.0 + 10 * i, i == 0));
         }
     }
@@ -138,8 +130,8 @@ TEST(PreviewMap, NorthUpTrueToScaleAroundTheCentre)
     const double kmLat = 1.0 / 111.19492664;
     const double kmLon = kmLat / std::cos((lat + kmLat) * M_PI / 180);  // at the centre
     Extent extent;
-    extent.Add(Point(t0, lat, 7.0, 0));
-    extent.Add(Point(t0 + 1, lat + 2 * kmLat, 7.0 + 2 * kmLon, 0));
+    extent.Add(Track(t0, lat, 7.0, 0));
+    extent.Add(Track(t0 + 1, lat + 2 * kmLat, 7.0 + 2 * kmLon, 0));
     const MapFrame frame(extent, 300, 200, 10);
 
     const PixelPoint centre = frame.ToPixel(lat + kmLat, 7.0 + kmLon);
@@ -160,10 +152,10 @@ TEST(PreviewMap, NorthUpTrueToScaleAroundTheCentre)
     // Headroom: a little more track still fits, much more does not.
     const MapFrame roomy(extent, 300, 200, 10, 0.25);
     Extent more = extent;
-    more.Add(Point(t0 + 2, lat + 2.4 * kmLat, 7.0, 0));
+    more.Add(Track(t0 + 2, lat + 2.4 * kmLat, 7.0, 0));
     EXPECT_FALSE(frame.Holds(more));
     EXPECT_TRUE(roomy.Holds(more));
-    more.Add(Point(t0 + 3, lat + 5 * kmLat, 7.0, 0));
+    more.Add(Track(t0 + 3, lat + 5 * kmLat, 7.0, 0));
     EXPECT_FALSE(roomy.Holds(more));
 }
 
@@ -184,7 +176,7 @@ TEST(PreviewBarogram, AxesSpanTheTrackAndTimeRoundTrips)
 
     const BaroFrame growing(extent, 40, 5, 400, 100, 0.5);
     Extent later = extent;
-    later.Add(Point(extent.maxTime + 200, 46, 7, extent.maxAlt + 20));
+    later.Add(Track(extent.maxTime + 200, 46, 7, extent.maxAlt + 20));
     EXPECT_FALSE(frame.Holds(later));
     EXPECT_TRUE(growing.Holds(later));
 }
@@ -198,7 +190,7 @@ TEST(PreviewDecimation, KeepsOnePerPixelAndTheExtremes)
     constexpr int points = 65536;
     for (int i = 0; i < points; ++i) {
         const double a = i * 0.001;  // about 2 m a point: several points a pixel
-        track.push_back(Point(t0 + i, 46.0 + 0.02 * std::sin(a) + i * 1e-6, 7.0 + 0.02 * std::cos(a),
+        track.push_back(Track(t0 + i, 46.0 + 0.02 * std::sin(a) + i * 1e-6, 7.0 + 0.02 * std::cos(a),
                               1000 + 500 * std::sin(i * 0.001) + (i % 7) * 3));
     }
     Extent extent = Measure(track);

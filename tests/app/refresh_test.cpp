@@ -10,7 +10,7 @@
 #include "app/refresh.h"
 #include "window_fixture.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 namespace {
 
 class RefreshTest : public ::testing::Test {
@@ -97,7 +97,7 @@ TEST_F(RefreshTest, TableChangesArriveInOrderWithRewritesOfARowCollapsed)
     EXPECT_EQ(memo.toPlainText(), "");
 
     // The refresh comes by itself.
-    ASSERT_TRUE(WaitFor([&] { return !shown.empty(); }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return !shown.empty(); }, 2000ms));
     EXPECT_EQ(shown, (std::vector<std::string>{"rows 2", "row 1 2", "rows 3", "row 2 3"}));
     EXPECT_EQ(memo.toPlainText(), "line");
 
@@ -112,4 +112,4 @@ TEST_F(RefreshTest, TableChangesArriveInOrderWithRewritesOfARowCollapsed)
 }
 
 }  // namespace
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

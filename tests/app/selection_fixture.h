@@ -22,90 +22,17 @@
 #include "link/gpstime.h"
 #include "sim/encode.h"
 #include "sim/packets.h"
+#include "support/five_segment_flight.h"
+#include "support/zone_guard.h"
 #include "window_fixture.h"
 
-namespace quorvel::testing {
-
-// 2026-07-15 10:00:00 UTC, 12:00:00 in the zone below (summer time).
-inline constexpr CalTime flightStart = DaysFromCivil(2026, 7, 15) * 86400 + 10 * 3600;
-inline constexpr const char* centralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
-
-struct Run {
-    CalTime start;  // seconds after flightStart
-    int points;     // one a second
-};
-// Five segments, blind gaps between them.
-inline constexpr Run flightRuns[] = {{0, 600}, {1200, 600}, {3600, 300}, {5000, 100}, {7200, 60}};
-// Pilot events: one in segment 1, two in segment 2, one in segment 4.
-inline constexpr CalTime flightEvents[] = {10, 1300, 1310, 5050};
-
-inline std::vector<MlrTrackPoint> FlightTrack()
-{
-    std::vector<MlrTrackPoint> track;
-    std::uint32_t number = 1;
-    for (const Run& run : flightRuns) {
-        for (int i = 0; i < run.points; ++i) {
-            MlrTrackPoint p;
-            p.time = flightStart + run.start + i;
-            p.latitude = 46.0 + i * 0.0001;
-            p.longitude = 7.5 - i * 0.0001;
-            p.altitude = 1000.0 + i;
-            p.number = number++;
-            p.startFlag = i == 0;
-            track.push_back(p);
-        }
-    }
-    return track;
-}
-
-inline std::vector<MlrWayPoint> FlightEvents()
-{
-    std::vector<MlrWayPoint> events;
-    for (const CalTime at : flightEvents) {
-        MlrWayPoint w;
-        w.time = flightStart + at;
-        w.latitude = 46.0;
-        w.longitude = 7.5;
-        w.altitude = 1000.0;
-        w.name = "EV" + std::to_string(events.size() + 1);
-        events.push_back(w);
-    }
-    return events;
-}
-
-// TZ for the life of a test, put back afterwards.
-class ZoneGuard {
-public:
-    explicit ZoneGuard(const char* zone)
-    {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~ZoneGuard()
-    {
-        if (old_) ::setenv("TZ", old_->c_str(), 1);
-        else ::unsetenv("TZ");
-        ::tzset();
-    }
-    ZoneGuard(const ZoneGuard&) = delete;
-    ZoneGuard& operator=(const ZoneGuard&) = delete;
-
-private:
-    std::optional<std::string> old_;
-};
+namespace quorvel::test {
 
 class FixedClock final : public Clock {
 public:
     CalTime Now() override { return now; }
     CalTime now = DaysFromCivil(2026, 7, 16) * 86400 + 8 * 3600 + 30 * 60;
 };
-
-inline std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class SelectionWindow : public WindowTest {
 protected:
@@ -249,4 +176,4 @@ private:
     int fed_ = 0;
 };
 
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

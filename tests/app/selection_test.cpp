@@ -8,7 +8,7 @@
 
 #include "selection_fixture.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 namespace {
 
 class ManualSelection : public SelectionWindow {};
@@ -41,8 +41,8 @@ TEST_F(ManualSelection, RowsTwoToFourSumTheirSegmentsAndSaveFromStartToFinish)
     EXPECT_EQ(prompts.beeps, 0);
 
     const std::string expected = Expected(Segment(2).start, Segment(4).finish);
-    EXPECT_EQ(ReadBytes(first), expected);
-    EXPECT_EQ(ReadBytes(second), expected);
+    EXPECT_EQ(ReadFile(first), expected);
+    EXPECT_EQ(ReadFile(second), expected);
 }
 
 TEST_F(ManualSelection, KeyboardMovesUpdateTheFieldsAtOnce)
@@ -176,4 +176,4 @@ TEST_F(ManualSelection, FailedSaveSaysSoAndBeeps)
 }
 
 }  // namespace
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

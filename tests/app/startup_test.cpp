@@ -12,29 +12,10 @@
 
 #include "app/startup.h"
 #include "window_fixture.h"
+#include "support/zone_guard.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 namespace {
-
-// Runs with the process in another time zone, and puts the old one back.
-class ZoneGuard {
-public:
-    explicit ZoneGuard(const char* zone)
-    {
-        if (const char* old = std::getenv("TZ")) saved_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ZoneGuard()
-    {
-        if (saved_) setenv("TZ", saved_->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> saved_;
-};
 
 std::time_t Utc(int year, int month, int day)
 {
@@ -236,4 +217,4 @@ TEST_F(StartupTest, CancelKeepsTheStartFolderWhenUsable)
 }
 
 }  // namespace
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

@@ -8,7 +8,7 @@
 
 #include "selection_fixture.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 namespace {
 
 class TaskWindow : public SelectionWindow {
@@ -79,7 +79,7 @@ TEST_F(TaskWindow, SavesTheOverlappedSegmentsWholeAndHoldsTheRows)
     QTest::mouseClick(window->TimeSave, Qt::LeftButton);
     const std::string name = SavedName();
     ASSERT_EQ(name, "007T02V1_Ada_Lovelace.igc") << window->InfoPanel->text().toStdString();
-    EXPECT_EQ(ReadBytes(name), Expected(Segment(1).start, Segment(2).finish));
+    EXPECT_EQ(ReadFile(name), Expected(Segment(1).start, Segment(2).finish));
 
     // A click on the task page hands its rows to the manual page.
     window->SelectionControl->setCurrentWidget(window->TabMan);
@@ -201,4 +201,4 @@ TEST_F(TaskWindow, UtcDuringTheDownloadOnlyReachesLaterRows)
 }
 
 }  // namespace
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

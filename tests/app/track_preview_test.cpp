@@ -9,7 +9,7 @@
 #include "app/trackpreview.h"
 #include "selection_fixture.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 namespace {
 
 class TrackPreviewTest : public SelectionWindow {
@@ -212,4 +212,4 @@ TEST_F(TrackPreviewTest, TakesTheSpaceUnderTheTableRows)
 }
 
 }  // namespace
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

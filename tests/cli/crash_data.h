@@ -7,7 +7,7 @@
 #include "lists/lists.h"
 #include "sim/flight.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 
 inline constexpr quorvel::CalTime crashNow = 1781000000;
 
@@ -35,4 +35,4 @@ inline quorvel::TaskList CrashList(int which) {
     return list;
 }
 
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

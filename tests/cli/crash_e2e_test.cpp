@@ -22,13 +22,14 @@
 #include "crash_data.h"
 #include "flightlog/filenames.h"
 #include "flightlog/outfile.h"
-#include "process.h"
+#include "support/child_process.h"
+#include "support/files.h"
 
 extern char** environ;
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using namespace quorvel::testing;
+using namespace quorvel::test;
 
 namespace {
 

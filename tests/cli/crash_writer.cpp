@@ -14,17 +14,17 @@ int main(int argc, char** argv) {
     if (argc != 3) return 1;
     const std::string mode = argv[1];
     const std::filesystem::path folder = argv[2];
-    quorvel::TMlrLogData log = quorvel::testing::CrashLog();
-    const quorvel::TaskList lists[2] = {quorvel::testing::CrashList(0), quorvel::testing::CrashList(1)};
+    quorvel::TMlrLogData log = quorvel::test::CrashLog();
+    const quorvel::TaskList lists[2] = {quorvel::test::CrashList(0), quorvel::test::CrashList(1)};
     std::puts("ready");
     std::fflush(stdout);
     for (unsigned i = 0;; ++i) {
         if (mode == "copy") {
-            log.SaveDownloadCopy(quorvel::testing::crashNow, folder);
+            log.SaveDownloadCopy(quorvel::test::crashNow, folder);
         } else if (mode == "save") {
             // Once all versions are taken the saves fail at once; the
             // test kills long before.
-            log.SaveRange(log.trackPoints.front().time, log.trackPoints.back().time, quorvel::testing::crashNow,
+            log.SaveRange(log.trackPoints.front().time, log.trackPoints.back().time, quorvel::test::crashNow,
                           folder);
         } else if (mode == "list") {
             quorvel::SaveTasks(lists[i % 2], folder);

@@ -17,7 +17,7 @@
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using namespace quorvel::testing;
+using namespace quorvel::test;
 
 namespace {
 

@@ -16,10 +16,11 @@
 #include <vector>
 
 #include "flightlog/logdata.h"
-#include "process.h"
+#include "support/child_process.h"
+#include "support/files.h"
 #include "sim/flight.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -50,7 +51,7 @@ protected:
                                          "--tick-ms", "200"};
         argv.insert(argv.end(), extra.begin(), extra.end());
         sim_ = std::make_unique<Child>(argv, dir_ / "sim.out", dir_ / "sim.err");
-        ASSERT_TRUE(quorvel::testing::WaitForPath(dir_ / "port", 5s)) << ReadFile(dir_ / "sim.err");
+        ASSERT_TRUE(quorvel::test::WaitForPath(dir_ / "port", 5s)) << ReadFile(dir_ / "sim.err");
     }
 
     DownloadRun Download(std::vector<std::string> extra, std::chrono::seconds limit = 60s) {
@@ -154,4 +155,4 @@ inline std::string ExpectedSave(quorvel::TMlrLogData log, const std::string& act
     return out.str();
 }
 
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

@@ -18,7 +18,7 @@
 #include "sim/encode.h"
 
 using namespace std::chrono_literals;
-using namespace quorvel::testing;
+using namespace quorvel::test;
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using namespace quorvel::testing;
+using namespace quorvel::test;
 using quorvel::CalTime;
 
 namespace {
@@ -75,7 +75,7 @@ protected:
     std::string ExpectedSave(const std::string& actual, const std::string& serial,
                              const std::string& id, const std::string& task,
                              const std::string& names, CalTime from, CalTime to) const {
-        return quorvel::testing::ExpectedSave(log_, actual, serial, id, task, names, from, to);
+        return quorvel::test::ExpectedSave(log_, actual, serial, id, task, names, from, to);
     }
 
     // The IGC files in the data folder other than the download copy.

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "fixture.h"
+#include "support/zone_guard.h"
 
 namespace quorvel::test {
 namespace {
@@ -331,24 +332,6 @@ TEST_F(DriverTest, PointLinesUseFixedDecimalsAndAPoint) {
         EXPECT_EQ(view.lines.back(), c.line);
     }
 }
-
-// Sets the process time zone for one test and puts the old one back.
-class ZoneGuard {
-public:
-    explicit ZoneGuard(const char* zone) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~ZoneGuard() {
-        if (old_) ::setenv("TZ", old_->c_str(), 1);
-        else ::unsetenv("TZ");
-        ::tzset();
-    }
-
-private:
-    std::optional<std::string> old_;
-};
 
 TEST_F(DriverTest, SegmentRowCells) {
     ZoneGuard zone("XXX-1");  // one hour east of UTC, no summer time

@@ -16,7 +16,7 @@
 #include "fakes.h"
 #include "link/commands.h"
 #include "lists/lists.h"
-#include "wire.h"
+#include "support/packets.h"
 
 namespace quorvel::test {
 

@@ -9,7 +9,7 @@
 #include "editors/serialnumbersdlg.h"
 #include "editors/taskwindowsdlg.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 namespace {
 
 class Cells : public EditorFixture {};
@@ -359,4 +359,4 @@ TEST(CellTextCleaner, BlanksTabsAndLineBreaks)
 }
 
 }  // namespace
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

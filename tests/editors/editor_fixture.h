@@ -14,9 +14,10 @@
 
 #include "editors/listeditordlg.h"
 #include "editors/listprompts.h"
-#include "tests/lists/list_test_support.h"
+#include "support/files.h"
+#include "support/line_diff.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 
 class FakeListPrompts final : public ListPrompts {
 public:
@@ -47,15 +48,15 @@ public:
 
 class EditorFixture : public ::testing::Test {
 protected:
-    std::filesystem::path File(const char* name) const { return folder_.path() / name; }
-    void Write(const char* name, std::string_view bytes) const { test::WriteBytes(File(name), bytes); }
-    std::string Read(const char* name) const { return test::ReadBytes(File(name)); }
-    const std::filesystem::path& Folder() const { return folder_.path(); }
+    std::filesystem::path File(const char* name) const { return folder_.Path() / name; }
+    void Write(const char* name, std::string_view bytes) const { test::WriteFile(File(name), bytes); }
+    std::string Read(const char* name) const { return test::ReadFile(File(name)); }
+    const std::filesystem::path& Folder() const { return folder_.Path(); }
 
     FakeListPrompts prompts;
 
 private:
-    test::ScratchFolder folder_;
+    test::TempFolder folder_;
 };
 
 // Shows the dialog as the main window does, without making it modal.
@@ -107,4 +108,4 @@ inline void Type(ListGrid& grid, int row, int column, const QString& text)
     KeyText(editor, text);
 }
 
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

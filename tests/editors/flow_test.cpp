@@ -9,7 +9,7 @@
 #include "editors/serialnumbersdlg.h"
 #include "editors/taskwindowsdlg.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 namespace {
 
 constexpr const char* loggerFile = "A100\t001\tAnn\r\nB200\t\tBob and Eve\r\n";
@@ -366,4 +366,4 @@ TEST_F(LoggerEditor, HelpDescribesTheListAndItsFile)
 }
 
 }  // namespace
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

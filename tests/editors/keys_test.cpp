@@ -6,7 +6,7 @@
 #include "editors/serialnumbersdlg.h"
 #include "editors/taskwindowsdlg.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 namespace {
 
 enum class Editor { Tasks, Loggers };
@@ -228,4 +228,4 @@ TEST_F(TaskKeys, ARowOfErasedMaskedCellsIsRemovedByUp)
 }
 
 }  // namespace
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

@@ -8,7 +8,7 @@
 #include "editors/serialnumbersdlg.h"
 #include "editors/taskwindowsdlg.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 namespace {
 
 class Layout : public EditorFixture {};
@@ -124,4 +124,4 @@ TEST_F(Layout, HeadersFitTheirColumns)
 }
 
 }  // namespace
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

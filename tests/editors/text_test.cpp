@@ -8,7 +8,7 @@
 
 #include "editors/listtext.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 namespace {
 
 // The Western code page at 0x80 to 0x9F; the five bytes it leaves undefined
@@ -127,4 +127,4 @@ TEST(ListText, AFieldGivesBackTheBytesItWasFilledWith)
 }
 
 }  // namespace
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

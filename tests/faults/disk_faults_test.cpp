@@ -7,7 +7,7 @@
 
 #include "fixture.h"
 
-namespace quorvel::faults {
+namespace quorvel::test {
 namespace {
 
 class DiskFull : public FaultFixture, public ::testing::WithParamInterface<rlim_t> {};
@@ -69,4 +69,4 @@ TEST_F(FaultFixture, FolderInTheWayOfTheCopyIsLeftAlone) {
 }
 
 }  // namespace
-}  // namespace quorvel::faults
+}  // namespace quorvel::test

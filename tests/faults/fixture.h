@@ -22,14 +22,13 @@
 #include <thread>
 #include <vector>
 
-#include "process.h"
+#include "support/child_process.h"
+#include "support/files.h"
 
-namespace quorvel::faults {
+namespace quorvel::test {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using quorvel::testing::Child;
-using quorvel::testing::ReadFile;
 
 inline constexpr int exitPort = 2;
 inline constexpr int exitTimeout = 3;
@@ -154,7 +153,7 @@ protected:
         for (const auto& a : Flight()) argv.push_back(a);
         argv.insert(argv.end(), extra.begin(), extra.end());
         sim_ = std::make_unique<Child>(argv, dir_ / "sim.out", dir_ / "sim.err");
-        ASSERT_TRUE(quorvel::testing::WaitForPath(dir_ / "port", 5s)) << ReadFile(dir_ / "sim.err");
+        ASSERT_TRUE(quorvel::test::WaitForPath(dir_ / "port", 5s)) << ReadFile(dir_ / "sim.err");
     }
     void StopSim() {
         sim_.reset();
@@ -250,4 +249,4 @@ protected:
     std::unique_ptr<Child> sim_;
 };
 
-}  // namespace quorvel::faults
+}  // namespace quorvel::test

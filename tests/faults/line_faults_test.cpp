@@ -10,7 +10,7 @@
 
 #include "fixture.h"
 
-namespace quorvel::faults {
+namespace quorvel::test {
 namespace {
 
 // Tallies what the faulty runs came to, printed with the test's result.
@@ -128,4 +128,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace quorvel::faults
+}  // namespace quorvel::test

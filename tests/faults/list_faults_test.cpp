@@ -15,12 +15,13 @@
 
 #include "flightlog/outfile.h"
 #include "lists/lists.h"
-#include "process.h"
+#include "support/child_process.h"
+#include "support/files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using quorvel::testing::ReadFile;
+using quorvel::test::ReadFile;
 
 constexpr const char* oldLoggers = "4711\t42\tAnn Example\r\n0815\t7\tBob Example\r\n";
 constexpr const char* oldTasks = "1\t2007/06/15\t10:00:00\t16:30:00\r\n";

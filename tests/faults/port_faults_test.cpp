@@ -7,7 +7,7 @@
 
 #include "fixture.h"
 
-namespace quorvel::faults {
+namespace quorvel::test {
 namespace {
 
 int CountBRecords(const std::string& igc) {
@@ -93,4 +93,4 @@ TEST_F(FaultFixture, PortThatIsAFileIsRefusedAndLeftAlone) {
 }
 
 }  // namespace
-}  // namespace quorvel::faults
+}  // namespace quorvel::test

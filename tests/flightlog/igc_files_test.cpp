@@ -14,7 +14,7 @@
 
 #include "flightlog/filenames.h"
 #include "sample_flight.h"
-#include "temp_folder.h"
+#include "support/files.h"
 
 namespace quorvel::test {
 namespace {
@@ -102,13 +102,13 @@ TEST_F(SaveRangeFiles, TakesTheFirstFreeVersion) {
         SCOPED_TRACE(k);
         TempFolder fresh;
         for (std::size_t v = 0; v < k; ++v)
-            WriteWholeFile(fresh.Path() / SaveRangeFileName("012", "03", saveVersions[v], "Pilot One"),
+            WriteFile(fresh.Path() / SaveRangeFileName("012", "03", saveVersions[v], "Pilot One"),
                            "earlier");
         ASSERT_TRUE(log.SaveRange(0, 1, transferTime, fresh.Path()));
         const std::string expected = SaveRangeFileName("012", "03", saveVersions[k], "Pilot One");
         EXPECT_EQ(log.fileName, expected);
         EXPECT_EQ(Entries(fresh.Path()).size(), k + 1);
-        EXPECT_NE(ReadWholeFile(fresh.Path() / expected).find("HPCIDCOMPETITIONID:012\r\n"),
+        EXPECT_NE(ReadFile(fresh.Path() / expected).find("HPCIDCOMPETITIONID:012\r\n"),
                   std::string::npos);
     }
 }
@@ -123,20 +123,20 @@ TEST_F(SaveRangeFiles, NinthThenA) {
 }
 
 TEST_F(SaveRangeFiles, AllVersionsTakenFailsWithoutTouchingAny) {
-    for (char v : saveVersions) WriteWholeFile(Version(v), std::string("earlier ") + v);
+    for (char v : saveVersions) WriteFile(Version(v), std::string("earlier ") + v);
     EXPECT_FALSE(Save());
     EXPECT_EQ(log.fileName, "012T03VZ_Pilot_One.igc");
     EXPECT_EQ(Entries(folder.Path()).size(), saveVersions.size());
-    for (char v : saveVersions) EXPECT_EQ(ReadWholeFile(Version(v)), std::string("earlier ") + v);
+    for (char v : saveVersions) EXPECT_EQ(ReadFile(Version(v)), std::string("earlier ") + v);
 }
 
 TEST_F(SaveRangeFiles, AnEarlierSaveIsNeverTouched) {
-    WriteWholeFile(Version('1'), "earlier save");
+    WriteFile(Version('1'), "earlier save");
     const auto past = fs::file_time_type::clock::now() - std::chrono::hours(48);
     fs::last_write_time(Version('1'), past);
     ASSERT_TRUE(Save());
     EXPECT_EQ(log.fileName, "012T03V2_Pilot_One.igc");
-    EXPECT_EQ(ReadWholeFile(Version('1')), "earlier save");
+    EXPECT_EQ(ReadFile(Version('1')), "earlier save");
     EXPECT_EQ(fs::last_write_time(Version('1')), past);
     EXPECT_TRUE(fs::exists(Version('2')));
 }
@@ -214,9 +214,9 @@ TEST(DownloadCopy, ReplacesACopyOfTheSameName) {
     TempFolder folder;
     TMlrLogData log = SampleFlight();
     const fs::path copy = folder.Path() / "MLR-012345-20260315-080709.igc";
-    WriteWholeFile(copy, std::string(100000, 'x'));
+    WriteFile(copy, std::string(100000, 'x'));
     ASSERT_TRUE(log.SaveDownloadCopy(transferTime, folder.Path()));
-    const std::string text = ReadWholeFile(copy);
+    const std::string text = ReadFile(copy);
     EXPECT_EQ(text.rfind("AXXXXXX", 0), 0u);
     EXPECT_EQ(text.find('x'), std::string::npos);
 }

@@ -6,9 +6,9 @@
 #include <ostream>
 #include <string>
 
-#include "line_diff.h"
+#include "support/line_diff.h"
 #include "sample_flight.h"
-#include "temp_folder.h"
+#include "support/files.h"
 
 namespace quorvel::test {
 namespace {
@@ -44,15 +44,15 @@ TEST_P(IgcGolden, MatchesByteForByte) {
     ASSERT_TRUE(std::filesystem::exists(written)) << written;
 
     const std::string expected =
-        ReadWholeFile(std::filesystem::path(QUORVEL_IGC_GOLDEN_DIR) / (std::string(c.name) + ".igc"));
+        ReadFile(std::filesystem::path(QUORVEL_IGC_GOLDEN_DIR) / (std::string(c.name) + ".igc"));
     ASSERT_FALSE(expected.empty()) << "golden file missing";
-    const std::string actual = ReadWholeFile(written);
+    const std::string actual = ReadFile(written);
     if (actual != expected) {
         // Kept for inspection next to the build.
         const std::filesystem::path kept =
             std::filesystem::path(QUORVEL_IGC_ACTUAL_DIR) / (std::string(c.name) + ".igc");
         std::filesystem::create_directories(kept.parent_path());
-        WriteWholeFile(kept, actual);
+        WriteFile(kept, actual);
         ADD_FAILURE() << "IGC file differs from the golden file; actual kept in " << kept
                       << "\n" << UnifiedLineDiff(expected, actual);
     }

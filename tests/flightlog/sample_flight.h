@@ -2,6 +2,7 @@
 // A small hand-built flight across midnight UTC, 2026-03-14 to 2026-03-15,
 // that the golden IGC files and the segment tests share.
 #include "flightlog/logdata.h"
+#include "support/points.h"
 
 namespace quorvel::test {
 
@@ -13,26 +14,6 @@ constexpr CalTime On15(int h, int m, int s) { return march15 + h * 3600 + m * 60
 
 // The moment of transfer written into every sample file: 2026-03-15 08:07:09.
 inline constexpr CalTime transferTime = On15(8, 7, 9);
-
-inline MlrTrackPoint Track(CalTime t, double lat, double lon, double alt, bool start = false) {
-    MlrTrackPoint p;
-    p.time = t;
-    p.latitude = lat;
-    p.longitude = lon;
-    p.altitude = alt;
-    p.startFlag = start;
-    return p;
-}
-
-inline MlrWayPoint Event(CalTime t, double lat, double lon, double alt, const char* name) {
-    MlrWayPoint w;
-    w.time = t;
-    w.latitude = lat;
-    w.longitude = lon;
-    w.altitude = alt;
-    w.name = name;
-    return w;
-}
 
 // Segments it makes: 23:58:50-23:59:58 (the START at 23:59:00 comes 5 s
 // after the previous point and joins), 00:00:04-00:00:10 (START 6 s after),

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "flightlog/outfile.h"
-#include "temp_folder.h"
+#include "support/files.h"
 
 namespace quorvel::test {
 namespace {
@@ -47,7 +47,7 @@ TEST(StagedFile, WritersOfOneNameEachHaveTheirOwnTemporaryFile) {
     ASSERT_FALSE(second.Finish());
     ASSERT_FALSE(first.Place(final, Placement::Replace));
     ASSERT_FALSE(second.Place(final, Placement::Replace));
-    EXPECT_EQ(ReadWholeFile(final), "second\r\n");
+    EXPECT_EQ(ReadFile(final), "second\r\n");
     EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"tasks.tsv"});
 }
 
@@ -55,15 +55,15 @@ TEST(StagedFile, ExclusivePlacementNeverReplacesAndCanTryAnotherName) {
     TempFolder folder;
     const fs::path taken = folder.Path() / "a.igc";
     const fs::path free = folder.Path() / "b.igc";
-    WriteWholeFile(taken, "earlier");
+    WriteFile(taken, "earlier");
     StagedFile file;
     ASSERT_FALSE(file.Create(taken));
     ASSERT_FALSE(file.Write("new"));
     ASSERT_FALSE(file.Finish());
     EXPECT_EQ(file.Place(taken, Placement::Exclusive), std::errc::file_exists);
-    EXPECT_EQ(ReadWholeFile(taken), "earlier");
+    EXPECT_EQ(ReadFile(taken), "earlier");
     ASSERT_FALSE(file.Place(free, Placement::Exclusive));
-    EXPECT_EQ(ReadWholeFile(free), "new");
+    EXPECT_EQ(ReadFile(free), "new");
     EXPECT_EQ(Entries(folder.Path()), (std::vector<std::string>{"a.igc", "b.igc"}));
 }
 
@@ -132,7 +132,7 @@ TEST(StagedFile, OnlyOldTemporaryFilesOfOursAreCleanedUp) {
         if (row.folder) {
             fs::create_directory(d / row.name);
         } else {
-            WriteWholeFile(d / row.name, "x");
+            WriteFile(d / row.name, "x");
         }
         fs::last_write_time(d / row.name, row.written);
     }
@@ -144,7 +144,7 @@ TEST(StagedFile, OnlyOldTemporaryFilesOfOursAreCleanedUp) {
     EXPECT_EQ(RemoveStaleTemporaries(d), 2);
     for (const Row& row : rows) EXPECT_EQ(fs::exists(d / row.name), !row.removed) << row.name;
     EXPECT_TRUE(fs::is_symlink(d / ".link.quorvel-5-0123abcd.tmp"));
-    EXPECT_EQ(ReadWholeFile(d / "tasks.tsv.tmp"), "x");
+    EXPECT_EQ(ReadFile(d / "tasks.tsv.tmp"), "x");
     // A shorter age takes the recent one too; a missing folder is no error.
     EXPECT_EQ(RemoveStaleTemporaries(d, std::chrono::minutes(10)), 1);
     EXPECT_EQ(RemoveStaleTemporaries(d / "missing"), 0);

@@ -13,7 +13,7 @@
 #include "quorvel/version.h"
 #include "tools.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 namespace {
 
 constexpr const char* appId = "org.quorvel.Quorvel";
@@ -187,4 +187,4 @@ TEST_F(InstalledTree, ManPagesAndCopyrightAreTheTreesOwn) {
 }
 
 }  // namespace
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

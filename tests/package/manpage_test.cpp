@@ -10,7 +10,7 @@
 #include "quorvel/version.h"
 #include "tools.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 namespace {
 
 // The words a reader sees: roff's escaped hyphens and font changes undone.
@@ -97,4 +97,4 @@ INSTANTIATE_TEST_SUITE_P(Programs, ProgramTest,
                          });
 
 }  // namespace
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "../cli/process.h"
+#include "support/child_process.h"
+#include "support/files.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 
 namespace fs = std::filesystem;
 
@@ -71,4 +72,4 @@ inline std::optional<fs::path> FindTool(const std::string& name) {
     return std::nullopt;
 }
 
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

@@ -6,24 +6,20 @@
 #include <fstream>
 #include <sstream>
 
-#include "download/selection.h"
-#include "fixture.h"
+#include "selection/selection.h"
+#include "support/files.h"
+#include "support/five_segment_flight.h"
+#include "support/zone_guard.h"
 #include "lists/lists.h"
 
 namespace fs = std::filesystem;
 using namespace quorvel;
-using quorvel::testing::FiveSegmentLog;
-using quorvel::testing::t0;
-using quorvel::testing::ZoneGuard;
+using quorvel::test::FiveSegmentLog;
+using quorvel::test::flightStart;
+using quorvel::test::ReadFile;
+using quorvel::test::ZoneGuard;
 
 namespace {
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 TEST(ReadNumber, IntegerTextsAndEverythingElse) {
     struct Case {
@@ -99,8 +95,8 @@ TEST_F(ManualSelectionTest, RowsTwoToFourSpanTheirSegmentsAndSumThem) {
     const TMlrLogData log = FiveSegmentLog();
     ASSERT_EQ(log.segments.size(), 5u);
     ASSERT_TRUE(state_.UpdateManual(log, 2, 4, "03", "007", true));
-    EXPECT_EQ(state_.man.from, t0 + 1200);
-    EXPECT_EQ(state_.man.to, t0 + 5099);
+    EXPECT_EQ(state_.man.from, flightStart + 1200);
+    EXPECT_EQ(state_.man.to, flightStart + 5099);
     EXPECT_EQ(state_.man.fromText, "2026/07/15  10:20:00");
     EXPECT_EQ(state_.man.toText, "2026/07/15  11:24:59");
     EXPECT_EQ(state_.man.pointsText, "1000");
@@ -113,14 +109,14 @@ TEST_F(ManualSelectionTest, SelectionReachingTheOpenSegmentStopsAtTheLastClosedO
     const TMlrLogData log = FiveSegmentLog(false, 3);
     ASSERT_EQ(log.segments.size(), 2u);
     ASSERT_TRUE(state_.UpdateManual(log, 2, 3, "03", "007", true));
-    EXPECT_EQ(state_.man.from, t0 + 1200);
-    EXPECT_EQ(state_.man.to, t0 + 1799);
+    EXPECT_EQ(state_.man.from, flightStart + 1200);
+    EXPECT_EQ(state_.man.to, flightStart + 1799);
     EXPECT_EQ(state_.man.pointsText, "600");
     EXPECT_EQ(state_.man.eventsText, "2");
 
     // The open row alone selects the last closed segment too.
     ASSERT_TRUE(state_.UpdateManual(log, 3, 3, "03", "007", true));
-    EXPECT_EQ(state_.man.from, t0 + 1200);
+    EXPECT_EQ(state_.man.from, flightStart + 1200);
 }
 
 TEST_F(ManualSelectionTest, NoClosedSegmentChangesNothing) {
@@ -155,7 +151,7 @@ TEST_F(ManualSelectionTest, SavingTwiceGivesTwoVersionsOfTheSameRange) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     ASSERT_TRUE(state_.UpdateManual(log, 2, 4, "03", "7", true));
-    const CalTime now = t0 + 86400;
+    const CalTime now = flightStart + 86400;
 
     const SaveResult first = state_.SaveManual(log, "03", "7", "Pilot One", now, dir);
     const SaveResult second = state_.SaveManual(log, "03", "7", "Pilot One", now, dir);
@@ -170,7 +166,7 @@ TEST_F(ManualSelectionTest, SavingTwiceGivesTwoVersionsOfTheSameRange) {
     expectedLog.taskNumber = "03";
     expectedLog.pilotNames = "Pilot One";
     std::ostringstream expected;
-    ASSERT_TRUE(expectedLog.WriteIgc(expected, t0 + 1200, t0 + 5099, now));
+    ASSERT_TRUE(expectedLog.WriteIgc(expected, flightStart + 1200, flightStart + 5099, now));
     EXPECT_EQ(ReadFile(dir / "7T03V1_Pilot_One.igc"), expected.str());
     EXPECT_EQ(ReadFile(dir / "7T03V2_Pilot_One.igc"), expected.str());
     fs::remove_all(dir);
@@ -179,11 +175,11 @@ TEST_F(ManualSelectionTest, SavingTwiceGivesTwoVersionsOfTheSameRange) {
 TEST_F(ManualSelectionTest, AFailedSaveSaysSoAndKeepsTheSelection) {
     TMlrLogData log = FiveSegmentLog();
     ASSERT_TRUE(state_.UpdateManual(log, 1, 1, "03", "007", true));
-    const SaveResult r = state_.SaveManual(log, "03", "007", "", t0, "/nonexistent/quorvel/folder");
+    const SaveResult r = state_.SaveManual(log, "03", "007", "", flightStart, "/nonexistent/quorvel/folder");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.statusText, " 007T03V1.igc couldn't be saved");
     EXPECT_TRUE(state_.man.saveEnabled);
-    EXPECT_EQ(state_.man.from, t0);
+    EXPECT_EQ(state_.man.from, flightStart);
 }
 
 TEST_F(ManualSelectionTest, ResetForgetsTheEarlierLogsTimesAndDisablesBothSaves) {

@@ -6,15 +6,16 @@
 #include <fstream>
 #include <sstream>
 
-#include "download/selection.h"
-#include "fixture.h"
+#include "selection/selection.h"
+#include "support/five_segment_flight.h"
+#include "support/zone_guard.h"
 #include "lists/lists.h"
 
 namespace fs = std::filesystem;
 using namespace quorvel;
-using quorvel::testing::FiveSegmentLog;
-using quorvel::testing::t0;
-using quorvel::testing::ZoneGuard;
+using quorvel::test::FiveSegmentLog;
+using quorvel::test::flightStart;
+using quorvel::test::ZoneGuard;
 using TaskUpdate = SelectionState::TaskUpdate;
 
 namespace {
@@ -52,17 +53,17 @@ TEST_F(TaskWindowTest, WindowsSelectWholeOverlappingSegments) {
     } cases[] = {
         {"inside the blind gap after segment 1", "10:11:00", "10:18:00", 1, 1, "0", "0", false, 0, 0},
         {"end of segment 1 and start of segment 2", "10:05:00", "10:25:00", 1, 2, "1200", "3", true,
-         t0, t0 + 1799},
-        {"part of one segment", "11:01:00", "11:02:00", 3, 3, "300", "0", true, t0 + 3600, t0 + 3899},
+         flightStart, flightStart + 1799},
+        {"part of one segment", "11:01:00", "11:02:00", 3, 3, "300", "0", true, flightStart + 3600, flightStart + 3899},
         {"from equal to a finish, to equal to a start", "10:09:59", "11:00:00", 1, 3, "1500", "3", true,
-         t0, t0 + 3899},
+         flightStart, flightStart + 3899},
         {"after the last segment", "13:00:00", "14:00:00", 1, 1, "0", "0", false, 0, 0},
         // Past midnight: the finish is taken on the start's date, so the
         // window ends before it begins and no segment reaches across it...
         {"finish before start", "10:30:00", "10:05:00", 1, 1, "0", "0", false, 0, 0},
         // ...unless one segment spans from before the finish to after the start.
         {"finish before start inside one segment", "10:05:00", "10:04:00", 1, 1, "600", "1", true,
-         t0, t0 + 599},
+         flightStart, flightStart + 599},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,7 +134,7 @@ TEST_F(TaskWindowTest, MissingTaskOrNoTaskLeavesNoWindow) {
 
 TEST_F(TaskWindowTest, ALeadingBlankInAFieldIsAccepted) {
     ASSERT_EQ(Select("2026/07/15", " 9:59:00", "10:01:00"), TaskUpdate::Selected);
-    EXPECT_EQ(state_.task.from, t0 - 60);
+    EXPECT_EQ(state_.task.from, flightStart - 60);
     EXPECT_EQ(state_.task.fromText, "09:59:00");
 }
 
@@ -169,7 +170,7 @@ TEST_F(TaskWindowTest, SaveWritesTheWholeSegmentsUnderTheTaskNumber) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     ASSERT_EQ(Select("2026/07/15", "10:05:00", "10:25:00"), TaskUpdate::Selected);
-    const SaveResult r = state_.SaveTask(log_, "03", "012", "", t0 + 86400, dir);
+    const SaveResult r = state_.SaveTask(log_, "03", "012", "", flightStart + 86400, dir);
     ASSERT_TRUE(r.ok) << r.statusText;
     EXPECT_EQ(r.statusText, " 012T03V1.igc saved");
 
@@ -177,7 +178,7 @@ TEST_F(TaskWindowTest, SaveWritesTheWholeSegmentsUnderTheTaskNumber) {
     expectedLog.competitionId = "012";
     expectedLog.taskNumber = "03";
     std::ostringstream expected;
-    ASSERT_TRUE(expectedLog.WriteIgc(expected, t0, t0 + 1799, t0 + 86400));
+    ASSERT_TRUE(expectedLog.WriteIgc(expected, flightStart, flightStart + 1799, flightStart + 86400));
     std::ifstream in(dir / "012T03V1.igc", std::ios::binary);
     std::ostringstream actual;
     actual << in.rdbuf();

@@ -12,7 +12,7 @@
 #include "link/mlr.h"
 #include "sim/encode.h"
 #include "sim/packets.h"
-#include "tests/sim/receive.h"
+#include "support/receive.h"
 
 namespace quorvel::sim {
 namespace {

@@ -19,8 +19,8 @@
 #include "link/commands.h"
 #include "link/nmea.h"
 #include "sim/flight.h"
-#include "tests/sim/receive.h"
-#include "tests/sim/sim_process.h"
+#include "support/receive.h"
+#include "support/sim_process.h"
 
 namespace quorvel::sim {
 namespace {

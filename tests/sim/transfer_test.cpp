@@ -11,7 +11,7 @@
 #include "sim/flight.h"
 #include "sim/line.h"
 #include "sim/packets.h"
-#include "tests/sim/receive.h"
+#include "support/receive.h"
 
 namespace quorvel::sim {
 namespace {

@@ -1,4 +1,4 @@
-#include "line_diff.h"
+#include "support/line_diff.h"
 
 #include <algorithm>
 #include <vector>
@@ -20,12 +20,18 @@ std::vector<std::string> SplitKeepingEnds(const std::string& text) {
     return lines;
 }
 
+// Line ends, tabs and 8-bit bytes made visible, so that a diff shows what
+// really differs.
 std::string Visible(const std::string& line) {
+    static constexpr char hex[] = "0123456789ABCDEF";
     std::string shown;
-    for (char c : line) {
+    for (const char ch : line) {
+        const auto c = static_cast<unsigned char>(ch);
         if (c == '\r') shown += "\\r";
         else if (c == '\n') shown += "\\n";
-        else shown += c;
+        else if (c == '\t') shown += "\\t";
+        else if (c < 0x20 || c >= 0x7F) { shown += "\\x"; shown += hex[c >> 4]; shown += hex[c & 15]; }
+        else shown.push_back(ch);
     }
     return shown;
 }
@@ -76,6 +82,13 @@ std::string UnifiedLineDiff(const std::string& expected, const std::string& actu
         any = true;
     }
     return out;
+}
+
+::testing::AssertionResult SameBytes(std::string_view expected, std::string_view actual) {
+    if (expected == actual) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "bytes differ (" << expected.size() << " expected, "
+                                         << actual.size() << " actual):\n"
+                                         << UnifiedLineDiff(std::string(expected), std::string(actual));
 }
 
 }  // namespace quorvel::test

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "list_test_support.h"
+#include "support/files.h"
+#include "support/line_diff.h"
 #include "lists/lists.h"
 
 namespace quorvel {
@@ -180,24 +181,24 @@ TEST(ListEncoding, ValidUtf8AsAWholeOrElse8Bit) {
 // The whole file decides, and a list that cannot be read starts over as
 // UTF-8; the rows keep the file's bytes either way.
 TEST(ListEncoding, LoadingDecidesFromTheWholeFile) {
-    test::ScratchFolder folder;
+    test::TempFolder folder;
     const std::string eightBit = "A100\t007\tM\xFCller\r\nB200\t008\tBob\r\n";
-    test::WriteBytes(folder.path() / loggersFileName, eightBit);
+    test::WriteFile(folder.Path() / loggersFileName, eightBit);
     LoggerList list;
-    ASSERT_TRUE(LoadLoggers(list, folder.path()));
+    ASSERT_TRUE(LoadLoggers(list, folder.Path()));
     EXPECT_EQ(list.encoding, TextEncoding::EightBit);
     EXPECT_EQ(list.FindCompetitorNames("A100"), "M\xFCller");
-    ASSERT_TRUE(SaveLoggers(list, folder.path()));
-    EXPECT_TRUE(test::SameBytes(eightBit, test::ReadBytes(folder.path() / loggersFileName)));
+    ASSERT_TRUE(SaveLoggers(list, folder.Path()));
+    EXPECT_TRUE(test::SameBytes(eightBit, test::ReadFile(folder.Path() / loggersFileName)));
 
-    test::WriteBytes(folder.path() / loggersFileName, "A100\t007\tM\xC3\xBCller\r\n");
-    ASSERT_TRUE(LoadLoggers(list, folder.path()));
+    test::WriteFile(folder.Path() / loggersFileName, "A100\t007\tM\xC3\xBCller\r\n");
+    ASSERT_TRUE(LoadLoggers(list, folder.Path()));
     EXPECT_EQ(list.encoding, TextEncoding::Utf8);
 
-    test::WriteBytes(folder.path() / loggersFileName, eightBit);
-    ASSERT_TRUE(LoadLoggers(list, folder.path()));
-    std::filesystem::remove(folder.path() / loggersFileName);
-    EXPECT_FALSE(LoadLoggers(list, folder.path()));
+    test::WriteFile(folder.Path() / loggersFileName, eightBit);
+    ASSERT_TRUE(LoadLoggers(list, folder.Path()));
+    std::filesystem::remove(folder.Path() / loggersFileName);
+    EXPECT_FALSE(LoadLoggers(list, folder.Path()));
     EXPECT_EQ(list.encoding, TextEncoding::Utf8);
 }
 

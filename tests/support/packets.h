@@ -1,20 +1,20 @@
 #pragma once
-// What the logger puts on the line, built byte by byte for the tests.
+// What the logger puts on the line, for the tests that feed the tool: the
+// simulator's framing of sentences and packets, with the record fields given
+// in the logger's own units. (The wire tests of link/ keep their bytes
+// written out by hand, as the check on both.)
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "sim/encode.h"
+#include "sim/packets.h"
 
 namespace quorvel::test {
 
 // "$" + body + "*" + the exclusive-or of body in two hex digits + CR LF.
-inline std::string Sentence(std::string_view body) {
-    std::uint8_t sum = 0;
-    for (const char c : body) sum ^= static_cast<std::uint8_t>(c);
-    char digits[3];
-    std::snprintf(digits, sizeof digits, "%02X", sum);
-    return "$" + std::string(body) + "*" + digits + "\r\n";
-}
+inline std::string Sentence(std::string_view body) { return sim::NmeaSentence(body); }
 
 inline std::string ZdaSentence() { return Sentence("GPZDA,120000.00,15,06,2007,00,00"); }
 
@@ -29,37 +29,38 @@ inline void PutBig(std::string& out, std::uint32_t value, int bytes) {
     for (int i = bytes - 1; i >= 0; --i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-// One packet around its content (content code first), with the additive sum
-// high byte first and CR LF. sumAdjust spoils the sum on purpose.
+// A framed packet as text; sumAdjust spoils its sum (high byte first, just
+// before CR LF) on purpose.
+inline std::string PacketText(sim::Packet packet, int sumAdjust = 0) {
+    if (sumAdjust != 0) {
+        const std::size_t high = packet.size() - 4;
+        const auto sum = static_cast<std::uint16_t>(((packet[high] << 8) | packet[high + 1]) + sumAdjust);
+        packet[high] = static_cast<std::uint8_t>(sum >> 8);
+        packet[high + 1] = static_cast<std::uint8_t>(sum & 0xFF);
+    }
+    return std::string(packet.begin(), packet.end());
+}
+
+// One packet around its content (content code first).
 inline std::string Packet(std::uint8_t sequence, char protocol, std::uint8_t mode,
                           std::string_view content, int sumAdjust = 0) {
-    std::string out;
-    out += static_cast<char>(0x8B);
-    out += static_cast<char>(sequence);
-    out += protocol;
-    out += static_cast<char>(mode);
-    out += content;
-    std::uint16_t sum = 0;
-    for (const char c : out) sum = static_cast<std::uint16_t>(sum + static_cast<std::uint8_t>(c));
-    sum = static_cast<std::uint16_t>(sum + sumAdjust);
-    PutBig(out, sum, 2);
-    out += "\r\n";
-    return out;
+    std::vector<std::uint8_t> body{static_cast<std::uint8_t>(protocol), mode};
+    body.insert(body.end(), content.begin(), content.end());
+    return PacketText(sim::FramePacket(sequence, body), sumAdjust);
 }
 
 inline std::string StartMarker(std::uint8_t sequence, char protocol) {
-    return Packet(sequence, protocol, 1, std::string("D\x00\x00\x00\x01", 5));
+    return PacketText(sim::StartPacket(protocol, sequence, 1));
 }
 inline std::string EndMarker(std::uint8_t sequence, char protocol) {
-    return Packet(sequence, protocol, 1, std::string("F\x00\x00", 3));
+    return PacketText(sim::EndPacket(protocol, sequence));
 }
 // Records of one kind, back to back, behind the record count.
 inline std::string RecordsPacket(std::uint8_t sequence, char protocol, std::string_view records,
                                  int count, int sumAdjust = 0) {
-    std::string content(1, '\0');
-    content += static_cast<char>(count);
-    content += records;
-    return Packet(sequence, protocol, 1, content, sumAdjust);
+    return PacketText(sim::RecordPacket(protocol, sequence, std::vector<std::uint8_t>(records.begin(), records.end()),
+                                        static_cast<std::uint8_t>(count)),
+                      sumAdjust);
 }
 
 // Angle units: 2^31 units are 180 degrees.

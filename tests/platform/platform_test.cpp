@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "event_loop.h"
+#include "support/event_loop.h"
 
 #include "platform/qttimers.h"
 #include "platform/systemclock.h"
@@ -17,10 +17,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-using testing::RunUntil;
+using test::WaitFor;
 
 void RunFor(std::chrono::milliseconds span) {
-    RunUntil([] { return false; }, span);
+    WaitFor([] { return false; }, span);
 }
 
 class TimersTest : public ::testing::Test {
@@ -36,14 +36,14 @@ protected:
 
 TEST_F(TimersTest, EachTimerFiresOnceAndOnlyItsOwnHandler) {
     timers.StartModeSwitch(30ms);
-    ASSERT_TRUE(RunUntil([&] { return switches > 0; }));
+    ASSERT_TRUE(WaitFor([&] { return switches > 0; }));
     RunFor(120ms);
     EXPECT_EQ(switches, 1);
     EXPECT_EQ(timeouts, 0);
     EXPECT_FALSE(timers.ModeSwitchActive());
 
     timers.StartTimeout(30ms);
-    ASSERT_TRUE(RunUntil([&] { return timeouts > 0; }));
+    ASSERT_TRUE(WaitFor([&] { return timeouts > 0; }));
     RunFor(120ms);
     EXPECT_EQ(timeouts, 1);
     EXPECT_EQ(switches, 1);
@@ -66,7 +66,7 @@ TEST_F(TimersTest, StartingAgainRestartsTheInterval) {
     timers.StartTimeout(150ms);
     RunFor(100ms);
     timers.StartTimeout(150ms);
-    ASSERT_TRUE(RunUntil([&] { return timeouts > 0; }));
+    ASSERT_TRUE(WaitFor([&] { return timeouts > 0; }));
     EXPECT_GE(elapsed.elapsed(), 240);
     EXPECT_EQ(timeouts, 1);
 }
@@ -76,14 +76,14 @@ TEST_F(TimersTest, StartingAgainRestartsTheInterval) {
 TEST_F(TimersTest, ShorterRestartFiresEarlyAndStopThenStartFiresOnce) {
     timers.StartTimeout(2000ms);
     timers.StartTimeout(30ms);
-    ASSERT_TRUE(RunUntil([&] { return timeouts > 0; }, 1000ms));
+    ASSERT_TRUE(WaitFor([&] { return timeouts > 0; }, 1000ms));
 
     timers.StartTimeout(30ms);
     timers.StopTimeout();
     EXPECT_FALSE(timers.TimeoutActive());
     timers.StartTimeout(60ms);
     EXPECT_TRUE(timers.TimeoutActive());
-    ASSERT_TRUE(RunUntil([&] { return timeouts > 1; }));
+    ASSERT_TRUE(WaitFor([&] { return timeouts > 1; }));
     RunFor(120ms);
     EXPECT_EQ(timeouts, 2);
     EXPECT_FALSE(timers.TimeoutActive());
@@ -95,7 +95,7 @@ TEST_F(TimersTest, ModeSwitchNeverFiresBeforeItsInterval) {
     QElapsedTimer elapsed;
     elapsed.start();
     timers.StartModeSwitch(100ms);
-    ASSERT_TRUE(RunUntil([&] { return switches > 0; }));
+    ASSERT_TRUE(WaitFor([&] { return switches > 0; }));
     EXPECT_GE(elapsed.elapsed(), 100);
 }
 
@@ -105,7 +105,7 @@ TEST_F(TimersTest, HandlerMayArmTheOtherTimer) {
         timers.StartModeSwitch(10ms);
     });
     timers.StartTimeout(10ms);
-    ASSERT_TRUE(RunUntil([&] { return switches == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return switches == 1; }));
     EXPECT_EQ(timeouts, 1);
 }
 

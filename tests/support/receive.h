@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "flightlog/points.h"
+#include "link/records.h"
 #include "link/mlr.h"
 #include "link/nmea.h"
 #include "sim/packets.h"
 
-namespace quorvel::sim::test {
+namespace quorvel::test {
 
 struct PacketReport {
     std::vector<MlrTrackPoint> track;
@@ -57,22 +57,22 @@ inline PacketReport ReceivePackets(std::span<const std::uint8_t> bytes) {
     return c.Report();
 }
 
-inline std::vector<std::uint8_t> Concat(const std::vector<Packet>& packets) {
+inline std::vector<std::uint8_t> Concat(const std::vector<sim::Packet>& packets) {
     std::vector<std::uint8_t> all;
-    for (const Packet& p : packets) all.insert(all.end(), p.begin(), p.end());
+    for (const sim::Packet& p : packets) all.insert(all.end(), p.begin(), p.end());
     return all;
 }
 
-struct Sentence {
+struct ReceivedSentence {
     std::int8_t state;
     std::string text;
     std::string address;
     std::vector<std::string> fields;
 };
 
-inline std::vector<Sentence> ReceiveSentences(std::span<const std::uint8_t> bytes) {
+inline std::vector<ReceivedSentence> ReceiveSentences(std::span<const std::uint8_t> bytes) {
     TNmeaPacket rx;
-    std::vector<Sentence> out;
+    std::vector<ReceivedSentence> out;
     for (const std::uint8_t b : bytes) {
         if (NmeaPutChar(rx, b)) out.push_back({rx.state, rx.text, rx.address, rx.fields});
     }
@@ -83,4 +83,4 @@ inline std::vector<std::uint8_t> Bytes(std::string_view s) {
     return std::vector<std::uint8_t>(s.begin(), s.end());
 }
 
-}  // namespace quorvel::sim::test
+}  // namespace quorvel::test

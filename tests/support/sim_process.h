@@ -21,11 +21,11 @@
 
 #include "link/commands.h"
 #include "link/nmea.h"
-#include "tests/sim/receive.h"
+#include "support/receive.h"
 
 extern char** environ;
 
-namespace quorvel::sim::test {
+namespace quorvel::test {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -198,4 +198,4 @@ private:
     int fd_ = -1;
 };
 
-}  // namespace quorvel::sim::test
+}  // namespace quorvel::test

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh, empty folder per test, removed with everything in it afterwards.
+// A fresh, empty folder per test, removed with everything in it afterwards;
+// whole files read and written as bytes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,20 +8,20 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 namespace quorvel::test {
 
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quorvel-flightlog-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-        path_ = pattern;
+        else path_ = pattern;
     }
     ~TempFolder() {
         std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -31,13 +32,14 @@ private:
     std::filesystem::path path_;
 };
 
-inline std::string ReadWholeFile(const std::filesystem::path& path) {
+inline std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-inline void WriteWholeFile(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
+inline void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace quorvel::test

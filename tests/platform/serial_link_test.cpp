@@ -15,7 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include "event_loop.h"
+#include "support/event_loop.h"
+#include "support/pseudo_terminal.h"
 
 #include "platform/seriallink.h"
 
@@ -24,89 +25,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-using testing::RunUntil;
-
-// A pseudo-terminal pair. The slave stays open here as well, so that the
-// master does not read EIO whenever the link closes its side.
-class PtyPair {
-public:
-    PtyPair() {
-        master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
-        char name[128];
-        if (::ptsname_r(master_, name, sizeof name) != 0) return;
-        slaveName_ = name;
-        slave_ = ::open(name, O_RDWR | O_NOCTTY);
-        if (slave_ < 0) return;
-        termios raw{};
-        ::tcgetattr(slave_, &raw);
-        ::cfmakeraw(&raw);
-        ::tcsetattr(slave_, TCSANOW, &raw);
-        ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
-    }
-    ~PtyPair() {
-        if (slave_ >= 0) ::close(slave_);
-        CloseMaster();
-    }
-    PtyPair(const PtyPair&) = delete;
-    PtyPair& operator=(const PtyPair&) = delete;
-
-    bool ok() const { return master_ >= 0 && slave_ >= 0; }
-    QString slaveName() const { return QString::fromStdString(slaveName_); }
-    void CloseMaster() {
-        if (master_ >= 0) ::close(master_);
-        master_ = -1;
-    }
-    void CloseSlave() {
-        if (slave_ >= 0) ::close(slave_);
-        slave_ = -1;
-    }
-
-    speed_t OutputSpeed() const {
-        termios settings{};
-        ::tcgetattr(master_, &settings);
-        return ::cfgetospeed(&settings);
-    }
-    bool Send(std::string_view bytes) const {
-        return ::write(master_, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-    }
-    // What the link wrote, up to count bytes, with the event loop running.
-    std::string Receive(std::size_t count, std::chrono::milliseconds limit = 2000ms) const {
-        std::string got;
-        RunUntil(
-            [&] {
-                char buffer[4096];
-                const ssize_t n = ::read(master_, buffer, sizeof buffer);
-                if (n > 0) got.append(buffer, static_cast<std::size_t>(n));
-                return got.size() >= count;
-            },
-            limit);
-        return got;
-    }
-
-    // The same, without running the event loop.
-    std::string ReceiveWithoutEvents(std::size_t count) const {
-        std::string got;
-        for (int tries = 0; tries < 50 && got.size() < count; ++tries) {
-            pollfd p{master_, POLLIN, 0};
-            if (::poll(&p, 1, 10) <= 0) continue;
-            char buffer[4096];
-            const ssize_t n = ::read(master_, buffer, sizeof buffer);
-            if (n > 0) got.append(buffer, static_cast<std::size_t>(n));
-        }
-        return got;
-    }
-
-private:
-    int master_ = -1;
-    int slave_ = -1;
-    std::string slaveName_;
-};
+using test::PseudoTerminal;
+using test::WaitFor;
 
 class SerialLinkTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(pty.ok()) << "no pseudo-terminal";
+        ASSERT_TRUE(pty.Valid()) << "no pseudo-terminal";
         link.SetReceiveHandler([this](std::span<const std::uint8_t> bytes) {
             received.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
             ++deliveries;
@@ -115,7 +40,7 @@ protected:
             lostReasons.push_back(reason);
         });
     }
-    PtyPair pty;
+    PseudoTerminal pty;
     SerialLink link;
     std::string received;
     int deliveries = 0;
@@ -123,7 +48,7 @@ protected:
 };
 
 TEST_F(SerialLinkTest, OpensAPseudoTerminalAtTheSlowSpeed) {
-    ASSERT_TRUE(link.Open(pty.slaveName())) << link.ErrorText().toStdString();
+    ASSERT_TRUE(link.Open(pty.Path())) << link.ErrorText().toStdString();
     EXPECT_TRUE(link.IsOpen());
     EXPECT_TRUE(link.ErrorText().isEmpty());
     EXPECT_EQ(pty.OutputSpeed(), speed_t{B4800});
@@ -132,7 +57,7 @@ TEST_F(SerialLinkTest, OpensAPseudoTerminalAtTheSlowSpeed) {
 }
 
 TEST_F(SerialLinkTest, SpeedChangesReachTheLineAtOnce) {
-    ASSERT_TRUE(link.Open(pty.slaveName()));
+    ASSERT_TRUE(link.Open(pty.Path()));
     const std::pair<int, speed_t> speeds[] = {{fastBaud, B38400}, {slowBaud, B4800}, {fastBaud, B38400}};
     for (const auto& [baud, speed] : speeds) {
         SCOPED_TRACE(baud);
@@ -144,12 +69,12 @@ TEST_F(SerialLinkTest, SpeedChangesReachTheLineAtOnce) {
 // A port reopened mid-download goes on at the speed it was last given.
 TEST_F(SerialLinkTest, SpeedSetWhileClosedIsKeptForTheNextOpen) {
     EXPECT_FALSE(link.SetBaudRate(fastBaud));
-    ASSERT_TRUE(link.Open(pty.slaveName()));
+    ASSERT_TRUE(link.Open(pty.Path()));
     EXPECT_EQ(pty.OutputSpeed(), speed_t{B38400});
 }
 
 TEST_F(SerialLinkTest, WrittenBytesArriveAtTheLogger) {
-    ASSERT_TRUE(link.Open(pty.slaveName()));
+    ASSERT_TRUE(link.Open(pty.Path()));
     const std::string command = "$PMLR,26,01,01,0339\r\n";
     ASSERT_TRUE(link.Write(command));
     const std::string binary("\x00\xff\x13\x11\r\n", 6);  // XON/XOFF bytes pass: no flow control
@@ -161,14 +86,14 @@ TEST_F(SerialLinkTest, WrittenBytesArriveAtTheLogger) {
 // before fast mode ends, the request before the switch): its bytes must have
 // reached the system when Write returns, not wait for the event loop.
 TEST_F(SerialLinkTest, WriteHandsTheBytesOnBeforeReturning) {
-    ASSERT_TRUE(link.Open(pty.slaveName()));
+    ASSERT_TRUE(link.Open(pty.Path()));
     const std::string command = "$PMLR,24,82,00,00*\r\n";
     ASSERT_TRUE(link.Write(command));
     EXPECT_EQ(pty.ReceiveWithoutEvents(command.size()), command);
 }
 
 TEST_F(SerialLinkTest, ReceivedBytesReachTheHandlerInOrder) {
-    ASSERT_TRUE(link.Open(pty.slaveName()));
+    ASSERT_TRUE(link.Open(pty.Path()));
     std::string sent;
     for (int i = 0; i < 50; ++i) {
         const std::string chunk = "$GPZDA,123456.00," + std::to_string(i) + ",07,2026,,*00\r\n";
@@ -179,7 +104,7 @@ TEST_F(SerialLinkTest, ReceivedBytesReachTheHandlerInOrder) {
     for (int b = 0; b < 256; ++b) binary.push_back(static_cast<char>(b));
     ASSERT_TRUE(pty.Send(binary));
     sent += binary;
-    ASSERT_TRUE(RunUntil([&] { return received.size() >= sent.size(); }));
+    ASSERT_TRUE(WaitFor([&] { return received.size() >= sent.size(); }));
     EXPECT_EQ(received, sent);
     EXPECT_GE(deliveries, 1);
 }
@@ -189,16 +114,16 @@ TEST_F(SerialLinkTest, ReceivedBytesReachTheHandlerInOrder) {
 // listening is still handed on when the gathering ends.
 TEST_F(SerialLinkTest, GatheredBytesArriveWholeAndInOrder) {
     link.SetReceiveGathering(100ms);
-    ASSERT_TRUE(link.Open(pty.slaveName()));
+    ASSERT_TRUE(link.Open(pty.Path()));
     ASSERT_TRUE(link.SetBaudRate(fastBaud));
     std::string sent;
     for (int i = 0; i < 40; ++i) {
         const std::string block = "$GPZDA," + std::to_string(i) + "*00\r\n";
         ASSERT_TRUE(pty.Send(block));
         sent += block;
-        RunUntil([] { return false; }, 10ms);
+        WaitFor([] { return false; }, 10ms);
     }
-    ASSERT_TRUE(RunUntil([&] { return received.size() >= sent.size(); }));
+    ASSERT_TRUE(WaitFor([&] { return received.size() >= sent.size(); }));
     EXPECT_EQ(received, sent);
     EXPECT_LT(deliveries, 20);
 
@@ -206,10 +131,10 @@ TEST_F(SerialLinkTest, GatheredBytesArriveWholeAndInOrder) {
     // it stays in QSerialPort's buffer with nothing more on the line.
     ASSERT_TRUE(pty.Send("$GPZDA*00\r\n"));
     sent += "$GPZDA*00\r\n";
-    ASSERT_TRUE(RunUntil([&] { return received.size() >= sent.size(); }));
+    ASSERT_TRUE(WaitFor([&] { return received.size() >= sent.size(); }));
     ASSERT_TRUE(pty.Send("!"));
     sent += "!";
-    ASSERT_TRUE(RunUntil([&] { return received.size() >= sent.size(); }));
+    ASSERT_TRUE(WaitFor([&] { return received.size() >= sent.size(); }));
     EXPECT_EQ(received, sent);
 }
 
@@ -217,13 +142,13 @@ TEST_F(SerialLinkTest, GatheredBytesArriveWholeAndInOrder) {
 // are handed on as they come.
 TEST_F(SerialLinkTest, SlowLineIsNotGathered) {
     link.SetReceiveGathering(2000ms);
-    ASSERT_TRUE(link.Open(pty.slaveName()));  // 4800 baud
+    ASSERT_TRUE(link.Open(pty.Path()));  // 4800 baud
     std::string sent;
     for (int i = 0; i < 3; ++i) {
         const std::string sentence = "$GPZDA," + std::to_string(i) + "*00\r\n";
         ASSERT_TRUE(pty.Send(sentence));
         sent += sentence;
-        ASSERT_TRUE(RunUntil([&] { return received == sent; }, 1000ms)) << i;
+        ASSERT_TRUE(WaitFor([&] { return received == sent; }, 1000ms)) << i;
     }
 }
 
@@ -231,15 +156,15 @@ TEST_F(SerialLinkTest, SlowLineIsNotGathered) {
 // so the link reads on at once instead of pausing again.
 TEST_F(SerialLinkTest, LineFasterThanItsSpeedIsNotPaused) {
     link.SetReceiveGathering(2000ms, slowBaud);
-    ASSERT_TRUE(link.Open(pty.slaveName()));  // 4800 baud: 960 bytes in 2 s
+    ASSERT_TRUE(link.Open(pty.Path()));  // 4800 baud: 960 bytes in 2 s
     ASSERT_TRUE(pty.Send("$"));
-    ASSERT_TRUE(RunUntil([&] { return received.size() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return received.size() == 1; }));
     const std::string heap(3000, 'x');
     ASSERT_TRUE(pty.Send(heap));
-    ASSERT_TRUE(RunUntil([&] { return received.size() == 1 + heap.size(); }, 5000ms));
+    ASSERT_TRUE(WaitFor([&] { return received.size() == 1 + heap.size(); }, 5000ms));
     const std::string sentence = "$GPZDA*00\r\n";
     ASSERT_TRUE(pty.Send(sentence));
-    EXPECT_TRUE(RunUntil([&] { return received == "$" + heap + sentence; }, 1000ms))
+    EXPECT_TRUE(WaitFor([&] { return received == "$" + heap + sentence; }, 1000ms))
         << "paused again";
 }
 
@@ -248,15 +173,15 @@ TEST_F(SerialLinkTest, MissingDeviceFailsWithTheSystemsReason) {
     EXPECT_FALSE(link.IsOpen());
     EXPECT_FALSE(link.ErrorText().isEmpty());
     // A failed open leaves a closed link that can still open another port.
-    EXPECT_TRUE(link.Open(pty.slaveName())) << link.ErrorText().toStdString();
+    EXPECT_TRUE(link.Open(pty.Path())) << link.ErrorText().toStdString();
 }
 
 TEST_F(SerialLinkTest, OpeningAnotherPortClosesTheFirst) {
-    PtyPair other;
-    ASSERT_TRUE(other.ok());
-    ASSERT_TRUE(link.Open(pty.slaveName()));
-    ASSERT_TRUE(link.Open(other.slaveName()));
-    EXPECT_EQ(link.PortName(), other.slaveName());
+    PseudoTerminal other;
+    ASSERT_TRUE(other.Valid());
+    ASSERT_TRUE(link.Open(pty.Path()));
+    ASSERT_TRUE(link.Open(other.Path()));
+    EXPECT_EQ(link.PortName(), other.Path());
     ASSERT_TRUE(link.Write("x"));
     EXPECT_EQ(other.Receive(1), "x");
     EXPECT_EQ(pty.Receive(1, 100ms), "");
@@ -264,7 +189,7 @@ TEST_F(SerialLinkTest, OpeningAnotherPortClosesTheFirst) {
 
 TEST_F(SerialLinkTest, ClosedPortRefusesWritesAndSpeeds) {
     EXPECT_FALSE(link.Write("never opened"));
-    ASSERT_TRUE(link.Open(pty.slaveName()));
+    ASSERT_TRUE(link.Open(pty.Path()));
     link.Close();
     EXPECT_FALSE(link.Write("$PMLR,24,82,00,00*\r\n"));
     EXPECT_FALSE(link.SetBaudRate(slowBaud));
@@ -279,44 +204,44 @@ TEST_F(SerialLinkTest, ClosedPortRefusesWritesAndSpeeds) {
 TEST(SerialLinkUnplug, ClosingTheLoggerSideIsNoticedOnce) {
     for (const bool slaveKeptOpen : {true, false}) {
         SCOPED_TRACE(slaveKeptOpen ? "slave kept open" : "slave closed");
-        PtyPair pty;
-        ASSERT_TRUE(pty.ok());
+        PseudoTerminal pty;
+        ASSERT_TRUE(pty.Valid());
         SerialLink link;
         std::vector<QString> lost;
         link.SetLostHandler([&](const QString& reason) { lost.push_back(reason); });
-        ASSERT_TRUE(link.Open(pty.slaveName()));
+        ASSERT_TRUE(link.Open(pty.Path()));
         if (!slaveKeptOpen) pty.CloseSlave();
-        pty.CloseMaster();
-        ASSERT_TRUE(RunUntil([&] { return !lost.empty(); })) << "the loss of the device was not reported";
+        pty.Hangup();
+        ASSERT_TRUE(WaitFor([&] { return !lost.empty(); })) << "the loss of the device was not reported";
         EXPECT_FALSE(link.IsOpen());
         EXPECT_FALSE(lost.front().isEmpty());
         EXPECT_EQ(link.ErrorText(), lost.front());
         EXPECT_FALSE(link.Write("x"));
-        RunUntil([] { return false; }, 100ms);
+        WaitFor([] { return false; }, 100ms);
         EXPECT_EQ(lost.size(), 1u);
     }
 }
 
 TEST_F(SerialLinkTest, DeliberateCloseIsNotALoss) {
-    ASSERT_TRUE(link.Open(pty.slaveName()));
+    ASSERT_TRUE(link.Open(pty.Path()));
     link.Close();
-    pty.CloseMaster();
-    RunUntil([] { return false; }, 100ms);
+    pty.Hangup();
+    WaitFor([] { return false; }, 100ms);
     EXPECT_TRUE(lostReasons.empty());
 }
 
 // The operator picks the port again after an unplug.
 TEST_F(SerialLinkTest, OpensAgainAfterTheDeviceWasLost) {
     {
-        PtyPair gone;
-        ASSERT_TRUE(gone.ok());
-        ASSERT_TRUE(link.Open(gone.slaveName()));
-        gone.CloseMaster();
-        ASSERT_TRUE(RunUntil([&] { return !lostReasons.empty(); }));
+        PseudoTerminal gone;
+        ASSERT_TRUE(gone.Valid());
+        ASSERT_TRUE(link.Open(gone.Path()));
+        gone.Hangup();
+        ASSERT_TRUE(WaitFor([&] { return !lostReasons.empty(); }));
     }
-    ASSERT_TRUE(link.Open(pty.slaveName())) << link.ErrorText().toStdString();
+    ASSERT_TRUE(link.Open(pty.Path())) << link.ErrorText().toStdString();
     ASSERT_TRUE(pty.Send("$GPZDA\r\n"));
-    ASSERT_TRUE(RunUntil([&] { return received == "$GPZDA\r\n"; }));
+    ASSERT_TRUE(WaitFor([&] { return received == "$GPZDA\r\n"; }));
     ASSERT_TRUE(link.Write("ok"));
     EXPECT_EQ(pty.Receive(2), "ok");
     EXPECT_EQ(lostReasons.size(), 1u);

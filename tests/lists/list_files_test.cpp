@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "list_test_support.h"
+#include "support/files.h"
+#include "support/line_diff.h"
 #include "lists/lists.h"
 
 namespace quorvel {
@@ -33,34 +34,34 @@ class GoldenListFile : public ::testing::TestWithParam<GoldenCase> {};
 // change nothing.
 TEST_P(GoldenListFile, LoadThenSaveWritesTheGoldenBytes) {
     const GoldenCase& c = GetParam();
-    const std::string expected = test::ReadBytes(dataFolder / c.output);
+    const std::string expected = test::ReadFile(dataFolder / c.output);
     ASSERT_FALSE(expected.empty()) << "golden file missing: " << c.output;
-    test::ScratchFolder in, out, again;
-    ASSERT_FALSE(in.path().empty());
+    test::TempFolder in, out, again;
+    ASSERT_FALSE(in.Path().empty());
     const char* fileName = c.tasks ? tasksFileName : loggersFileName;
-    fs::copy_file(dataFolder / c.input, in.path() / fileName);
+    fs::copy_file(dataFolder / c.input, in.Path() / fileName);
 
     if (c.tasks) {
         TaskList list;
-        ASSERT_TRUE(LoadTasks(list, in.path()));
-        ASSERT_TRUE(SaveTasks(list, out.path()));
+        ASSERT_TRUE(LoadTasks(list, in.Path()));
+        ASSERT_TRUE(SaveTasks(list, out.Path()));
         TaskList reloaded;
-        ASSERT_TRUE(LoadTasks(reloaded, out.path()));
+        ASSERT_TRUE(LoadTasks(reloaded, out.Path()));
         EXPECT_EQ(reloaded.rows, list.rows);
-        ASSERT_TRUE(SaveTasks(reloaded, again.path()));
+        ASSERT_TRUE(SaveTasks(reloaded, again.Path()));
     } else {
         LoggerList list;
-        ASSERT_TRUE(LoadLoggers(list, in.path()));
-        ASSERT_TRUE(SaveLoggers(list, out.path()));
+        ASSERT_TRUE(LoadLoggers(list, in.Path()));
+        ASSERT_TRUE(SaveLoggers(list, out.Path()));
         LoggerList reloaded;
-        ASSERT_TRUE(LoadLoggers(reloaded, out.path()));
+        ASSERT_TRUE(LoadLoggers(reloaded, out.Path()));
         EXPECT_EQ(reloaded.rows, list.rows);
-        ASSERT_TRUE(SaveLoggers(reloaded, again.path()));
+        ASSERT_TRUE(SaveLoggers(reloaded, again.Path()));
     }
-    EXPECT_TRUE(test::SameBytes(expected, test::ReadBytes(out.path() / fileName)));
-    EXPECT_TRUE(test::SameBytes(expected, test::ReadBytes(again.path() / fileName)));
+    EXPECT_TRUE(test::SameBytes(expected, test::ReadFile(out.Path() / fileName)));
+    EXPECT_TRUE(test::SameBytes(expected, test::ReadFile(again.Path() / fileName)));
     // Nothing but the list itself is left in the folder.
-    EXPECT_EQ(std::distance(fs::directory_iterator(out.path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(out.Path()), fs::directory_iterator()), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,9 +89,9 @@ TEST(ListFile, MixedLoggerFileGivesOneRowPerLine) {
 }
 
 TEST(ListFile, UnreadableFileLeavesOneBlankRow) {
-    test::ScratchFolder folder;
-    fs::create_directory(folder.path() / loggersFileName);  // a folder where the file should be
-    for (const fs::path& where : {folder.path() / "missing", folder.path()}) {
+    test::TempFolder folder;
+    fs::create_directory(folder.Path() / loggersFileName);  // a folder where the file should be
+    for (const fs::path& where : {folder.Path() / "missing", folder.Path()}) {
         SCOPED_TRACE(where.string());
         LoggerList list;
         list.rows = {{"old", "1", "row"}, {"another", "2", "row"}};
@@ -102,12 +103,12 @@ TEST(ListFile, UnreadableFileLeavesOneBlankRow) {
 TEST(ListFile, AFileLargerThanAnyListIsNotRead) {
     // One line of the largest size is read; one byte more and the file is
     // refused as unreadable, before it can take all memory.
-    test::ScratchFolder folder;
-    const fs::path file = folder.path() / loggersFileName;
+    test::TempFolder folder;
+    const fs::path file = folder.Path() / loggersFileName;
     ASSERT_EQ(maxListFileBytes, 16u * 1024 * 1024);
     for (const std::size_t size : {maxListFileBytes, maxListFileBytes + 1}) {
         SCOPED_TRACE(size);
-        test::WriteBytes(file, std::string(size, 'x'));
+        test::WriteFile(file, std::string(size, 'x'));
         LoggerList list;
         list.rows = {{"old", "", ""}, {"rows", "", ""}};
         const bool loaded = list.Load(file);
@@ -118,58 +119,58 @@ TEST(ListFile, AFileLargerThanAnyListIsNotRead) {
 }
 
 TEST(ListFile, LoadReplacesEveryEarlierRow) {
-    test::ScratchFolder folder;
-    test::WriteBytes(folder.path() / tasksFileName, "09\t2026/01/01\t10:00:00\t11:00:00\r\n");
+    test::TempFolder folder;
+    test::WriteFile(folder.Path() / tasksFileName, "09\t2026/01/01\t10:00:00\t11:00:00\r\n");
     TaskList list;
     list.rows = {{"01", "", "", ""}, {"02", "", "", ""}, {"03", "", "", ""}};
-    ASSERT_TRUE(LoadTasks(list, folder.path()));
+    ASSERT_TRUE(LoadTasks(list, folder.Path()));
     EXPECT_EQ(list.rows, (std::vector<TaskList::Row>{{"09", "2026/01/01", "10:00:00", "11:00:00"}}));
 }
 
 TEST(ListFile, SaveReplacesTheOldFileAndKeepsItsPermissions) {
-    test::ScratchFolder folder;
-    const fs::path file = folder.path() / loggersFileName;
-    test::WriteBytes(file, "old\t1\tlonger old contents than the new list has\r\n");
+    test::TempFolder folder;
+    const fs::path file = folder.Path() / loggersFileName;
+    test::WriteFile(file, "old\t1\tlonger old contents than the new list has\r\n");
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     LoggerList list;
     list.rows = {{"new", "2", "x"}};
-    ASSERT_TRUE(SaveLoggers(list, folder.path()));
-    EXPECT_TRUE(test::SameBytes("new\t2\tx\r\n", test::ReadBytes(file)));
+    ASSERT_TRUE(SaveLoggers(list, folder.Path()));
+    EXPECT_TRUE(test::SameBytes("new\t2\tx\r\n", test::ReadFile(file)));
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(ListFile, SaveThroughALinkUpdatesTheLinkedFile) {
-    test::ScratchFolder folder;
-    const fs::path real = folder.path() / "shared.tsv";
-    test::WriteBytes(real, "old\r\n");
-    fs::create_symlink(real, folder.path() / loggersFileName);
+    test::TempFolder folder;
+    const fs::path real = folder.Path() / "shared.tsv";
+    test::WriteFile(real, "old\r\n");
+    fs::create_symlink(real, folder.Path() / loggersFileName);
     LoggerList list;
     list.rows = {{"new", "", ""}};
-    ASSERT_TRUE(SaveLoggers(list, folder.path()));
-    EXPECT_TRUE(fs::is_symlink(folder.path() / loggersFileName));
-    EXPECT_TRUE(test::SameBytes("new\t\t\r\n", test::ReadBytes(real)));
+    ASSERT_TRUE(SaveLoggers(list, folder.Path()));
+    EXPECT_TRUE(fs::is_symlink(folder.Path() / loggersFileName));
+    EXPECT_TRUE(test::SameBytes("new\t\t\r\n", test::ReadFile(real)));
 }
 
 class FailedSave : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(folder.path().empty());
-        test::WriteBytes(file(), oldBytes);
+        ASSERT_FALSE(folder.Path().empty());
+        test::WriteFile(file(), oldBytes);
         list.rows = {{"NEW1", "001", std::string(4000, 'a')}, {"NEW2", "002", "b"}};
     }
-    fs::path file() const { return folder.path() / loggersFileName; }
+    fs::path file() const { return folder.Path() / loggersFileName; }
     // The old list untouched and no temporary file left behind.
     void ExpectOldListIntact() const {
-        EXPECT_TRUE(test::SameBytes(oldBytes, test::ReadBytes(file())));
+        EXPECT_TRUE(test::SameBytes(oldBytes, test::ReadFile(file())));
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder.path())) {
+        for (const auto& entry : fs::directory_iterator(folder.Path())) {
             names.push_back(entry.path().filename().string());
         }
         EXPECT_EQ(names, std::vector<std::string>{loggersFileName});
     }
 
-    test::ScratchFolder folder;
+    test::TempFolder folder;
     const std::string oldBytes = "OLD1\t007\tKept Name\r\nOLD2\t\t\r\n";
     LoggerList list;
 };
@@ -185,7 +186,7 @@ TEST_F(FailedSave, DiskFullMidSaveKeepsTheOldList) {
     const rlimit saved = limit;
     limit.rlim_cur = 1000;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    const bool saved_ok = SaveLoggers(list, folder.path());
+    const bool saved_ok = SaveLoggers(list, folder.Path());
     ::setrlimit(RLIMIT_FSIZE, &saved);
     ::sigaction(SIGXFSZ, &previous, nullptr);
 
@@ -198,25 +199,25 @@ TEST_F(FailedSave, DiskFullMidSaveKeepsTheOldList) {
 // still being written) neither stops the save nor is touched by it.
 TEST_F(FailedSave, AnotherWritersTemporaryNameDoesNotStopTheSave) {
     const fs::path blockers[] = {fs::path(file()) += ".tmp",
-                                 folder.path() / ".loggers.tsv.quorvel-1-0123abcd.tmp"};
+                                 folder.Path() / ".loggers.tsv.quorvel-1-0123abcd.tmp"};
     for (const fs::path& blocker : blockers) {
         fs::create_directory(blocker);
-        test::WriteBytes(blocker / "inside", "x");
+        test::WriteFile(blocker / "inside", "x");
     }
-    ASSERT_TRUE(SaveLoggers(list, folder.path()));
-    EXPECT_TRUE(test::SameBytes(FormatListText(list.rows), test::ReadBytes(file())));
+    ASSERT_TRUE(SaveLoggers(list, folder.Path()));
+    EXPECT_TRUE(test::SameBytes(FormatListText(list.rows), test::ReadFile(file())));
     for (const fs::path& blocker : blockers) {
-        EXPECT_TRUE(test::SameBytes("x", test::ReadBytes(blocker / "inside")));
+        EXPECT_TRUE(test::SameBytes("x", test::ReadFile(blocker / "inside")));
         fs::remove_all(blocker);
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(FailedSave, TargetThatCannotBeReplaced) {
-    const fs::path blocked = folder.path() / "blocked";
+    const fs::path blocked = folder.Path() / "blocked";
     fs::create_directory(blocked);
     fs::create_directory(blocked / loggersFileName);
-    test::WriteBytes(blocked / loggersFileName / "inside", "x");
+    test::WriteFile(blocked / loggersFileName / "inside", "x");
     EXPECT_FALSE(list.Save(blocked / loggersFileName));
     EXPECT_TRUE(fs::is_directory(blocked / loggersFileName));
     EXPECT_EQ(std::distance(fs::directory_iterator(blocked), fs::directory_iterator()), 1);
@@ -225,7 +226,7 @@ TEST_F(FailedSave, TargetThatCannotBeReplaced) {
 }
 
 TEST_F(FailedSave, FolderThatIsAFile) {
-    const fs::path notAFolder = folder.path() / loggersFileName;
+    const fs::path notAFolder = folder.Path() / loggersFileName;
     EXPECT_FALSE(SaveLoggers(list, notAFolder));
     EXPECT_FALSE(SaveTasks(TaskList{}, notAFolder));
     ExpectOldListIntact();

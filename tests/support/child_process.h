@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-namespace quorvel::testing {
+namespace quorvel::test {
 
 class Child {
 public:
@@ -83,13 +83,6 @@ private:
     int status_ = -1;
 };
 
-inline std::string ReadFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Waits until path exists (a link the simulator makes), up to limit.
 inline bool WaitForPath(const std::filesystem::path& p, std::chrono::milliseconds limit) {
     const auto until = std::chrono::steady_clock::now() + limit;
@@ -101,4 +94,4 @@ inline bool WaitForPath(const std::filesystem::path& p, std::chrono::millisecond
     return false;
 }
 
-}  // namespace quorvel::testing
+}  // namespace quorvel::test

@@ -1,4 +1,4 @@
-// The window tests need one application object for the whole run.
+// The Qt tests need one application object for the whole run.
 #include <gtest/gtest.h>
 
 #include <QApplication>
