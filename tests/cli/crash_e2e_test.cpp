@@ -21,7 +21,7 @@
 
 #include "crash_data.h"
 #include "flightlog/filenames.h"
-#include "flightlog/outfile.h"
+#include "fileio/fileio.h"
 #include "process.h"
 
 extern char** environ;

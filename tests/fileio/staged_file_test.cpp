@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "flightlog/outfile.h"
-#include "temp_folder.h"
+#include "fileio/fileio.h"
+#include "../flightlog/temp_folder.h"
 
 namespace quorvel::test {
 namespace {
