@@ -1,6 +1,5 @@
 #pragma once
-// Who the program is: its icon, its version and licence in the About box,
-// and the --help and --version texts of the window program.
+// Who the program is: its icon, and its version and licence in the About box.
 #include <QIcon>
 #include <QString>
 
@@ -19,8 +18,5 @@ QMessageBox* MakeAboutBox(QWidget* parent);
 // "About Quorvel" in the window's context menu. The window keeps the
 // designed layout, which has no room for a menu bar.
 void AddAboutAction(QWidget* window);
-
-// The window program's command line help.
-extern const char* const windowUsage;
 
 }  // namespace quorvel

@@ -3,7 +3,6 @@
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <memory>
 
@@ -17,29 +16,28 @@
 
 namespace {
 
-// --help and --version are answered before any window exists, so that they
-// work without a display. The value of --port is never taken for either.
-bool AnswerInfoOption(int argc, char** argv)
+QStringList Arguments(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--port") == 0) {
-            ++i;
-        } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(quorvel::windowUsage, stdout);
-            return true;
-        } else if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("quorvel %s\n", quorvel::programVersion);
-            return true;
-        }
-    }
-    return false;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (AnswerInfoOption(argc, argv)) return 0;
+    // --help and --version are answered before any window exists, so that
+    // they work without a display.
+    const quorvel::CommandLine line = quorvel::ReadCommandLine(Arguments(argc, argv));
+    if (line.info == quorvel::CommandLine::Info::Help) {
+        std::fputs(line.helpText.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (line.info == quorvel::CommandLine::Info::Version) {
+        std::printf("quorvel %s\n", quorvel::programVersion);
+        return 0;
+    }
     quorvel::GpsTimeInit();
     // Benchmarks ask for the event loop to be measured; nobody else pays for it.
     const char* probe = std::getenv("QUORVEL_LOOP_PROBE");

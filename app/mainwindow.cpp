@@ -22,7 +22,7 @@
 #include "app/refresh.h"
 #include "download/driver.h"
 #include "selection/selection.h"
-#include "flightlog/outfile.h"
+#include "fileio/fileio.h"
 #include "editors/listtext.h"
 #include "editors/serialnumbersdlg.h"
 #include "editors/taskwindowsdlg.h"

@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QSerialPortInfo>
 #include <cstdio>
@@ -11,19 +13,56 @@
 
 namespace quorvel {
 
+CommandLine ReadCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "The operator's window: downloads each GPS logger plugged into the port and\n"
+        "saves ranges of its track as IGC files in the data folder.\n"
+        "Without arguments it asks for the data folder; any other first argument\n"
+        "skips the question and uses the current directory."));
+    // A single-dash word is one option, so "-xh" is not read as -x -h.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption port(
+        QStringLiteral("port"),
+        QStringLiteral("serial port of the logger (default: the first serial port present, else "
+                       "/dev/ttyUSB0)"),
+        QStringLiteral("NAME"));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("print this text"));
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("print the version"));
+    parser.addOption(port);
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addPositionalArgument(QStringLiteral("FIRST-ARGUMENT"),
+                                 QStringLiteral("any text: use the current directory as the data folder"),
+                                 QStringLiteral("[FIRST-ARGUMENT]"));
+    // Unknown options and a --port without its name leave an error text
+    // behind; neither stops the window, as neither did ever.
+    (void)parser.parse(arguments);
+
+    CommandLine line;
+    if (parser.isSet(help)) {
+        line.info = CommandLine::Info::Help;
+    } else if (parser.isSet(version)) {
+        line.info = CommandLine::Info::Version;
+    }
+    if (line.info == CommandLine::Info::Help) {
+        line.helpText = parser.helpText();
+        // Without an application object the parser cannot know its name.
+        line.helpText.replace(QStringLiteral("<executable_name>"), QStringLiteral("quorvel"));
+    }
+    line.askFolder = arguments.size() < 2 || arguments.at(1).isEmpty();
+    line.portName = parser.value(port);
+    return line;
+}
+
 StartOptions ParseCommandLine(const QStringList& arguments)
 {
+    const CommandLine line = ReadCommandLine(arguments);
     StartOptions options;
-    options.askFolder = arguments.size() < 2 || arguments.at(1).isEmpty();
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& arg = arguments.at(i);
-        if (arg == QLatin1String("--port") && i + 1 < arguments.size()) {
-            options.portName = arguments.at(++i);
-        } else if (arg.startsWith(QLatin1String("--port="))) {
-            options.portName = arg.mid(7);
-        }
-    }
-    if (options.portName.isEmpty()) options.portName = DefaultPortName();
+    options.askFolder = line.askFolder;
+    options.portName = line.portName.isEmpty() ? DefaultPortName() : line.portName;
     return options;
 }
 

@@ -22,6 +22,21 @@ struct StartOptions {
     QString portName;  // from --port, else the platform's default
 };
 
+// What the window's command line asks for, read with QCommandLineParser.
+// No command line is an error: any first argument, whatever it says, only
+// means "use the current directory", so unknown options are accepted.
+struct CommandLine {
+    enum class Info { None, Help, Version };
+    Info info = Info::None;  // --help / -h or --version: print and exit
+    QString helpText;        // what --help prints
+    bool askFolder = true;
+    QString portName;  // from --port; empty when not given
+};
+
+// arguments[0] is the program.
+CommandLine ReadCommandLine(const QStringList& arguments);
+
+// The options of a window to start: as read, with the default port filled in.
 StartOptions ParseCommandLine(const QStringList& arguments);
 
 // "COM3" on Windows; elsewhere the first serial port present, else /dev/ttyUSB0.

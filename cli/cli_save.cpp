@@ -1,5 +1,6 @@
 #include "cli/cli_save.h"
 
+#include "fileio/fileio.h"
 #include "lists/lists.h"
 
 namespace quorvel {
@@ -113,7 +114,7 @@ CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, TM
     }
     out.ok = saved.ok;
     out.statusText = saved.statusText;
-    if (!saved.ok) out.error = "can't write " + saved.fileName;
+    if (!saved.ok) out.error = WithCause("can't write " + saved.fileName, log.saveError);
     return out;
 }
 

@@ -34,7 +34,7 @@ std::string CheckSaveRequest(SaveRequest& request, const TaskList& tasks);
 
 struct CliSaveOutcome {
     bool ok = false;
-    std::string statusText;  // " NAME saved" / " NAME couldn't be saved"; empty when not saved
+    std::string statusText;  // " NAME saved" / " NAME couldn't be saved: CAUSE"; empty when not saved
     std::string error;       // why nothing was saved, or why the save failed
 };
 

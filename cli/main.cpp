@@ -18,7 +18,7 @@
 #include "cli/cli_view.h"
 #include "download/driver.h"
 #include "flightlog/filenames.h"
-#include "flightlog/outfile.h"
+#include "fileio/fileio.h"
 #include "lists/lists.h"
 #include "platform/qttimers.h"
 #include "platform/seriallink.h"
@@ -186,7 +186,9 @@ void KeepIncomplete(quorvel::DownloadDriver& driver, quorvel::Clock& clock, cons
     if (driver.log.SaveDownloadCopy(now, driver.dataFolder, true)) {
         std::fprintf(stderr, "Received track kept in %s\n", name.c_str());
     } else {
-        std::fprintf(stderr, "%s couldn't be saved\n", name.empty() ? "The partial copy" : name.c_str());
+        const std::string report = quorvel::WithCause(
+            (name.empty() ? std::string("The partial copy") : name) + " couldn't be saved", log.saveError);
+        std::fprintf(stderr, "%s\n", report.c_str());
     }
 }
 

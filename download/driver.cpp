@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "fileio/fileio.h"
 #include "flightlog/filenames.h"
 #include "link/commands.h"
 #include "link/gpstime.h"
@@ -189,7 +190,7 @@ void DownloadDriver::ActDone() {
         // The track is still here to be saved by hand, but the operator must
         // know that its copy is not on disk.
         const std::optional<std::string> name = DownloadCopyFileName(log.serialNumber, now);
-        statusText += ". " + name.value_or("The download copy") + " couldn't be saved";
+        statusText += ". " + WithCause(name.value_or("The download copy") + " couldn't be saved", log.saveError);
     } else if (errors == 0) {
         statusText += ". You may save track...";
     }

@@ -1,5 +1,7 @@
 #include "editors/serialnumbersdlg.h"
 
+#include "fileio/fileio.h"
+
 namespace quorvel {
 
 namespace {
@@ -47,8 +49,9 @@ void TSerialNumbersDlg::LoadLoggers()
 
 void TSerialNumbersDlg::SaveLoggers()
 {
-    if (!quorvel::SaveLoggers(loggers_, folder_)) {
-        Prompts().Error(QStringLiteral("Can't write Loggers file"));
+    std::error_code error;
+    if (!quorvel::SaveLoggers(loggers_, folder_, error)) {
+        Prompts().Error(QString::fromLocal8Bit(quorvel::WithCause("Can't write Loggers file", error).c_str()));
     }
 }
 

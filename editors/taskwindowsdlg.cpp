@@ -1,6 +1,7 @@
 #include "editors/taskwindowsdlg.h"
 
 #include "editors/listtext.h"
+#include "fileio/fileio.h"
 
 namespace quorvel {
 
@@ -62,7 +63,10 @@ void TTaskWindowsDlg::LoadTasks()
 
 void TTaskWindowsDlg::SaveTasks()
 {
-    if (!quorvel::SaveTasks(tasks_, folder_)) Prompts().Error(QStringLiteral("Can't write tasks file"));
+    std::error_code error;
+    if (!quorvel::SaveTasks(tasks_, folder_, error)) {
+        Prompts().Error(QString::fromLocal8Bit(quorvel::WithCause("Can't write tasks file", error).c_str()));
+    }
     SendTaskNumbers();
 }
 

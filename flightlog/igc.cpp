@@ -9,13 +9,15 @@
 #include "flightlog/igcrecords.h"
 #include "flightlog/logdata.h"
 #include "flightlog/utctime.h"
+#include "quorvel/version.h"
 
 namespace quorvel {
 
 namespace {
 
 constexpr std::string_view softwareName = "QUORVEL";
-constexpr std::string_view softwareVersion = "0.30";
+// The L record names the program that wrote the file, with its one version.
+constexpr std::string_view softwareVersion = programVersion;
 constexpr std::string_view lineEnd = "\r\n";
 
 // Collects whole lines in a large buffer and hands them to the stream in big

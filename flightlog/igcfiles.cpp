@@ -4,25 +4,29 @@
 
 #include "flightlog/filenames.h"
 #include "flightlog/logdata.h"
-#include "flightlog/outfile.h"
+#include "fileio/fileio.h"
 
 namespace quorvel {
 
 namespace {
 
 // Writes the range into a new temporary file next to finalName, on the disk
-// and closed; false on any failure (the temporary file then goes with file).
-bool Stage(const TMlrLogData& log, StagedFile& file, const std::filesystem::path& finalName,
-           CalTime from, CalTime to, CalTime now) {
-    if (file.Create(finalName)) return false;
+// and closed; the cause of any failure (the temporary file then goes with
+// file).
+std::error_code Stage(const TMlrLogData& log, StagedFile& file, const std::filesystem::path& finalName,
+                      CalTime from, CalTime to, CalTime now) {
+    if (const std::error_code error = file.Create(finalName)) return error;
     const bool written = log.WriteIgc(file.Stream(), from, to, now);
-    return !file.Finish() && written;
+    // A failed write is kept by the file and returned by Finish.
+    if (const std::error_code error = file.Finish()) return error;
+    return written ? std::error_code{} : std::make_error_code(std::errc::io_error);
 }
 
 }  // namespace
 
 bool TMlrLogData::SaveDownloadCopy(CalTime now, const std::filesystem::path& folder,
                                    bool incomplete) {
+    saveError.clear();
     // No point, no range: the logger ended the track without sending one.
     if (trackPoints.empty()) return false;
     const std::optional<std::string> name = incomplete ? PartialCopyFileName(serialNumber, now)
@@ -35,8 +39,9 @@ bool TMlrLogData::SaveDownloadCopy(CalTime now, const std::filesystem::path& fol
     // download.
     const std::filesystem::path final = folder / *name;
     StagedFile file;
-    return Stage(*this, file, final, trackPoints.front().time, trackPoints.back().time, now) &&
-           !file.Place(final, Placement::Replace);
+    saveError = Stage(*this, file, final, trackPoints.front().time, trackPoints.back().time, now);
+    if (!saveError) saveError = file.Place(final, Placement::Replace);
+    return !saveError;
 }
 
 bool TMlrLogData::SaveRange(CalTime from, CalTime to, CalTime now,
@@ -47,14 +52,15 @@ bool TMlrLogData::SaveRange(CalTime from, CalTime to, CalTime now,
     // overwritten, and the next version is tried instead.
     StagedFile file;
     fileName = SaveRangeFileName(competitionId, taskNumber, saveVersions[0], pilotNames);
-    if (!Stage(*this, file, folder / fileName, from, to, now)) return false;
+    saveError = Stage(*this, file, folder / fileName, from, to, now);
+    if (saveError) return false;
     for (const char version : saveVersions) {
         fileName = SaveRangeFileName(competitionId, taskNumber, version, pilotNames);
-        const std::error_code error = file.Place(folder / fileName, Placement::Exclusive);
-        if (!error) return true;
-        if (error != std::errc::file_exists) return false;
+        saveError = file.Place(folder / fileName, Placement::Exclusive);
+        if (!saveError) return true;
+        if (saveError != std::errc::file_exists) return false;
     }
-    return false;  // every version up to "Z" is taken
+    return false;  // every version up to "Z" is taken: saveError says the name exists
 }
 
 }  // namespace quorvel

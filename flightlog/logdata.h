@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "link/records.h"
@@ -45,6 +46,9 @@ public:
     bool trackComplete = false;
 
     std::string fileName;  // the name SaveRange used last
+    // Why the last SaveRange or SaveDownloadCopy failed, as the system names
+    // it; empty after a success and when there was nothing to write.
+    std::error_code saveError;
 
     std::string serialNumber;
     std::string loggerType;

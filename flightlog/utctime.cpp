@@ -24,13 +24,10 @@ std::optional<UtcFields> BreakDownUtc(CalTime t) noexcept {
 }
 
 std::optional<UtcFields> UtcBreaker::operator()(CalTime t) noexcept {
-    // Floor division, so that times before 1970 fall into the right day.
-    std::int64_t day = t / secondsPerDay;
-    std::int64_t second = t % secondsPerDay;
-    if (second < 0) {
-        second += secondsPerDay;
-        --day;
-    }
+    using namespace std::chrono;
+    // Rounded down, so that times before 1970 fall into the right day.
+    const sys_seconds at{seconds{t}};
+    const sys_days day = floor<days>(at);
     if (!known_ || day != day_) {
         const std::optional<UtcFields> full = BreakDownUtc(t);
         if (!full) return std::nullopt;
@@ -40,10 +37,10 @@ std::optional<UtcFields> UtcBreaker::operator()(CalTime t) noexcept {
         return full;
     }
     UtcFields utc = date_;
-    const int s = static_cast<int>(second);
-    utc.hour = s / 3600;
-    utc.minute = s % 3600 / 60;
-    utc.second = s % 60;
+    const hh_mm_ss clock{at - day};
+    utc.hour = static_cast<int>(clock.hours().count());
+    utc.minute = static_cast<int>(clock.minutes().count());
+    utc.second = static_cast<int>(clock.seconds().count());
     return utc;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Calendar times broken down in UTC for the IGC files.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -32,8 +33,7 @@ public:
     std::optional<UtcFields> operator()(CalTime t) noexcept;
 
 private:
-    static constexpr std::int64_t secondsPerDay = 86400;
-    std::int64_t day_ = 0;
+    std::chrono::sys_days day_{};
     bool known_ = false;
     UtcFields date_;
 };

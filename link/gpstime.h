@@ -1,5 +1,6 @@
 #pragma once
 // The logger's time base and the display formats of times and durations.
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -7,18 +8,17 @@
 
 namespace quorvel {
 
-// Days from 1970-01-01 to the given proleptic Gregorian date.
+// Days from 1970-01-01 to the given proleptic Gregorian date (years within
+// the calendar's -32767 to 32767). A day past the month's end counts on
+// into the next month.
 constexpr std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) noexcept {
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const auto yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+    using namespace std::chrono;
+    return sys_days{year{static_cast<int>(y)} / month{m} / day{d}}.time_since_epoch().count();
 }
 
 // 1980-01-06 00:00:00 UTC, where the logger's seconds count from.
-inline constexpr CalTime gpsTimeBase = DaysFromCivil(1980, 1, 6) * 86400;
+inline constexpr CalTime gpsTimeBase = std::chrono::sys_seconds{std::chrono::sys_days{
+    std::chrono::year{1980} / std::chrono::January / 6}}.time_since_epoch().count();
 static_assert(gpsTimeBase == 315964800);
 
 // Kept for the start-up sequence; the base is a constant and needs no work.

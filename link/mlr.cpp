@@ -8,14 +8,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr std::uint8_t kProtoTrack = 0x54;     // 'T'
-constexpr std::uint8_t kProtoWayPoint = 0x57;  // 'W'
-constexpr std::uint8_t kContentRecords = 0x00;
-constexpr std::uint8_t kContentStart = 0x44;  // 'D'
-constexpr std::uint8_t kContentEnd = 0x46;    // 'F'
-constexpr int kStartMarkerBytes = 4;
-constexpr int kEndMarkerBytes = 2;
-
 void Add(TMlrPacket& p, std::uint8_t b) noexcept {
     p.checksum = static_cast<std::uint16_t>(p.checksum + b);
 }
@@ -29,7 +21,7 @@ void Store(TMlrPacket& p, std::uint8_t b) noexcept {
     ++p.length;
 }
 
-bool IsWayPoints(const TMlrPacket& p) noexcept { return p.protocol == static_cast<char>(kProtoWayPoint); }
+bool IsWayPoints(const TMlrPacket& p) noexcept { return p.protocol == mlrProtoWayPoints; }
 
 int RecordSize(const TMlrPacket& p) noexcept {
     return IsWayPoints(p) ? mlrWayPointRecordSize : mlrTrackRecordSize;
@@ -100,14 +92,14 @@ bool MlrPutChar(TMlrPacket& p, std::uint8_t b) noexcept {
     }
 
     case msPROTOCOL:
-        if (b != kProtoTrack && b != kProtoWayPoint) return Fail(p, "Error: Unknown protocol type");
+        if (b != mlrProtoTrack && b != mlrProtoWayPoints) return Fail(p, "Error: Unknown protocol type");
         p.protocol = static_cast<char>(b);
         Add(p, b);
         p.state = msMODE;
         return false;
 
     case msMODE:
-        if (!(b == 0x01 || (b == 0x02 && IsWayPoints(p)))) return Fail(p, "Error: Invalid mode for protocol");
+        if (!(b == mlrMode1 || (b == mlrMode2 && IsWayPoints(p)))) return Fail(p, "Error: Invalid mode for protocol");
         Add(p, b);
         // A real packet header: from here on its number is the reference.
         p.sequenceSeen = true;
@@ -117,13 +109,13 @@ bool MlrPutChar(TMlrPacket& p, std::uint8_t b) noexcept {
 
     case msCONTENT:
         Add(p, b);
-        if (b == kContentRecords) {
+        if (b == mlrContentRecords) {
             p.state = msCOUNT;
             return false;
         }
-        if (b == kContentStart || b == kContentEnd) {
-            const bool start = b == kContentStart;
-            p.remaining = start ? kStartMarkerBytes : kEndMarkerBytes;
+        if (b == mlrContentStart || b == mlrContentEnd) {
+            const bool start = b == mlrContentStart;
+            p.remaining = start ? mlrStartMarkerBytes : mlrEndMarkerBytes;
             p.length = 0;
             Store(p, b);
             if (IsWayPoints(p)) {
@@ -182,12 +174,12 @@ bool MlrPutChar(TMlrPacket& p, std::uint8_t b) noexcept {
         return false;
 
     case msCR:
-        if (b != 0x0D) return Fail(p, "Error: Unexpected character (expected CR)");
+        if (b != mlrCr) return Fail(p, "Error: Unexpected character (expected CR)");
         p.state = msLF;
         return false;
 
     case msLF:
-        if (b != 0x0A) return Fail(p, "Error: Unexpected character (expected LF)");
+        if (b != mlrLf) return Fail(p, "Error: Unexpected character (expected LF)");
         p.state = msIDLE;
         return false;
 

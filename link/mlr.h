@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "link/records.h"
+#include "link/wire.h"
 
 namespace quorvel {
 
@@ -31,10 +32,6 @@ enum PacketKind : std::int8_t {
     pkWPTEND = 5,
     pkERROR = 7,
 };
-
-inline constexpr std::uint8_t mlrStartByte = 0x8B;
-inline constexpr int mlrTrackRecordSize = 18;
-inline constexpr int mlrWayPointRecordSize = 22;
 
 class TMlrPacket {
 public:

@@ -1,15 +1,10 @@
 // Reading, writing and looking up the two tab-separated list files.
 #include "lists/lists.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <fstream>
 #include <system_error>
 
-#include "flightlog/outfile.h"
+#include "fileio/fileio.h"
 
 namespace quorvel {
 
@@ -35,33 +30,6 @@ void AppendCell(std::string& out, const std::string& cell) {
     for (const char c : cell) {
         out.push_back(c == '\t' || c == '\r' || c == '\n' ? ' ' : c);
     }
-}
-
-// Replaces file by a new one holding bytes: the bytes go to a temporary file
-// of this writer's own in the same folder, reach the disk, and only then take
-// the list's name. A failure at any step leaves the old list as it was; two
-// stations saving at once each leave one whole list, the last rename's.
-bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
-    std::error_code ec;
-    std::filesystem::path target = file;
-    // Saving through a symbolic link updates the file it points at, as
-    // writing in place would, instead of replacing the link.
-    if (std::filesystem::is_symlink(target, ec)) {
-        target = std::filesystem::weakly_canonical(target, ec);
-        if (ec) return false;
-    }
-    // Replacing goes through the folder, which would get past a list the
-    // operator made read-only; refuse as writing in place would.
-    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return false;
-
-    StagedFile temporary;
-    if (temporary.Create(target)) return false;
-    // Keep the list's own permissions when it already exists.
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-        temporary.SetMode(old.st_mode & 07777);
-    }
-    return !temporary.Write(bytes) && !temporary.Finish() && !temporary.Place(target, Placement::Replace);
 }
 
 bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {
@@ -172,8 +140,15 @@ bool ListRows<Columns>::Load(const std::filesystem::path& file) {
 }
 
 template <std::size_t Columns>
+bool ListRows<Columns>::Save(const std::filesystem::path& file, std::error_code& error) const {
+    error = ReplaceAtomically(file, FormatListText<Columns>(rows));
+    return !error;
+}
+
+template <std::size_t Columns>
 bool ListRows<Columns>::Save(const std::filesystem::path& file) const {
-    return ReplaceFile(file, FormatListText<Columns>(rows));
+    std::error_code error;
+    return Save(file, error);
 }
 
 template <std::size_t Columns>
@@ -214,11 +189,17 @@ bool LoadTasks(TaskList& list, const std::filesystem::path& folder) {
 bool SaveTasks(const TaskList& list, const std::filesystem::path& folder) {
     return list.Save(folder / tasksFileName);
 }
+bool SaveTasks(const TaskList& list, const std::filesystem::path& folder, std::error_code& error) {
+    return list.Save(folder / tasksFileName, error);
+}
 bool LoadLoggers(LoggerList& list, const std::filesystem::path& folder) {
     return list.Load(folder / loggersFileName);
 }
 bool SaveLoggers(const LoggerList& list, const std::filesystem::path& folder) {
     return list.Save(folder / loggersFileName);
+}
+bool SaveLoggers(const LoggerList& list, const std::filesystem::path& folder, std::error_code& error) {
+    return list.Save(folder / loggersFileName, error);
 }
 
 }  // namespace quorvel

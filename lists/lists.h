@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace quorvel {
@@ -48,6 +49,8 @@ struct ListRows {
     // through a temporary file of its own renamed over the list. False on
     // any failure; the old file then stays as it was.
     bool Save(const std::filesystem::path& file) const;
+    // The same, with the cause of a failure in error (cleared on success).
+    bool Save(const std::filesystem::path& file, std::error_code& error) const;
     // The first row whose column 0 equals key exactly, or nullptr.
     const Row* Find(std::string_view key) const noexcept;
 };
@@ -70,6 +73,9 @@ bool LoadTasks(TaskList& list, const std::filesystem::path& folder = ".");
 bool SaveTasks(const TaskList& list, const std::filesystem::path& folder = ".");
 bool LoadLoggers(LoggerList& list, const std::filesystem::path& folder = ".");
 bool SaveLoggers(const LoggerList& list, const std::filesystem::path& folder = ".");
+// The saves with the cause of a failure in error.
+bool SaveTasks(const TaskList& list, const std::filesystem::path& folder, std::error_code& error);
+bool SaveLoggers(const LoggerList& list, const std::filesystem::path& folder, std::error_code& error);
 
 // Parses one list file's bytes into rows (exposed for tests and fuzzing): a
 // line ends at LF (a CR before it dropped), fields go by position between

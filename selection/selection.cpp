@@ -5,6 +5,7 @@
 #include <ctime>
 #include <limits>
 
+#include "fileio/fileio.h"
 #include "link/gpstime.h"
 #include "lists/lists.h"
 
@@ -144,7 +145,7 @@ SaveResult SaveSelection(TMlrLogData& log, std::string_view task, std::string_vi
     SaveResult result;
     result.ok = log.SaveRange(from, to, now, folder);
     result.fileName = log.fileName;
-    result.statusText = " " + log.fileName + (result.ok ? " saved" : " couldn't be saved");
+    result.statusText = " " + log.fileName + (result.ok ? " saved" : WithCause(" couldn't be saved", log.saveError));
     return result;
 }
 

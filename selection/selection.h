@@ -101,7 +101,7 @@ struct TaskSelection {
 struct SaveResult {
     bool ok = false;
     std::string fileName;
-    std::string statusText;  // " NAME saved" or " NAME couldn't be saved"
+    std::string statusText;  // " NAME saved" or " NAME couldn't be saved: CAUSE"
 };
 
 // The save of both pages: the competitor and task go into the log, the

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "link/records.h"
+#include "link/wire.h"
 
 namespace quorvel::sim {
 
@@ -52,10 +53,8 @@ double AngleFromUnits(std::uint32_t units) noexcept;
 std::uint32_t EncodeAltitude(double metres) noexcept;
 inline constexpr std::uint32_t maxAltitudeTenths = (1u << 24) - 1;
 
-inline constexpr std::size_t trackRecordSize = 18;
-inline constexpr std::size_t wayRecordSize = 22;
-using TrackRecord = std::array<std::uint8_t, trackRecordSize>;
-using WayRecord = std::array<std::uint8_t, wayRecordSize>;
+using TrackRecord = std::array<std::uint8_t, mlrTrackRecordSize>;
+using WayRecord = std::array<std::uint8_t, mlrWayPointRecordSize>;
 
 TrackRecord EncodeTrackRecord(const MlrTrackPoint& point) noexcept;
 // The name is cut to six bytes and zero-padded.

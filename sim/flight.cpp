@@ -1,11 +1,11 @@
 #include "sim/flight.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
 
-#include "link/gpstime.h"
 #include "sim/encode.h"
 #include "sim/rng.h"
 
@@ -119,8 +119,9 @@ Flight GenerateFlight(const FlightOptions& options) {
     const Site& site = sites[options.seed % std::size(sites)];
     Glider glider(rng, site);
     // A summer day in 2026, launching some time between 09:00 and 12:59 UTC.
-    CalTime t = DaysFromCivil(2026, 6, 20) * 86400 + 9 * 3600 +
-                static_cast<CalTime>(rng.Below(240)) * 60;
+    const std::chrono::sys_seconds launchHour =
+        std::chrono::sys_days{std::chrono::year{2026} / std::chrono::June / 20} + std::chrono::hours{9};
+    CalTime t = launchHour.time_since_epoch().count() + static_cast<CalTime>(rng.Below(240)) * 60;
 
     const std::vector<std::size_t> lengths = RunLengths(options.points, rng);
     bool firstWithinRule = true;

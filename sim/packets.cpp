@@ -9,10 +9,7 @@ namespace quorvel::sim {
 namespace {
 
 // Both transfers go out in mode 1, the mode the logger uses for a full dump.
-constexpr std::uint8_t transferMode = 0x01;
-constexpr std::uint8_t contentRecords = 0x00;
-constexpr std::uint8_t contentStart = 0x44;
-constexpr std::uint8_t contentEnd = 0x46;
+constexpr std::uint8_t transferMode = mlrMode1;
 
 }  // namespace
 
@@ -25,21 +22,21 @@ std::uint16_t PacketSum(std::span<const std::uint8_t> bytes) noexcept {
 Packet FramePacket(std::uint8_t sequence, std::span<const std::uint8_t> body) {
     Packet p;
     p.reserve(body.size() + 6);
-    p.push_back(packetStart);
+    p.push_back(mlrStartByte);
     p.push_back(sequence);
     p.insert(p.end(), body.begin(), body.end());
     const std::uint16_t sum = PacketSum(p);
     p.push_back(static_cast<std::uint8_t>(sum >> 8));
     p.push_back(static_cast<std::uint8_t>(sum & 0xFF));
-    p.push_back(0x0D);
-    p.push_back(0x0A);
+    p.push_back(mlrCr);
+    p.push_back(mlrLf);
     return p;
 }
 
 Packet StartPacket(char protocol, std::uint8_t sequence, std::uint32_t recordTotal) {
     const std::uint8_t body[] = {static_cast<std::uint8_t>(protocol),
                                  transferMode,
-                                 contentStart,
+                                 mlrContentStart,
                                  static_cast<std::uint8_t>(recordTotal >> 24),
                                  static_cast<std::uint8_t>(recordTotal >> 16),
                                  static_cast<std::uint8_t>(recordTotal >> 8),
@@ -48,7 +45,7 @@ Packet StartPacket(char protocol, std::uint8_t sequence, std::uint32_t recordTot
 }
 
 Packet EndPacket(char protocol, std::uint8_t sequence, std::uint16_t tail) {
-    const std::uint8_t body[] = {static_cast<std::uint8_t>(protocol), transferMode, contentEnd,
+    const std::uint8_t body[] = {static_cast<std::uint8_t>(protocol), transferMode, mlrContentEnd,
                                  static_cast<std::uint8_t>(tail >> 8),
                                  static_cast<std::uint8_t>(tail)};
     return FramePacket(sequence, body);
@@ -60,7 +57,7 @@ Packet RecordPacket(char protocol, std::uint8_t sequence, std::span<const std::u
     body.reserve(records.size() + 4);
     body.push_back(static_cast<std::uint8_t>(protocol));
     body.push_back(transferMode);
-    body.push_back(contentRecords);
+    body.push_back(mlrContentRecords);
     body.push_back(count);
     body.insert(body.end(), records.begin(), records.end());
     return FramePacket(sequence, body);
@@ -79,23 +76,23 @@ TransferEncoder::TransferEncoder(char protocol, std::vector<std::uint8_t> record
 TransferEncoder TransferEncoder::Track(const std::vector<MlrTrackPoint>& points, int perPacket,
                                        std::uint8_t firstSequence) {
     std::vector<std::uint8_t> bytes;
-    bytes.reserve(points.size() * trackRecordSize);
+    bytes.reserve(points.size() * mlrTrackRecordSize);
     for (const MlrTrackPoint& p : points) {
         const TrackRecord r = EncodeTrackRecord(p);
         bytes.insert(bytes.end(), r.begin(), r.end());
     }
-    return TransferEncoder(protoTrack, std::move(bytes), trackRecordSize, perPacket, firstSequence);
+    return TransferEncoder(mlrProtoTrack, std::move(bytes), mlrTrackRecordSize, perPacket, firstSequence);
 }
 
 TransferEncoder TransferEncoder::WayPoints(const std::vector<MlrWayPoint>& points, int perPacket,
                                            std::uint8_t firstSequence) {
     std::vector<std::uint8_t> bytes;
-    bytes.reserve(points.size() * wayRecordSize);
+    bytes.reserve(points.size() * mlrWayPointRecordSize);
     for (const MlrWayPoint& p : points) {
         const WayRecord r = EncodeWayRecord(p);
         bytes.insert(bytes.end(), r.begin(), r.end());
     }
-    return TransferEncoder(protoWayPoints, std::move(bytes), wayRecordSize, perPacket,
+    return TransferEncoder(mlrProtoWayPoints, std::move(bytes), mlrWayPointRecordSize, perPacket,
                            firstSequence);
 }
 

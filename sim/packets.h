@@ -7,20 +7,20 @@
 #include <vector>
 
 #include "link/records.h"
+#include "link/wire.h"
 
 namespace quorvel::sim {
 
 using Packet = std::vector<std::uint8_t>;
 
-inline constexpr std::uint8_t packetStart = 0x8B;
-inline constexpr char protoTrack = 'T';
-inline constexpr char protoWayPoints = 'W';
+// The count byte's largest value: a packet of 256 records (count 0) is
+// never sent.
 inline constexpr int maxRecordsPerPacket = 255;
 
 // Additive 16-bit sum of the bytes, modulo 65536.
 std::uint16_t PacketSum(std::span<const std::uint8_t> bytes) noexcept;
 
-// 0x8B, the sequence byte, then body (protocol, mode, content code and the
+// The start byte, the sequence byte, then body (protocol, mode, content code and the
 // content), the sum of all of those high byte first, CR LF.
 Packet FramePacket(std::uint8_t sequence, std::span<const std::uint8_t> body);
 

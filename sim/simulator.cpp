@@ -202,7 +202,7 @@ void Simulator::OnCommand(std::size_t index) {
         return;
     case cmdReqTrack:
     case cmdReqWayPoints:
-        protocol_ = index == cmdReqTrack ? protoTrack : protoWayPoints;
+        protocol_ = index == cmdReqTrack ? mlrProtoTrack : mlrProtoWayPoints;
         Status(index == cmdReqTrack ? "track requested" : "pilot events requested");
         mode_ = Mode::waiting;
         switchAt_ = Clock::now() + switchDelay;
@@ -232,7 +232,7 @@ void Simulator::SendSentence(const std::string& sentence) {
 }
 
 void Simulator::StartStream() {
-    const bool track = protocol_ == protoTrack;
+    const bool track = protocol_ == mlrProtoTrack;
     encoder_.emplace(track ? TransferEncoder::Track(flight_.track, options_.perPacket, sequence_)
                            : TransferEncoder::WayPoints(flight_.events, options_.perPacket,
                                                         sequence_));
@@ -267,7 +267,7 @@ void Simulator::Refill() {
         sequence_ = encoder_->NextSequence();
         faults_.Apply(p);
         const std::size_t records = encoder_->RecordsInLast();
-        if (protocol_ == protoTrack && options_.unplugAfter) {
+        if (protocol_ == mlrProtoTrack && options_.unplugAfter) {
             const std::size_t limit = *options_.unplugAfter;
             if (records > 0 && trackRecordsSent_ + records >= limit) {
                 // Cut inside the packet, right after the last record to go.
@@ -282,7 +282,7 @@ void Simulator::Refill() {
             // flight after the end marker.
             if (limit == 0 || encoder_->Done()) unplugPending_ = true;
         }
-        if (protocol_ == protoTrack && options_.stallAfter && !stalledOnce_) {
+        if (protocol_ == mlrProtoTrack && options_.stallAfter && !stalledOnce_) {
             stallCount_ += records;
             if (stallCount_ >= *options_.stallAfter) {
                 // Whole packets only: the logger stops between two of them.
@@ -304,7 +304,7 @@ void Simulator::Refill() {
 
 void Simulator::FinishStreamIfDone(Clock::time_point now) {
     if (!encoder_ || !encoder_->Done() || !queue_.empty() || unplugPending_) return;
-    const bool track = protocol_ == protoTrack;
+    const bool track = protocol_ == mlrProtoTrack;
     Status(track ? "track sent" : "pilot events sent");
     StopStream();
     nextTick_ = now + options_.tick;

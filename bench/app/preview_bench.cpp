@@ -74,11 +74,11 @@ BENCHMARK(FullRepaint)->Unit(benchmark::kMillisecond);
 void GrowingOnAPacedLine(benchmark::State& state)
 {
     const TMlrLogData whole = Flight(points);
-    const double pointsPerRefresh = wireBytesPerSecond / static_cast<double>(sim::trackRecordSize) *
+    const double pointsPerRefresh = wireBytesPerSecond / static_cast<double>(mlrTrackRecordSize) *
                                     std::chrono::duration<double>(previewRefreshInterval).count();
     const auto step = static_cast<std::size_t>(pointsPerRefresh);
     const double wireSeconds =
-        static_cast<double>(points * sim::trackRecordSize) / wireBytesPerSecond;
+        static_cast<double>(points * mlrTrackRecordSize) / wireBytesPerSecond;
     double previewSeconds = 0;
     for (auto _ : state) {
         TMlrLogData log;

@@ -165,8 +165,8 @@ TEST_F(ManualSelection, FailedSaveSaysSoAndBeeps)
     ASSERT_TRUE(QDir().rmdir(gone));
 
     QTest::mouseClick(window->ManSave, Qt::LeftButton);
-    EXPECT_EQ(window->InfoPanel->text(), " 007T05V1_Ada_Lovelace.igc couldn't be saved");
-    EXPECT_EQ(window->Driver().statusText, " 007T05V1_Ada_Lovelace.igc couldn't be saved");
+    EXPECT_EQ(window->InfoPanel->text(), " 007T05V1_Ada_Lovelace.igc couldn't be saved: No such file or directory");
+    EXPECT_EQ(window->Driver().statusText, " 007T05V1_Ada_Lovelace.igc couldn't be saved: No such file or directory");
     EXPECT_EQ(prompts.beeps, 1);
     // The selection stays for a retry.
     EXPECT_TRUE(window->ManSave->isEnabled());

@@ -21,7 +21,7 @@
 
 #include "crash_data.h"
 #include "flightlog/filenames.h"
-#include "flightlog/outfile.h"
+#include "fileio/fileio.h"
 #include "support/child_process.h"
 #include "support/files.h"
 

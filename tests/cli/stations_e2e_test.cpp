@@ -18,7 +18,7 @@
 
 #include "e2e_fixture.h"
 #include "flightlog/filenames.h"
-#include "flightlog/outfile.h"
+#include "fileio/fileio.h"
 #include "lists/lists.h"
 
 namespace fs = std::filesystem;

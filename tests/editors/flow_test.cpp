@@ -190,7 +190,9 @@ TEST_F(LoggerEditor, AFailedSaveIsReportedClosesAndKeepsTheEdits)
             std::filesystem::create_directory(File(loggersFileName));
             dialog->OKBtn->click();
         }
-        EXPECT_EQ(prompts.errors, QStringList{QStringLiteral("Can't write Loggers file")});
+        // The message names the cause after the fixed text.
+        EXPECT_EQ(prompts.errors, QStringList{fullDisk ? QStringLiteral("Can't write Loggers file: File too large")
+                                                       : QStringLiteral("Can't write Loggers file: Is a directory")});
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(loggers.rows[0][2], "Changed");
         EXPECT_EQ(loggers.FindCompetitorNames("A100"), std::optional<std::string>("Changed"));
@@ -211,7 +213,7 @@ TEST_F(TaskEditor, AFailedSaveIsReportedAndTheTaskNumbersFollowTheGrid)
         ASSERT_TRUE(disk.Ok());
         dialog->OKBtn->click();
     }
-    EXPECT_EQ(prompts.errors, QStringList{QStringLiteral("Can't write tasks file")});
+    EXPECT_EQ(prompts.errors, QStringList{QStringLiteral("Can't write tasks file: File too large")});
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(test::SameBytes(taskFile, Read(tasksFileName)));
     EXPECT_EQ(notified, (QList<QStringList>{{QStringLiteral("01"), QStringLiteral("09")}}));

@@ -59,7 +59,10 @@ TEST_F(FaultFixture, FolderInTheWayOfTheCopyIsLeftAlone) {
     const Snapshot after = TakeSnapshot(data_);
     EXPECT_TRUE(EarlierFilesIntact(before, after));
     EXPECT_TRUE(NewFiles(before, after).empty());
-    if (run.exitCode == 0) EXPECT_NE(run.out.find("couldn't be saved"), std::string::npos) << run.out;
+    // The status names the cause after its own text.
+    if (run.exitCode == 0) {
+        EXPECT_NE(run.out.find("couldn't be saved: Is a directory"), std::string::npos) << run.out;
+    }
     for (const auto& entry : fs::directory_iterator(data_)) {
         if (!entry.is_directory()) continue;
         EXPECT_EQ(ReadFile(entry.path() / "keep"), "earlier") << entry.path();

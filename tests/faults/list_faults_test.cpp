@@ -13,7 +13,7 @@
 #include <ostream>
 #include <string>
 
-#include "flightlog/outfile.h"
+#include "fileio/fileio.h"
 #include "lists/lists.h"
 #include "support/child_process.h"
 #include "support/files.h"

@@ -144,7 +144,7 @@ TEST(SimRecords, KnownTrackPacketIsReproducedByteForByte) {
     p.altitude = 100.0;
     p.startFlag = true;
     const TrackRecord r = EncodeTrackRecord(p);
-    const Packet got = RecordPacket(protoTrack, 0x01, r, 1);
+    const Packet got = RecordPacket(mlrProtoTrack, 0x01, r, 1);
     const Packet want = {0x8B, 0x01, 0x54, 0x01, 0x00, 0x01, 0x00, 0x01, 0x33, 0x9D,
                          0x41, 0xC0, 0x20, 0x00, 0x00, 0x00, 0xE0, 0x00, 0x00, 0x00,
                          0x00, 0x03, 0xE8, 0x01, 0x04, 0xA0, 0x0D, 0x0A};
@@ -159,7 +159,7 @@ TEST(SimRecords, KnownEventPacketIsReproducedByteForByte) {
     w.longitude = -45.0;
     w.altitude = 100.0;
     const WayRecord r = EncodeWayRecord(w);
-    const Packet got = RecordPacket(protoWayPoints, 0x07, r, 1);
+    const Packet got = RecordPacket(mlrProtoWayPoints, 0x07, r, 1);
     const Packet want = {0x8B, 0x07, 0x57, 0x01, 0x00, 0x01, 0x41, 0x42, 0x43, 0x00, 0x00, 0x00,
                          0x33, 0x9D, 0x41, 0xC0, 0x20, 0x00, 0x00, 0x00, 0xE0, 0x00, 0x00, 0x00,
                          0x00, 0x03, 0xE8, 0x00, 0x05, 0x6D, 0x0D, 0x0A};
@@ -168,7 +168,7 @@ TEST(SimRecords, KnownEventPacketIsReproducedByteForByte) {
 
 TEST(SimRecords, KnownEndPacketIsReproducedByteForByte) {
     const Packet want = {0x8B, 0x02, 0x54, 0x01, 0x46, 0x00, 0x00, 0x01, 0x28, 0x0D, 0x0A};
-    EXPECT_EQ(EndPacket(protoTrack, 0x02), want);
+    EXPECT_EQ(EndPacket(mlrProtoTrack, 0x02), want);
 }
 
 TEST(SimRecords, EventNamesAreCutToSixAndZeroPadded) {
@@ -190,7 +190,7 @@ TEST(SimRecords, EventNamesAreCutToSixAndZeroPadded) {
         w.time = june15noon2007;
         const WayRecord r = EncodeWayRecord(w);
         EXPECT_TRUE(std::equal(c.bytes.begin(), c.bytes.end(), r.begin()));
-        const auto report = test::ReceivePackets(RecordPacket(protoWayPoints, 0, r, 1));
+        const auto report = test::ReceivePackets(RecordPacket(mlrProtoWayPoints, 0, r, 1));
         ASSERT_EQ(report.events.size(), 1u);
         EXPECT_EQ(report.events[0].name, c.decoded);
     }

@@ -185,7 +185,7 @@ TEST(SimFaults, DroppedStartByteLosesExactlyThatPacket) {
 
 TEST(SimFaults, FaultCountingRestartsWithEachTransfer) {
     PacketFaults faults(2, 0);
-    const Packet clean = EndPacket(protoTrack, 0);
+    const Packet clean = EndPacket(mlrProtoTrack, 0);
     std::vector<bool> corrupted;
     for (int transfer = 0; transfer < 2; ++transfer) {
         faults.StartTransfer();

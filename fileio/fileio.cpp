@@ -1,4 +1,4 @@
-#include "flightlog/outfile.h"
+#include "fileio/fileio.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -42,15 +42,6 @@ bool AllOf(std::string_view text, bool (*accept)(char)) {
     return !text.empty();
 }
 
-// Makes a rename in folder durable; a folder that refuses is no failure of
-// the write, the file is already in place.
-void SyncFolder(const std::filesystem::path& folder) noexcept {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 bool Unsupported(int error) noexcept {
     return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP ||
            error == EPERM;
@@ -91,6 +82,58 @@ std::error_code WriteAll(int fd, std::string_view bytes) noexcept {
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return {};
+}
+
+std::string WithCause(std::string text, const std::error_code& cause) {
+    if (cause) text += ": " + cause.message();
+    return text;
+}
+
+std::error_code CreateExclusive(const std::filesystem::path& path, int& fd, mode_t mode) noexcept {
+    do {
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd < 0 ? LastError() : std::error_code{};
+}
+
+std::error_code SyncFile(int fd) noexcept {
+    return ::fsync(fd) == 0 ? std::error_code{} : LastError();
+}
+
+std::error_code SyncFolder(const std::filesystem::path& folder) noexcept {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return LastError();
+    const std::error_code error = SyncFile(fd);
+    ::close(fd);
+    return error;
+}
+
+std::error_code ReplaceAtomically(const std::filesystem::path& file, std::string_view bytes) noexcept {
+    std::error_code error;
+    std::filesystem::path target;
+    try {
+        target = file;
+        if (std::filesystem::is_symlink(target, error)) {
+            target = std::filesystem::weakly_canonical(target, error);
+            if (error) return error;
+        }
+    } catch (const std::bad_alloc&) {
+        return std::make_error_code(std::errc::not_enough_memory);
+    }
+    // Replacing goes through the folder, which would get past a file made
+    // read-only.
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return LastError();
+
+    StagedFile temporary;
+    if ((error = temporary.Create(target))) return error;
+    // Keep the file's own permissions when it already exists.
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        (void)temporary.SetMode(old.st_mode & 07777);
+    }
+    if ((error = temporary.Write(bytes))) return error;
+    if ((error = temporary.Finish())) return error;
+    return temporary.Place(target, Placement::Replace);
 }
 
 bool IsTemporaryFileName(std::string_view name) noexcept {
@@ -148,16 +191,14 @@ std::error_code StagedFile::Create(const std::filesystem::path& finalName) noexc
         const std::filesystem::path folder = finalName.parent_path();
         for (int attempt = 0; attempt < 16; ++attempt) {
             std::filesystem::path candidate = folder / TemporaryName(finalName);
-            int fd;
-            do {
-                fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-            } while (fd < 0 && errno == EINTR);
-            if (fd >= 0) {
+            int fd = -1;
+            const std::error_code error = CreateExclusive(candidate, fd);
+            if (!error) {
                 buffer_.fd = fd;
                 temporary_ = std::move(candidate);
                 return {};
             }
-            if (errno != EEXIST) return LastError();
+            if (error != std::errc::file_exists) return error;
         }
         return std::make_error_code(std::errc::file_exists);
     } catch (const std::bad_alloc&) {
@@ -181,7 +222,7 @@ std::error_code StagedFile::Finish() noexcept {
     if (finished_) return {};
     if (buffer_.fd < 0) return std::make_error_code(std::errc::bad_file_descriptor);
     std::error_code error = buffer_.error;
-    if (!error && ::fsync(buffer_.fd) != 0) error = LastError();
+    if (!error) error = SyncFile(buffer_.fd);
     const int fd = buffer_.fd;
     buffer_.fd = -1;
     // Linux releases the descriptor even when close reports EINTR, so it is
@@ -201,7 +242,9 @@ std::error_code StagedFile::Place(const std::filesystem::path& finalName, Placem
     }
     if (error) return error;
     temporary_.clear();
-    SyncFolder(finalName.parent_path());
+    // A folder that refuses to sync is no failure of the write: the file is
+    // already in place.
+    (void)SyncFolder(finalName.parent_path());
     return {};
 }
 

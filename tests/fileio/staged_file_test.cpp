@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "flightlog/outfile.h"
+#include "fileio/fileio.h"
 #include "support/files.h"
 
 namespace quorvel::test {

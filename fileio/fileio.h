@@ -1,4 +1,8 @@
 #pragma once
+// Writing files, the one way the core does it. Every call reports its
+// failure as the system's error code, whose message() names the cause
+// ("No space left on device").
+//
 // Files the program writes into the data folder. Several stations may share
 // that folder, and a station may be killed at any moment: a file only ever
 // appears under its final name whole and on the disk. It is written under a
@@ -12,6 +16,7 @@
 #include <filesystem>
 #include <ostream>
 #include <streambuf>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -19,6 +24,28 @@ namespace quorvel {
 
 // Writes every byte, retrying short and interrupted writes.
 std::error_code WriteAll(int fd, std::string_view bytes) noexcept;
+
+// text + ": " + the cause's message ("No space left on device"), or text
+// alone when there is no cause to name.
+std::string WithCause(std::string text, const std::error_code& cause);
+
+// Creates path for writing, never over an existing name and never through a
+// symbolic link (std::errc::file_exists then); fd receives the descriptor.
+std::error_code CreateExclusive(const std::filesystem::path& path, int& fd, mode_t mode = 0666) noexcept;
+
+// Flushes an open file's bytes to the disk.
+std::error_code SyncFile(int fd) noexcept;
+// Makes the creations and renames in folder (empty: the current one) durable.
+std::error_code SyncFolder(const std::filesystem::path& folder) noexcept;
+
+// Replaces file by one holding bytes, all or nothing: the bytes go to a
+// temporary file of this writer's own in the same folder, reach the disk,
+// and only then take the name. A failure at any step leaves the old file as
+// it was; two writers replacing at once each leave one whole file, the last
+// rename's. A symbolic link is followed, its target replaced; an existing
+// file keeps its permissions, and a read-only one is refused (permission
+// denied) as writing in place would refuse it.
+std::error_code ReplaceAtomically(const std::filesystem::path& file, std::string_view bytes) noexcept;
 
 // True for a name (no folder) this program gives its temporary files.
 bool IsTemporaryFileName(std::string_view name) noexcept;

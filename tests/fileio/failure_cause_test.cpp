@@ -1,0 +1,98 @@
+// A failed write names its cause as the system does: real failures, each
+// produced where this machine can produce it.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/files.h"
+#include "fileio/fileio.h"
+
+namespace quorvel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(FailureCause, IsNamedAfterTheText) {
+    EXPECT_EQ(WithCause(" a.igc couldn't be saved", std::make_error_code(std::errc::no_space_on_device)),
+              " a.igc couldn't be saved: No space left on device");
+    EXPECT_EQ(WithCause("Can't write tasks file", std::error_code{}), "Can't write tasks file");
+}
+
+TEST(FailureCause, WriteAllOnAFullDevice) {
+    const int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    if (fd < 0) GTEST_SKIP() << "no /dev/full here";
+    const std::error_code error = WriteAll(fd, "a line\r\n");
+    ::close(fd);
+    EXPECT_EQ(error, std::errc::no_space_on_device);
+    EXPECT_EQ(error.message(), "No space left on device");
+}
+
+// Replacing a file fails with the cause of the step that failed, and leaves
+// whatever was there as it was.
+struct ReplaceCase {
+    const char* what;
+    std::function<fs::path(const fs::path& folder)> prepare;  // gives the file to replace
+    std::errc cause;
+    const char* message;
+};
+
+void ExpectCauses(const std::vector<ReplaceCase>& cases) {
+    for (const ReplaceCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const fs::path file = c.prepare(folder.Path());
+        const std::string before = fs::is_regular_file(file) ? ReadFile(file) : "";
+        const std::error_code error = ReplaceAtomically(file, "new\r\n");
+        EXPECT_EQ(error, c.cause) << error.message();
+        EXPECT_EQ(error.message(), c.message);
+        if (fs::is_regular_file(file)) EXPECT_EQ(ReadFile(file), before);
+        // The folder then goes with everything in it.
+        std::error_code ignored;
+        fs::permissions(file.parent_path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    }
+}
+
+TEST(FailureCause, ReplaceAtomically) {
+    ExpectCauses({
+        {"missing folder", [](const fs::path& d) { return d / "gone" / "tasks.tsv"; },
+         std::errc::no_such_file_or_directory, "No such file or directory"},
+        {"folder in the file's place",
+         [](const fs::path& d) {
+             fs::create_directory(d / "tasks.tsv");
+             WriteFile(d / "tasks.tsv" / "keep", "kept");
+             return d / "tasks.tsv";
+         },
+         std::errc::is_a_directory, "Is a directory"},
+    });
+}
+
+// Permissions bind everybody but root.
+TEST(FailureCause, ReplaceAtomicallyWithoutPermission) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes regardless of permissions";
+    ExpectCauses({
+        {"read-only file",
+         [](const fs::path& d) {
+             WriteFile(d / "tasks.tsv", "kept");
+             fs::permissions(d / "tasks.tsv", fs::perms::owner_read);
+             return d / "tasks.tsv";
+         },
+         std::errc::permission_denied, "Permission denied"},
+        {"read-only folder",
+         [](const fs::path& d) {
+             fs::create_directory(d / "locked");
+             fs::permissions(d / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+             return d / "locked" / "tasks.tsv";
+         },
+         std::errc::permission_denied, "Permission denied"},
+    });
+}
+
+}  // namespace
+}  // namespace quorvel::test
