@@ -46,10 +46,10 @@ bool TMlrLogData::SaveRange(CalTime from, CalTime to, CalTime now,
     // check and the rename, another station's save included, is never
     // overwritten, and the next version is tried instead.
     StagedFile file;
-    fileName = SaveRangeFileName(competitionId, taskNumber, saveVersions[0], pilotNames);
+    fileName = SaveRangeFileName(competitorId, taskNumber, saveVersions[0], pilotNames);
     if (!Stage(*this, file, folder / fileName, from, to, now)) return false;
     for (const char version : saveVersions) {
-        fileName = SaveRangeFileName(competitionId, taskNumber, version, pilotNames);
+        fileName = SaveRangeFileName(competitorId, taskNumber, version, pilotNames);
         const std::error_code error = file.Place(folder / fileName, Placement::Exclusive);
         if (!error) return true;
         if (error != std::errc::file_exists) return false;
