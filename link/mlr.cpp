@@ -6,6 +6,9 @@
 
 namespace quorvel {
 
+using enum MlrState;
+using enum PacketKind;
+
 namespace {
 
 constexpr std::uint8_t kProtoTrack = 0x54;     // 'T'

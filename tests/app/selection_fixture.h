@@ -150,7 +150,7 @@ protected:
             Feed(packet);
         }
         Tick();
-        ASSERT_EQ(window->Driver().dlState, stTRK);
+        ASSERT_EQ(window->Driver().dlState, DlState::stTRK);
         track_.emplace(sim::TransferEncoder::Track(FlightTrack(), 50, 7));
         fed_ = 0;
     }
@@ -167,7 +167,7 @@ protected:
     {
         StartDownload();
         FeedTrack();
-        ASSERT_EQ(window->Driver().dlState, stDONE);
+        ASSERT_EQ(window->Driver().dlState, DlState::stDONE);
         ASSERT_EQ(window->SegmentsGrid->rowCount(), 5);
     }
 
