@@ -76,10 +76,7 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     refresh_ = std::make_unique<ViewRefresh>(
         *LogMemo, [this](int rowCount) { ShowSegmentRowCount(rowCount); },
         [this](int row, const SegmentRow& cells) { ShowSegmentRow(row, cells); },
-        [this] {
-            const DlState state = driver_->dlState;
-            return state != stIDLE && state != stREQID && state != stDONE;
-        });
+        [this] { return driver_->TransferActive(); });
     port_->SetReceiveGathering(receiveGathering);
     port_->SetReceiveHandler([this](std::span<const std::uint8_t> bytes) { ComPortRxChar(bytes); });
     port_->SetLostHandler([this](const QString&) { ComPortLost(); });
@@ -301,9 +298,9 @@ void TMainForm::SetInfoText(std::string_view text)
     InfoPanel->setToolTip(cut ? shown.trimmed() : QString());
 }
 
-void TMainForm::ShowButtonCaption(std::string_view caption)
+void TMainForm::ShowDownloadButton(ButtonOffer offer)
 {
-    DownloadButton->setText(ToQString(caption));
+    DownloadButton->setText(ToQString(DownloadButtonCaption(offer)));
 }
 
 void TMainForm::SetSegmentRowCount(int rowCount) { refresh_->SetSegmentRowCount(rowCount); }

@@ -136,7 +136,9 @@ void TMainForm::ShowManualSelection()
 void TMainForm::UpdateTaskSelection()
 {
     Preview->Refresh();
-    const bool complete = DownloadButton->text().toStdString() == captionForce;
+    // The task window follows the table only while the button offers Force:
+    // not during a new logger's download, nor after a cancelled one.
+    const bool complete = driver_->buttonOffer == ButtonOffer::Force;
     const auto update = selection_.UpdateTask(driver_->log, Text(WindowTask, tasks_),
                                               Text(CompetNo, loggers_), complete);
     if (update == SelectionState::TaskUpdate::Unchanged) return;

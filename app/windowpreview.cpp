@@ -14,7 +14,7 @@ PreviewSource TMainForm::PreviewState() const
     if (!driver_) return source;
     source.log = &driver_->log;
     source.local = driver_->showLocalTime;
-    source.growing = driver_->dlState == stTRK;
+    source.growing = driver_->dlState == DlState::stTRK;
     // Strong is what the Save of the page shown would write if pressed now.
     if (SelectionControl->currentWidget() == TabTask) {
         const auto [from, to] = selection_.TaskRange(driver_->log);

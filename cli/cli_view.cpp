@@ -32,7 +32,7 @@ void CliView::ShowInfo(std::string_view text) {
     UpdateProgress(true);
 }
 
-void CliView::ShowButtonCaption(std::string_view) {}
+void CliView::ShowDownloadButton(ButtonOffer) {}
 
 void CliView::SetSegmentRowCount(int rowCount) {
     if (rowCount < 1) rowCount = 1;

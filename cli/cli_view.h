@@ -23,7 +23,7 @@ public:
 
     void AppendLine(std::string_view line) override;
     void ShowInfo(std::string_view text) override;
-    void ShowButtonCaption(std::string_view caption) override;
+    void ShowDownloadButton(ButtonOffer offer) override;
     void SetSegmentRowCount(int rowCount) override;
     void SetSegmentRow(int row, const SegmentRow& cells) override;
     void ShowLoggerIdentity(std::string_view serial, std::string_view type,

@@ -9,6 +9,10 @@
 
 namespace quorvel {
 
+using enum DlEvent;
+using enum NmeaState;
+using enum PacketKind;
+
 namespace {
 
 // Identification fields arrive padded with blanks (and sometimes control
@@ -53,7 +57,7 @@ void DownloadDriver::Identify() {
     // as known only when its track is whole, or when the operator cancelled
     // its download; after anything else it is downloaded again from the start.
     const std::string& serial = nmea.Field(5);
-    const bool settled = log.trackComplete || interruption == Interruption::cancelled;
+    const bool settled = log.trackComplete || interruption == Interruption::Cancelled;
     if (serial == log.serialNumber && settled) {
         PostEvent(evIDNT, true);
         return;

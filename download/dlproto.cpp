@@ -1,48 +1,55 @@
 #include "download/dlproto.h"
 
 #include <array>
+#include <cstddef>
 
 namespace quorvel {
 
 namespace {
 
-constexpr int kCells = dlStateCount * dlEventCount;
+using enum DlState;
+using enum DlEvent;
+using enum DlAction;
 
-// Rows are states, columns events, in the order of the enumerations:
-// evTIME evID evIDNT evWPT evWND evTRK evTND evCAN evTOUT.
-constexpr std::array<DlAction, kCells> actionTable = {
-    // stIDLE
-    acREQID, acUNEXP, acUNEXP, acUNEXP, acUNEXP, acUNEXP, acUNEXP, acCANCEL, acREQID,
-    // stREQID
-    acREQID, acCANCEL, acCANCEL, acUNEXP, acUNEXP, acUNEXP, acUNEXP, acCANCEL, acREQID,
-    // stIDENT
-    acREQWPT, acNONE, acNONE, acUNEXP, acUNEXP, acUNEXP, acUNEXP, acCANCEL, acREQWPT,
-    // stWPT
-    acNONE, acUNEXP, acUNEXP, acWPT, acCANCEL, acUNEXP, acUNEXP, acCANCEL, acNONE,
-    // stREQTRK
-    acREQTRK, acUNEXP, acUNEXP, acUNEXP, acCANCEL, acUNEXP, acUNEXP, acCANCEL, acREQTRK,
-    // stTRK
-    acNONE, acUNEXP, acUNEXP, acUNEXP, acUNEXP, acTRK, acDONE, acCANCEL, acNONE,
-    // stDONE
-    acREQID, acCANCEL, acCANCEL, acCANCEL, acCANCEL, acCANCEL, acCANCEL, acCANCEL, acREQID,
+// One cell of the table: what to do, and where the machine goes.
+struct DlCell {
+    DlAction action;
+    DlState next;
 };
 
-constexpr std::array<DlState, kCells> nextStateTable = {
-    // stIDLE
-    stREQID, stIDLE, stIDLE, stIDLE, stIDLE, stIDLE, stIDLE, stIDLE, stREQID,
-    // stREQID
-    stREQID, stIDENT, stDONE, stIDLE, stIDLE, stIDLE, stIDLE, stIDLE, stREQID,
-    // stIDENT
-    stWPT, stIDENT, stIDENT, stIDLE, stIDLE, stIDLE, stIDLE, stIDLE, stWPT,
-    // stWPT
-    stWPT, stIDLE, stIDLE, stWPT, stREQTRK, stIDLE, stIDLE, stIDLE, stWPT,
-    // stREQTRK
-    stTRK, stIDLE, stIDLE, stIDLE, stREQTRK, stIDLE, stIDLE, stIDLE, stTRK,
-    // stTRK
-    stTRK, stIDLE, stIDLE, stIDLE, stIDLE, stTRK, stDONE, stIDLE, stTRK,
-    // stDONE
-    stREQID, stDONE, stDONE, stDONE, stDONE, stDONE, stDONE, stIDLE, stREQID,
-};
+using DlRow = std::array<DlCell, dlEventCount>;
+
+// The protocol's table as it is written down: one row per state, one cell per
+// event, each cell the action and then the next state.
+// clang-format off
+constexpr std::array<DlRow, dlStateCount> transitions = {{
+    //               evTIME              evID                 evIDNT              evWPT               evWND                 evTRK               evTND               evCAN               evTOUT
+    /* stIDLE   */ {{{acREQID, stREQID}, {acUNEXP, stIDLE},   {acUNEXP, stIDLE},  {acUNEXP, stIDLE},  {acUNEXP, stIDLE},    {acUNEXP, stIDLE},  {acUNEXP, stIDLE},  {acCANCEL, stIDLE}, {acREQID, stREQID}}},
+    /* stREQID  */ {{{acREQID, stREQID}, {acCANCEL, stIDENT}, {acCANCEL, stDONE}, {acUNEXP, stIDLE},  {acUNEXP, stIDLE},    {acUNEXP, stIDLE},  {acUNEXP, stIDLE},  {acCANCEL, stIDLE}, {acREQID, stREQID}}},
+    /* stIDENT  */ {{{acREQWPT, stWPT},  {acNONE, stIDENT},   {acNONE, stIDENT},  {acUNEXP, stIDLE},  {acUNEXP, stIDLE},    {acUNEXP, stIDLE},  {acUNEXP, stIDLE},  {acCANCEL, stIDLE}, {acREQWPT, stWPT}}},
+    /* stWPT    */ {{{acNONE, stWPT},    {acUNEXP, stIDLE},   {acUNEXP, stIDLE},  {acWPT, stWPT},     {acCANCEL, stREQTRK}, {acUNEXP, stIDLE},  {acUNEXP, stIDLE},  {acCANCEL, stIDLE}, {acNONE, stWPT}}},
+    /* stREQTRK */ {{{acREQTRK, stTRK},  {acUNEXP, stIDLE},   {acUNEXP, stIDLE},  {acUNEXP, stIDLE},  {acCANCEL, stREQTRK}, {acUNEXP, stIDLE},  {acUNEXP, stIDLE},  {acCANCEL, stIDLE}, {acREQTRK, stTRK}}},
+    /* stTRK    */ {{{acNONE, stTRK},    {acUNEXP, stIDLE},   {acUNEXP, stIDLE},  {acUNEXP, stIDLE},  {acUNEXP, stIDLE},    {acTRK, stTRK},     {acDONE, stDONE},   {acCANCEL, stIDLE}, {acNONE, stTRK}}},
+    /* stDONE   */ {{{acREQID, stREQID}, {acCANCEL, stDONE},  {acCANCEL, stDONE}, {acCANCEL, stDONE}, {acCANCEL, stDONE},   {acCANCEL, stDONE}, {acCANCEL, stDONE}, {acCANCEL, stIDLE}, {acREQID, stREQID}}},
+}};
+// clang-format on
+
+constexpr std::size_t Index(auto value) noexcept { return static_cast<std::size_t>(value); }
+
+// A row written one cell short would still compile, its last cell silently
+// {acNONE, stIDLE}. Two facts of the protocol catch that: the operator's
+// cancel leads every state to stIDLE, and a time-out acts as a time sentence.
+constexpr bool EveryRowWhole() noexcept {
+    for (const DlRow& row : transitions) {
+        const DlCell cancel = row[Index(evCAN)];
+        const DlCell time = row[Index(evTIME)];
+        const DlCell timeout = row[Index(evTOUT)];
+        if (cancel.action != acCANCEL || cancel.next != stIDLE) return false;
+        if (timeout.action != time.action || timeout.next != time.next) return false;
+    }
+    return true;
+}
+static_assert(EveryRowWhole());
 
 constexpr std::array<const char*, dlEventCount> eventNames = {
     "evTIME", "evID", "evIDNT", "evWPT", "evWND", "evTRK", "evTND", "evCAN", "evTOUT",
@@ -53,14 +60,15 @@ constexpr std::array<const char*, dlEventCount> eventNames = {
 DlAction DlTransition(DlState& state, DlEvent event) noexcept {
     // Callers pass only the enumerators; the state changes before the action
     // runs so that bytes arriving meanwhile are routed for the new state.
-    const auto cell = static_cast<std::size_t>(state * dlEventCount + event);
-    state = nextStateTable[cell];
-    return actionTable[cell];
+    const DlCell cell = transitions[Index(state)][Index(event)];
+    state = cell.next;
+    return cell.action;
 }
 
 const char* DlEventName(DlEvent event) noexcept {
-    if (event < 0 || event >= dlEventCount) return "";
-    return eventNames[static_cast<std::size_t>(event)];
+    const auto value = static_cast<int>(event);
+    if (value < 0 || value >= dlEventCount) return "";
+    return eventNames[static_cast<std::size_t>(value)];
 }
 
 }  // namespace quorvel

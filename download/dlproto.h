@@ -4,7 +4,7 @@
 
 namespace quorvel {
 
-enum DlState : std::int8_t {
+enum class DlState : std::int8_t {
     stIDLE = 0,
     stREQID = 1,
     stIDENT = 2,
@@ -14,7 +14,7 @@ enum DlState : std::int8_t {
     stDONE = 6,
 };
 
-enum DlEvent : std::int8_t {
+enum class DlEvent : std::int8_t {
     evTIME = 0,
     evID = 1,
     evIDNT = 2,
@@ -26,7 +26,7 @@ enum DlEvent : std::int8_t {
     evTOUT = 8,
 };
 
-enum DlAction : std::int8_t {
+enum class DlAction : std::int8_t {
     acNONE = 0,
     acREQID = 1,
     acUNEXP = 2,
@@ -46,7 +46,9 @@ inline constexpr int dlEventCount = 9;
 DlAction DlTransition(DlState& state, DlEvent event) noexcept;
 
 // True in the two states whose received bytes are binary packets.
-constexpr bool DlPacketMode(DlState state) noexcept { return state == stWPT || state == stTRK; }
+constexpr bool DlPacketMode(DlState state) noexcept {
+    return state == DlState::stWPT || state == DlState::stTRK;
+}
 
 // The event's name, which is also its line in the serial dialogue ("evTIME");
 // "" for a value outside the enumeration.

@@ -12,6 +12,10 @@
 
 namespace quorvel {
 
+using enum DlState;
+using enum DlEvent;
+using enum DlAction;
+
 namespace {
 
 constexpr std::string_view infoIdle = " Logger not connected or logger's serial port inactive";
@@ -80,8 +84,8 @@ void DownloadDriver::PostEvent(DlEvent event, bool logged) {
     // A packet that does not fit the transfer (line damage, a wrong packet)
     // abandons it: the track held is not whole, and the logger's next
     // identification starts its download again (see Identify).
-    if (action == acUNEXP && wasTransferring && interruption == Interruption::none)
-        interruption = Interruption::lineError;
+    if (action == acUNEXP && wasTransferring && interruption == Interruption::None)
+        interruption = Interruption::LineError;
     DoAction(action);
     if (logged) view_.AppendLine(StateNumber(dlState));
     ShowState();
@@ -204,9 +208,9 @@ void DownloadDriver::ShowState() {
     case stIDLE:
         // The logger is still on the line after an interruption: say what
         // happened to its download rather than that nothing is connected.
-        if (interruption == Interruption::cancelled) {
+        if (interruption == Interruption::Cancelled) {
             view_.ShowInfo(statusText);
-        } else if (interruption == Interruption::lineError) {
+        } else if (interruption == Interruption::LineError) {
             view_.ShowInfo(infoInterrupted);
         } else {
             view_.ShowInfo(infoIdle);
@@ -216,8 +220,8 @@ void DownloadDriver::ShowState() {
         break;
     case stIDENT:
         view_.ShowInfo(infoIdent);
-        buttonCaption = captionCancel;
-        view_.ShowButtonCaption(buttonCaption);
+        buttonOffer = ButtonOffer::Cancel;
+        view_.ShowDownloadButton(buttonOffer);
         break;
     case stWPT:
         view_.ShowInfo(SilentSeconds() >= stallNotice.count() ? StallText() : std::string(infoWpt));
@@ -230,8 +234,8 @@ void DownloadDriver::ShowState() {
         break;
     case stDONE:
         view_.ShowInfo(statusText);
-        buttonCaption = captionForce;
-        view_.ShowButtonCaption(buttonCaption);
+        buttonOffer = ButtonOffer::Force;
+        view_.ShowDownloadButton(buttonOffer);
         view_.RefreshSelection();
         break;
     }
@@ -245,7 +249,7 @@ std::string DownloadDriver::StallText() const {
 
 void DownloadDriver::ResetDownload() {
     log.Clear();
-    interruption = Interruption::none;
+    interruption = Interruption::None;
     copyFileName.clear();
     silentSeconds_ = 0;
     segmentRowCount_ = 2;
@@ -270,7 +274,7 @@ void DownloadDriver::ModeTimerTimer() {
 }
 
 void DownloadDriver::DownloadButtonClick() {
-    if (buttonCaption == captionForce) {
+    if (buttonOffer == ButtonOffer::Force) {
         ResetDownload();
         DoAction(acCANCEL);
     } else {
@@ -284,7 +288,7 @@ void DownloadDriver::CancelByOperator() {
     // What has arrived stays saveable: the open segment becomes a row like
     // the closed ones. The operator decides when to fetch the whole track.
     if (dlState == stTRK) log.CloseTrack();
-    interruption = Interruption::cancelled;
+    interruption = Interruption::Cancelled;
     statusText = " Cancelled at " + std::to_string(log.trackPoints.size()) +
                  " points. Force download gets all";
 }

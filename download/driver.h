@@ -24,9 +24,6 @@ inline constexpr std::chrono::milliseconds modeSwitchDelay{100};
 // download itself goes on waiting, so a logger that resumes still finishes.
 inline constexpr std::chrono::seconds stallNotice{10};
 
-inline constexpr std::string_view captionForce = "Force download";
-inline constexpr std::string_view captionCancel = "Cancel download";
-
 class DownloadDriver {
 public:
     DownloadDriver(Port& port, Timers& timers, Clock& clock, DriverView& view,
@@ -55,9 +52,9 @@ public:
     // How the download of the logger identified last ended, when it did not
     // end with the track's end marker.
     enum class Interruption : std::uint8_t {
-        none,
-        cancelled,  // by the operator: not downloaded again until forced
-        lineError,  // an event that does not fit: downloaded again from the start
+        None,
+        Cancelled,  // by the operator: not downloaded again until forced
+        LineError,  // an event that does not fit: downloaded again from the start
     };
 
     // A transfer is under way: from the new logger's identification to the
@@ -69,19 +66,22 @@ public:
     // The status of a stalled transfer (see stallNotice).
     std::string StallText() const;
 
-    DlState dlState = stIDLE;
+    DlState dlState = DlState::stIDLE;
     TNmeaPacket nmea;
     std::unique_ptr<TMlrPacket> mlrPacket;
     TMlrLogData log;
     std::string statusText;
-    std::string buttonCaption{captionForce};
+    // What the download button offers, which is the button's mode: Force at
+    // start and from a completed download on, Cancel from a new logger's
+    // identification on, kept after a cancelled download.
+    ButtonOffer buttonOffer = ButtonOffer::Force;
     bool showLocalTime = true;
     // Folder where the download copy goes.
     std::string dataFolder = ".";
     // Completed downloads so far, so that a front end can tell a finished
     // track from a known logger being shown as done again.
     std::uint64_t completedDownloads = 0;
-    Interruption interruption = Interruption::none;
+    Interruption interruption = Interruption::None;
     // The download copy written last ("" when the last download had none).
     std::string copyFileName;
 

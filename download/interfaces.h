@@ -4,6 +4,7 @@
 // implement them.
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,17 @@ public:
     virtual CalTime Now() = 0;
 };
 
+// What the download button offers: the driver decides it, the view makes the
+// button's caption from it.
+enum class ButtonOffer : std::uint8_t {
+    Force,   // repeat the download of the logger on the line
+    Cancel,  // stop the download under way
+};
+
+constexpr std::string_view DownloadButtonCaption(ButtonOffer offer) noexcept {
+    return offer == ButtonOffer::Force ? "Force download" : "Cancel download";
+}
+
 // The seven cells of one segment table row, as the table shows them.
 using SegmentRow = std::array<std::string, 7>;
 
@@ -46,7 +58,7 @@ public:
     virtual ~DriverView() = default;
     virtual void AppendLine(std::string_view line) = 0;      // serial dialogue
     virtual void ShowInfo(std::string_view text) = 0;        // status line
-    virtual void ShowButtonCaption(std::string_view caption) = 0;
+    virtual void ShowDownloadButton(ButtonOffer offer) = 0;
     // Segment table: rowCount includes the header row 0.
     virtual void SetSegmentRowCount(int rowCount) = 0;
     virtual void SetSegmentRow(int row, const SegmentRow& cells) = 0;

@@ -52,11 +52,11 @@ std::optional<std::string> PartialCopyFileName(std::string_view serialNumber, Ca
     return name;
 }
 
-std::string SaveRangeFileName(std::string_view competitionId, std::string_view taskNumber,
+std::string SaveRangeFileName(std::string_view competitorId, std::string_view taskNumber,
                               char version, std::string_view pilotNames) {
     std::string name;
-    name.reserve(competitionId.size() + taskNumber.size() + pilotNames.size() + 9);
-    name += competitionId;
+    name.reserve(competitorId.size() + taskNumber.size() + pilotNames.size() + 9);
+    name += competitorId;
     name += 'T';
     name += taskNumber;
     name += 'V';

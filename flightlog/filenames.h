@@ -30,9 +30,9 @@ std::optional<std::string> PartialCopyFileName(std::string_view serialNumber, Ca
 inline constexpr std::string_view saveVersions = "123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 static_assert(saveVersions.size() == 35);
 
-// competitionId "T" taskNumber "V" version, then "_" pilotNames when there
+// competitorId "T" taskNumber "V" version, then "_" pilotNames when there
 // are names, then ".igc"; blanks become '_' like the unsafe characters.
-std::string SaveRangeFileName(std::string_view competitionId, std::string_view taskNumber,
+std::string SaveRangeFileName(std::string_view competitorId, std::string_view taskNumber,
                               char version, std::string_view pilotNames);
 
 }  // namespace quorvel

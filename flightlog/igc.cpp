@@ -153,7 +153,7 @@ bool TMlrLogData::WriteIgc(std::ostream& out, CalTime from, CalTime to, CalTime 
     const std::string serialNumber = OneLine(this->serialNumber);
     const std::string pilotNames = OneLine(this->pilotNames);
     const std::string firmwareVersion = OneLine(this->firmwareVersion);
-    const std::string competitionId = OneLine(this->competitionId);
+    const std::string competitorId = OneLine(this->competitorId);
     const std::string taskNumber = OneLine(this->taskNumber);
     IgcLineWriter lines(out);
     const std::optional<UtcFields> flightDate = BreakDownUtc(from);
@@ -173,7 +173,7 @@ bool TMlrLogData::WriteIgc(std::ostream& out, CalTime from, CalTime to, CalTime 
     lines.Line("HSFTYFRTYPE:" + loggerType + ",12,99999");
     lines.Line("HFPRS:NOTFITTED");
     lines.Line("HSDFSFILESPECIFICATION:VASK,2007");
-    lines.Line("HPCIDCOMPETITIONID:" + competitionId);
+    lines.Line("HPCIDCOMPETITIONID:" + competitorId);
     lines.Line("LVSKSTSNDATATRANSFERSOFTWARENAME:" + std::string(softwareName));
     lines.Line("LVSKSTSVDATATRANSFERSOFTWAREVERSION:" + std::string(softwareVersion));
     lines.Line("LVSKSTSDDATATRANSFERDATE:" + DateDigits(sent));

@@ -51,11 +51,11 @@ bool TMlrLogData::SaveRange(CalTime from, CalTime to, CalTime now,
     // check and the rename, another station's save included, is never
     // overwritten, and the next version is tried instead.
     StagedFile file;
-    fileName = SaveRangeFileName(competitionId, taskNumber, saveVersions[0], pilotNames);
+    fileName = SaveRangeFileName(competitorId, taskNumber, saveVersions[0], pilotNames);
     saveError = Stage(*this, file, folder / fileName, from, to, now);
     if (saveError) return false;
     for (const char version : saveVersions) {
-        fileName = SaveRangeFileName(competitionId, taskNumber, version, pilotNames);
+        fileName = SaveRangeFileName(competitorId, taskNumber, version, pilotNames);
         saveError = file.Place(folder / fileName, Placement::Exclusive);
         if (!saveError) return true;
         if (saveError != std::errc::file_exists) return false;

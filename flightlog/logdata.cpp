@@ -45,7 +45,7 @@ void TMlrLogData::Clear() {
     loggerType.clear();
     firmwareVersion.clear();
     pilotNames.clear();
-    competitionId.clear();
+    competitorId.clear();
     taskNumber.clear();
 }
 

@@ -54,7 +54,7 @@ public:
     std::string loggerType;
     std::string firmwareVersion;
     std::string pilotNames;
-    std::string competitionId;
+    std::string competitorId;
     std::string taskNumber;
 
     const TLogSegment& AddTrackPoint(const MlrTrackPoint& point);

@@ -72,8 +72,8 @@ public:
     int rowCount = 2;
     void AppendLine(std::string_view) override {}
     void ShowInfo(std::string_view) override {}
-    void ShowButtonCaption(std::string_view caption) override {
-        FUZZ_CHECK(caption == quorvel::captionForce || caption == quorvel::captionCancel);
+    void ShowDownloadButton(quorvel::ButtonOffer offer) override {
+        FUZZ_CHECK(offer == quorvel::ButtonOffer::Force || offer == quorvel::ButtonOffer::Cancel);
     }
     void SetSegmentRowCount(int count) override {
         FUZZ_CHECK(count >= 2);
@@ -189,7 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         // Silence must always end in a time-out: every action re-arms it.
-        FUZZ_CHECK(timers.timeout.has_value() || driver.dlState == quorvel::stIDLE);
+        FUZZ_CHECK(timers.timeout.has_value() || driver.dlState == quorvel::DlState::stIDLE);
     }
     flush();
     FUZZ_CHECK(static_cast<std::size_t>(driver.nmea.fieldCount) == driver.nmea.fields.size());

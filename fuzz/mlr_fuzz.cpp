@@ -47,6 +47,7 @@ void CheckPoint(const quorvel::MlrPoint& point, const std::uint8_t* time, const 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using enum quorvel::PacketKind;
     quorvel::TMlrPacket packet;
     std::int32_t errors = 0;
     for (std::size_t i = 0; i < size; ++i) {
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return data + i + 1 - bytes;
         };
         switch (packet.kind) {
-        case quorvel::pkTRK: {
+        case pkTRK: {
             FUZZ_CHECK(packet.protocol == 'T');
             const std::uint8_t* r = tail(quorvel::mlrTrackRecordSize);
             const quorvel::MlrTrackPoint& point = quorvel::MlrDecodeTrackPoint(packet);
@@ -70,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(point.startFlag == (r[17] == 0x01));
             break;
         }
-        case quorvel::pkWPT: {
+        case pkWPT: {
             FUZZ_CHECK(packet.protocol == 'W');
             const std::uint8_t* r = tail(quorvel::mlrWayPointRecordSize);
             const quorvel::MlrWayPoint& point = quorvel::MlrDecodeWayPoint(packet);
@@ -79,19 +80,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             CheckPoint(point, r + 6, r + 10, r + 18);
             break;
         }
-        case quorvel::pkTRKSTART:
-        case quorvel::pkWPTSTART:
-            FUZZ_CHECK(packet.protocol == (packet.kind == quorvel::pkTRKSTART ? 'T' : 'W'));
+        case pkTRKSTART:
+        case pkWPTSTART:
+            FUZZ_CHECK(packet.protocol == (packet.kind == pkTRKSTART ? 'T' : 'W'));
             FUZZ_CHECK(packet.length == 5 && std::memcmp(packet.buffer.data(), tail(5), 5) == 0);
             FUZZ_CHECK(packet.buffer[0] == 0x44);
             break;
-        case quorvel::pkTRKEND:
-        case quorvel::pkWPTEND:
-            FUZZ_CHECK(packet.protocol == (packet.kind == quorvel::pkTRKEND ? 'T' : 'W'));
+        case pkTRKEND:
+        case pkWPTEND:
+            FUZZ_CHECK(packet.protocol == (packet.kind == pkTRKEND ? 'T' : 'W'));
             FUZZ_CHECK(packet.length == 3 && std::memcmp(packet.buffer.data(), tail(3), 3) == 0);
             FUZZ_CHECK(packet.buffer[0] == 0x46);
             break;
-        case quorvel::pkERROR: {
+        case pkERROR: {
             ++errors;
             const char* message = packet.Message();
             FUZZ_CHECK(std::memchr(message, 0, packet.buffer.size()) != nullptr);

@@ -6,6 +6,9 @@
 
 namespace quorvel {
 
+using enum MlrState;
+using enum PacketKind;
+
 namespace {
 
 void Add(TMlrPacket& p, std::uint8_t b) noexcept {

@@ -8,7 +8,7 @@
 
 namespace quorvel {
 
-enum MlrState : std::int32_t {
+enum class MlrState : std::int32_t {
     msIDLE = 0,
     msSEQUENCE = 1,
     msPROTOCOL = 2,
@@ -23,7 +23,7 @@ enum MlrState : std::int32_t {
     msLF = 11,
 };
 
-enum PacketKind : std::int8_t {
+enum class PacketKind : std::int8_t {
     pkTRKSTART = 0,
     pkTRK = 1,
     pkTRKEND = 2,
@@ -35,8 +35,8 @@ enum PacketKind : std::int8_t {
 
 class TMlrPacket {
 public:
-    std::int32_t state = msIDLE;
-    std::int8_t kind = pkERROR;
+    MlrState state = MlrState::msIDLE;
+    PacketKind kind = PacketKind::pkERROR;
     std::uint8_t lastSequence = 0;
     std::uint16_t checksum = 0;
     char protocol = 0;

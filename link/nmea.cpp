@@ -2,10 +2,12 @@
 
 namespace quorvel {
 
+using enum NmeaState;
+
 namespace {
 
-constexpr std::uint8_t kCR = 0x0D;
-constexpr std::uint8_t kLF = 0x0A;
+constexpr std::uint8_t cr = 0x0D;
+constexpr std::uint8_t lf = 0x0A;
 
 // Opens a new data field. clear() keeps the vector's capacity, and fields of
 // the logger's sentences fit the strings' inline storage, so a steady stream
@@ -30,7 +32,7 @@ const std::string& TNmeaPacket::Field(int n) const noexcept {
     // Every byte a sentence keeps goes to its text, so the text's length
     // bounds the address and the fields as well. A CR after the fields ends
     // the sentence and is not kept; in the address it is kept like any byte.
-    const bool keeps = p.state == nsADDRESS || ((p.state == nsFIELDS || p.state == nsCHECKSUM) && b != kCR);
+    const bool keeps = p.state == nsADDRESS || ((p.state == nsFIELDS || p.state == nsCHECKSUM) && b != cr);
     if (keeps && p.text.size() >= nmeaMaxSentenceLength) {
         p.state = nsERROR;
         return true;
@@ -48,7 +50,7 @@ const std::string& TNmeaPacket::Field(int n) const noexcept {
         return false;
 
     case nsFIELDS:
-        if (b == kCR) {
+        if (b == cr) {
             p.state = nsEOL;
         } else if (c == '*') {
             p.text.push_back(c);
@@ -66,7 +68,7 @@ const std::string& TNmeaPacket::Field(int n) const noexcept {
         return false;
 
     case nsCHECKSUM:
-        if (b == kCR) {
+        if (b == cr) {
             p.state = p.checksum == p.checksumField ? nsEOL : nsERROR;
             return p.state == nsERROR;
         } else {
@@ -79,7 +81,7 @@ const std::string& TNmeaPacket::Field(int n) const noexcept {
         return false;
 
     case nsEOL:
-        p.state = b == kLF ? nsDONE : nsERROR;
+        p.state = b == lf ? nsDONE : nsERROR;
         return true;
 
     default:  // nsIDLE, nsERROR, nsDONE: between sentences

@@ -7,7 +7,7 @@
 
 namespace quorvel {
 
-enum NmeaState : std::int8_t {
+enum class NmeaState : std::int8_t {
     nsIDLE = 0,
     nsADDRESS = 1,
     nsFIELDS = 2,
@@ -27,7 +27,7 @@ struct TNmeaPacket {
     std::string text;                 // "$" up to, not including, the CR
     std::string address;              // between "$" and the first comma
     std::vector<std::string> fields;  // data fields after the address
-    std::int8_t state = nsIDLE;
+    NmeaState state = NmeaState::nsIDLE;
     std::int32_t fieldCount = 0;      // always fields.size()
     std::uint8_t checksum = 0;        // running exclusive-or
     std::uint8_t checksumField = 0;   // value of the digits after "*"

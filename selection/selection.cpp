@@ -140,7 +140,7 @@ SaveResult SaveSelection(TMlrLogData& log, std::string_view task, std::string_vi
                          std::string_view pilotNames, CalTime from, CalTime to, CalTime now,
                          const std::filesystem::path& folder) {
     log.taskNumber = task;
-    log.competitionId = competitorId;
+    log.competitorId = competitorId;
     log.pilotNames = pilotNames;
     SaveResult result;
     result.ok = log.SaveRange(from, to, now, folder);

@@ -65,7 +65,7 @@ void WholeTrackIntoWindow(benchmark::State& state)
         window->show();
         QCoreApplication::processEvents();
         DownloadDriver& driver = window->Driver();
-        driver.dlState = stTRK;
+        driver.dlState = DlState::stTRK;
         driver.mlrPacket = std::make_unique<TMlrPacket>();
         state.ResumeTiming();
 

@@ -101,7 +101,7 @@ void BM_NmeaPutChar(benchmark::State& state) {
             }
         }
     }
-    if (packet.state != nsDONE) state.SkipWithError("stream did not end in a good sentence");
+    if (packet.state != NmeaState::nsDONE) state.SkipWithError("stream did not end in a good sentence");
     const double bytes = static_cast<double>(stream.size()) * static_cast<double>(state.iterations());
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
     benchmark::DoNotOptimize(ended);
@@ -115,7 +115,7 @@ void BM_MlrPutCharAndDecode(benchmark::State& state) {
     double check = 0;
     const auto feed = [&] {
         for (std::uint8_t b : stream) {
-            if (MlrPutChar(packet, b) && packet.kind == pkTRK) {
+            if (MlrPutChar(packet, b) && packet.kind == PacketKind::pkTRK) {
                 const MlrTrackPoint& t = MlrDecodeTrackPoint(packet);
                 check += t.latitude + static_cast<double>(t.time);
             }

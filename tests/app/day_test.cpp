@@ -15,6 +15,8 @@
 namespace quorvel::test {
 namespace {
 
+using enum DlState;
+
 class DeskDay : public SelectionWindow {
 protected:
     // One logger's whole download, from its time sentence on.

@@ -29,10 +29,10 @@ public:
         }
         TMainForm::ShowInfo(text);
     }
-    void ShowButtonCaption(std::string_view caption) override
+    void ShowDownloadButton(ButtonOffer offer) override
     {
-        captions.append(QString::fromStdString(std::string(caption)));
-        TMainForm::ShowButtonCaption(caption);
+        TMainForm::ShowDownloadButton(offer);
+        captions.append(DownloadButton->text());
     }
     void SetSegmentRowCount(int rowCount) override
     {

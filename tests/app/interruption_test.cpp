@@ -14,6 +14,8 @@
 namespace quorvel::test {
 namespace {
 
+using enum DlState;
+
 using CancelledWindow = SelectionWindow;
 
 TEST_F(CancelledWindow, CancelledTrackIsSavedAsIncomplete)

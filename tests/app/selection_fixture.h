@@ -77,7 +77,7 @@ protected:
             Feed(packet);
         }
         Tick();
-        ASSERT_EQ(window->Driver().dlState, stTRK);
+        ASSERT_EQ(window->Driver().dlState, DlState::stTRK);
         track_.emplace(sim::TransferEncoder::Track(FlightTrack(), 50, 7));
         fed_ = 0;
     }
@@ -94,7 +94,7 @@ protected:
     {
         StartDownload();
         FeedTrack();
-        ASSERT_EQ(window->Driver().dlState, stDONE);
+        ASSERT_EQ(window->Driver().dlState, DlState::stDONE);
         ASSERT_EQ(window->SegmentsGrid->rowCount(), 5);
     }
 

@@ -19,7 +19,7 @@ inline quorvel::TMlrLogData CrashLog() {
     log.CloseTrack();
     log.serialNumber = "4711";
     log.loggerType = "MLR ";
-    log.competitionId = "007";
+    log.competitorId = "007";
     log.taskNumber = "03";
     log.pilotNames = "Pilot One";
     return log;

@@ -136,7 +136,7 @@ inline std::string ExpectedSave(quorvel::TMlrLogData log, const std::string& act
     const std::string a = LineAfter(actual, "AXXXXXX");
     log.loggerType = a.substr(0, a.rfind(','));
     log.firmwareVersion = LineAfter(actual, "HFRFWFIRMWAREVERSION:");
-    log.competitionId = id;
+    log.competitorId = id;
     log.taskNumber = task;
     log.pilotNames = names;
     const std::string date = LineAfter(actual, "LVSKSTSDDATATRANSFERDATE:");

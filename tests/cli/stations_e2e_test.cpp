@@ -136,7 +136,7 @@ quorvel::TMlrLogData WriterLog(int writer) {
     for (const auto& p : flight.track) log.AddTrackPoint(p);
     log.CloseTrack();
     log.serialNumber = "S" + std::to_string(writer);
-    log.competitionId = "007";
+    log.competitorId = "007";
     log.taskNumber = "03";
     log.pilotNames = "Pilot One";
     return log;

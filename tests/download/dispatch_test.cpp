@@ -6,6 +6,8 @@
 namespace quorvel::test {
 namespace {
 
+using enum DlState;
+
 using Lines = std::vector<std::string>;
 
 class DispatchTest : public DriverFixture {};

@@ -10,6 +10,10 @@
 namespace quorvel {
 namespace {
 
+using enum DlAction;
+using enum DlEvent;
+using enum DlState;
+
 // The download's protocol written out by hand, one row per state, one cell
 // per event in the order evTIME evID evIDNT evWPT evWND evTRK evTND evCAN
 // evTOUT. Kept as text on purpose: it is read independently of the tables
@@ -40,7 +44,7 @@ TEST(DlTransition, WholeTableMatchesTheProtocol) {
         std::istringstream in(expectedTable[row]);
         std::string stateName, bar;
         in >> stateName;
-        ASSERT_EQ(stateNames.at(stateName), row) << stateName;
+        ASSERT_EQ(stateNames.at(stateName), static_cast<DlState>(row)) << stateName;
         for (int ev = 0; ev < dlEventCount; ++ev) {
             std::string actionName, nextName;
             in >> bar >> actionName >> nextName;

@@ -11,6 +11,11 @@
 namespace quorvel::test {
 namespace {
 
+using enum DlAction;
+using enum DlEvent;
+using enum MlrState;
+using enum DlState;
+
 using Lines = std::vector<std::string>;
 
 class DriverTest : public DriverFixture {};
@@ -44,13 +49,13 @@ TEST_F(DriverTest, ShowStateByState) {
         if (c.refreshes) expected.push_back("refresh");
         EXPECT_EQ(view.journal, expected);
         if (c.caption) {
-            EXPECT_EQ(driver.buttonCaption, c.caption);
+            EXPECT_EQ(DownloadButtonCaption(driver.buttonOffer), c.caption);
         }
     }
 }
 
 TEST_F(DriverTest, EveryActionArmsTheOneSecondTimeout) {
-    for (int a = acNONE; a <= acDONE; ++a) {
+    for (int a = static_cast<int>(acNONE); a <= static_cast<int>(acDONE); ++a) {
         SCOPED_TRACE(a);
         timers.journal.clear();
         driver.DoAction(static_cast<DlAction>(a));
@@ -82,9 +87,9 @@ TEST_F(DriverTest, UnexpectedEventsReturnToIdleSilently) {
         {stWPT, evTRK}, {stWPT, evIDNT}, {stREQTRK, evTND}, {stTRK, evWPT},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(DlEventName(c.event)) + " in " + std::to_string(c.state));
+        SCOPED_TRACE(std::string(DlEventName(c.event)) + " in " + std::to_string(static_cast<int>(c.state)));
         driver.dlState = c.state;
-        driver.interruption = DownloadDriver::Interruption::none;
+        driver.interruption = DownloadDriver::Interruption::None;
         const bool transfer = c.state != stIDLE && c.state != stREQID;
         driver.mlrPacket = std::make_unique<TMlrPacket>();
         const TMlrPacket* receiver = driver.mlrPacket.get();
@@ -94,7 +99,7 @@ TEST_F(DriverTest, UnexpectedEventsReturnToIdleSilently) {
 
         driver.PostEvent(c.event, true);
 
-        EXPECT_EQ(view.lines, (Lines{DlEventName(c.event), std::to_string(c.state), "0"}));
+        EXPECT_EQ(view.lines, (Lines{DlEventName(c.event), std::to_string(static_cast<int>(c.state)), "0"}));
         EXPECT_TRUE(port.journal.empty());
         EXPECT_EQ(driver.mlrPacket.get(), receiver);  // kept until the next cancel
         EXPECT_EQ(driver.dlState, stIDLE);
@@ -238,7 +243,7 @@ TEST_F(DriverTest, CancelDownloadDuringTheTrack) {
     EXPECT_EQ(view.info,
               " Cancelled at 1 points. Force download gets all");
     EXPECT_EQ(view.caption, "Cancel download");
-    EXPECT_EQ(driver.buttonCaption, captionCancel);
+    EXPECT_EQ(driver.buttonOffer, ButtonOffer::Cancel);
 }
 
 TEST_F(DriverTest, StatusTextCountsTheTrackPhaseErrors) {

@@ -107,8 +107,8 @@ public:
         info = text;
         journal.push_back("info " + info);
     }
-    void ShowButtonCaption(std::string_view text) override {
-        caption = text;
+    void ShowDownloadButton(ButtonOffer offer) override {
+        caption = DownloadButtonCaption(offer);
         journal.push_back("caption " + caption);
     }
     void SetSegmentRowCount(int count) override {

@@ -170,13 +170,13 @@ protected:
     }
     bool RunToCompletedDownload() {
         return RunUntil([this] {
-            return driver.dlState == stDONE && !driver.log.segments.empty();
+            return driver.dlState == DlState::stDONE && !driver.log.segments.empty();
         });
     }
     // From a fresh driver: time sentence, identification, new logger.
     void RunToIdent() {
         logger.outbox = ZdaSentence();
-        ASSERT_TRUE(RunUntil([this] { return driver.dlState == stIDENT; }));
+        ASSERT_TRUE(RunUntil([this] { return driver.dlState == DlState::stIDENT; }));
     }
     // On to the track phase with no pilot events and no bytes of the track
     // yet: the test feeds them.
@@ -185,7 +185,7 @@ protected:
         FireTimeout();
         Feed(EndMarker(1, 'W'));
         FireTimeout();
-        ASSERT_EQ(driver.dlState, stTRK);
+        ASSERT_EQ(driver.dlState, DlState::stTRK);
         ASSERT_NE(driver.mlrPacket, nullptr);
     }
     // What the standard flight leaves once its download is complete.

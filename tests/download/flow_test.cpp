@@ -11,6 +11,8 @@
 namespace quorvel::test {
 namespace {
 
+using enum DlState;
+
 using Lines = std::vector<std::string>;
 
 // Writes of one clean download: ID request, cancel, pilot-event request,
@@ -149,7 +151,7 @@ TEST_P(WriteFaultTest, DownloadEndsInADefinedStateAndRecovers) {
     if (transferLost) {
         EXPECT_FALSE(completed);
         EXPECT_TRUE(DlPacketMode(driver.dlState));
-        EXPECT_EQ(driver.buttonCaption, captionCancel);
+        EXPECT_EQ(driver.buttonOffer, ButtonOffer::Cancel);
         EXPECT_EQ(timers.timeout, timeoutInterval);
         EXPECT_TRUE(folder.Files().empty());
     } else {
@@ -158,12 +160,12 @@ TEST_P(WriteFaultTest, DownloadEndsInADefinedStateAndRecovers) {
     }
 
     // The operator gets back to a clean download from wherever it stopped.
-    if (driver.buttonCaption == captionCancel) {
+    if (driver.buttonOffer == ButtonOffer::Cancel) {
         driver.DownloadButtonClick();
         ASSERT_EQ(driver.dlState, stIDLE);
         ASSERT_TRUE(RunUntil([this] { return driver.dlState == stDONE; }));
     }
-    ASSERT_EQ(driver.buttonCaption, captionForce);
+    ASSERT_EQ(driver.buttonOffer, ButtonOffer::Force);
     driver.DownloadButtonClick();
     ASSERT_TRUE(RunToCompletedDownload());
     ExpectStandardFlightStored();
@@ -176,7 +178,7 @@ TEST_P(WriteFaultTest, EveryCommandLabelMatchesOneWriteAttempt) {
     port.failWriteAt = GetParam();
     logger.outbox = ZdaSentence();
     RunToCompletedDownload();
-    if (driver.buttonCaption == captionCancel) driver.DownloadButtonClick();
+    if (driver.buttonOffer == ButtonOffer::Cancel) driver.DownloadButtonClick();
     RunUntil([this] { return driver.dlState == stDONE; });
     driver.DownloadButtonClick();
     RunToCompletedDownload();

@@ -8,6 +8,8 @@
 namespace quorvel::test {
 namespace {
 
+using enum DlState;
+
 using InterruptionTest = DriverFixture;
 
 constexpr std::uint32_t t0 = StandardFlight::t0;
@@ -30,7 +32,7 @@ TEST_F(InterruptionTest, PacketThatDoesNotFitStartsTheLoggerAgainFromTheBeginnin
 
     ASSERT_EQ(driver.dlState, stIDLE);
     EXPECT_FALSE(driver.log.trackComplete);
-    EXPECT_EQ(driver.interruption, DownloadDriver::Interruption::lineError);
+    EXPECT_EQ(driver.interruption, DownloadDriver::Interruption::LineError);
     EXPECT_EQ(view.info, " Line error: downloading the logger again...");
 
     // No operator action: the next identification of the same logger
@@ -40,7 +42,7 @@ TEST_F(InterruptionTest, PacketThatDoesNotFitStartsTheLoggerAgainFromTheBeginnin
     EXPECT_EQ(Count("evIDNT"), 0u);
     EXPECT_EQ(Count("Requesting TRACKS"), 2u);
     EXPECT_TRUE(driver.log.trackComplete);
-    EXPECT_EQ(driver.interruption, DownloadDriver::Interruption::none);
+    EXPECT_EQ(driver.interruption, DownloadDriver::Interruption::None);
     ExpectStandardFlightStored();
 }
 

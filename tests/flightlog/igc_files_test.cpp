@@ -78,7 +78,7 @@ TEST(IgcFileNames, DownloadCopyName) {
 class SaveRangeFiles : public ::testing::Test {
 protected:
     SaveRangeFiles() : log(SampleFlight()) {
-        log.competitionId = "012";
+        log.competitorId = "012";
         log.taskNumber = "03";
         log.pilotNames = "Pilot One";
     }
@@ -150,7 +150,7 @@ TEST_F(SaveRangeFiles, AFolderOfTheSameNameCountsAsTaken) {
 TEST_F(SaveRangeFiles, UnsafeNamesStayInTheFolder) {
     const fs::path inside = folder.Path() / "inside";
     fs::create_directory(inside);
-    log.competitionId = "..";
+    log.competitorId = "..";
     log.taskNumber = "/..";
     log.pilotNames = "../../escaped\n";
     ASSERT_TRUE(log.SaveRange(0, 1, transferTime, inside));

@@ -33,7 +33,7 @@ TEST_P(IgcGolden, MatchesByteForByte) {
     if (c.downloadCopy) {
         saved = log.SaveDownloadCopy(transferTime, folder.Path());
     } else {
-        log.competitionId = "012";
+        log.competitorId = "012";
         log.taskNumber = "03";
         log.pilotNames = "Pilot One";
         saved = log.SaveRange(c.from, c.to, transferTime, folder.Path());

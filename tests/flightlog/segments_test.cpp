@@ -132,7 +132,7 @@ TEST(Segmentation, EmptyTrackAfterAnEarlierDownloadAddsNoStaleSegment) {
 TEST(Segmentation, ClearEmptiesTheDownloadAndTheStrings) {
     TMlrLogData log = SampleFlight();
     log.pilotNames = "Pilot One";
-    log.competitionId = "012";
+    log.competitorId = "012";
     log.taskNumber = "03";
     log.fileName = "012T03V1_Pilot_One.igc";
     log.Clear();
@@ -141,7 +141,7 @@ TEST(Segmentation, ClearEmptiesTheDownloadAndTheStrings) {
     EXPECT_TRUE(log.segments.empty());
     EXPECT_EQ(log.nextEvent, 0u);
     for (const std::string* s : {&log.fileName, &log.serialNumber, &log.loggerType,
-                                 &log.firmwareVersion, &log.pilotNames, &log.competitionId,
+                                 &log.firmwareVersion, &log.pilotNames, &log.competitorId,
                                  &log.taskNumber})
         EXPECT_TRUE(s->empty()) << *s;
     // The next download starts a fresh first segment.

@@ -10,6 +10,9 @@
 namespace quorvel {
 namespace {
 
+using enum MlrState;
+using enum PacketKind;
+
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes Cat(std::initializer_list<Bytes> parts) {
@@ -48,7 +51,7 @@ Bytes TrackPacket(std::uint8_t sequence, const std::vector<Bytes>& records, std:
 // One true result as the caller sees it, decoded at once as the caller must.
 struct Report {
     std::size_t at;
-    int kind;
+    PacketKind kind;
     std::string message;
     MlrTrackPoint track;
     MlrWayPoint way;
@@ -133,7 +136,7 @@ TEST(MlrReceiver, MarkersReportWithTheirLastByte) {
         const char* name;
         Bytes bytes;
         std::size_t at;
-        int kind;
+        PacketKind kind;
         Bytes marker;
     };
     const Row rows[] = {
@@ -447,9 +450,9 @@ TEST_F(MlrSequence, WholeTransferCountsOnlyRealGaps) {
         stream.insert(stream.end(), part.begin(), part.end());
     }
     const auto reports = Feed(p, stream);
-    std::vector<int> kinds;
+    std::vector<PacketKind> kinds;
     for (const auto& r : reports) kinds.push_back(r.kind);
-    EXPECT_EQ(kinds, (std::vector<int>{pkTRKSTART, pkTRK, pkERROR, pkTRK, pkTRKEND}));
+    EXPECT_EQ(kinds, (std::vector<PacketKind>{pkTRKSTART, pkTRK, pkERROR, pkTRK, pkTRKEND}));
     EXPECT_EQ(p.errorCount, 1);
 }
 

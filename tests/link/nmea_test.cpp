@@ -8,12 +8,14 @@
 namespace quorvel {
 namespace {
 
+using enum NmeaState;
+
 using namespace std::string_literals;
 
 // One ended sentence as the caller sees it right after the true result.
 struct Ended {
     std::size_t at;  // index of the byte that ended it
-    int state;
+    NmeaState state;
     std::string text;
     std::string address;
     std::vector<std::string> fields;
@@ -93,7 +95,7 @@ struct Case {
     const char* name;
     std::string bytes;
     // Every ended sentence, in order: its state and text.
-    std::vector<std::pair<int, std::string>> ended;
+    std::vector<std::pair<NmeaState, std::string>> ended;
     std::string address;                // of the last sentence
     std::vector<std::string> fields;    // of the last sentence
 };
@@ -202,7 +204,7 @@ TEST(NmeaReceiver, SentencePastTheLimitIsALineError) {
         std::string opener;  // puts the receiver in that part
         char filler;
         // A line of exactly the limit, then CR LF: how it ends, and where.
-        int state;
+        NmeaState state;
         std::size_t at;
     };
     const Row rows[] = {

@@ -162,7 +162,7 @@ TEST_F(ManualSelectionTest, SavingTwiceGivesTwoVersionsOfTheSameRange) {
 
     // Both hold exactly rows 2 to 4, with the competitor and task written in.
     TMlrLogData expectedLog = FiveSegmentLog();
-    expectedLog.competitionId = "7";
+    expectedLog.competitorId = "7";
     expectedLog.taskNumber = "03";
     expectedLog.pilotNames = "Pilot One";
     std::ostringstream expected;

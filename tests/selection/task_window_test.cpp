@@ -175,7 +175,7 @@ TEST_F(TaskWindowTest, SaveWritesTheWholeSegmentsUnderTheTaskNumber) {
     EXPECT_EQ(r.statusText, " 012T03V1.igc saved");
 
     TMlrLogData expectedLog = FiveSegmentLog();
-    expectedLog.competitionId = "012";
+    expectedLog.competitorId = "012";
     expectedLog.taskNumber = "03";
     std::ostringstream expected;
     ASSERT_TRUE(expectedLog.WriteIgc(expected, flightStart, flightStart + 1799, flightStart + 86400));

@@ -17,6 +17,8 @@
 namespace quorvel::sim {
 namespace {
 
+using enum NmeaState;
+
 using test::Bytes;
 using test::ReceiveSentences;
 

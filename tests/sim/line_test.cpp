@@ -13,6 +13,8 @@
 namespace quorvel::sim {
 namespace {
 
+using enum NmeaState;
+
 std::vector<std::uint8_t> Hear(unsigned sender, unsigned receiver,
                                const std::vector<std::uint8_t>& sent, std::size_t slice) {
     SpeedMismatch line(sender, receiver);

@@ -25,6 +25,8 @@
 namespace quorvel::sim {
 namespace {
 
+using enum NmeaState;
+
 using namespace std::chrono_literals;
 using test::Clock;
 using test::Port;

@@ -31,6 +31,7 @@ class PacketCollector {
 public:
     // True when the byte completed an end marker.
     bool Feed(std::uint8_t b) {
+        using enum PacketKind;
         if (!MlrPutChar(rx_, b)) return false;
         switch (rx_.kind) {
         case pkTRKSTART: ++report_.trackStarts; break;
@@ -64,7 +65,7 @@ inline std::vector<std::uint8_t> Concat(const std::vector<sim::Packet>& packets)
 }
 
 struct ReceivedSentence {
-    std::int8_t state;
+    NmeaState state;
     std::string text;
     std::string address;
     std::vector<std::string> fields;

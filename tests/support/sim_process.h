@@ -173,7 +173,7 @@ public:
         TNmeaPacket rx;
         const End end = ReadUntil(
             [&](std::uint8_t b) {
-                return NmeaPutChar(rx, b) && rx.state == nsDONE && rx.address == address &&
+                return NmeaPutChar(rx, b) && rx.state == NmeaState::nsDONE && rx.address == address &&
                        (field1.empty() || rx.Field(1) == field1);
             },
             limit);
