@@ -80,7 +80,7 @@ const char* const usage =
     "5 incomplete download (the logger stopped sending; what arrived is kept in\n"
     "MLR-<serial>-<date>-<time>-partial.igc). With several ports the process ends\n"
     "when every port has ended, with the code of the first port on the command line\n"
-    "that ended with another code than 0.\n";
+    "that ended with a code other than 0.\n";
 
 // Command-line text travels as Latin-1, byte for byte: pilot names must reach
 // the saved file's name exactly as typed, whatever their encoding.
