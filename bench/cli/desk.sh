@@ -50,7 +50,7 @@ sim() {  # sim PORT LINK [options...]
 }
 saves() { find "$1" -maxdepth 1 -name '*T01V*.igc' | wc -l; }
 # run_desk DATA WANT PORT-OPTIONS...: runs one downloader on the ports into
-# DATA until WANT tasks are saved; leaves the seconds from its start to the
+# DATA until WANT tasks are saved (fails when it ends before); leaves the seconds from its start to the
 # last save in $w/elapsed and its CPU seconds (user sys) in $w/cpu.
 run_desk() {
   local data=$1 want=$2
@@ -63,7 +63,7 @@ run_desk() {
   dl=$!
   pids+=("$dl")
   while [ "$(saves "$data")" -lt "$want" ]; do
-    kill -0 "$dl" 2>/dev/null || { echo "the downloader has gone:"; cat "$data.err"; exit 1; }
+    kill -0 "$dl" 2>/dev/null || { echo "the downloader has gone:"; cat "$data.err"; return 1; }
     sleep 0.1
   done
   echo "$(date +%s.%N) - $start" | bc >"$w/elapsed"
@@ -75,11 +75,21 @@ run_desk() {
 body() { grep -av '^LVSKSTS[DT]DATATRANSFER' "$1"; }
 
 # The reference: each line unpaced, downloaded by a downloader of its own.
+# An unpaced line drops what its reader leaves unread for two seconds, which
+# a heavily loaded machine can bring about: such a run is made once more.
 for p in $(seq "$ports"); do
-  lists "$w/ref$p"
-  sim "$p" "$w/refport$p" --swap-ms 300
-  run_desk "$w/ref$p" "$loggers" --port "$w/refport$p"
-  kill "$last_sim"
+  for try in 1 2; do
+    rm -rf "$w/ref$p"
+    lists "$w/ref$p"
+    sim "$p" "$w/refport$p" --swap-ms 300
+    ok=0
+    run_desk "$w/ref$p" "$loggers" --port "$w/refport$p" && ok=1
+    kill "$last_sim"
+    wait "$last_sim" 2>/dev/null || true
+    [ "$ok" -eq 1 ] && break
+    [ "$try" -eq 2 ] && exit 1
+    echo "reference run of line $p made again"
+  done
 done
 
 # The desk: every line paced, one downloader for all.
@@ -89,7 +99,7 @@ for p in $(seq "$ports"); do
   sim "$p" "$w/port$p" --realtime --swap-ms "$swap_ms"
   args+=(--port "$w/port$p")
 done
-run_desk "$w/desk" "$((ports * loggers))" "${args[@]}"
+run_desk "$w/desk" "$((ports * loggers))" "${args[@]}" || exit 1
 elapsed=$(cat "$w/elapsed")
 read -r user sys <"$w/cpu"
 
