@@ -19,6 +19,7 @@ CliView::CliView(std::FILE* log, std::FILE* progress, bool progressInPlace)
 
 void CliView::AppendLine(std::string_view line) {
     if (!log_) return;
+    std::fwrite(label_.data(), 1, label_.size(), log_);
     std::fwrite(line.data(), 1, line.size(), log_);
     std::fputc('\n', log_);
 }
@@ -74,9 +75,9 @@ void CliView::UpdateProgress(bool force) {
     lastProgress_ = now;
     const double seconds = std::chrono::duration<double>(now - started_).count();
     const double rate = seconds > 0 ? static_cast<double>(bytes_) / seconds : 0.0;
-    char line[256];
-    int n = std::snprintf(line, sizeof line, "%s | pilot events %zu | track points %zu | %.0f bytes/s",
-                          info_.c_str(), driver_->log.wayPoints.size(),
+    char line[512];
+    int n = std::snprintf(line, sizeof line, "%s%s | pilot events %zu | track points %zu | %.0f bytes/s",
+                          label_.c_str(), info_.c_str(), driver_->log.wayPoints.size(),
                           driver_->log.trackPoints.size(), rate);
     if (n < 0) return;
     std::size_t len = std::min(static_cast<std::size_t>(n), sizeof line - 1);

@@ -33,6 +33,9 @@ public:
     void RefreshSelection() override;
 
     void Attach(const DownloadDriver* driver) { driver_ = driver; }
+    // Text put before every line of the dialogue and the progress: the
+    // port's name when one process serves several ports.
+    void SetLabel(std::string label) { label_ = std::move(label); }
     // Counts received bytes for the progress line's rate.
     void CountBytes(std::size_t n);
     // Ends the progress line so that the next output starts on its own line.
@@ -53,6 +56,7 @@ private:
     std::FILE* progress_;
     bool inPlace_;
     const DownloadDriver* driver_ = nullptr;
+    std::string label_;
     std::string info_;
     std::vector<SegmentRow> rows_;  // rows_[0] is the header row
     std::optional<std::string> competitorId_;

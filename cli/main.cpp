@@ -1,18 +1,25 @@
 // quorvel-download: the headless downloader. Runs the same download driver
-// as the window over a serial port and reports each completed download.
+// as the window over one or several serial ports, one driver per port in one
+// event loop, and reports each completed download.
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/cli_save.h"
 #include "cli/cli_view.h"
@@ -35,7 +42,7 @@ constexpr int exitIncomplete = 5;
 constexpr int defaultStallSeconds = 30;
 
 struct Options {
-    std::string port;
+    std::vector<std::string> ports;
     std::string data = ".";
     std::optional<std::string> log;
     bool once = false;
@@ -49,99 +56,145 @@ struct Options {
 };
 
 const char* const usage =
-    "usage: quorvel-download --port NAME [--data DIR] [--once] [--timeout-s N]\n"
-    "                        [--stall-s N] [--log FILE] [--quiet] [--utc]\n"
+    "usage: quorvel-download --port NAME [--port NAME ...] [--data DIR] [--once]\n"
+    "                        [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]\n"
     "                        [--save-task NN | --save-rows A-B --task NN]\n"
     "                        [--competitor ID] [--names TEXT]\n"
     "       quorvel-download --help | --version\n"
+    "  --port NAME       the logger's serial port; given again (or NAME,NAME,...),\n"
+    "                    several ports served at once, each as if alone\n"
+    "  --once            end after the first completed download (on each port)\n"
+    "  --timeout-s N     give up when no download completed in N s (on each port)\n"
+    "  --stall-s N       give up a transfer that brings no byte for N seconds\n"
+    "                    (default 30)\n"
     "After each completed download:\n"
     "  --save-task NN    save the segments that task NN's window in tasks.tsv overlaps\n"
     "                    (NN exactly as the list writes it, e.g. 03)\n"
     "  --save-rows A-B   save rows A to B of the segment table, for task --task NN\n"
     "  --competitor ID   competitor id (1 to 999, written with three digits) and\n"
     "  --names TEXT      pilot names, for a logger missing from loggers.tsv\n"
-    "  --stall-s N       give up a transfer that brings no byte for N seconds\n"
-    "                    (default 30)\n"
-    "The save's status line goes to stdout. Exit codes: 1 usage, 2 port, 3 time-out,\n"
+    "The save's status line goes to stdout. With several ports every line of output\n"
+    "and of the --log file starts with \"NAME: \", the port it belongs to.\n"
+    "Exit codes: 1 usage, 2 port, 3 time-out,\n"
     "4 nothing saved (invalid task or id, no window, empty selection, failed write),\n"
     "5 incomplete download (the logger stopped sending; what arrived is kept in\n"
-    "MLR-<serial>-<date>-<time>-partial.igc).\n";
+    "MLR-<serial>-<date>-<time>-partial.igc). With several ports the process ends\n"
+    "when every port has ended, with the code of the first port on the command line\n"
+    "that ended with a code other than 0.\n";
 
-std::optional<Options> ParseOptions(int argc, char** argv) {
-    Options o;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (a == "--port") {
-            const char* v = value();
-            if (!v) return std::nullopt;
-            o.port = v;
-        } else if (a == "--data") {
-            const char* v = value();
-            if (!v) return std::nullopt;
-            o.data = v;
-        } else if (a == "--log") {
-            const char* v = value();
-            if (!v) return std::nullopt;
-            o.log = v;
-        } else if (a == "--timeout-s" || a == "--stall-s") {
-            const char* v = value();
-            if (!v) return std::nullopt;
-            char* end = nullptr;
-            long n = std::strtol(v, &end, 10);
-            if (*v == '\0' || *end != '\0' || n <= 0 || n > 1000000) return std::nullopt;
-            (a == "--stall-s" ? o.stallSeconds : o.timeoutSeconds) = static_cast<int>(n);
-        } else if (a == "--save-task" || a == "--task") {
-            const char* v = value();
-            if (!v || !o.save.task.empty()) return std::nullopt;
-            o.save.task = v;
-            if (a == "--save-task") {
-                if (o.save.kind != quorvel::SaveRequest::Kind::None) return std::nullopt;
-                o.save.kind = quorvel::SaveRequest::Kind::TaskWindow;
+// Command-line text travels as Latin-1, byte for byte: pilot names must reach
+// the saved file's name exactly as typed, whatever their encoding.
+std::string Bytes(const QString& text) { return text.toLatin1().toStdString(); }
+
+std::optional<int> Seconds(const std::string& text) {
+    char* end = nullptr;
+    const long n = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || n <= 0 || n > 1000000) return std::nullopt;
+    return static_cast<int>(n);
+}
+
+// Fills o from the command line; false with error set (possibly empty) when
+// it is not one this program takes.
+bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args << QString::fromLatin1(argv[i]);
+
+    const QCommandLineOption port("port", {}, "NAME"), data("data", {}, "DIR"), log("log", {}, "FILE"),
+        timeout("timeout-s", {}, "N"), stall("stall-s", {}, "N"), saveTask("save-task", {}, "NN"),
+        saveRows("save-rows", {}, "A-B"), task("task", {}, "NN"), competitor("competitor", {}, "ID"),
+        names("names", {}, "TEXT"), once("once"), quiet("quiet"), utc("utc"), help("help"),
+        version("version");
+    QCommandLineParser parser;
+    parser.addOptions({port, data, log, timeout, stall, saveTask, saveRows, task, competitor, names, once,
+                       quiet, utc, help, version});
+    if (!parser.parse(args)) {
+        error = Bytes(parser.errorText());
+        return false;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        error = "unexpected argument '" + Bytes(parser.positionalArguments().front()) + "'";
+        return false;
+    }
+    o.help = parser.isSet(help);
+    o.version = parser.isSet(version);
+    if (o.help || o.version) return true;
+
+    for (const QString& value : parser.values(port)) {
+        for (const QString& name : value.split(',')) {
+            const std::string n = Bytes(name);
+            if (n.empty()) {
+                error = "empty port name in --port '" + Bytes(value) + "'";
+                return false;
             }
-        } else if (a == "--save-rows") {
-            const char* v = value();
-            if (!v || o.save.kind != quorvel::SaveRequest::Kind::None) return std::nullopt;
-            const auto range = quorvel::ParseRowRange(v);
-            if (!range) return std::nullopt;
-            o.save.kind = quorvel::SaveRequest::Kind::Rows;
-            o.save.firstRow = range->first;
-            o.save.lastRow = range->second;
-        } else if (a == "--competitor") {
-            const char* v = value();
-            if (!v) return std::nullopt;
-            o.save.competitor = v;
-        } else if (a == "--names") {
-            const char* v = value();
-            if (!v) return std::nullopt;
-            o.save.names = v;
-        } else if (a == "--help") {
-            o.help = true;
-        } else if (a == "--version") {
-            o.version = true;
-        } else if (a == "--once") {
-            o.once = true;
-        } else if (a == "--quiet") {
-            o.quiet = true;
-        } else if (a == "--utc") {
-            o.utc = true;
-        } else {
-            return std::nullopt;
+            if (std::find(o.ports.begin(), o.ports.end(), n) != o.ports.end()) {
+                error = "port " + n + " given twice";
+                return false;
+            }
+            o.ports.push_back(n);
         }
     }
-    if (o.help || o.version) return o;
-    if (o.port.empty()) return std::nullopt;
+    if (o.ports.empty()) {
+        error = "--port is required";
+        return false;
+    }
+    if (parser.isSet(data)) o.data = Bytes(parser.value(data));
+    if (parser.isSet(log)) o.log = Bytes(parser.value(log));
+    for (const auto* option : {&timeout, &stall}) {
+        if (!parser.isSet(*option)) continue;
+        const auto n = Seconds(Bytes(parser.value(*option)));
+        if (!n) {
+            error = "bad value for --" + Bytes(option->names().front()) + ": '" +
+                    Bytes(parser.value(*option)) + "'";
+            return false;
+        }
+        (option == &stall ? o.stallSeconds : o.timeoutSeconds) = *n;
+    }
+    o.once = parser.isSet(once);
+    o.quiet = parser.isSet(quiet);
+    o.utc = parser.isSet(utc);
+
+    using Kind = quorvel::SaveRequest::Kind;
+    for (const auto* option : {&saveTask, &saveRows, &task}) {
+        if (parser.values(*option).size() > 1) {
+            error = "--" + Bytes(option->names().front()) + " given twice";
+            return false;
+        }
+    }
+    if (parser.isSet(saveTask) && (parser.isSet(saveRows) || parser.isSet(task))) {
+        error = "--save-task takes neither --save-rows nor --task";
+        return false;
+    }
+    if (parser.isSet(saveTask)) {
+        o.save.kind = Kind::TaskWindow;
+        o.save.task = Bytes(parser.value(saveTask));
+    } else if (parser.isSet(saveRows)) {
+        const auto range = quorvel::ParseRowRange(Bytes(parser.value(saveRows)));
+        if (!range) {
+            error = "bad row range for --save-rows: '" + Bytes(parser.value(saveRows)) + "'";
+            return false;
+        }
+        if (!parser.isSet(task)) {
+            error = "--save-rows needs --task";
+            return false;
+        }
+        o.save.kind = Kind::Rows;
+        o.save.firstRow = range->first;
+        o.save.lastRow = range->second;
+        o.save.task = Bytes(parser.value(task));
+    }
+    if (parser.isSet(competitor)) o.save.competitor = Bytes(parser.value(competitor));
+    if (parser.isSet(names)) o.save.names = Bytes(parser.value(names));
     // --task names the task of a row range; the competitor options only
     // make sense with a save.
-    using Kind = quorvel::SaveRequest::Kind;
-    if (o.save.kind == Kind::None && (!o.save.task.empty() || o.save.competitor || o.save.names))
-        return std::nullopt;
-    if (o.save.kind == Kind::Rows && o.save.task.empty()) return std::nullopt;
-    return o;
+    if (o.save.kind == Kind::None && (parser.isSet(task) || o.save.competitor || o.save.names)) {
+        error = "--task, --competitor and --names go with a save option";
+        return false;
+    }
+    return true;
 }
 
 // SIGINT and SIGTERM reach the event loop through a socket pair, so that the
-// port is closed by ordinary code, not inside a signal handler.
+// ports are closed by ordinary code, not inside a signal handler.
 int signalFds[2] = {-1, -1};
 
 extern "C" void OnSignal(int) {
@@ -149,59 +202,196 @@ extern "C" void OnSignal(int) {
     [[maybe_unused]] auto r = ::write(signalFds[0], &c, 1);
 }
 
-// Carries out the save options on the download just completed; false when
-// they asked for a save and nothing was saved.
-bool SaveAfterDownload(const Options& opt, quorvel::CliView& view, quorvel::DownloadDriver& driver,
-                       const quorvel::TaskList& tasks, quorvel::Clock& clock) {
-    if (opt.save.kind == quorvel::SaveRequest::Kind::None) return true;
-    if ((view.CompetitorId() && opt.save.competitor) || (view.CompetitorNames() && opt.save.names))
-        std::fprintf(stderr, "note: logger %s is in loggers.tsv; its entry is used\n",
-                     driver.log.serialNumber.c_str());
-    const quorvel::Competitor competitor =
-        quorvel::ChooseCompetitor(opt.save, view.CompetitorId(), view.CompetitorNames());
-    const quorvel::CliSaveOutcome out =
-        quorvel::RunSave(opt.save, view.Selection(), driver.log, tasks, competitor,
-                         driver.showLocalTime, clock.Now(), driver.dataFolder);
-    if (!out.statusText.empty()) {
-        // The window shows the save's result in its status line, and so
-        // does the driver when the same logger is shown again.
-        driver.statusText = out.statusText;
-        std::printf("%s\n", out.statusText.c_str());
-        std::fflush(stdout);
+// Writes text to out with label before each of its lines.
+void Say(std::FILE* out, const std::string& label, const std::string& text) {
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t end = text.find('\n', from);
+        end = end == std::string::npos ? text.size() : end + 1;
+        std::fputs(label.c_str(), out);
+        std::fwrite(text.data() + from, 1, end - from, out);
+        if (text[end - 1] != '\n') std::fputc('\n', out);
+        from = end;
     }
-    if (!out.ok) std::fprintf(stderr, "Nothing saved for logger %s: %s\n",
-                              driver.log.serialNumber.c_str(), out.error.c_str());
-    return out.ok;
+    std::fflush(out);
 }
 
-// Keeps what an incomplete transfer brought under a name that says it is
-// partial, and says so on stderr; never the complete copy's name.
-void KeepIncomplete(quorvel::DownloadDriver& driver, quorvel::Clock& clock, const char* why) {
-    const quorvel::TMlrLogData& log = driver.log;
-    std::fprintf(stderr, "Download incomplete for logger %s: %s after %zu pilot events and %zu track points\n",
-                 log.serialNumber.c_str(), why, log.wayPoints.size(), log.trackPoints.size());
-    if (log.trackPoints.empty()) return;
-    const quorvel::CalTime now = clock.Now();
-    const std::string name = quorvel::PartialCopyFileName(log.serialNumber, now).value_or("");
-    if (driver.log.SaveDownloadCopy(now, driver.dataFolder, true)) {
-        std::fprintf(stderr, "Received track kept in %s\n", name.c_str());
-    } else {
-        const std::string report = quorvel::WithCause(
-            (name.empty() ? std::string("The partial copy") : name) + " couldn't be saved", log.saveError);
-        std::fprintf(stderr, "%s\n", report.c_str());
+// What every port shares: the options, the lists, the clock and the log file.
+struct Desk {
+    const Options& opt;
+    const quorvel::LoggerList& loggers;
+    const quorvel::TaskList& tasks;
+    quorvel::Clock& clock;
+    std::FILE* logFile;
+    bool severalPorts;
+};
+
+// One port with its own driver, view and timers: all it does is what a run
+// on that port alone would do, and it ends with the exit code such a run
+// would have had.
+class PortRun {
+public:
+    PortRun(Desk& desk, std::string name, std::function<void()> onEnd)
+        : desk_(desk),
+          name_(std::move(name)),
+          label_(desk.severalPorts ? name_ + ": " : ""),
+          onEnd_(std::move(onEnd)),
+          view_(desk.logFile, desk.opt.quiet ? nullptr : stderr,
+                // Lines of several ports cannot share one line in place.
+                !desk.opt.quiet && !desk.severalPorts && ::isatty(2)),
+          driver_(port_, timers_, desk.clock, view_, desk.loggers) {
+        view_.SetLabel(label_);
+        driver_.showLocalTime = !desk.opt.utc;
+        view_.Attach(&driver_);
     }
-}
+    PortRun(const PortRun&) = delete;
+    PortRun& operator=(const PortRun&) = delete;
+
+    // Opens the port and starts serving it; false (and ended with the port's
+    // code) when it cannot be opened.
+    bool Start() {
+        if (!port_.Open(QString::fromStdString(name_))) {
+            const std::string reason = port_.AccessDenied() ? quorvel::PortAccessAdvice()
+                                                            : port_.ErrorText().toLocal8Bit().toStdString();
+            Say(stderr, label_, " Can't open selected port: " + name_ + ": " + reason);
+            code_ = exitPort;
+            return false;
+        }
+        // A real line hands over a small block every 10 to 16 ms; handled in
+        // quarter-second heaps they cost a few wake-ups a second instead of a
+        // hundred, still far inside the one-second time-out.
+        port_.SetReceiveGathering(std::chrono::milliseconds{250});
+        port_.SetReceiveHandler([this](std::span<const std::uint8_t> bytes) { Receive(bytes); });
+        port_.SetLostHandler([this](const QString& reason) {
+            if (Ended()) return;
+            view_.EndProgress();
+            Say(stderr, label_, " Can't open selected port: " + name_ + ": " +
+                                    reason.toLocal8Bit().toStdString());
+            if (driver_.TransferActive()) KeepIncomplete("the port went away");
+            Finish(exitPort);
+        });
+        timers_.SetTimeoutHandler([this] {
+            if (Ended()) return;
+            driver_.TimeoutTimerTimer();
+            if (driver_.SilentSeconds() < desk_.opt.stallSeconds) return;
+            view_.EndProgress();
+            KeepIncomplete("no data from the logger for " + std::to_string(desk_.opt.stallSeconds) + " s");
+            Finish(exitIncomplete);
+        });
+        timers_.SetModeSwitchHandler([this] {
+            if (!Ended()) driver_.ModeTimerTimer();
+        });
+        if (desk_.opt.timeoutSeconds > 0) {
+            deadline_.setSingleShot(true);
+            QObject::connect(&deadline_, &QTimer::timeout, [this] {
+                if (Ended() || reported_ != 0) return;
+                view_.EndProgress();
+                Say(stderr, label_, "No download completed in " + std::to_string(desk_.opt.timeoutSeconds) + " s");
+                if (driver_.TransferActive()) KeepIncomplete("the time limit was reached");
+                Finish(exitTimeout);
+            });
+            deadline_.start(desk_.opt.timeoutSeconds * 1000);
+        }
+        return true;
+    }
+
+    // Ends serving the port with this exit code.
+    void Finish(int code) {
+        if (Ended()) return;
+        code_ = code;
+        deadline_.stop();
+        timers_.StopTimeout();
+        timers_.StopModeSwitch();
+        view_.EndProgress();
+        port_.Close();
+        onEnd_();
+    }
+
+    bool Ended() const { return code_.has_value(); }
+    int Code() const { return code_.value_or(0); }
+
+private:
+    void Receive(std::span<const std::uint8_t> bytes) {
+        if (Ended()) return;
+        view_.CountBytes(bytes.size());
+        driver_.ComPortRxChar(bytes);
+        if (driver_.completedDownloads == reported_) return;
+        reported_ = driver_.completedDownloads;
+        view_.EndProgress();
+        Say(stdout, label_, view_.Report());
+        if (desk_.logFile) std::fflush(desk_.logFile);
+        if (!SaveAfterDownload()) {
+            Finish(exitSave);
+            return;
+        }
+        if (desk_.opt.once) Finish(0);
+    }
+
+    // Carries out the save options on the download just completed; false
+    // when they asked for a save and nothing was saved.
+    bool SaveAfterDownload() {
+        const Options& opt = desk_.opt;
+        if (opt.save.kind == quorvel::SaveRequest::Kind::None) return true;
+        const std::string& serial = driver_.log.serialNumber;
+        if ((view_.CompetitorId() && opt.save.competitor) || (view_.CompetitorNames() && opt.save.names))
+            Say(stderr, label_, "note: logger " + serial + " is in loggers.tsv; its entry is used");
+        const quorvel::Competitor competitor =
+            quorvel::ChooseCompetitor(opt.save, view_.CompetitorId(), view_.CompetitorNames());
+        const quorvel::CliSaveOutcome out =
+            quorvel::RunSave(opt.save, view_.Selection(), driver_.log, desk_.tasks, competitor,
+                             driver_.showLocalTime, desk_.clock.Now(), driver_.dataFolder);
+        if (!out.statusText.empty()) {
+            // The window shows the save's result in its status line, and so
+            // does the driver when the same logger is shown again.
+            driver_.statusText = out.statusText;
+            Say(stdout, label_, out.statusText);
+        }
+        if (!out.ok) Say(stderr, label_, "Nothing saved for logger " + serial + ": " + out.error);
+        return out.ok;
+    }
+
+    // Keeps what an incomplete transfer brought under a name that says it
+    // is partial, and says so on stderr; never the complete copy's name.
+    void KeepIncomplete(const std::string& why) {
+        quorvel::TMlrLogData& log = driver_.log;
+        Say(stderr, label_, "Download incomplete for logger " + log.serialNumber + ": " + why + " after " +
+                                std::to_string(log.wayPoints.size()) + " pilot events and " +
+                                std::to_string(log.trackPoints.size()) + " track points");
+        if (log.trackPoints.empty()) return;
+        const quorvel::CalTime now = desk_.clock.Now();
+        const std::string name = quorvel::PartialCopyFileName(log.serialNumber, now).value_or("");
+        if (log.SaveDownloadCopy(now, driver_.dataFolder, true)) {
+            Say(stderr, label_, "Received track kept in " + name);
+        } else {
+            Say(stderr, label_,
+                quorvel::WithCause((name.empty() ? "The partial copy" : name) + " couldn't be saved",
+                                   log.saveError));
+        }
+    }
+
+    Desk& desk_;
+    const std::string name_;
+    const std::string label_;  // before each line of this port's output
+    std::function<void()> onEnd_;
+    quorvel::SerialLink port_;
+    quorvel::CliView view_;
+    quorvel::QtTimers timers_;
+    quorvel::DownloadDriver driver_;
+    QTimer deadline_;
+    std::uint64_t reported_ = 0;
+    std::optional<int> code_;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    std::optional<Options> options = ParseOptions(argc, argv);
-    if (!options) {
+    Options opt;
+    if (std::string error; !ParseOptions(argc, argv, opt, error)) {
+        if (!error.empty()) std::fprintf(stderr, "quorvel-download: %s\n", error.c_str());
         std::fputs(usage, stderr);
         return exitUsage;
     }
-    Options& opt = *options;
     if (opt.help) {
         std::fputs(usage, stdout);
         return 0;
@@ -241,100 +431,48 @@ int main(int argc, char** argv) {
         }
     }
 
-    quorvel::SerialLink port;
-    if (!port.Open(QString::fromStdString(opt.port))) {
-        const std::string reason = port.AccessDenied() ? quorvel::PortAccessAdvice()
-                                                       : port.ErrorText().toLocal8Bit().toStdString();
-        std::fprintf(stderr, " Can't open selected port: %s: %s\n", opt.port.c_str(), reason.c_str());
-        return exitPort;
-    }
-
-    // A real line hands over a small block every 10 to 16 ms; handled in
-    // quarter-second heaps they cost a few wake-ups a second instead of a
-    // hundred, still far inside the one-second time-out.
-    port.SetReceiveGathering(std::chrono::milliseconds{250});
-
-    const bool showProgress = !opt.quiet;
-    quorvel::CliView view(logFile, showProgress ? stderr : nullptr, showProgress && ::isatty(2));
-    quorvel::QtTimers timers;
     quorvel::SystemClock clock;
-    quorvel::DownloadDriver driver(port, timers, clock, view, loggers);
-    driver.showLocalTime = !opt.utc;
-    view.Attach(&driver);
-
-    int exitCode = 0;
-    auto finish = [&](int code) {
-        exitCode = code;
-        port.Close();
-        QCoreApplication::exit(code);
+    Desk desk{opt, loggers, tasks, clock, logFile, opt.ports.size() > 1};
+    std::vector<std::unique_ptr<PortRun>> runs;
+    auto allEnded = [&] {
+        return std::all_of(runs.begin(), runs.end(), [](const auto& r) { return r->Ended(); });
     };
+    for (const std::string& name : opt.ports) {
+        runs.push_back(std::make_unique<PortRun>(desk, name, [&] {
+            if (allEnded()) QCoreApplication::exit(0);
+        }));
+    }
+    // A port that cannot be opened is reported; the others are served.
+    bool anyOpen = false;
+    for (auto& run : runs) anyOpen = run->Start() || anyOpen;
 
-    std::uint64_t reported = 0;
-    port.SetReceiveHandler([&](std::span<const std::uint8_t> bytes) {
-        view.CountBytes(bytes.size());
-        driver.ComPortRxChar(bytes);
-        if (driver.completedDownloads != reported) {
-            reported = driver.completedDownloads;
-            view.EndProgress();
-            const std::string report = view.Report();
-            std::fwrite(report.data(), 1, report.size(), stdout);
-            std::fflush(stdout);
-            if (logFile) std::fflush(logFile);
-            if (!SaveAfterDownload(opt, view, driver, tasks, clock)) {
-                finish(exitSave);
-                return;
-            }
-            if (opt.once) finish(0);
+    if (anyOpen) {
+        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalFds) == 0) {
+            struct sigaction sa {};
+            sa.sa_handler = OnSignal;
+            sigemptyset(&sa.sa_mask);
+            sa.sa_flags = SA_RESTART;
+            sigaction(SIGINT, &sa, nullptr);
+            sigaction(SIGTERM, &sa, nullptr);
         }
-    });
-    port.SetLostHandler([&](const QString& reason) {
-        view.EndProgress();
-        std::fprintf(stderr, " Can't open selected port: %s: %s\n", opt.port.c_str(),
-                     reason.toLocal8Bit().constData());
-        if (driver.TransferActive()) KeepIncomplete(driver, clock, "the port went away");
-        finish(exitPort);
-    });
-    timers.SetTimeoutHandler([&] {
-        driver.TimeoutTimerTimer();
-        if (driver.SilentSeconds() < opt.stallSeconds) return;
-        view.EndProgress();
-        const std::string why = "no data from the logger for " + std::to_string(opt.stallSeconds) + " s";
-        KeepIncomplete(driver, clock, why.c_str());
-        finish(exitIncomplete);
-    });
-    timers.SetModeSwitchHandler([&] { driver.ModeTimerTimer(); });
-
-    QTimer deadline;
-    if (opt.timeoutSeconds > 0) {
-        deadline.setSingleShot(true);
-        QObject::connect(&deadline, &QTimer::timeout, [&] {
-            if (reported != 0) return;
-            view.EndProgress();
-            std::fprintf(stderr, "No download completed in %d s\n", opt.timeoutSeconds);
-            if (driver.TransferActive()) KeepIncomplete(driver, clock, "the time limit was reached");
-            finish(exitTimeout);
+        QSocketNotifier signalNotifier(signalFds[1], QSocketNotifier::Read);
+        QObject::connect(&signalNotifier, &QSocketNotifier::activated, [&] {
+            char c;
+            [[maybe_unused]] auto r = ::read(signalFds[1], &c, 1);
+            for (auto& run : runs) run->Finish(0);
         });
-        deadline.start(opt.timeoutSeconds * 1000);
+        app.exec();
     }
-
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalFds) == 0) {
-        struct sigaction sa {};
-        sa.sa_handler = OnSignal;
-        sigemptyset(&sa.sa_mask);
-        sa.sa_flags = SA_RESTART;
-        sigaction(SIGINT, &sa, nullptr);
-        sigaction(SIGTERM, &sa, nullptr);
+    // The first port, in the command line's order, that ended otherwise than
+    // done gives the process's exit code.
+    int exitCode = 0;
+    for (const auto& run : runs) {
+        if (run->Code() != 0) {
+            exitCode = run->Code();
+            break;
+        }
     }
-    QSocketNotifier signalNotifier(signalFds[1], QSocketNotifier::Read);
-    QObject::connect(&signalNotifier, &QSocketNotifier::activated, [&] {
-        char c;
-        [[maybe_unused]] auto r = ::read(signalFds[1], &c, 1);
-        view.EndProgress();
-        finish(0);
-    });
-
-    const int rc = app.exec();
-    port.Close();
+    runs.clear();
     if (logFile) std::fclose(logFile);
-    return rc != 0 ? rc : exitCode;
+    return exitCode;
 }
