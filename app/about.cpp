@@ -16,7 +16,7 @@ constexpr int iconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 }  // namespace
 
 const char* const windowUsage =
-    "usage: quorvel [--port NAME] [FIRST-ARGUMENT]\n"
+    "usage: quorvel [--port NAME] [--save-automatically] [FIRST-ARGUMENT]\n"
     "       quorvel --help | --version\n"
     "The operator's window: downloads each GPS logger plugged into the port and\n"
     "saves ranges of its track as IGC files in the data folder.\n"
@@ -24,6 +24,8 @@ const char* const windowUsage =
     "skips the question and uses the current directory.\n"
     "  --port NAME   serial port of the logger (default: the first serial port\n"
     "                present, else /dev/ttyUSB0)\n"
+    "  --save-automatically\n"
+    "                start with \"Save automatically\" checked on the task page\n"
     "  --help        print this text\n"
     "  --version     print the version\n";
 

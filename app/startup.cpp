@@ -21,6 +21,8 @@ StartOptions ParseCommandLine(const QStringList& arguments)
             options.portName = arguments.at(++i);
         } else if (arg.startsWith(QLatin1String("--port="))) {
             options.portName = arg.mid(7);
+        } else if (arg == QLatin1String("--save-automatically")) {
+            options.saveAutomatically = true;
         }
     }
     if (options.portName.isEmpty()) options.portName = DefaultPortName();

@@ -20,6 +20,9 @@ struct StartOptions {
     // the data folder": no question, nothing created.
     bool askFolder = true;
     QString portName;  // from --port, else the platform's default
+    // --save-automatically: a desk that never wants a click starts with the
+    // task page's automatic save on.
+    bool saveAutomatically = false;
 };
 
 StartOptions ParseCommandLine(const QStringList& arguments);
