@@ -1,6 +1,7 @@
 // The main window's widgets and their arrangement.
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -312,6 +313,11 @@ QWidget* TMainForm::BuildTaskPage()
     TimeSave = Button("TimeSave", "Save", "Save current track selection to IGC file");
     TimeSave->setEnabled(false);
     form->addRow(QString(), TimeSave);
+    AutoSave = new QCheckBox(QStringLiteral("Save automatically"));
+    AutoSave->setObjectName(QStringLiteral("AutoSave"));
+    AutoSave->setToolTip(QStringLiteral(
+        "Save each completed download of a listed logger through the task window"));
+    form->addRow(QString(), AutoSave);
     return TabTask;
 }
 

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -101,6 +102,7 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     setWindowTitle(QString::fromLatin1(appTitle));
     AddAboutAction(this);
     PortName->SetPortText(options.portName);
+    AutoSave->setChecked(options.saveAutomatically);
     WriteSegmentHeader();
     if (options.askFolder) ChooseDataFolder(prompts_);
     // What a station killed while writing left behind; a live writer's
@@ -372,6 +374,7 @@ void TMainForm::RefreshSelection()
     // The selection works on the table: it must show the whole track first.
     refresh_->FlushTable();
     SelectionControlChange();
+    SaveCompletedDownload();
 }
 
 }  // namespace quorvel

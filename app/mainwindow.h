@@ -16,6 +16,7 @@
 #include "lists/lists.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -143,6 +144,8 @@ public:
     QLineEdit* TimePoints = nullptr;
     QLineEdit* TimeEvents = nullptr;
     QPushButton* TimeSave = nullptr;
+    // Saves each completed download through the task window; off at start.
+    QCheckBox* AutoSave = nullptr;
     QWidget* RightPanel = nullptr;
     QTableWidget* SegmentsGrid = nullptr;
     QSplitter* Splitter1 = nullptr;
@@ -182,6 +185,15 @@ private:
     void ShowTaskWindow();
     void SelectTableRows(int top, int bottom);
     void ShowSaveResult(const SaveResult& result);
+    // What the task page's Save writes if pressed now.
+    SaveResult SaveTaskPage();
+    // A download that completed since the last call is saved through the
+    // task window when the operator asked for it, or waits for him with the
+    // reason why it was not saved.
+    void SaveCompletedDownload();
+    // What keeps the completed download from being saved automatically, as
+    // the status line says it; empty when nothing does.
+    std::string AutoSaveBlock() const;
     void SetInfoText(std::string_view text);
     // Asks about list edits not yet saved; false when the window must stay.
     void AskToSaveEditors();
@@ -211,6 +223,9 @@ private:
     // Driver rows the task page holds selected; the operator cannot move them.
     std::pair<int, int> heldRows_{1, 1};
     bool selectingRows_ = false;
+    // The driver's count of completed downloads that the automatic save
+    // has already seen: each download is saved (or refused) once.
+    std::uint64_t autoSaveSeen_ = 0;
 };
 
 }  // namespace quorvel

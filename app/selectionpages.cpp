@@ -2,6 +2,7 @@
 // display zone switch, and the saves. The rules live in SelectionState; the
 // handlers here pass the widgets' texts in and show what comes back.
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -22,6 +23,7 @@
 #include "app/refresh.h"
 #include "download/driver.h"
 #include "editors/listtext.h"
+#include "lists/lists.h"
 
 namespace quorvel {
 
@@ -248,11 +250,60 @@ void TMainForm::ManSaveClick()
                                          clock_->Now()));
 }
 
-void TMainForm::TimeSaveClick()
+SaveResult TMainForm::SaveTaskPage()
 {
-    ShowSaveResult(selection_.SaveTask(driver_->log, Text(WindowTask, tasks_),
-                                       Text(CompetNo, loggers_), Text(PilotNames, loggers_),
-                                       clock_->Now()));
+    return selection_.SaveTask(driver_->log, Text(WindowTask, tasks_), Text(CompetNo, loggers_),
+                               Text(PilotNames, loggers_), clock_->Now());
+}
+
+void TMainForm::TimeSaveClick() { ShowSaveResult(SaveTaskPage()); }
+
+std::string TMainForm::AutoSaveBlock() const
+{
+    const TMlrLogData& log = driver_->log;
+    // The driver's status already says why an empty track or a copy that
+    // could not be written needs the operator.
+    if (log.trackPoints.empty() || driver_->copyFileName.empty()) return std::string(driver_->statusText);
+    constexpr std::string_view prefix = " Not saved automatically: ";
+    if (!loggers_.FindCompetitorId(log.serialNumber)) {
+        return std::string(prefix) + "logger " +
+               DecodeText(log.serialNumber, DetectEncoding(log.serialNumber)).toStdString() +
+               " not listed";
+    }
+    if (!CompetitorIdValid(ReadNumber(Text(CompetNo, loggers_)))) {
+        return std::string(prefix) + "no valid competitor id";
+    }
+    if (!TaskNumberValid(ReadNumber(Text(WindowTask, tasks_))) || !selection_.WindowSet()) {
+        return std::string(prefix) + "choose a task window";
+    }
+    if (!selection_.task.saveEnabled) return std::string(prefix) + "window selects no segment";
+    return {};
+}
+
+void TMainForm::SaveCompletedDownload()
+{
+    const DownloadDriver& driver = *driver_;
+    if (driver.completedDownloads == autoSaveSeen_) return;
+    autoSaveSeen_ = driver.completedDownloads;
+    if (!AutoSave->isChecked() || !driver.log.trackComplete) return;
+    // The manual page does not keep the task window's selection up to date.
+    if (SelectionControl->currentWidget() != TabTask) UpdateTaskSelection();
+    const std::string block = AutoSaveBlock();
+    if (!block.empty()) {
+        driver_->statusText = block;
+        SetInfoText(block);
+        prompts_.Beep();
+        return;
+    }
+    SaveResult result = SaveTaskPage();
+    if (result.ok) {
+        result.statusText += " automatically";
+        // The file is short of the damaged packets' points: keep that in sight.
+        if (driver.completedErrors > 0) {
+            result.statusText += " (" + std::to_string(driver.completedErrors) + " errors)";
+        }
+    }
+    ShowSaveResult(result);
 }
 
 void TMainForm::TimeZoneClick()

@@ -31,7 +31,11 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("print this text"));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("print the version"));
+    const QCommandLineOption saveAutomatically(
+        QStringLiteral("save-automatically"),
+        QStringLiteral("start with \"Save automatically\" checked on the task page"));
     parser.addOption(port);
+    parser.addOption(saveAutomatically);
     parser.addOption(help);
     parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("FIRST-ARGUMENT"),
@@ -54,6 +58,7 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     }
     line.askFolder = arguments.size() < 2 || arguments.at(1).isEmpty();
     line.portName = parser.value(port);
+    line.saveAutomatically = parser.isSet(saveAutomatically);
     return line;
 }
 
@@ -63,6 +68,7 @@ StartOptions ParseCommandLine(const QStringList& arguments)
     StartOptions options;
     options.askFolder = line.askFolder;
     options.portName = line.portName.isEmpty() ? DefaultPortName() : line.portName;
+    options.saveAutomatically = line.saveAutomatically;
     return options;
 }
 

@@ -20,6 +20,9 @@ struct StartOptions {
     // the data folder": no question, nothing created.
     bool askFolder = true;
     QString portName;  // from --port, else the platform's default
+    // --save-automatically: a desk that never wants a click starts with the
+    // task page's automatic save on.
+    bool saveAutomatically = false;
 };
 
 // What the window's command line asks for, read with QCommandLineParser.
@@ -31,6 +34,7 @@ struct CommandLine {
     QString helpText;        // what --help prints
     bool askFolder = true;
     QString portName;  // from --port; empty when not given
+    bool saveAutomatically = false;
 };
 
 // arguments[0] is the program.

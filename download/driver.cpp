@@ -185,6 +185,7 @@ void DownloadDriver::ActDone() {
     copyFileName = copied ? DownloadCopyFileName(log.serialNumber, now).value_or("") : "";
     if (copied) view_.AppendLine("Download copy saved as " + copyFileName);
     const std::int32_t errors = mlrPacket ? mlrPacket->errorCount : 0;
+    completedErrors = errors;
     statusText = " Download complete";
     if (errors > 0) statusText += " (" + std::to_string(errors) + " errors)";
     if (log.trackPoints.empty()) {

@@ -84,6 +84,8 @@ public:
     Interruption interruption = Interruption::None;
     // The download copy written last ("" when the last download had none).
     std::string copyFileName;
+    // Damaged packets of the last completed track: its points are short of them.
+    std::int32_t completedErrors = 0;
 
 private:
     void ActWayPoint();

@@ -1,0 +1,130 @@
+// The task page's automatic save: a completed download of a listed logger is
+// saved through the chosen task window with no click; anything missing makes
+// the window wait for the operator and say what it is.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "selection_fixture.h"
+
+namespace quorvel::test {
+namespace {
+
+class AutoSave : public SelectionWindow {
+protected:
+    // The window restarted on a logger list of its own.
+    void StartWithLoggers(const std::string& loggers)
+    {
+        window.reset();
+        WriteFile(Folder() + "/loggers.tsv", loggers);
+        window = std::make_unique<TMainForm>(Options(), prompts, &clock);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void ChooseTask(const char* task)
+    {
+        window->SelectionControl->setCurrentWidget(window->TabTask);
+        TypeInto(window->WindowTask, task);
+    }
+    QString Status() const { return window->InfoPanel->text(); }
+    QStringList IgcFiles() const
+    {
+        QStringList files = QDir(Folder()).entryList({QStringLiteral("*.igc")}, QDir::Files);
+        files.removeIf([](const QString& name) { return name.startsWith(QLatin1String("MLR-")); });
+        return files;
+    }
+};
+
+TEST_F(AutoSave, IsOffAtStartAndLeavesTheSaveToTheOperator)
+{
+    EXPECT_FALSE(window->AutoSave->isChecked());
+    ChooseTask("02");
+    Download();
+    EXPECT_EQ(Status(), " Download complete. You may save track...");
+    EXPECT_TRUE(window->TimeSave->isEnabled());
+    EXPECT_TRUE(IgcFiles().isEmpty());
+    EXPECT_EQ(prompts.beeps, 0);
+}
+
+// Saved as the Save button would: the same file name, the same bytes.
+TEST_F(AutoSave, SavesTheTaskWindowOfAListedLoggerOnCompletion)
+{
+    ChooseTask("02");
+    window->AutoSave->setChecked(true);
+    Download();
+    const std::string name = "007T02V1_Ada_Lovelace.igc";
+    EXPECT_EQ(Status().toStdString(), " " + name + " saved automatically");
+    EXPECT_EQ(IgcFiles(), QStringList{QString::fromStdString(name)});
+    EXPECT_EQ(ReadFile(Folder().toStdString() + "/" + name),
+              Expected(Segment(1).start, Segment(2).finish));
+    EXPECT_EQ(prompts.beeps, 0);
+
+    // The logger heard again is the same download: nothing more is written.
+    Tick();
+    sim::LoggerIdentity id;
+    id.serial = serial;
+    Feed(sim::IdentSentence(id));
+    Tick();
+    EXPECT_EQ(IgcFiles().size(), 1);
+
+    // The choice holds for the session: the next download is saved too,
+    // from the manual page as well, under the next free version.
+    window->SelectionControl->setCurrentWidget(window->TabMan);
+    QTest::mouseClick(window->DownloadButton, Qt::LeftButton);
+    Download();
+    EXPECT_EQ(Status(), " 007T02V2_Ada_Lovelace.igc saved automatically");
+    EXPECT_EQ(IgcFiles().size(), 2);
+}
+
+TEST_F(AutoSave, WaitsWithABeepAndSaysWhatIsMissing)
+{
+    struct Case {
+        const char* name;
+        std::string loggers;
+        const char* task;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"unlisted logger", "4712\t008\tGrace Hopper\r\n", "02",
+         " Not saved automatically: logger 4711 not listed"},
+        {"listed without an id", "4711\t\tAda Lovelace\r\n", "02",
+         " Not saved automatically: no valid competitor id"},
+        {"no task chosen", "4711\t007\tAda Lovelace\r\n", "--",
+         " Not saved automatically: choose a task window"},
+        {"task without a valid window", "4711\t007\tAda Lovelace\r\n", "05",
+         " Not saved automatically: choose a task window"},
+        {"window in a blind gap", "4711\t007\tAda Lovelace\r\n", "01",
+         " Not saved automatically: window selects no segment"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartWithLoggers(c.loggers);
+        ChooseTask(c.task);
+        window->AutoSave->setChecked(true);
+        prompts.beeps = 0;
+        Download();
+        EXPECT_EQ(Status().toStdString(), c.status);
+        EXPECT_EQ(prompts.beeps, 1);
+        EXPECT_TRUE(IgcFiles().isEmpty());
+    }
+}
+
+// A cancelled download is not a completed one: it is never saved by itself.
+TEST_F(AutoSave, LeavesACancelledDownloadToTheOperator)
+{
+    ChooseTask("02");
+    window->AutoSave->setChecked(true);
+    StartDownload();
+    FeedTrack(1300);
+    QTest::mouseClick(window->DownloadButton, Qt::LeftButton);
+    Tick();
+    EXPECT_TRUE(IgcFiles().isEmpty());
+    EXPECT_EQ(prompts.beeps, 0);
+}
+
+}  // namespace
+}  // namespace quorvel::test
