@@ -95,7 +95,7 @@ TEST_F(Stations, TwoWindowsOnOneFolderSaveEveryLoggerWithoutClashing)
         names.sort();
         return names;
     };
-    ASSERT_TRUE(WaitFor([&] { return saved().size() >= expected.size(); }, 120000))
+    ASSERT_TRUE(WaitFor([&] { return saved().size() >= expected.size(); }, std::chrono::minutes(2)))
         << saved().join(' ').toStdString() << " | "
         << stations_[0].window->InfoPanel->text().toStdString() << " | "
         << stations_[1].window->InfoPanel->text().toStdString();
