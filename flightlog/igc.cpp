@@ -1,10 +1,10 @@
 // The IGC writer: one file of a time range of the flight log.
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "flightlog/igcrecords.h"
 #include "flightlog/logdata.h"
@@ -24,30 +24,34 @@ constexpr std::string_view lineEnd = "\r\n";
 // blocks: a file of a million points is written in a few dozen calls.
 class IgcLineWriter {
 public:
-    explicit IgcLineWriter(std::ostream& out) : out_(out), buffer_(blockSize) {}
+    // The buffer is left uninitialised: every byte handed on was written
+    // first, and clearing a megabyte per file would cost more than writing a
+    // short flight.
+    explicit IgcLineWriter(std::ostream& out)
+        : out_(out), buffer_(std::make_unique_for_overwrite<char[]>(blockSize)) {}
 
     // Room for one record of at most igcRecordCapacity characters.
     char* Begin() {
-        if (buffer_.size() - used_ < igcRecordCapacity + lineEnd.size()) Flush();
-        return buffer_.data() + used_;
+        if (blockSize - used_ < igcRecordCapacity + lineEnd.size()) Flush();
+        return buffer_.get() + used_;
     }
 
     // Ends the record begun at Begin() at `end` and adds the line end.
     void End(char* end) {
         end = std::copy(lineEnd.begin(), lineEnd.end(), end);
-        used_ = static_cast<std::size_t>(end - buffer_.data());
+        used_ = static_cast<std::size_t>(end - buffer_.get());
     }
 
     // A header line, which may be longer than a record: it holds the
     // identity strings, which are written as they are, however long.
     void Line(std::string_view text) {
-        if (buffer_.size() - used_ < text.size() + lineEnd.size()) Flush();
-        if (buffer_.size() < text.size() + lineEnd.size()) {
+        if (blockSize - used_ < text.size() + lineEnd.size()) Flush();
+        if (blockSize < text.size() + lineEnd.size()) {
             Put(text);
             Put(lineEnd);
             return;
         }
-        char* end = std::copy(text.begin(), text.end(), buffer_.data() + used_);
+        char* end = std::copy(text.begin(), text.end(), buffer_.get() + used_);
         End(end);
     }
 
@@ -71,12 +75,12 @@ private:
 
     void Flush() {
         if (used_ == 0) return;
-        Put(std::string_view(buffer_.data(), used_));
+        Put(std::string_view(buffer_.get(), used_));
         used_ = 0;
     }
 
     std::ostream& out_;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
     bool ok_ = true;
 };

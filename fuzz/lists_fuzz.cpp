@@ -16,10 +16,25 @@ namespace {
 template <std::size_t Columns>
 using Rows = std::vector<std::array<std::string, Columns>>;
 
-std::string Blanked(std::string cell) {
-    for (char& c : cell)
-        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-    return cell;
+// Whether `back` is `cell` with each tab, CR and LF a blank. Compared in
+// place: a copy of every cell would cost more than the code under test.
+bool IsBlanked(std::string_view back, std::string_view cell) {
+    if (back.size() != cell.size()) return false;
+    for (std::size_t i = 0; i < cell.size(); ++i) {
+        const char c = cell[i];
+        if (back[i] != (c == '\t' || c == '\r' || c == '\n' ? ' ' : c)) return false;
+    }
+    return true;
+}
+
+// Rows read back from what FormatListText made of `rows` are `rows`, cell by
+// cell, with the characters a cell cannot hold as blanks.
+template <std::size_t Columns>
+void CheckReadBack(const Rows<Columns>& rows) {
+    const Rows<Columns> back = quorvel::ParseListText<Columns>(quorvel::FormatListText<Columns>(rows));
+    FUZZ_CHECK(back.size() == rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < Columns; ++c) FUZZ_CHECK(IsBlanked(back[r][c], rows[r][c]));
 }
 
 template <std::size_t Columns>
@@ -36,10 +51,7 @@ void CheckParse(std::string_view text) {
             FUZZ_CHECK(cell.find('\t') == std::string::npos && cell.find('\n') == std::string::npos);
     // What was read, written again and read back, is what was read, each CR
     // left inside a cell now a blank.
-    Rows<Columns> expected = rows;
-    for (auto& row : expected)
-        for (auto& cell : row) cell = Blanked(cell);
-    FUZZ_CHECK(quorvel::ParseListText<Columns>(quorvel::FormatListText<Columns>(rows)) == expected);
+    CheckReadBack<Columns>(rows);
 }
 
 // Rows built straight from the input: 0x00 ends a cell, 0x01 a row; every
@@ -58,11 +70,7 @@ void CheckRoundTrip(std::string_view text) {
             rows.back()[column].push_back(c);
         }
     }
-    const std::string file = quorvel::FormatListText<Columns>(rows);
-    Rows<Columns> back = quorvel::ParseListText<Columns>(file);
-    FUZZ_CHECK(back.size() == rows.size());
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t c = 0; c < Columns; ++c) FUZZ_CHECK(back[r][c] == Blanked(rows[r][c]));
+    CheckReadBack<Columns>(rows);
 }
 
 }  // namespace
