@@ -135,9 +135,12 @@ TListEditorDlg::TListEditorDlg(std::unique_ptr<ListRowsAccess> rows, const ListG
 
 TListEditorDlg::~TListEditorDlg()
 {
-    // The grid goes after this part of the dialog: its cursor must no longer
-    // ask it anything.
+    // The grid and its open cell editor go while the dialog is still whole:
+    // the focus moves on the way out, and the editor's checks ask the dialog
+    // for the list's encoding and keys.
     cursor_->Release();
+    delete grid_;
+    grid_ = nullptr;
 }
 
 QLineEdit* TListEditorDlg::HeldEditor() const
