@@ -15,8 +15,7 @@ constexpr int iconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 }  // namespace
 
-QIcon AppIcon()
-{
+QIcon AppIcon() {
     QIcon icon;
     for (const int size : iconSizes) {
         icon.addFile(QStringLiteral(":/icons/%1x%1/apps/org.quorvel.Quorvel.png").arg(size),
@@ -25,8 +24,7 @@ QIcon AppIcon()
     return icon;
 }
 
-QString AboutText()
-{
+QString AboutText() {
     return QStringLiteral(
                "<p><b>Quorvel %1</b></p>"
                "<p>Downloads GPS loggers at flying competitions and saves their flights as IGC "
@@ -38,8 +36,7 @@ QString AboutText()
         .arg(QString::fromLatin1(programVersion), QString::fromLatin1(qVersion()));
 }
 
-QMessageBox* MakeAboutBox(QWidget* parent)
-{
+QMessageBox* MakeAboutBox(QWidget* parent) {
     auto* box = new QMessageBox(parent);
     box->setObjectName(QStringLiteral("AboutBox"));
     box->setWindowTitle(QStringLiteral("About Quorvel"));
@@ -50,8 +47,7 @@ QMessageBox* MakeAboutBox(QWidget* parent)
     return box;
 }
 
-void AddAboutAction(QWidget* window)
-{
+void AddAboutAction(QWidget* window) {
     auto* about = new QAction(QStringLiteral("About Quorvel"), window);
     about->setObjectName(QStringLiteral("AboutAction"));
     QObject::connect(about, &QAction::triggered, window, [window] {

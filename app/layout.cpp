@@ -38,18 +38,16 @@ constexpr int segmentRowHeight = 16;
 constexpr int segmentColumnWidths[] = {30, 120, 116, 60, 58, 49, 46};
 
 // The designed faces are Windows fonts; these lists end in what Linux has.
-QFont WindowFont()
-{
+QFont WindowFont() {
     QFont font;
-    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Nimbus Sans",
-                      "Liberation Sans", "DejaVu Sans"});
+    font.setFamilies(
+        {"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Nimbus Sans", "Liberation Sans", "DejaVu Sans"});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     return font;
 }
 
-QFont InfoPanelFont()
-{
+QFont InfoPanelFont() {
     QFont font;
     font.setFamilies({"Arial", "Liberation Sans", "Nimbus Sans", "Helvetica", "DejaVu Sans"});
     font.setStyleHint(QFont::SansSerif);
@@ -58,15 +56,13 @@ QFont InfoPanelFont()
     return font;
 }
 
-QLabel* RightLabel(const char* text)
-{
+QLabel* RightLabel(const char* text) {
     auto* label = new QLabel(QString::fromLatin1(text));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
 
-QFormLayout* CompactForm(QWidget* parent)
-{
+QFormLayout* CompactForm(QWidget* parent) {
     auto* form = new QFormLayout(parent);
     form->setContentsMargins(4, 4, 4, 4);
     form->setHorizontalSpacing(4);
@@ -76,16 +72,14 @@ QFormLayout* CompactForm(QWidget* parent)
     return form;
 }
 
-QPushButton* Button(const char* name, const char* text, const char* hint)
-{
+QPushButton* Button(const char* name, const char* text, const char* hint) {
     auto* button = new QPushButton(QString::fromLatin1(text));
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(QString::fromLatin1(hint));
     return button;
 }
 
-QComboBox* TaskCombo(const char* name, const char* hint)
-{
+QComboBox* TaskCombo(const char* name, const char* hint) {
     auto* combo = new QComboBox;
     combo->setObjectName(QString::fromLatin1(name));
     combo->setToolTip(QString::fromLatin1(hint));
@@ -98,9 +92,7 @@ QComboBox* TaskCombo(const char* name, const char* hint)
 // platform's usual tab padding does not allow.
 class CompactTabs : public QProxyStyle {
 public:
-    int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                    const QWidget* widget) const override
-    {
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         if (metric == PM_TabBarTabHSpace) return 10;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
@@ -108,8 +100,7 @@ public:
 
 }  // namespace
 
-QLineEdit* TMainForm::DisplayEdit(const char* name, const char* hint)
-{
+QLineEdit* TMainForm::DisplayEdit(const char* name, const char* hint) {
     auto* edit = new QLineEdit;
     edit->setObjectName(QString::fromLatin1(name));
     if (hint != nullptr) edit->setToolTip(QString::fromLatin1(hint));
@@ -117,18 +108,16 @@ QLineEdit* TMainForm::DisplayEdit(const char* name, const char* hint)
     return edit;
 }
 
-void TMainForm::SetEditable(QLineEdit* edit, bool editable)
-{
+void TMainForm::SetEditable(QLineEdit* edit, bool editable) {
     edit->setReadOnly(!editable);
     QPalette palette = edit->palette();
     const QPalette standard = QApplication::palette(edit);
-    palette.setColor(QPalette::Base, editable ? standard.color(QPalette::Base)
-                                              : standard.color(QPalette::Button));
+    palette.setColor(QPalette::Base,
+                     editable ? standard.color(QPalette::Base) : standard.color(QPalette::Button));
     edit->setPalette(palette);
 }
 
-void TMainForm::BuildLayout()
-{
+void TMainForm::BuildLayout() {
     setFont(WindowFont());
     auto* client = new QWidget;
     auto* column = new QVBoxLayout(client);
@@ -172,8 +161,7 @@ void TMainForm::BuildLayout()
     setCentralWidget(client);
 }
 
-QWidget* TMainForm::BuildCommGroup()
-{
+QWidget* TMainForm::BuildCommGroup() {
     CommGroup = new QGroupBox(QStringLiteral("Communication"));
     CommGroup->setObjectName(QStringLiteral("CommGroup"));
     auto* rows = new QVBoxLayout(CommGroup);
@@ -198,8 +186,7 @@ QWidget* TMainForm::BuildCommGroup()
     return CommGroup;
 }
 
-QWidget* TMainForm::BuildTimeZone()
-{
+QWidget* TMainForm::BuildTimeZone() {
     TimeZone = new QGroupBox(QStringLiteral("Time displayed as"));
     TimeZone->setObjectName(QStringLiteral("TimeZone"));
     TimeZone->setToolTip(QStringLiteral("Select time format"));
@@ -218,25 +205,23 @@ QWidget* TMainForm::BuildTimeZone()
     return TimeZone;
 }
 
-QWidget* TMainForm::BuildCompetGroup()
-{
+QWidget* TMainForm::BuildCompetGroup() {
     CompetGroup = new QGroupBox(QStringLiteral("Identification"));
     CompetGroup->setObjectName(QStringLiteral("CompetGroup"));
     auto* form = CompactForm(CompetGroup);
 
-    CompetNo = DisplayEdit("CompetNo",
-                           "Competitor Id (tree digits). Editable when logger number not in list.");
+    CompetNo =
+        DisplayEdit("CompetNo", "Competitor Id (tree digits). Editable when logger number not in list.");
     CompetNo->setFixedWidth(competNoWidth);
-    ButtonSN = Button("ButtonSN", "Edit",
-                      "Edit logger list (Serial Number - Competitor Id - Competitor Names)");
+    ButtonSN =
+        Button("ButtonSN", "Edit", "Edit logger list (Serial Number - Competitor Id - Competitor Names)");
     auto* idRow = new QHBoxLayout;
     idRow->addWidget(CompetNo);
     idRow->addWidget(ButtonSN);
     idRow->addStretch(1);
     form->addRow(RightLabel("Id"), idRow);
 
-    PilotNames = DisplayEdit("PilotNames",
-                             "Competitor name(s). Editable when logger number not in list.");
+    PilotNames = DisplayEdit("PilotNames", "Competitor name(s). Editable when logger number not in list.");
     form->addRow(RightLabel("Name"), PilotNames);
     LoggerSN = DisplayEdit("LoggerSN", "Logger serial number");
     form->addRow(RightLabel("Serial #"), LoggerSN);
@@ -245,8 +230,7 @@ QWidget* TMainForm::BuildCompetGroup()
     return CompetGroup;
 }
 
-QWidget* TMainForm::BuildSelectionControl()
-{
+QWidget* TMainForm::BuildSelectionControl() {
     SelectionControl = new QTabWidget;
     SelectionControl->setObjectName(QStringLiteral("SelectionControl"));
     auto* tabStyle = new CompactTabs;
@@ -258,8 +242,7 @@ QWidget* TMainForm::BuildSelectionControl()
     return SelectionControl;
 }
 
-QWidget* TMainForm::BuildManualPage()
-{
+QWidget* TMainForm::BuildManualPage() {
     TabMan = new QWidget;
     TabMan->setObjectName(QStringLiteral("TabMan"));
     auto* form = CompactForm(TabMan);
@@ -284,16 +267,15 @@ QWidget* TMainForm::BuildManualPage()
     return TabMan;
 }
 
-QWidget* TMainForm::BuildTaskPage()
-{
+QWidget* TMainForm::BuildTaskPage() {
     TabTask = new QWidget;
     TabTask->setObjectName(QStringLiteral("TabTask"));
     auto* form = CompactForm(TabTask);
 
     WindowTask = TaskCombo("WindowTask", "Task number (select one)");
     WindowTask->setEditText(QStringLiteral("--"));
-    EditTasksButton = Button("EditTasksButton", "Edit",
-                             "Edit task windows (Task no., Date, Start time, End time)");
+    EditTasksButton =
+        Button("EditTasksButton", "Edit", "Edit task windows (Task no., Date, Start time, End time)");
     auto* taskRow = new QHBoxLayout;
     taskRow->addWidget(WindowTask, 1);
     taskRow->addWidget(EditTasksButton);
@@ -315,14 +297,13 @@ QWidget* TMainForm::BuildTaskPage()
     form->addRow(QString(), TimeSave);
     AutoSave = new QCheckBox(QStringLiteral("Save automatically"));
     AutoSave->setObjectName(QStringLiteral("AutoSave"));
-    AutoSave->setToolTip(QStringLiteral(
-        "Save each completed download of a listed logger through the task window"));
+    AutoSave->setToolTip(
+        QStringLiteral("Save each completed download of a listed logger through the task window"));
     form->addRow(QString(), AutoSave);
     return TabTask;
 }
 
-QWidget* TMainForm::BuildRightPanel()
-{
+QWidget* TMainForm::BuildRightPanel() {
     RightPanel = new QWidget;
     RightPanel->setObjectName(QStringLiteral("RightPanel"));
     auto* fill = new QVBoxLayout(RightPanel);
@@ -331,8 +312,8 @@ QWidget* TMainForm::BuildRightPanel()
     SegmentsGrid = new QTableWidget(1, 7);
     SegmentsGrid->setObjectName(QStringLiteral("SegmentsGrid"));
     // The table's own hint stays out of the way of the rows it covers.
-    SegmentsGrid->setWhatsThis(QStringLiteral(
-        "Track segment table. Select one or more consecutive rows for manual download."));
+    SegmentsGrid->setWhatsThis(
+        QStringLiteral("Track segment table. Select one or more consecutive rows for manual download."));
     SegmentsGrid->verticalHeader()->hide();
     SegmentsGrid->verticalHeader()->setMinimumSectionSize(segmentRowHeight);
     SegmentsGrid->verticalHeader()->setDefaultSectionSize(segmentRowHeight);
@@ -340,9 +321,9 @@ QWidget* TMainForm::BuildRightPanel()
     SegmentsGrid->horizontalHeader()->setHighlightSections(false);
     // The header's own minimum follows the font and would widen the narrow
     // columns on some machines; the designed widths hold everywhere.
-    SegmentsGrid->horizontalHeader()->setMinimumSectionSize(std::min(
-        SegmentsGrid->horizontalHeader()->minimumSectionSize(),
-        *std::min_element(std::begin(segmentColumnWidths), std::end(segmentColumnWidths))));
+    SegmentsGrid->horizontalHeader()->setMinimumSectionSize(
+        std::min(SegmentsGrid->horizontalHeader()->minimumSectionSize(),
+                 *std::min_element(std::begin(segmentColumnWidths), std::end(segmentColumnWidths))));
     for (int column = 0; column < 7; ++column) {
         SegmentsGrid->setColumnWidth(column, segmentColumnWidths[column]);
     }

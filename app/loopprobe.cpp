@@ -10,8 +10,7 @@ namespace {
 
 // The thread's own CPU time: on a loaded machine an event's wall time also
 // holds the time other processes had the processor.
-qint64 ThreadCpuNanoseconds()
-{
+qint64 ThreadCpuNanoseconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<qint64>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
@@ -25,13 +24,11 @@ constexpr qint64 startUp = 2'000'000'000;
 }  // namespace
 
 ProbedApplication::ProbedApplication(int& argc, char** argv, QByteArray reportPath)
-    : QApplication(argc, argv), reportPath_(std::move(reportPath))
-{
+    : QApplication(argc, argv), reportPath_(std::move(reportPath)) {
     clock_.start();
 }
 
-bool ProbedApplication::notify(QObject* receiver, QEvent* event)
-{
+bool ProbedApplication::notify(QObject* receiver, QEvent* event) {
     // Only the outermost event counts: what it sends on is part of it.
     if (depth_ > 0) return QApplication::notify(receiver, event);
     const int type = event->type();
@@ -58,17 +55,15 @@ bool ProbedApplication::notify(QObject* receiver, QEvent* event)
     return result;
 }
 
-void ProbedApplication::Report(int eventType)
-{
+void ProbedApplication::Report(int eventType) {
     std::FILE* out = std::fopen(reportPath_.constData(), "w");
     if (out == nullptr) return;
     std::fprintf(out,
                  "longest-event-ms=%.3f longest-event-cpu-ms=%.3f events=%llu over-50ms=%llu "
                  "last-reported-type=%d start-up-longest-ms=%.3f\n",
                  static_cast<double>(longest_) / 1e6, static_cast<double>(longestCpu_) / 1e6,
-                 static_cast<unsigned long long>(events_),
-                 static_cast<unsigned long long>(over50ms_), eventType,
-                 static_cast<double>(startUpLongest_) / 1e6);
+                 static_cast<unsigned long long>(events_), static_cast<unsigned long long>(over50ms_),
+                 eventType, static_cast<double>(startUpLongest_) / 1e6);
     std::fclose(out);
 }
 

@@ -16,8 +16,7 @@
 
 namespace {
 
-QStringList Arguments(int argc, char** argv)
-{
+QStringList Arguments(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
     return arguments;
@@ -25,8 +24,7 @@ QStringList Arguments(int argc, char** argv)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // --help and --version are answered before any window exists, so that
     // they work without a display.
     const quorvel::CommandLine line = quorvel::ReadCommandLine(Arguments(argc, argv));

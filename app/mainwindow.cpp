@@ -17,19 +17,19 @@
 #include "app/about.h"
 #include "app/comled.h"
 #include "app/portcombo.h"
-#include "app/prompts.h"
 #include "app/previewplacement.h"
-#include "app/trackpreview.h"
+#include "app/prompts.h"
 #include "app/refresh.h"
+#include "app/trackpreview.h"
 #include "download/driver.h"
-#include "selection/selection.h"
-#include "fileio/fileio.h"
 #include "editors/listtext.h"
 #include "editors/serialnumbersdlg.h"
 #include "editors/taskwindowsdlg.h"
+#include "fileio/fileio.h"
 #include "platform/qttimers.h"
 #include "platform/seriallink.h"
 #include "platform/systemclock.h"
+#include "selection/selection.h"
 
 namespace quorvel {
 
@@ -49,8 +49,7 @@ QString ToQString(std::string_view text) { return DecodeShown(text); }
 
 // The editors are not modal: the operator may leave one open while working
 // in the window, and a second press brings it to the front.
-void ShowEditor(QDialog* editor)
-{
+void ShowEditor(QDialog* editor) {
     editor->show();
     editor->raise();
     editor->activateWindow();
@@ -59,13 +58,10 @@ void ShowEditor(QDialog* editor)
 }  // namespace
 
 TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, QWidget* parent)
-    : TMainForm(options, prompts, nullptr, parent)
-{
-}
+    : TMainForm(options, prompts, nullptr, parent) {}
 
 TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock, QWidget* parent)
-    : QMainWindow(parent), prompts_(prompts)
-{
+    : QMainWindow(parent), prompts_(prompts) {
     setObjectName(QStringLiteral("MainForm"));
     BuildLayout();
 
@@ -113,8 +109,7 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     PortNameChange();
 }
 
-TMainForm::~TMainForm()
-{
+TMainForm::~TMainForm() {
     // The editors' grids are the lists: they go before the lists do.
     serialNumbersDlg_.reset();
     taskWindowsDlg_.reset();
@@ -127,34 +122,29 @@ TMainForm::~TMainForm()
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
 }
 
-void TMainForm::LabelLocalTime()
-{
+void TMainForm::LabelLocalTime() {
     tzset();
     const std::string offset = LocalOffsetText(std::time(nullptr));
     TimeZoneLocal->setText(QStringLiteral("Local (%1)").arg(QString::fromStdString(offset)));
 }
 
-void TMainForm::WriteSegmentHeader()
-{
+void TMainForm::WriteSegmentHeader() {
     if (SegmentsGrid->rowCount() < 1) SegmentsGrid->setRowCount(1);
     SegmentsGrid->setHorizontalHeaderLabels(
         {"Sgm", "Start", "Finish", "Blind", "Recorded", "Points", "Events"});
 }
 
-void TMainForm::CreateEditors()
-{
+void TMainForm::CreateEditors() {
     // Both editors read their files from the data folder now current; the
     // task editor hands its task numbers over after every load and save.
     taskWindowsDlg_ = std::make_unique<TTaskWindowsDlg>(
-        tasks_, ".", [this](const QStringList& taskColumn) { FillTaskNumbers(taskColumn); },
-        &prompts_, this);
+        tasks_, ".", [this](const QStringList& taskColumn) { FillTaskNumbers(taskColumn); }, &prompts_, this);
     serialNumbersDlg_ = std::make_unique<TSerialNumbersDlg>(loggers_, ".", &prompts_, this);
 }
 
 bool TMainForm::PortOpen() const { return port_->IsOpen(); }
 
-void TMainForm::PortNameChange()
-{
+void TMainForm::PortNameChange() {
     // The operator's choice ends any wait for a lost port.
     portRetry_.stop();
     portLost_ = false;
@@ -177,8 +167,7 @@ void TMainForm::PortNameChange()
     }
 }
 
-void TMainForm::PortRetryTimer()
-{
+void TMainForm::PortRetryTimer() {
     if (!portLost_) {
         portRetry_.stop();
         return;
@@ -192,13 +181,9 @@ void TMainForm::PortRetryTimer()
     setWindowTitle(QStringLiteral("%1 on port %2").arg(QString::fromLatin1(appTitle), name));
 }
 
-void TMainForm::ComPortRxChar(std::span<const std::uint8_t> bytes)
-{
-    driver_->ComPortRxChar(bytes);
-}
+void TMainForm::ComPortRxChar(std::span<const std::uint8_t> bytes) { driver_->ComPortRxChar(bytes); }
 
-void TMainForm::ComPortLost()
-{
+void TMainForm::ComPortLost() {
     ComLed1->SetLit(port_->IsOpen());
     if (port_->IsOpen()) return;
     // The download's own texts would hide that nothing can arrive now.
@@ -210,32 +195,28 @@ void TMainForm::ComPortLost()
 
 void TMainForm::DownloadButtonClick() { driver_->DownloadButtonClick(); }
 
-void TMainForm::CompetNoChange()
-{
+void TMainForm::CompetNoChange() {
     // Both Save buttons follow the id at once.
     UpdateManualSelection();
     UpdateTaskSelection();
     emit CompetitorIdChanged();
 }
 
-void TMainForm::CompetNoExit()
-{
+void TMainForm::CompetNoExit() {
     // The same rule as the downloader's, so both read an id alike.
     const CheckedId id = CheckCompetitorId(BytesOf(*CompetNo, loggers_.encoding));
     CompetNo->setText(QString::fromLatin1(id.text));
     if (!id.valid) prompts_.Beep();
 }
 
-void TMainForm::ButtonSNClick()
-{
+void TMainForm::ButtonSNClick() {
     ShowEditor(serialNumbersDlg_.get());
     emit LoggerListRequested();
 }
 
 void TMainForm::EditTasksButtonClick() { ShowEditor(taskWindowsDlg_.get()); }
 
-bool TMainForm::eventFilter(QObject* watched, QEvent* event)
-{
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == SegmentsGrid->viewport() && event->type() == QEvent::MouseButtonRelease) {
         SegmentsGridMouseUp();
     } else if (watched == CompetNo && event->type() == QEvent::FocusOut) {
@@ -249,22 +230,19 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TMainForm::AskToSaveEditors()
-{
+void TMainForm::AskToSaveEditors() {
     const std::pair<TListEditorDlg*, const char*> editors[] = {
         {taskWindowsDlg_.get(), "Save the changes to the task windows list?"},
         {serialNumbersDlg_.get(), "Save the changes to the logger list?"},
     };
     for (const auto& [editor, question] : editors) {
-        if (editor != nullptr && editor->UnsavedEdits() &&
-            prompts_.Confirm(QString::fromLatin1(question))) {
+        if (editor != nullptr && editor->UnsavedEdits() && prompts_.Confirm(QString::fromLatin1(question))) {
             editor->OKBtnClick();
         }
     }
 }
 
-void TMainForm::closeEvent(QCloseEvent* event)
-{
+void TMainForm::closeEvent(QCloseEvent* event) {
     // The grids are the live lists: edits not saved would be lost unseen.
     AskToSaveEditors();
     portRetry_.stop();
@@ -282,26 +260,22 @@ void TMainForm::FlushLog() { refresh_->Flush(); }
 
 void TMainForm::AppendLine(std::string_view line) { refresh_->AppendLine(line); }
 
-void TMainForm::ShowInfo(std::string_view text)
-{
+void TMainForm::ShowInfo(std::string_view text) {
     // While the port is lost its status stays up: it is what the operator
     // must act on, and nothing of the download can change until it is back.
     if (portLost_) return;
     SetInfoText(text);
 }
 
-void TMainForm::SetInfoText(std::string_view text)
-{
+void TMainForm::SetInfoText(std::string_view text) {
     // The panel never widens the window: a text cut short is whole on hover.
     const QString shown = ToQString(text);
     InfoPanel->setText(shown);
-    const bool cut =
-        InfoPanel->fontMetrics().horizontalAdvance(shown) > InfoPanel->contentsRect().width();
+    const bool cut = InfoPanel->fontMetrics().horizontalAdvance(shown) > InfoPanel->contentsRect().width();
     InfoPanel->setToolTip(cut ? shown.trimmed() : QString());
 }
 
-void TMainForm::ShowDownloadButton(ButtonOffer offer)
-{
+void TMainForm::ShowDownloadButton(ButtonOffer offer) {
     DownloadButton->setText(ToQString(DownloadButtonCaption(offer)));
 }
 
@@ -309,14 +283,12 @@ void TMainForm::SetSegmentRowCount(int rowCount) { refresh_->SetSegmentRowCount(
 
 void TMainForm::SetSegmentRow(int row, const SegmentRow& cells) { refresh_->SetSegmentRow(row, cells); }
 
-void TMainForm::ShowSegmentRowCount(int rowCount)
-{
+void TMainForm::ShowSegmentRowCount(int rowCount) {
     // Row 0 of the driver's table is the header row.
     SegmentsGrid->setRowCount(rowCount > 1 ? rowCount - 1 : 0);
 }
 
-void TMainForm::ShowSegmentRow(int row, const SegmentRow& cells)
-{
+void TMainForm::ShowSegmentRow(int row, const SegmentRow& cells) {
     const int tableRow = row - 1;
     if (tableRow < 0 || tableRow >= SegmentsGrid->rowCount()) return;
     for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
@@ -339,29 +311,31 @@ void TMainForm::ShowSegmentRow(int row, const SegmentRow& cells)
 
 void TMainForm::ShowLoggerIdentity(std::string_view serial, std::string_view type,
                                    const std::optional<std::string>& competitorId,
-                                   const std::optional<std::string>& competitorNames)
-{
+                                   const std::optional<std::string>& competitorNames) {
     ShowBytes(*LoggerSN, serial, DetectEncoding(serial));
     LoggerType->setText(ToQString(type));
     // A listed logger's competitor is fixed; an unlisted one is typed in.
     // The list's bytes stay with the fields, to be saved exactly as read.
-    if (competitorId) ShowBytes(*CompetNo, *competitorId, loggers_.encoding);
-    else CompetNo->setText(QStringLiteral("???"));
+    if (competitorId)
+        ShowBytes(*CompetNo, *competitorId, loggers_.encoding);
+    else
+        CompetNo->setText(QStringLiteral("???"));
     SetEditable(CompetNo, !competitorId);
-    if (competitorNames) ShowBytes(*PilotNames, *competitorNames, loggers_.encoding);
-    else PilotNames->setText(QStringLiteral("????????????"));
+    if (competitorNames)
+        ShowBytes(*PilotNames, *competitorNames, loggers_.encoding);
+    else
+        PilotNames->setText(QStringLiteral("????????????"));
     SetEditable(PilotNames, !competitorNames);
 }
 
-void TMainForm::ClearDownloadFields()
-{
+void TMainForm::ClearDownloadFields() {
     refresh_->BeginDownload();
     // The stored times belong to the log just emptied: a save pressed now
     // would write the new log's points with the old selection's times. Reset
     // first, so that the updates the emptied id runs already see it.
     selection_.Reset();
-    for (QLineEdit* edit : {CompetNo, PilotNames, LoggerType, LoggerSN, ManFrom, ManTo, ManPoints,
-                            ManEvents, TimePoints, TimeEvents}) {
+    for (QLineEdit* edit : {CompetNo, PilotNames, LoggerType, LoggerSN, ManFrom, ManTo, ManPoints, ManEvents,
+                            TimePoints, TimeEvents}) {
         edit->clear();
     }
     ManSave->setEnabled(false);
@@ -369,8 +343,7 @@ void TMainForm::ClearDownloadFields()
     Preview->Reset();
 }
 
-void TMainForm::RefreshSelection()
-{
+void TMainForm::RefreshSelection() {
     // The selection works on the table: it must show the whole track first.
     refresh_->FlushTable();
     SelectionControlChange();

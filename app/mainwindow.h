@@ -12,8 +12,8 @@
 
 #include "app/startup.h"
 #include "download/interfaces.h"
-#include "selection/selection.h"
 #include "lists/lists.h"
+#include "selection/selection.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -53,8 +53,7 @@ public:
     TMainForm(const StartOptions& options, Prompts& prompts, QWidget* parent = nullptr);
     // The same with another clock for transfer and save times (nullptr: the
     // machine's), so that a saved file can be checked to the byte.
-    TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock,
-              QWidget* parent = nullptr);
+    TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     DownloadDriver& Driver() { return *driver_; }

@@ -6,8 +6,7 @@
 
 namespace quorvel {
 
-PortCombo::PortCombo(QWidget* parent) : QComboBox(parent)
-{
+PortCombo::PortCombo(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     RefreshPorts();
@@ -23,8 +22,7 @@ PortCombo::PortCombo(QWidget* parent) : QComboBox(parent)
     });
 }
 
-void PortCombo::RefreshPorts()
-{
+void PortCombo::RefreshPorts() {
     const QSignalBlocker blocker(this);
     const QString text = currentText();
     clear();
@@ -34,15 +32,13 @@ void PortCombo::RefreshPorts()
     setEditText(text);
 }
 
-void PortCombo::SetPortText(const QString& name)
-{
+void PortCombo::SetPortText(const QString& name) {
     const QSignalBlocker blocker(this);
     setEditText(name);
     applied_ = name;
 }
 
-void PortCombo::showPopup()
-{
+void PortCombo::showPopup() {
     RefreshPorts();
     QComboBox::showPopup();
 }

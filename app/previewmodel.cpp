@@ -17,17 +17,25 @@ constexpr double metresPerDegree = earthRadius * std::numbers::pi / 180.0;
 
 // Distinct on white and to most eyes; no grey, which reads as "not selected".
 constexpr std::array<Rgb, paletteSize> palette{{
-    {31, 119, 180},  {255, 127, 14}, {44, 160, 44},   {214, 39, 40},
-    {148, 103, 189}, {140, 86, 75},  {227, 119, 194}, {188, 189, 34},
-    {23, 190, 207},  {0, 0, 128},    {128, 0, 0},     {0, 110, 60},
+    {31, 119, 180},
+    {255, 127, 14},
+    {44, 160, 44},
+    {214, 39, 40},
+    {148, 103, 189},
+    {140, 86, 75},
+    {227, 119, 194},
+    {188, 189, 34},
+    {23, 190, 207},
+    {0, 0, 128},
+    {128, 0, 0},
+    {0, 110, 60},
 }};
 
 double Clamp(double v, double low, double high) { return std::min(std::max(v, low), high); }
 
 }  // namespace
 
-std::vector<SegmentSpan> SegmentSpans(const TMlrLogData& log)
-{
+std::vector<SegmentSpan> SegmentSpans(const TMlrLogData& log) {
     std::vector<SegmentSpan> spans;
     spans.reserve(log.segments.size() + 1);
     std::size_t at = 0;
@@ -45,20 +53,17 @@ std::vector<SegmentSpan> SegmentSpans(const TMlrLogData& log)
     return spans;
 }
 
-Rgb SegmentColour(int number) noexcept
-{
+Rgb SegmentColour(int number) noexcept {
     const int index = ((number - 1) % paletteSize + paletteSize) % paletteSize;
     return palette[static_cast<std::size_t>(index)];
 }
 
-bool Strong(const SegmentSpan& segment, TimeSpan saved) noexcept
-{
+bool Strong(const SegmentSpan& segment, TimeSpan saved) noexcept {
     return !saved.Empty() && segment.first < segment.end && segment.start <= saved.to &&
            segment.finish >= saved.from;
 }
 
-void Extent::Add(const MlrPoint& p) noexcept
-{
+void Extent::Add(const MlrPoint& p) noexcept {
     if (empty) {
         minLat = maxLat = p.latitude;
         minLon = maxLon = p.longitude;
@@ -77,15 +82,13 @@ void Extent::Add(const MlrPoint& p) noexcept
     maxTime = std::max(maxTime, p.time);
 }
 
-Extent Measure(const std::vector<MlrTrackPoint>& track, std::size_t from, Extent start) noexcept
-{
+Extent Measure(const std::vector<MlrTrackPoint>& track, std::size_t from, Extent start) noexcept {
     for (std::size_t i = from; i < track.size(); ++i) start.Add(track[i]);
     return start;
 }
 
 MapFrame::MapFrame(const Extent& extent, int width, int height, int margin, double headroom)
-    : width_(width), height_(height), margin_(margin)
-{
+    : width_(width), height_(height), margin_(margin) {
     if (extent.empty) return;
     centreLat_ = (extent.minLat + extent.maxLat) / 2;
     centreLon_ = (extent.minLon + extent.maxLon) / 2;
@@ -93,25 +96,23 @@ MapFrame::MapFrame(const Extent& extent, int width, int height, int margin, doub
     // A box of at least a few hundred metres, so that a single point or a
     // logger left on the ground does not fill the view with noise.
     const double minimum = 500.0;
-    const double spanX = std::max((extent.maxLon - extent.minLon) * metresPerDegreeLon_, minimum) *
-                         (1 + 2 * headroom);
-    const double spanY = std::max((extent.maxLat - extent.minLat) * metresPerDegree, minimum) *
-                         (1 + 2 * headroom);
-    pixelsPerMetre_ = std::min(std::max(1, width - 2 * margin) / spanX,
-                               std::max(1, height - 2 * margin) / spanY);
+    const double spanX =
+        std::max((extent.maxLon - extent.minLon) * metresPerDegreeLon_, minimum) * (1 + 2 * headroom);
+    const double spanY =
+        std::max((extent.maxLat - extent.minLat) * metresPerDegree, minimum) * (1 + 2 * headroom);
+    pixelsPerMetre_ =
+        std::min(std::max(1, width - 2 * margin) / spanX, std::max(1, height - 2 * margin) / spanY);
     originX_ = width / 2.0;
     originY_ = height / 2.0;
 }
 
-PixelPoint MapFrame::ToPixel(double latitude, double longitude) const noexcept
-{
+PixelPoint MapFrame::ToPixel(double latitude, double longitude) const noexcept {
     const double x = (longitude - centreLon_) * metresPerDegreeLon_;
     const double y = (latitude - centreLat_) * metresPerDegree;
     return {originX_ + x * pixelsPerMetre_, originY_ - y * pixelsPerMetre_};
 }
 
-bool MapFrame::Holds(const Extent& extent) const noexcept
-{
+bool MapFrame::Holds(const Extent& extent) const noexcept {
     if (extent.empty) return true;
     const PixelPoint low = ToPixel(extent.minLat, extent.minLon);
     const PixelPoint high = ToPixel(extent.maxLat, extent.maxLon);
@@ -120,10 +121,8 @@ bool MapFrame::Holds(const Extent& extent) const noexcept
     return low.x >= edge && high.x <= width_ - edge && high.y >= edge && low.y <= height_ - edge;
 }
 
-BaroFrame::BaroFrame(const Extent& extent, int left, int top, int width, int height,
-                     double headroom)
-    : left_(left), top_(top), width_(std::max(width, 1)), height_(std::max(height, 1))
-{
+BaroFrame::BaroFrame(const Extent& extent, int left, int top, int width, int height, double headroom)
+    : left_(left), top_(top), width_(std::max(width, 1)), height_(std::max(height, 1)) {
     if (extent.empty) return;
     from_ = extent.minTime;
     const CalTime span = std::max<CalTime>(extent.maxTime - extent.minTime, 60);
@@ -133,31 +132,26 @@ BaroFrame::BaroFrame(const Extent& extent, int left, int top, int width, int hei
     high_ = extent.minAlt + range * (1.05 + headroom);
 }
 
-double BaroFrame::X(CalTime t) const noexcept
-{
+double BaroFrame::X(CalTime t) const noexcept {
     return left_ + static_cast<double>(t - from_) * width_ / static_cast<double>(to_ - from_);
 }
 
-double BaroFrame::Y(double altitude) const noexcept
-{
+double BaroFrame::Y(double altitude) const noexcept {
     return top_ + (high_ - altitude) * height_ / (high_ - low_);
 }
 
-CalTime BaroFrame::TimeAt(double x) const noexcept
-{
-    return from_ + static_cast<CalTime>(std::llround((x - left_) * static_cast<double>(to_ - from_) /
-                                                     width_));
+CalTime BaroFrame::TimeAt(double x) const noexcept {
+    return from_ +
+           static_cast<CalTime>(std::llround((x - left_) * static_cast<double>(to_ - from_) / width_));
 }
 
-bool BaroFrame::Holds(const Extent& extent) const noexcept
-{
-    return extent.empty || (extent.minTime >= from_ && extent.maxTime <= to_ &&
-                            extent.minAlt >= low_ && extent.maxAlt <= high_);
+bool BaroFrame::Holds(const Extent& extent) const noexcept {
+    return extent.empty || (extent.minTime >= from_ && extent.maxTime <= to_ && extent.minAlt >= low_ &&
+                            extent.maxAlt <= high_);
 }
 
 std::vector<PixelPoint> MapPolyline(const std::vector<MlrTrackPoint>& track, std::size_t first,
-                                    std::size_t end, const MapFrame& frame)
-{
+                                    std::size_t end, const MapFrame& frame) {
     std::vector<PixelPoint> line;
     end = std::min(end, track.size());
     long lastX = 0;
@@ -178,9 +172,8 @@ std::vector<PixelPoint> MapPolyline(const std::vector<MlrTrackPoint>& track, std
     return line;
 }
 
-std::vector<Column> BaroColumns(const std::vector<MlrTrackPoint>& track, std::size_t first,
-                                std::size_t end, const BaroFrame& frame)
-{
+std::vector<Column> BaroColumns(const std::vector<MlrTrackPoint>& track, std::size_t first, std::size_t end,
+                                const BaroFrame& frame) {
     std::vector<Column> columns;
     end = std::min(end, track.size());
     for (std::size_t i = first; i < end; ++i) {
@@ -199,8 +192,7 @@ std::vector<Column> BaroColumns(const std::vector<MlrTrackPoint>& track, std::si
     return columns;
 }
 
-ScaleBar ChooseScaleBar(double metresPerPixel, double maxPixels)
-{
+ScaleBar ChooseScaleBar(double metresPerPixel, double maxPixels) {
     ScaleBar bar;
     if (!(metresPerPixel > 0) || !(maxPixels > 0)) return bar;
     const double most = metresPerPixel * maxPixels;
@@ -223,8 +215,7 @@ ScaleBar ChooseScaleBar(double metresPerPixel, double maxPixels)
     return bar;
 }
 
-const SegmentSpan* SegmentAt(const std::vector<SegmentSpan>& segments, CalTime t) noexcept
-{
+const SegmentSpan* SegmentAt(const std::vector<SegmentSpan>& segments, CalTime t) noexcept {
     for (const SegmentSpan& s : segments) {
         if (s.Covers(t)) return &s;
     }
@@ -232,9 +223,8 @@ const SegmentSpan* SegmentAt(const std::vector<SegmentSpan>& segments, CalTime t
 }
 
 const SegmentSpan* SegmentNear(const std::vector<SegmentSpan>& segments,
-                               const std::vector<MlrTrackPoint>& track, const MapFrame& frame,
-                               PixelPoint at, double radius)
-{
+                               const std::vector<MlrTrackPoint>& track, const MapFrame& frame, PixelPoint at,
+                               double radius) {
     const SegmentSpan* nearest = nullptr;
     double best = radius * radius;
     for (const SegmentSpan& s : segments) {
@@ -250,9 +240,8 @@ const SegmentSpan* SegmentNear(const std::vector<SegmentSpan>& segments,
     return nearest;
 }
 
-std::optional<std::size_t> EventNearOnMap(const std::vector<MlrWayPoint>& events,
-                                          const MapFrame& frame, PixelPoint at, double radius)
-{
+std::optional<std::size_t> EventNearOnMap(const std::vector<MlrWayPoint>& events, const MapFrame& frame,
+                                          PixelPoint at, double radius) {
     std::optional<std::size_t> nearest;
     double best = radius * radius;
     for (std::size_t i = 0; i < events.size(); ++i) {
@@ -266,9 +255,8 @@ std::optional<std::size_t> EventNearOnMap(const std::vector<MlrWayPoint>& events
     return nearest;
 }
 
-std::optional<std::size_t> EventNearOnBarogram(const std::vector<MlrWayPoint>& events,
-                                               const BaroFrame& frame, double x, double radius)
-{
+std::optional<std::size_t> EventNearOnBarogram(const std::vector<MlrWayPoint>& events, const BaroFrame& frame,
+                                               double x, double radius) {
     std::optional<std::size_t> nearest;
     double best = radius;
     for (std::size_t i = 0; i < events.size(); ++i) {
@@ -282,8 +270,7 @@ std::optional<std::size_t> EventNearOnBarogram(const std::vector<MlrWayPoint>& e
 }
 
 std::string HoverText(const TMlrLogData& log, const std::vector<SegmentSpan>& segments, CalTime t,
-                      bool local)
-{
+                      bool local) {
     std::string text = FormatDateTime(t, local);
     const SegmentSpan* s = SegmentAt(segments, t);
     if (s == nullptr || s->first >= s->end || s->end > log.trackPoints.size()) return text + "  no track";

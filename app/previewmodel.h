@@ -16,9 +16,9 @@ namespace quorvel::preview {
 // One segment of the track as drawn: the closed ones and, while the track
 // still arrives, the open one after them.
 struct SegmentSpan {
-    int number = 0;          // table row, from 1
-    std::size_t first = 0;   // index of its first track point
-    std::size_t end = 0;     // one past its last track point
+    int number = 0;         // table row, from 1
+    std::size_t first = 0;  // index of its first track point
+    std::size_t end = 0;    // one past its last track point
     CalTime start = 0;
     CalTime finish = 0;
     bool Covers(CalTime t) const noexcept { return t >= start && t <= finish; }
@@ -55,8 +55,7 @@ struct Extent {
     void Add(const MlrPoint& p) noexcept;
     bool operator==(const Extent&) const = default;
 };
-Extent Measure(const std::vector<MlrTrackPoint>& track, std::size_t from = 0,
-               Extent start = {}) noexcept;
+Extent Measure(const std::vector<MlrTrackPoint>& track, std::size_t from = 0, Extent start = {}) noexcept;
 
 struct PixelPoint {
     double x = 0;
@@ -91,8 +90,7 @@ public:
     // Time from the extent's first to last point and altitude over its
     // range, with headroom (a share of the span) after the last time and
     // above and below the altitudes.
-    BaroFrame(const Extent& extent, int left, int top, int width, int height,
-              double headroom = 0.0);
+    BaroFrame(const Extent& extent, int left, int top, int width, int height, double headroom = 0.0);
     double X(CalTime t) const noexcept;
     double Y(double altitude) const noexcept;
     CalTime TimeAt(double x) const noexcept;
@@ -130,8 +128,8 @@ struct Column {
     double in = 0;
     double out = 0;
 };
-std::vector<Column> BaroColumns(const std::vector<MlrTrackPoint>& track, std::size_t first,
-                                std::size_t end, const BaroFrame& frame);
+std::vector<Column> BaroColumns(const std::vector<MlrTrackPoint>& track, std::size_t first, std::size_t end,
+                                const BaroFrame& frame);
 
 // A round length for the scale bar that fits in maxPixels: 1, 2 or 5 times
 // a power of ten metres, and its text ("500 m", "2 km").
@@ -147,13 +145,13 @@ const SegmentSpan* SegmentAt(const std::vector<SegmentSpan>& segments, CalTime t
 // The segment whose drawn track passes nearest to (x, y) on the map, within
 // radius pixels.
 const SegmentSpan* SegmentNear(const std::vector<SegmentSpan>& segments,
-                               const std::vector<MlrTrackPoint>& track, const MapFrame& frame,
-                               PixelPoint at, double radius);
+                               const std::vector<MlrTrackPoint>& track, const MapFrame& frame, PixelPoint at,
+                               double radius);
 // The index of the pilot event drawn within radius pixels of `at`.
-std::optional<std::size_t> EventNearOnMap(const std::vector<MlrWayPoint>& events,
-                                          const MapFrame& frame, PixelPoint at, double radius);
-std::optional<std::size_t> EventNearOnBarogram(const std::vector<MlrWayPoint>& events,
-                                               const BaroFrame& frame, double x, double radius);
+std::optional<std::size_t> EventNearOnMap(const std::vector<MlrWayPoint>& events, const MapFrame& frame,
+                                          PixelPoint at, double radius);
+std::optional<std::size_t> EventNearOnBarogram(const std::vector<MlrWayPoint>& events, const BaroFrame& frame,
+                                               double x, double radius);
 
 // The barogram's hover line: the time in the display zone, then the
 // altitude at that moment and the segment, or "no track" in a gap.

@@ -17,8 +17,7 @@ constexpr int gap = 4;  // between the last row and the preview
 class FreeSpaceFollower : public QObject {
 public:
     FreeSpaceFollower(QWidget* preview, QTableView* table)
-        : QObject(preview), preview_(preview), table_(table)
-    {
+        : QObject(preview), preview_(preview), table_(table) {
         table->viewport()->installEventFilter(this);
         // Deferred: the table also reports while it is being taken apart.
         const auto place = [this] { Schedule(); };
@@ -30,8 +29,7 @@ public:
         Place();
     }
 
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
             event->type() == QEvent::Move) {
             Schedule();
@@ -40,8 +38,7 @@ public:
     }
 
 private:
-    void Schedule()
-    {
+    void Schedule() {
         if (scheduled_) return;
         scheduled_ = true;
         QTimer::singleShot(0, this, [this] {
@@ -49,8 +46,7 @@ private:
             Place();
         });
     }
-    void Place()
-    {
+    void Place() {
         if (table_.isNull()) return;
         QWidget* viewport = table_->viewport();
         const int rows = table_->model()->rowCount();
@@ -80,8 +76,7 @@ private:
 void FollowFreeSpace(QWidget* preview, QTableView* table) { new FreeSpaceFollower(preview, table); }
 
 void SegmentMarkDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                const QModelIndex& index) const
-{
+                                const QModelIndex& index) const {
     QStyledItemDelegate::paint(painter, option, index);
     const QVariant colour = index.data(segmentColourRole);
     if (!colour.isValid()) return;

@@ -8,23 +8,17 @@ namespace quorvel {
 
 void QtPrompts::Beep() { QApplication::beep(); }
 
-void QtPrompts::Error(const QString& text)
-{
+void QtPrompts::Error(const QString& text) {
     QMessageBox::critical(parent_, QApplication::applicationDisplayName(), text);
 }
 
-bool QtPrompts::Confirm(const QString& text)
-{
-    return QtListPrompts(parent_).Confirm(text);
-}
+bool QtPrompts::Confirm(const QString& text) { return QtListPrompts(parent_).Confirm(text); }
 
-void QtPrompts::Information(const QString& title, const QString& text)
-{
+void QtPrompts::Information(const QString& title, const QString& text) {
     QtListPrompts(parent_).Information(title, text);
 }
 
-std::optional<QString> QtPrompts::BrowseFolder(const QString& instruction, const QString& previous)
-{
+std::optional<QString> QtPrompts::BrowseFolder(const QString& instruction, const QString& previous) {
     const QString folder = QFileDialog::getExistingDirectory(parent_, instruction, previous);
     if (folder.isEmpty()) return std::nullopt;
     return folder;

@@ -17,8 +17,7 @@ public:
     virtual void Beep() = 0;
     // The chosen folder, or nullopt when the operator cancels. `previous` is
     // preselected when it still exists.
-    virtual std::optional<QString> BrowseFolder(const QString& instruction,
-                                                const QString& previous) = 0;
+    virtual std::optional<QString> BrowseFolder(const QString& instruction, const QString& previous) = 0;
 };
 
 class QtPrompts final : public Prompts {
@@ -28,8 +27,7 @@ public:
     void Error(const QString& text) override;
     bool Confirm(const QString& text) override;
     void Information(const QString& title, const QString& text) override;
-    std::optional<QString> BrowseFolder(const QString& instruction,
-                                        const QString& previous) override;
+    std::optional<QString> BrowseFolder(const QString& instruction, const QString& previous) override;
 
 private:
     QWidget* parent_;

@@ -16,8 +16,7 @@ namespace {
 // A dialogue of ten thousand lines comes and goes with every logger; the
 // allocator keeps the pages it freed unless told to give them back, and over
 // a day of loggers they add up.
-void GiveBackFreedMemory()
-{
+void GiveBackFreedMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
@@ -26,15 +25,13 @@ void GiveBackFreedMemory()
 }  // namespace
 
 ViewRefresh::ViewRefresh(QPlainTextEdit& memo, RowCountSink showRowCount, RowSink showRow,
-                         RunningTest downloadRunning, int historyLines,
-                         std::chrono::milliseconds period)
+                         RunningTest downloadRunning, int historyLines, std::chrono::milliseconds period)
     : memo_(memo),
       showRowCount_(std::move(showRowCount)),
       showRow_(std::move(showRow)),
       downloadRunning_(std::move(downloadRunning)),
       historyLines_(std::max(historyLines, 1)),
-      period_(period)
-{
+      period_(period) {
     timer_.setSingleShot(true);
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Apply(refreshStepLines); });
     // Limiting the block count also turns the memo's undo history off: a
@@ -43,13 +40,11 @@ ViewRefresh::ViewRefresh(QPlainTextEdit& memo, RowCountSink showRowCount, RowSin
     memo_.setMaximumBlockCount(appliedLimit_);
 }
 
-void ViewRefresh::Arm()
-{
+void ViewRefresh::Arm() {
     if (!timer_.isActive()) timer_.start(period_);
 }
 
-void ViewRefresh::AppendLine(std::string_view line)
-{
+void ViewRefresh::AppendLine(std::string_view line) {
     pendingText_.append(line);
     pendingText_ += '\n';
     ++pendingLines_;
@@ -57,18 +52,15 @@ void ViewRefresh::AppendLine(std::string_view line)
     Arm();
 }
 
-void ViewRefresh::SetSegmentRowCount(int rowCount)
-{
+void ViewRefresh::SetSegmentRowCount(int rowCount) {
     pendingTable_.push_back(TableChange{rowCount, 0, {}});
     Arm();
 }
 
-void ViewRefresh::SetSegmentRow(int row, const SegmentRow& cells)
-{
+void ViewRefresh::SetSegmentRow(int row, const SegmentRow& cells) {
     // The driver rewrites the open segment's row with every point; only the
     // last of those rewrites needs to reach the table.
-    if (!pendingTable_.empty() && pendingTable_.back().rowCount < 0 &&
-        pendingTable_.back().row == row) {
+    if (!pendingTable_.empty() && pendingTable_.back().rowCount < 0 && pendingTable_.back().row == row) {
         pendingTable_.back().cells = cells;
     } else {
         pendingTable_.push_back(TableChange{-1, row, cells});
@@ -76,14 +68,12 @@ void ViewRefresh::SetSegmentRow(int row, const SegmentRow& cells)
     Arm();
 }
 
-void ViewRefresh::BeginDownload()
-{
+void ViewRefresh::BeginDownload() {
     downloadFirst_ = lineCount_;
     downloadEnd_.reset();
 }
 
-int ViewRefresh::LineLimit() const
-{
+int ViewRefresh::LineLimit() const {
     std::uint64_t own = 0;
     if (downloadFirst_) own = downloadEnd_.value_or(lineCount_) - *downloadFirst_;
     const std::uint64_t limit = own + static_cast<std::uint64_t>(historyLines_);
@@ -92,8 +82,7 @@ int ViewRefresh::LineLimit() const
 
 void ViewRefresh::Flush() { Apply(std::numeric_limits<int>::max()); }
 
-void ViewRefresh::FlushTable()
-{
+void ViewRefresh::FlushTable() {
     // Taken out first: a sink may show something that comes back here.
     std::vector<TableChange> table;
     table.swap(pendingTable_);
@@ -106,8 +95,7 @@ void ViewRefresh::FlushTable()
     }
 }
 
-void ViewRefresh::Apply(int maxLines)
-{
+void ViewRefresh::Apply(int maxLines) {
     timer_.stop();
     // Once a download has stopped (completed, cancelled, given up), the
     // lines that follow are history again. Asked here rather than per line:
@@ -139,8 +127,7 @@ void ViewRefresh::Apply(int maxLines)
             for (taken = 0; taken < maxLines; ++taken) end = pendingText_.find('\n', end) + 1;
         }
         // The memo ends each appended text with a line break itself.
-        memo_.appendPlainText(
-            QString::fromUtf8(pendingText_.data(), static_cast<qsizetype>(end - 1)));
+        memo_.appendPlainText(QString::fromUtf8(pendingText_.data(), static_cast<qsizetype>(end - 1)));
         pendingText_.erase(0, end);
         pendingLines_ -= taken;
     }

@@ -41,9 +41,8 @@ public:
     // True while a download is under way: its lines are then all kept.
     using RunningTest = std::function<bool()>;
 
-    ViewRefresh(QPlainTextEdit& memo, RowCountSink showRowCount, RowSink showRow,
-                RunningTest downloadRunning, int historyLines = dialogueHistoryLines,
-                std::chrono::milliseconds period = refreshPeriod);
+    ViewRefresh(QPlainTextEdit& memo, RowCountSink showRowCount, RowSink showRow, RunningTest downloadRunning,
+                int historyLines = dialogueHistoryLines, std::chrono::milliseconds period = refreshPeriod);
     ViewRefresh(const ViewRefresh&) = delete;
     ViewRefresh& operator=(const ViewRefresh&) = delete;
 

@@ -19,8 +19,8 @@
 
 #include "app/mainwindow.h"
 #include "app/prompts.h"
-#include "app/trackpreview.h"
 #include "app/refresh.h"
+#include "app/trackpreview.h"
 #include "download/driver.h"
 #include "editors/listtext.h"
 #include "lists/lists.h"
@@ -32,31 +32,24 @@ namespace {
 // The competitor fields and the task choices stand for bytes of the lists:
 // what the operator did not change goes back exactly as it was read, what he
 // typed in the encoding of the list it belongs with.
-std::string Text(const QLineEdit* edit, const LoggerList& loggers)
-{
+std::string Text(const QLineEdit* edit, const LoggerList& loggers) {
     return BytesOf(*edit, loggers.encoding);
 }
-std::string Text(const QComboBox* combo, const TaskList& tasks)
-{
+std::string Text(const QComboBox* combo, const TaskList& tasks) {
     return EncodeText(combo->currentText(), tasks.encoding);
 }
 // A task number of the list as the task choices show it.
-QString Shown(const std::string& task, const TaskList& tasks)
-{
-    return DecodeText(task, tasks.encoding);
-}
+QString Shown(const std::string& task, const TaskList& tasks) { return DecodeText(task, tasks.encoding); }
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 // A combo box text set by the program: the operator's change handlers must
 // not see it.
-void SetComboText(QComboBox* combo, const QString& text)
-{
+void SetComboText(QComboBox* combo, const QString& text) {
     const QSignalBlocker quiet(combo);
     combo->setEditText(text);
 }
 
-std::vector<std::string> ComboItems(const QComboBox* combo, const TaskList& tasks)
-{
+std::vector<std::string> ComboItems(const QComboBox* combo, const TaskList& tasks) {
     std::vector<std::string> items;
     items.reserve(static_cast<std::size_t>(combo->count()));
     for (int i = 0; i < combo->count(); ++i) {
@@ -67,8 +60,7 @@ std::vector<std::string> ComboItems(const QComboBox* combo, const TaskList& task
 
 }  // namespace
 
-void TMainForm::ConnectSelection()
-{
+void TMainForm::ConnectSelection() {
     // Combo boxes: only the operator's choices and typing run the handlers.
     connect(ManTask, &QComboBox::textActivated, this, &TMainForm::ManTaskChange);
     connect(ManTask->lineEdit(), &QLineEdit::textEdited, this, &TMainForm::ManTaskChange);
@@ -78,26 +70,23 @@ void TMainForm::ConnectSelection()
     connect(TimeSave, &QPushButton::clicked, this, &TMainForm::TimeSaveClick);
     connect(EditTasksButton, &QPushButton::clicked, this, &TMainForm::EditTasksButtonClick);
     connect(TimeZoneItems, &QButtonGroup::idClicked, this, &TMainForm::TimeZoneClick);
-    connect(SelectionControl, &QTabWidget::currentChanged, this,
-            &TMainForm::SelectionControlChange);
+    connect(SelectionControl, &QTabWidget::currentChanged, this, &TMainForm::SelectionControlChange);
     connect(SegmentsGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TMainForm::SegmentsGridSelectionChanged);
     SegmentsGrid->viewport()->installEventFilter(this);
 }
 
-std::pair<int, int> TMainForm::SelectedRows() const
-{
+std::pair<int, int> TMainForm::SelectedRows() const {
     const QModelIndexList rows = SegmentsGrid->selectionModel()->selectedRows();
     if (rows.isEmpty()) return {0, 0};
-    const auto [low, high] = std::minmax_element(
-        rows.begin(), rows.end(),
-        [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    const auto [low, high] =
+        std::minmax_element(rows.begin(), rows.end(),
+                            [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     // Table row 0 is the driver's row 1: the header is the table's own.
     return {low->row() + 1, high->row() + 1};
 }
 
-void TMainForm::SelectTableRows(int top, int bottom)
-{
+void TMainForm::SelectTableRows(int top, int bottom) {
     const int last = SegmentsGrid->rowCount() - 1;
     const int first = std::clamp(top - 1, 0, std::max(last, 0));
     const int end = std::clamp(bottom - 1, first, std::max(last, 0));
@@ -114,19 +103,17 @@ void TMainForm::SelectTableRows(int top, int bottom)
     selectingRows_ = false;
 }
 
-void TMainForm::UpdateManualSelection()
-{
+void TMainForm::UpdateManualSelection() {
     Preview->Refresh();
     const auto [top, bottom] = SelectedRows();
-    if (!selection_.UpdateManual(driver_->log, top, bottom, Text(ManTask, tasks_),
-                                 Text(CompetNo, loggers_), driver_->showLocalTime)) {
+    if (!selection_.UpdateManual(driver_->log, top, bottom, Text(ManTask, tasks_), Text(CompetNo, loggers_),
+                                 driver_->showLocalTime)) {
         return;
     }
     ShowManualSelection();
 }
 
-void TMainForm::ShowManualSelection()
-{
+void TMainForm::ShowManualSelection() {
     const ManualSelection& man = selection_.man;
     ManFrom->setText(ToQString(man.fromText));
     ManTo->setText(ToQString(man.toText));
@@ -135,14 +122,13 @@ void TMainForm::ShowManualSelection()
     ManSave->setEnabled(man.saveEnabled);
 }
 
-void TMainForm::UpdateTaskSelection()
-{
+void TMainForm::UpdateTaskSelection() {
     Preview->Refresh();
     // The task window follows the table only while the button offers Force:
     // not during a new logger's download, nor after a cancelled one.
     const bool complete = driver_->buttonOffer == ButtonOffer::Force;
-    const auto update = selection_.UpdateTask(driver_->log, Text(WindowTask, tasks_),
-                                              Text(CompetNo, loggers_), complete);
+    const auto update =
+        selection_.UpdateTask(driver_->log, Text(WindowTask, tasks_), Text(CompetNo, loggers_), complete);
     if (update == SelectionState::TaskUpdate::Unchanged) return;
     const TaskSelection& task = selection_.task;
     if (update == SelectionState::TaskUpdate::Selected) {
@@ -156,23 +142,20 @@ void TMainForm::UpdateTaskSelection()
     TimeSave->setEnabled(task.saveEnabled);
 }
 
-void TMainForm::ShowTaskWindow()
-{
+void TMainForm::ShowTaskWindow() {
     const TaskSelection& task = selection_.task;
     Date->setText(ToQString(task.dateText));
     TimeFrom->setText(ToQString(task.fromText));
     TimeTo->setText(ToQString(task.toText));
 }
 
-void TMainForm::WindowTaskChange()
-{
+void TMainForm::WindowTaskChange() {
     selection_.SetTaskWindow(tasks_, Text(WindowTask, tasks_), driver_->showLocalTime);
     ShowTaskWindow();
     UpdateTaskSelection();
 }
 
-void TMainForm::FillTaskNumbers(const QStringList& taskColumn)
-{
+void TMainForm::FillTaskNumbers(const QStringList& taskColumn) {
     const QString chosen = WindowTask->currentText();
     std::vector<std::string> items;
     items.reserve(static_cast<std::size_t>(taskColumn.size()));
@@ -187,8 +170,7 @@ void TMainForm::FillTaskNumbers(const QStringList& taskColumn)
     WindowTaskChange();
 }
 
-void TMainForm::SelectionControlChange()
-{
+void TMainForm::SelectionControlChange() {
     QWidget* page = SelectionControl->currentWidget();
     if (page == TabMan) {
         if (page != lastSelectionPage_) {
@@ -200,9 +182,8 @@ void TMainForm::SelectionControlChange()
     } else if (page == TabTask) {
         if (page != lastSelectionPage_) {
             lastSelectionPage_ = page;
-            SetComboText(WindowTask, Shown(PickTask(ComboItems(WindowTask, tasks_),
-                                                    Text(ManTask, tasks_)),
-                                           tasks_));
+            SetComboText(WindowTask,
+                         Shown(PickTask(ComboItems(WindowTask, tasks_), Text(ManTask, tasks_)), tasks_));
             // Until a task window selects rows, the page holds the rows it found.
             heldRows_ = SelectedRows();
         }
@@ -212,8 +193,7 @@ void TMainForm::SelectionControlChange()
     }
 }
 
-void TMainForm::SegmentsGridSelectionChanged()
-{
+void TMainForm::SegmentsGridSelectionChanged() {
     if (selectingRows_) return;
     // The table reports its selection after it moved: the manual page takes
     // it at once, the task page puts its own rows back.
@@ -234,8 +214,7 @@ void TMainForm::SegmentsGridMouseUp() { UpdateManualSelection(); }
 
 void TMainForm::ManTaskChange() { UpdateManualSelection(); }
 
-void TMainForm::ShowSaveResult(const SaveResult& result)
-{
+void TMainForm::ShowSaveResult(const SaveResult& result) {
     driver_->statusText = result.statusText;
     // A cancelled download can be saved, but never passes for a whole track.
     if (result.ok && !driver_->log.trackComplete) driver_->statusText += " (incomplete track)";
@@ -243,23 +222,19 @@ void TMainForm::ShowSaveResult(const SaveResult& result)
     if (!result.ok) prompts_.Beep();
 }
 
-void TMainForm::ManSaveClick()
-{
-    ShowSaveResult(selection_.SaveManual(driver_->log, Text(ManTask, tasks_),
-                                         Text(CompetNo, loggers_), Text(PilotNames, loggers_),
-                                         clock_->Now()));
+void TMainForm::ManSaveClick() {
+    ShowSaveResult(selection_.SaveManual(driver_->log, Text(ManTask, tasks_), Text(CompetNo, loggers_),
+                                         Text(PilotNames, loggers_), clock_->Now()));
 }
 
-SaveResult TMainForm::SaveTaskPage()
-{
+SaveResult TMainForm::SaveTaskPage() {
     return selection_.SaveTask(driver_->log, Text(WindowTask, tasks_), Text(CompetNo, loggers_),
                                Text(PilotNames, loggers_), clock_->Now());
 }
 
 void TMainForm::TimeSaveClick() { ShowSaveResult(SaveTaskPage()); }
 
-std::string TMainForm::AutoSaveBlock() const
-{
+std::string TMainForm::AutoSaveBlock() const {
     const TMlrLogData& log = driver_->log;
     // The driver's status already says why an empty track or a copy that
     // could not be written needs the operator.
@@ -267,8 +242,7 @@ std::string TMainForm::AutoSaveBlock() const
     constexpr std::string_view prefix = " Not saved automatically: ";
     if (!loggers_.FindCompetitorId(log.serialNumber)) {
         return std::string(prefix) + "logger " +
-               DecodeText(log.serialNumber, DetectEncoding(log.serialNumber)).toStdString() +
-               " not listed";
+               DecodeText(log.serialNumber, DetectEncoding(log.serialNumber)).toStdString() + " not listed";
     }
     if (!CompetitorIdValid(ReadNumber(Text(CompetNo, loggers_)))) {
         return std::string(prefix) + "no valid competitor id";
@@ -280,8 +254,7 @@ std::string TMainForm::AutoSaveBlock() const
     return {};
 }
 
-void TMainForm::SaveCompletedDownload()
-{
+void TMainForm::SaveCompletedDownload() {
     const DownloadDriver& driver = *driver_;
     if (driver.completedDownloads == autoSaveSeen_) return;
     autoSaveSeen_ = driver.completedDownloads;
@@ -306,8 +279,7 @@ void TMainForm::SaveCompletedDownload()
     ShowSaveResult(result);
 }
 
-void TMainForm::TimeZoneClick()
-{
+void TMainForm::TimeZoneClick() {
     const bool local = TimeZoneItems->checkedId() == 1;
     if (local == driver_->showLocalTime) return;
     driver_->showLocalTime = local;
@@ -320,8 +292,8 @@ void TMainForm::TimeZoneClick()
     for (int row = 0; row < static_cast<int>(times.size()); ++row) {
         for (int column = 1; column <= 2; ++column) {
             if (QTableWidgetItem* item = SegmentsGrid->item(row, column)) {
-                item->setText(ToQString(times[static_cast<std::size_t>(row)]
-                                             [static_cast<std::size_t>(column - 1)]));
+                item->setText(
+                    ToQString(times[static_cast<std::size_t>(row)][static_cast<std::size_t>(column - 1)]));
             }
         }
     }

@@ -13,14 +13,13 @@
 
 namespace quorvel {
 
-CommandLine ReadCommandLine(const QStringList& arguments)
-{
+CommandLine ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "The operator's window: downloads each GPS logger plugged into the port and\n"
-        "saves ranges of its track as IGC files in the data folder.\n"
-        "Without arguments it asks for the data folder; any other first argument\n"
-        "skips the question and uses the current directory."));
+    parser.setApplicationDescription(
+        QStringLiteral("The operator's window: downloads each GPS logger plugged into the port and\n"
+                       "saves ranges of its track as IGC files in the data folder.\n"
+                       "Without arguments it asks for the data folder; any other first argument\n"
+                       "skips the question and uses the current directory."));
     // A single-dash word is one option, so "-xh" is not read as -x -h.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption port(
@@ -62,8 +61,7 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     return line;
 }
 
-StartOptions ParseCommandLine(const QStringList& arguments)
-{
+StartOptions ParseCommandLine(const QStringList& arguments) {
     const CommandLine line = ReadCommandLine(arguments);
     StartOptions options;
     options.askFolder = line.askFolder;
@@ -72,8 +70,7 @@ StartOptions ParseCommandLine(const QStringList& arguments)
     return options;
 }
 
-QString DefaultPortName()
-{
+QString DefaultPortName() {
 #ifdef Q_OS_WIN
     return QStringLiteral("COM3");
 #else
@@ -83,8 +80,7 @@ QString DefaultPortName()
 #endif
 }
 
-std::string FormatUtcOffset(long secondsEast)
-{
+std::string FormatUtcOffset(long secondsEast) {
     const long a = secondsEast < 0 ? -secondsEast : secondsEast;
     std::string text = secondsEast < 0 ? "-" : "+";
     text += std::to_string(a / 3600) + "h";
@@ -92,8 +88,7 @@ std::string FormatUtcOffset(long secondsEast)
     return text;
 }
 
-std::string LocalOffsetText(std::time_t now)
-{
+std::string LocalOffsetText(std::time_t now) {
     // The offset in force today, not the zone's standard offset adjusted
     // by whether it ever observes summer time.
     std::tm local{};
@@ -101,8 +96,7 @@ std::string LocalOffsetText(std::time_t now)
     return FormatUtcOffset(local.tm_gmtoff);
 }
 
-bool ListFileUsable(const char* fileName)
-{
+bool ListFileUsable(const char* fileName) {
     std::error_code error;
     if (std::filesystem::exists(fileName, error)) return true;
     // Append mode: should the file appear meanwhile, nothing of it is lost.
@@ -111,8 +105,7 @@ bool ListFileUsable(const char* fileName)
     return std::fclose(file) == 0;
 }
 
-void ChooseDataFolder(Prompts& prompts)
-{
+void ChooseDataFolder(Prompts& prompts) {
     QString instruction = QString::fromLatin1(folderInstruction);
     QString chosen;  // none before the first pass
     for (;;) {

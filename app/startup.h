@@ -10,10 +10,8 @@ namespace quorvel {
 class Prompts;
 
 inline constexpr const char* appTitle = "Quorvel";
-inline constexpr const char* folderInstruction =
-    "Please, select a directory to store downloaded tracks";
-inline constexpr const char* folderRefused =
-    "Sorry, you can't use that directroy. Select a different one";
+inline constexpr const char* folderInstruction = "Please, select a directory to store downloaded tracks";
+inline constexpr const char* folderRefused = "Sorry, you can't use that directroy. Select a different one";
 
 struct StartOptions {
     // A first argument, whatever it says, means "the current directory is

@@ -27,8 +27,7 @@ const QColor labelColour(80, 80, 80);
 const QColor eventColour(0, 0, 0);
 const QColor hoverColour(90, 90, 90);
 
-QColor Blend(preview::Rgb colour, double share)
-{
+QColor Blend(preview::Rgb colour, double share) {
     const auto mix = [share](int c) { return static_cast<int>(c * share + 255 * (1 - share) + 0.5); };
     return {mix(colour.r), mix(colour.g), mix(colour.b)};
 }
@@ -38,8 +37,7 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 TrackPreview::TrackPreview(std::function<PreviewSource()> source, QWidget* parent)
-    : QWidget(parent), source_(std::move(source))
-{
+    : QWidget(parent), source_(std::move(source)) {
     setObjectName(QStringLiteral("TrackPreview"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -54,16 +52,14 @@ QColor TrackPreview::StrongColour(int number) { return Blend(preview::SegmentCol
 QColor TrackPreview::FaintColour(int number) { return Blend(preview::SegmentColour(number), 0.45); }
 QColor TrackPreview::WindowShade() { return {255, 238, 170}; }
 
-void TrackPreview::Refresh()
-{
+void TrackPreview::Refresh() {
     if (refresh_.isActive()) return;
     const qint64 interval = previewRefreshInterval.count();
     const qint64 waited = sinceDrawn_.isValid() ? sinceDrawn_.elapsed() : interval;
     refresh_.start(static_cast<int>(std::max<qint64>(0, interval - waited)));
 }
 
-void TrackPreview::Reset()
-{
+void TrackPreview::Reset() {
     // Nothing drawn from the old log may be hit or hovered meanwhile.
     segments_.clear();
     strong_.clear();
@@ -72,14 +68,12 @@ void TrackPreview::Reset()
     Refresh();
 }
 
-const QImage& TrackPreview::Picture()
-{
+const QImage& TrackPreview::Picture() {
     Bring();
     return picture_;
 }
 
-void TrackPreview::Bring()
-{
+void TrackPreview::Bring() {
     stale_ = false;
     sinceDrawn_.start();
     static const TMlrLogData noLog;
@@ -87,22 +81,21 @@ void TrackPreview::Bring()
     const TMlrLogData& log = source.log != nullptr ? *source.log : noLog;
     const std::size_t points = log.trackPoints.size();
     const qreal ratio = devicePixelRatioF();
-    const Look look{size(), source.saved, source.taskWindow, source.local, source.growing,
-                    log.wayPoints.size()};
+    const Look look{size(),       source.saved,   source.taskWindow,
+                    source.local, source.growing, log.wayPoints.size()};
 
     std::vector<preview::SegmentSpan> segments = preview::SegmentSpans(log);
     std::vector<bool> strong;
     strong.reserve(segments.size());
     for (const preview::SegmentSpan& s : segments) strong.push_back(preview::Strong(s, source.saved));
 
-    bool whole = redrawWhole_ || look != look_ || points < drawnPoints_ ||
-                 picture_.size() != size() * ratio;
+    bool whole = redrawWhole_ || look != look_ || points < drawnPoints_ || picture_.size() != size() * ratio;
     // A segment already drawn keeps its look only while its strength stays.
     for (std::size_t i = 0; !whole && i < strong_.size() && i < strong.size(); ++i) {
         whole = strong_[i] != strong[i];
     }
-    const preview::Extent extent = whole ? preview::Measure(log.trackPoints)
-                                         : preview::Measure(log.trackPoints, drawnPoints_, extent_);
+    const preview::Extent extent =
+        whole ? preview::Measure(log.trackPoints) : preview::Measure(log.trackPoints, drawnPoints_, extent_);
     if (!whole && !(map_.Holds(extent) && baro_.Holds(extent))) whole = true;
 
     segments_ = std::move(segments);
@@ -120,14 +113,13 @@ void TrackPreview::Bring()
     redrawWhole_ = false;
 }
 
-void TrackPreview::PlaceViews()
-{
+void TrackPreview::PlaceViews() {
     const QRect area = rect().adjusted(margin, margin, -margin, -margin);
     if (area.width() >= area.height() * 3 / 2) {
         const int side = std::min(area.height(), area.width() * 2 / 5);
         mapRect_ = QRect(area.left(), area.top(), side, area.height());
-        baroRect_ = QRect(mapRect_.right() + 1 + margin, area.top(),
-                          area.right() - mapRect_.right() - margin, area.height());
+        baroRect_ = QRect(mapRect_.right() + 1 + margin, area.top(), area.right() - mapRect_.right() - margin,
+                          area.height());
     } else {
         const int high = area.height() * 11 / 20;
         mapRect_ = QRect(area.left(), area.top(), area.width(), high);
@@ -136,8 +128,7 @@ void TrackPreview::PlaceViews()
     }
 }
 
-void TrackPreview::DrawWhole(const PreviewSource& source)
-{
+void TrackPreview::DrawWhole(const PreviewSource& source) {
     static const TMlrLogData noLog;
     const TMlrLogData& log = source.log != nullptr ? *source.log : noLog;
     const qreal ratio = devicePixelRatioF();
@@ -161,10 +152,8 @@ void TrackPreview::DrawWhole(const PreviewSource& source)
     DrawLabels(painter, source);
 }
 
-void TrackPreview::DrawFrames(QPainter& painter, const PreviewSource& source)
-{
-    const QRect plot(baro_.Left(), baro_.Top(), baro_.Right() - baro_.Left(),
-                     baro_.Bottom() - baro_.Top());
+void TrackPreview::DrawFrames(QPainter& painter, const PreviewSource& source) {
+    const QRect plot(baro_.Left(), baro_.Top(), baro_.Right() - baro_.Left(), baro_.Bottom() - baro_.Top());
     painter.setPen(plotBorder);
     painter.setBrush(plotBackground);
     painter.drawRect(mapRect_.adjusted(0, 0, -1, -1));
@@ -172,14 +161,13 @@ void TrackPreview::DrawFrames(QPainter& painter, const PreviewSource& source)
     if (!source.taskWindow.Empty() && extent_.empty == false) {
         const int from = static_cast<int>(std::max<double>(baro_.X(source.taskWindow.from), plot.left()));
         const int to = static_cast<int>(std::min<double>(baro_.X(source.taskWindow.to), plot.right()));
-        if (to >= from) painter.fillRect(QRect(from, plot.top(), to - from + 1, plot.height()), WindowShade());
+        if (to >= from)
+            painter.fillRect(QRect(from, plot.top(), to - from + 1, plot.height()), WindowShade());
     }
 }
 
-void TrackPreview::DrawTrack(QPainter& painter, const TMlrLogData& log, std::size_t from)
-{
-    const QRect plot(baro_.Left(), baro_.Top(), baro_.Right() - baro_.Left(),
-                     baro_.Bottom() - baro_.Top());
+void TrackPreview::DrawTrack(QPainter& painter, const TMlrLogData& log, std::size_t from) {
+    const QRect plot(baro_.Left(), baro_.Top(), baro_.Right() - baro_.Left(), baro_.Bottom() - baro_.Top());
     std::vector<QPointF> line;
     std::vector<QLineF> strokes;
     // Faint first, so that where segments cross the selected ones stay on top.
@@ -220,8 +208,7 @@ void TrackPreview::DrawTrack(QPainter& painter, const TMlrLogData& log, std::siz
     }
 }
 
-void TrackPreview::DrawEvents(QPainter& painter, const TMlrLogData& log)
-{
+void TrackPreview::DrawEvents(QPainter& painter, const TMlrLogData& log) {
     if (extent_.empty) return;
     painter.save();
     painter.setPen(eventColour);
@@ -234,8 +221,8 @@ void TrackPreview::DrawEvents(QPainter& painter, const TMlrLogData& log)
                                    at + QPointF(-4, 0)};
         painter.drawPolygon(diamond, 4);
     }
-    painter.setClipRect(QRect(baro_.Left(), baro_.Top(), baro_.Right() - baro_.Left(),
-                              baro_.Bottom() - baro_.Top()));
+    painter.setClipRect(
+        QRect(baro_.Left(), baro_.Top(), baro_.Right() - baro_.Left(), baro_.Bottom() - baro_.Top()));
     painter.setBrush(eventColour);
     for (const MlrWayPoint& e : log.wayPoints) {
         const double x = baro_.X(e.time);
@@ -247,8 +234,7 @@ void TrackPreview::DrawEvents(QPainter& painter, const TMlrLogData& log)
     painter.restore();
 }
 
-void TrackPreview::DrawLabels(QPainter& painter, const PreviewSource& source)
-{
+void TrackPreview::DrawLabels(QPainter& painter, const PreviewSource& source) {
     const QFontMetrics metrics(font());
     painter.setPen(labelColour);
     if (extent_.empty) {
@@ -279,8 +265,7 @@ void TrackPreview::DrawLabels(QPainter& painter, const PreviewSource& source)
     painter.drawText(times, Qt::AlignRight | Qt::AlignTop, Text(FormatClock(baro_.To(), source.local)));
 }
 
-void TrackPreview::paintEvent(QPaintEvent*)
-{
+void TrackPreview::paintEvent(QPaintEvent*) {
     if (stale_ || picture_.size() != size() * devicePixelRatioF()) Bring();
     QPainter painter(this);
     painter.drawImage(0, 0, picture_);
@@ -290,14 +275,12 @@ void TrackPreview::paintEvent(QPaintEvent*)
     }
 }
 
-void TrackPreview::resizeEvent(QResizeEvent* event)
-{
+void TrackPreview::resizeEvent(QResizeEvent* event) {
     stale_ = true;
     QWidget::resizeEvent(event);
 }
 
-const preview::SegmentSpan* TrackPreview::SegmentUnder(QPoint at) const
-{
+const preview::SegmentSpan* TrackPreview::SegmentUnder(QPoint at) const {
     const PreviewSource source = source_();
     if (source.log == nullptr || extent_.empty) return nullptr;
     if (at.x() >= baro_.Left() && at.x() < baro_.Right() && at.y() >= baro_.Top() &&
@@ -313,8 +296,7 @@ const preview::SegmentSpan* TrackPreview::SegmentUnder(QPoint at) const
     return nullptr;
 }
 
-void TrackPreview::mouseMoveEvent(QMouseEvent* event)
-{
+void TrackPreview::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     const PreviewSource source = source_();
     const int oldHover = hoverX_;
@@ -332,8 +314,8 @@ void TrackPreview::mouseMoveEvent(QMouseEvent* event)
         } else if (mapRect_.contains(at)) {
             const QPoint local = at - mapRect_.topLeft();
             if (const auto e = preview::EventNearOnMap(
-                    log.wayPoints, map_,
-                    {static_cast<double>(local.x()), static_cast<double>(local.y())}, hitRadius)) {
+                    log.wayPoints, map_, {static_cast<double>(local.x()), static_cast<double>(local.y())},
+                    hitRadius)) {
                 text = QStringLiteral("event ") + Text(log.wayPoints[*e].name);
             }
         }
@@ -346,16 +328,14 @@ void TrackPreview::mouseMoveEvent(QMouseEvent* event)
     if (hoverX_ != oldHover) update();
 }
 
-void TrackPreview::mousePressEvent(QMouseEvent* event)
-{
+void TrackPreview::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     if (const preview::SegmentSpan* s = SegmentUnder(event->position().toPoint())) {
         emit SegmentClicked(s->number);
     }
 }
 
-void TrackPreview::leaveEvent(QEvent* event)
-{
+void TrackPreview::leaveEvent(QEvent* event) {
     if (hoverX_ >= 0) {
         hoverX_ = -1;
         update();

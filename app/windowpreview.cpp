@@ -8,8 +8,7 @@
 
 namespace quorvel {
 
-PreviewSource TMainForm::PreviewState() const
-{
+PreviewSource TMainForm::PreviewState() const {
     PreviewSource source;
     if (!driver_) return source;
     source.log = &driver_->log;
@@ -27,8 +26,7 @@ PreviewSource TMainForm::PreviewState() const
     return source;
 }
 
-void TMainForm::PreviewSegmentClicked(int number)
-{
+void TMainForm::PreviewSegmentClicked(int number) {
     // On the task page the task window holds the table's rows.
     if (SelectionControl->currentWidget() != TabMan) return;
     SelectTableRows(number, number);

@@ -59,8 +59,8 @@ Competitor ChooseCompetitor(const SaveRequest& request, const std::optional<std:
 }
 
 CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, TMlrLogData& log,
-                       const TaskList& tasks, const Competitor& competitor, bool local,
-                       CalTime now, const std::filesystem::path& folder) {
+                       const TaskList& tasks, const Competitor& competitor, bool local, CalTime now,
+                       const std::filesystem::path& folder) {
     CliSaveOutcome out;
     SaveResult saved;
     const std::string rows =
@@ -74,8 +74,8 @@ CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, TM
             out.error = rows + ": the segment table has " + std::to_string(n) + " rows";
             return out;
         }
-        if (!selection.UpdateManual(log, request.firstRow, request.lastRow, request.task,
-                                    competitor.id, local)) {
+        if (!selection.UpdateManual(log, request.firstRow, request.lastRow, request.task, competitor.id,
+                                    local)) {
             out.error = rows + ": no closed segment";
             return out;
         }
@@ -96,16 +96,15 @@ CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, TM
             return out;
         }
         if (!selection.task.saveEnabled) {
-            const std::string window = "task " + Quoted(request.task) + " window " +
-                                       selection.task.dateText + " " + selection.task.fromText +
-                                       "-" + selection.task.toText;
+            const std::string window = "task " + Quoted(request.task) + " window " + selection.task.dateText +
+                                       " " + selection.task.fromText + "-" + selection.task.toText;
             if (selection.task.range.Empty())
                 out.error = window + " selects no segment";
             else
-                out.error = window + ": " +
-                            DescribeSaveBlock(CheckSave(selection.task.range.points, request.task,
-                                                        competitor.id),
-                                              request.task, competitor.id);
+                out.error =
+                    window + ": " +
+                    DescribeSaveBlock(CheckSave(selection.task.range.points, request.task, competitor.id),
+                                      request.task, competitor.id);
             return out;
         }
         saved = selection.SaveTask(log, request.task, competitor.id, competitor.names, now, folder);

@@ -50,7 +50,7 @@ Competitor ChooseCompetitor(const SaveRequest& request, const std::optional<std:
 
 // Selects as the request says on the completed log and saves into folder.
 CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, TMlrLogData& log,
-                       const TaskList& tasks, const Competitor& competitor, bool local,
-                       CalTime now, const std::filesystem::path& folder = ".");
+                       const TaskList& tasks, const Competitor& competitor, bool local, CalTime now,
+                       const std::filesystem::path& folder = ".");
 
 }  // namespace quorvel

@@ -24,8 +24,8 @@
 #include "cli/cli_save.h"
 #include "cli/cli_view.h"
 #include "download/driver.h"
-#include "flightlog/filenames.h"
 #include "fileio/fileio.h"
+#include "flightlog/filenames.h"
 #include "lists/lists.h"
 #include "platform/qttimers.h"
 #include "platform/seriallink.h"
@@ -265,8 +265,8 @@ public:
         port_.SetLostHandler([this](const QString& reason) {
             if (Ended()) return;
             view_.EndProgress();
-            Say(stderr, label_, " Can't open selected port: " + name_ + ": " +
-                                    reason.toLocal8Bit().toStdString());
+            Say(stderr, label_,
+                " Can't open selected port: " + name_ + ": " + reason.toLocal8Bit().toStdString());
             if (driver_.TransferActive()) KeepIncomplete("the port went away");
             Finish(exitPort);
         });
@@ -286,7 +286,8 @@ public:
             QObject::connect(&deadline_, &QTimer::timeout, [this] {
                 if (Ended() || reported_ != 0) return;
                 view_.EndProgress();
-                Say(stderr, label_, "No download completed in " + std::to_string(desk_.opt.timeoutSeconds) + " s");
+                Say(stderr, label_,
+                    "No download completed in " + std::to_string(desk_.opt.timeoutSeconds) + " s");
                 if (driver_.TransferActive()) KeepIncomplete("the time limit was reached");
                 Finish(exitTimeout);
             });
@@ -354,9 +355,10 @@ private:
     // is partial, and says so on stderr; never the complete copy's name.
     void KeepIncomplete(const std::string& why) {
         quorvel::TMlrLogData& log = driver_.log;
-        Say(stderr, label_, "Download incomplete for logger " + log.serialNumber + ": " + why + " after " +
-                                std::to_string(log.wayPoints.size()) + " pilot events and " +
-                                std::to_string(log.trackPoints.size()) + " track points");
+        Say(stderr, label_,
+            "Download incomplete for logger " + log.serialNumber + ": " + why + " after " +
+                std::to_string(log.wayPoints.size()) + " pilot events and " +
+                std::to_string(log.trackPoints.size()) + " track points");
         if (log.trackPoints.empty()) return;
         const quorvel::CalTime now = desk_.clock.Now();
         const std::string name = quorvel::PartialCopyFileName(log.serialNumber, now).value_or("");

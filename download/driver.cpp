@@ -41,8 +41,7 @@ void AppendFixed(std::string& out, double value, int decimals) {
     // Room for any double in fixed notation; positions and altitudes are
     // small, but the buffer must never be the reason a line comes out short.
     char text[400];
-    const auto result =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
     out.append(text, result.ptr);
 }
 
@@ -195,7 +194,8 @@ void DownloadDriver::ActDone() {
         // The track is still here to be saved by hand, but the operator must
         // know that its copy is not on disk.
         const std::optional<std::string> name = DownloadCopyFileName(log.serialNumber, now);
-        statusText += ". " + WithCause(name.value_or("The download copy") + " couldn't be saved", log.saveError);
+        statusText +=
+            ". " + WithCause(name.value_or("The download copy") + " couldn't be saved", log.saveError);
     } else if (errors == 0) {
         statusText += ". You may save track...";
     }
@@ -243,9 +243,8 @@ void DownloadDriver::ShowState() {
 }
 
 std::string DownloadDriver::StallText() const {
-    return " No data for " + std::to_string(SilentSeconds()) + " s (" +
-           std::to_string(log.wayPoints.size()) + " events, " + std::to_string(log.trackPoints.size()) +
-           " points). Cancel?";
+    return " No data for " + std::to_string(SilentSeconds()) + " s (" + std::to_string(log.wayPoints.size()) +
+           " events, " + std::to_string(log.trackPoints.size()) + " points). Cancel?";
 }
 
 void DownloadDriver::ResetDownload() {
@@ -290,8 +289,8 @@ void DownloadDriver::CancelByOperator() {
     // the closed ones. The operator decides when to fetch the whole track.
     if (dlState == stTRK) log.CloseTrack();
     interruption = Interruption::Cancelled;
-    statusText = " Cancelled at " + std::to_string(log.trackPoints.size()) +
-                 " points. Force download gets all";
+    statusText =
+        " Cancelled at " + std::to_string(log.trackPoints.size()) + " points. Force download gets all";
 }
 
 void DownloadDriver::SendCommand(std::string_view sentence, std::string_view line) {

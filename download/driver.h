@@ -26,8 +26,7 @@ inline constexpr std::chrono::seconds stallNotice{10};
 
 class DownloadDriver {
 public:
-    DownloadDriver(Port& port, Timers& timers, Clock& clock, DriverView& view,
-                   const LoggerList& loggers);
+    DownloadDriver(Port& port, Timers& timers, Clock& clock, DriverView& view, const LoggerList& loggers);
 
     // Received bytes, in order (the port's ready-read).
     void ComPortRxChar(std::span<const std::uint8_t> bytes);

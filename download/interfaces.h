@@ -13,8 +13,8 @@
 
 namespace quorvel {
 
-inline constexpr int slowBaud = 4800;    // sentences and every command
-inline constexpr int fastBaud = 38400;   // the logger's binary packets
+inline constexpr int slowBaud = 4800;   // sentences and every command
+inline constexpr int fastBaud = 38400;  // the logger's binary packets
 
 class Port {
 public:
@@ -56,8 +56,8 @@ using SegmentRow = std::array<std::string, 7>;
 class DriverView {
 public:
     virtual ~DriverView() = default;
-    virtual void AppendLine(std::string_view line) = 0;      // serial dialogue
-    virtual void ShowInfo(std::string_view text) = 0;        // status line
+    virtual void AppendLine(std::string_view line) = 0;  // serial dialogue
+    virtual void ShowInfo(std::string_view text) = 0;    // status line
     virtual void ShowDownloadButton(ButtonOffer offer) = 0;
     // Segment table: rowCount includes the header row 0.
     virtual void SetSegmentRowCount(int rowCount) = 0;

@@ -12,8 +12,7 @@
 
 namespace quorvel {
 
-void ListGrid::keyPressEvent(QKeyEvent* event)
-{
+void ListGrid::keyPressEvent(QKeyEvent* event) {
     if (keyDown && keyDown(event)) {
         event->accept();
         return;
@@ -25,8 +24,7 @@ namespace {
 
 // The column widths were chosen for a narrow dialog font; with a wider one
 // the headers would be cut off, so their font shrinks until each fits.
-void FitHeaderFont(QHeaderView& header, const ListGridLayout& layout)
-{
+void FitHeaderFont(QHeaderView& header, const ListGridLayout& layout) {
     const int margins = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header) + 2;
     QFont font = header.font();
     const qreal largest = font.pointSizeF();
@@ -48,27 +46,21 @@ void FitHeaderFont(QHeaderView& header, const ListGridLayout& layout)
 
 }  // namespace
 
-GuardedCursor::GuardedCursor(QAbstractItemModel* model, QObject* parent,
-                             std::function<bool(bool)> held)
-    : QItemSelectionModel(model, parent), held_(std::move(held))
-{
-}
+GuardedCursor::GuardedCursor(QAbstractItemModel* model, QObject* parent, std::function<bool(bool)> held)
+    : QItemSelectionModel(model, parent), held_(std::move(held)) {}
 
-void GuardedCursor::setCurrentIndex(const QModelIndex& index, SelectionFlags command)
-{
+void GuardedCursor::setCurrentIndex(const QModelIndex& index, SelectionFlags command) {
     if (index != currentIndex() && held_ && held_(true)) return;
     QItemSelectionModel::setCurrentIndex(index, command);
 }
 
-void GuardedCursor::select(const QItemSelection& selection, SelectionFlags command)
-{
+void GuardedCursor::select(const QItemSelection& selection, SelectionFlags command) {
     // A click elsewhere would highlight the cell the cursor could not reach.
     if (!selection.contains(currentIndex()) && held_ && held_(false)) return;
     QItemSelectionModel::select(selection, command);
 }
 
-bool BlankAfterTrim(const std::string& text) noexcept
-{
+bool BlankAfterTrim(const std::string& text) noexcept {
     for (const char c : text) {
         if (static_cast<unsigned char>(c) > ' ') return false;
     }
@@ -77,8 +69,7 @@ bool BlankAfterTrim(const std::string& text) noexcept
 
 TListEditorDlg::TListEditorDlg(std::unique_ptr<ListRowsAccess> rows, const ListGridLayout& layout,
                                std::filesystem::path folder, ListPrompts* prompts, QWidget* parent)
-    : TOKBottomDlg(parent), folder_(std::move(folder))
-{
+    : TOKBottomDlg(parent), folder_(std::move(folder)) {
     if (prompts == nullptr) ownPrompts_ = std::make_unique<QtListPrompts>(this);
     prompts_ = prompts != nullptr ? prompts : ownPrompts_.get();
 
@@ -133,8 +124,7 @@ TListEditorDlg::TListEditorDlg(std::unique_ptr<ListRowsAccess> rows, const ListG
     grid_->setCurrentIndex(model_->index(0, 0));
 }
 
-TListEditorDlg::~TListEditorDlg()
-{
+TListEditorDlg::~TListEditorDlg() {
     // The grid and its open cell editor go while the dialog is still whole:
     // the focus moves on the way out, and the editor's checks ask the dialog
     // for the list's encoding and keys.
@@ -143,16 +133,14 @@ TListEditorDlg::~TListEditorDlg()
     grid_ = nullptr;
 }
 
-QLineEdit* TListEditorDlg::HeldEditor() const
-{
+QLineEdit* TListEditorDlg::HeldEditor() const {
     const QModelIndex current = grid_->currentIndex();
     auto* editor = qobject_cast<QLineEdit*>(grid_->indexWidget(current));
     if (editor == nullptr || !delegate_->HoldsIncompleteEntry(*editor, current.column())) return nullptr;
     return editor;
 }
 
-bool TListEditorDlg::RefuseLeaving()
-{
+bool TListEditorDlg::RefuseLeaving() {
     QLineEdit* editor = HeldEditor();
     if (editor == nullptr) return false;
     if (!complaintDue_) {
@@ -165,16 +153,14 @@ bool TListEditorDlg::RefuseLeaving()
     return true;
 }
 
-void TListEditorDlg::Complain(int column)
-{
+void TListEditorDlg::Complain(int column) {
     complaintDue_ = false;
     Prompts().Error(delegate_->IncompleteText(column));
     // Back to the entry that wants finishing.
     if (QLineEdit* editor = HeldEditor()) editor->setFocus(Qt::OtherFocusReason);
 }
 
-void TListEditorDlg::closeEvent(QCloseEvent* event)
-{
+void TListEditorDlg::closeEvent(QCloseEvent* event) {
     if (RefuseLeaving()) {
         event->ignore();
         return;
@@ -182,8 +168,7 @@ void TListEditorDlg::closeEvent(QCloseEvent* event)
     TOKBottomDlg::closeEvent(event);
 }
 
-void TListEditorDlg::OKBtnClick()
-{
+void TListEditorDlg::OKBtnClick() {
     // A half typed entry is not saved, nor left behind in the list.
     if (RefuseLeaving()) return;
     SaveList();
@@ -192,8 +177,7 @@ void TListEditorDlg::OKBtnClick()
     hide();
 }
 
-void TListEditorDlg::CancelBtnClick()
-{
+void TListEditorDlg::CancelBtnClick() {
     if (modified_) {
         if (!Prompts().Confirm(QStringLiteral("Discard changes?"))) return;
         LoadList();
@@ -206,8 +190,7 @@ void TListEditorDlg::HelpBtnClick() { Prompts().Information(windowTitle(), HelpT
 
 void TListEditorDlg::FormShow() { modified_ = false; }
 
-void TListEditorDlg::showEvent(QShowEvent* event)
-{
+void TListEditorDlg::showEvent(QShowEvent* event) {
     TOKBottomDlg::showEvent(event);
     // A window coming back from being minimised is not the editor opened.
     if (event->spontaneous()) return;
@@ -221,8 +204,7 @@ void TListEditorDlg::showEvent(QShowEvent* event)
     grid_->edit(current);
 }
 
-void TListEditorDlg::GridSetEditText(int column, int row, const QString& text)
-{
+void TListEditorDlg::GridSetEditText(int column, int row, const QString& text) {
     if (column != editColumn_ || row != editRow_) {
         editColumn_ = column;
         editRow_ = row;
@@ -232,8 +214,7 @@ void TListEditorDlg::GridSetEditText(int column, int row, const QString& text)
     editText_ = text;
 }
 
-bool TListEditorDlg::GridKeyDown(QKeyEvent* event)
-{
+bool TListEditorDlg::GridKeyDown(QKeyEvent* event) {
     const int key = event->key();
     if (key != Qt::Key_Down && key != Qt::Key_Up) return false;
     const QModelIndex current = grid_->currentIndex();
@@ -256,8 +237,7 @@ bool TListEditorDlg::GridKeyDown(QKeyEvent* event)
     return true;
 }
 
-bool TListEditorDlg::EditorKey(QKeyEvent* event)
-{
+bool TListEditorDlg::EditorKey(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -273,8 +253,7 @@ bool TListEditorDlg::EditorKey(QKeyEvent* event)
     }
 }
 
-void TListEditorDlg::ReplaceRows(const std::function<void()>& load)
-{
+void TListEditorDlg::ReplaceRows(const std::function<void()>& load) {
     model_->Replace(load);
     // The remembered cell belonged to rows that are gone.
     editColumn_ = -1;

@@ -32,12 +32,10 @@ public:
     explicit ListRowsAccessOf(ListRows<Columns>& list) : list_(list) {}
     int RowCount() const override { return static_cast<int>(list_.rows.size()); }
     int ColumnCount() const override { return static_cast<int>(Columns); }
-    const std::string& Cell(int row, int column) const override
-    {
+    const std::string& Cell(int row, int column) const override {
         return list_.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     }
-    void SetCell(int row, int column, std::string text) override
-    {
+    void SetCell(int row, int column, std::string text) override {
         list_.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = std::move(text);
     }
     void AppendRow() override { list_.rows.emplace_back(); }
@@ -51,14 +49,12 @@ private:
 class ListTableModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
-    ListTableModel(std::unique_ptr<ListRowsAccess> rows, QStringList headers,
-                   QObject* parent = nullptr);
+    ListTableModel(std::unique_ptr<ListRowsAccess> rows, QStringList headers, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 

@@ -5,19 +5,16 @@
 
 namespace quorvel {
 
-void QtListPrompts::Error(const QString& text)
-{
+void QtListPrompts::Error(const QString& text) {
     QMessageBox::critical(parent_, QApplication::applicationDisplayName(), text);
 }
 
-bool QtListPrompts::Confirm(const QString& text)
-{
+bool QtListPrompts::Confirm(const QString& text) {
     return QMessageBox::warning(parent_, QApplication::applicationDisplayName(), text,
                                 QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
-void QtListPrompts::Information(const QString& title, const QString& text)
-{
+void QtListPrompts::Information(const QString& title, const QString& text) {
     QMessageBox::information(parent_, title, text);
 }
 

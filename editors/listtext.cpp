@@ -13,21 +13,18 @@ namespace {
 // stand for the control characters of the same value, so that every byte
 // has a character and comes back as itself.
 constexpr std::array<char16_t, 32> westernHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char16_t WesternCharacter(unsigned char byte) noexcept
-{
+char16_t WesternCharacter(unsigned char byte) noexcept {
     if (byte >= 0x80 && byte <= 0x9F) return westernHigh[byte - 0x80];
     return byte;
 }
 
 // The byte of a character in the Western code page, or -1.
-int WesternByte(char32_t character) noexcept
-{
+int WesternByte(char32_t character) noexcept {
     if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) {
         return static_cast<int>(character);
     }
@@ -37,8 +34,7 @@ int WesternByte(char32_t character) noexcept
     return -1;
 }
 
-QString DecodeEightBit(std::string_view bytes)
-{
+QString DecodeEightBit(std::string_view bytes) {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
     for (const char byte : bytes) text.append(QChar(WesternCharacter(static_cast<unsigned char>(byte))));
@@ -48,8 +44,7 @@ QString DecodeEightBit(std::string_view bytes)
 // Valid UTF-8 only. Qt reads it exactly but drops a leading byte order
 // mark, and a cell must read back as the bytes it came from: such a text is
 // read here.
-QString DecodeUtf8(std::string_view bytes)
-{
+QString DecodeUtf8(std::string_view bytes) {
     if (!bytes.starts_with("\xEF\xBB\xBF")) {
         return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
     }
@@ -74,8 +69,7 @@ QString DecodeUtf8(std::string_view bytes)
     return text;
 }
 
-void AppendUtf8(std::string& out, char32_t code)
-{
+void AppendUtf8(std::string& out, char32_t code) {
     if (code < 0x80) {
         out.push_back(static_cast<char>(code));
     } else if (code < 0x800) {
@@ -96,8 +90,7 @@ void AppendUtf8(std::string& out, char32_t code)
 // Calls each(code point, its first index, its length in UTF-16 units); a
 // surrogate without its partner is passed as itself.
 template <typename Each>
-void ForEachCodePoint(const QString& text, Each each)
-{
+void ForEachCodePoint(const QString& text, Each each) {
     for (qsizetype i = 0; i < text.size();) {
         const QChar c = text[i];
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
@@ -115,22 +108,19 @@ constexpr const char* heldEncoding = "quorvelBytesEncoding";
 
 }  // namespace
 
-QString DecodeText(std::string_view bytes, TextEncoding encoding)
-{
+QString DecodeText(std::string_view bytes, TextEncoding encoding) {
     if (encoding == TextEncoding::Utf8 && IsValidUtf8(bytes)) return DecodeUtf8(bytes);
     return DecodeEightBit(bytes);
 }
 
 QString DecodeShown(std::string_view bytes) { return DecodeText(bytes, DetectEncoding(bytes)); }
 
-bool CanEncode(char32_t character, TextEncoding encoding) noexcept
-{
+bool CanEncode(char32_t character, TextEncoding encoding) noexcept {
     if (encoding == TextEncoding::EightBit) return WesternByte(character) >= 0;
     return character <= 0x10FFFF && !(character >= 0xD800 && character <= 0xDFFF);
 }
 
-std::string EncodeText(const QString& text, TextEncoding encoding)
-{
+std::string EncodeText(const QString& text, TextEncoding encoding) {
     std::string out;
     out.reserve(static_cast<std::size_t>(text.size()));
     ForEachCodePoint(text, [&](char32_t code, qsizetype, qsizetype) {
@@ -144,8 +134,7 @@ std::string EncodeText(const QString& text, TextEncoding encoding)
     return out;
 }
 
-QString DropUnencodable(const QString& text, TextEncoding encoding)
-{
+QString DropUnencodable(const QString& text, TextEncoding encoding) {
     QString kept;
     kept.reserve(text.size());
     ForEachCodePoint(text, [&](char32_t code, qsizetype at, qsizetype length) {
@@ -155,33 +144,27 @@ QString DropUnencodable(const QString& text, TextEncoding encoding)
 }
 
 EncodableText::EncodableText(std::function<TextEncoding()> encoding, QObject* parent)
-    : QValidator(parent), encoding_(std::move(encoding))
-{
-}
+    : QValidator(parent), encoding_(std::move(encoding)) {}
 
-void KeepEncodable(QString& input, int& pos, TextEncoding encoding)
-{
+void KeepEncodable(QString& input, int& pos, TextEncoding encoding) {
     const QString kept = DropUnencodable(input, encoding);
     if (kept == input) return;
     pos = static_cast<int>(DropUnencodable(input.left(pos), encoding).size());
     input = kept;
 }
 
-QValidator::State EncodableText::validate(QString& input, int& pos) const
-{
+QValidator::State EncodableText::validate(QString& input, int& pos) const {
     KeepEncodable(input, pos, encoding_());
     return Acceptable;
 }
 
-void ShowBytes(QLineEdit& edit, std::string_view bytes, TextEncoding encoding)
-{
+void ShowBytes(QLineEdit& edit, std::string_view bytes, TextEncoding encoding) {
     edit.setProperty(heldBytes, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     edit.setProperty(heldEncoding, static_cast<int>(encoding));
     edit.setText(DecodeText(bytes, encoding));
 }
 
-std::string BytesOf(const QLineEdit& edit, TextEncoding encoding)
-{
+std::string BytesOf(const QLineEdit& edit, TextEncoding encoding) {
     const QVariant held = edit.property(heldBytes);
     if (held.isValid()) {
         const QByteArray bytes = held.toByteArray();

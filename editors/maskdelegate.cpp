@@ -18,12 +18,9 @@ constexpr const char* editedColumn = "quorvelColumn";
 }  // namespace
 
 CellTextCleaner::CellTextCleaner(QObject* parent, std::function<TextEncoding()> encoding)
-    : QValidator(parent), encoding_(std::move(encoding))
-{
-}
+    : QValidator(parent), encoding_(std::move(encoding)) {}
 
-QValidator::State CellTextCleaner::validate(QString& input, int& pos) const
-{
+QValidator::State CellTextCleaner::validate(QString& input, int& pos) const {
     const QString cleaned = Clean(input);
     if (cleaned != input) {
         // A CR LF pair became one blank: keep the cursor after the same text.
@@ -36,8 +33,7 @@ QValidator::State CellTextCleaner::validate(QString& input, int& pos) const
     return Acceptable;
 }
 
-QString CellTextCleaner::Clean(QString text)
-{
+QString CellTextCleaner::Clean(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     for (QChar& c : text) {
         if (c == u'\t' || c == u'\r' || c == u'\n' || c == QChar::LineSeparator ||
@@ -49,30 +45,24 @@ QString CellTextCleaner::Clean(QString text)
 }
 
 MaskedCellDelegate::MaskedCellDelegate(std::vector<CellEditing> columns, QObject* parent)
-    : QStyledItemDelegate(parent), columns_(std::move(columns))
-{
-}
+    : QStyledItemDelegate(parent), columns_(std::move(columns)) {}
 
-const CellEditing* MaskedCellDelegate::Column(int column) const
-{
+const CellEditing* MaskedCellDelegate::Column(int column) const {
     if (column < 0 || static_cast<std::size_t>(column) >= columns_.size()) return nullptr;
     return &columns_[static_cast<std::size_t>(column)];
 }
 
-QString MaskedCellDelegate::InputMask(int column) const
-{
+QString MaskedCellDelegate::InputMask(int column) const {
     const CellEditing* editing = Column(column);
     return editing != nullptr ? editing->inputMask : QString();
 }
 
-QString MaskedCellDelegate::IncompleteText(int column) const
-{
+QString MaskedCellDelegate::IncompleteText(int column) const {
     const CellEditing* editing = Column(column);
     return editing != nullptr ? editing->incomplete : QString();
 }
 
-bool MaskedCellDelegate::HoldsIncompleteEntry(const QLineEdit& editor, int column) const
-{
+bool MaskedCellDelegate::HoldsIncompleteEntry(const QLineEdit& editor, int column) const {
     const QString mask = InputMask(column);
     if (mask.isEmpty() || !editor.property(operatorEdited).toBool()) return false;
     if (editor.hasAcceptableInput()) return false;
@@ -85,16 +75,14 @@ bool MaskedCellDelegate::HoldsIncompleteEntry(const QLineEdit& editor, int colum
     return editor.text() != untouched->second;
 }
 
-QString MaskedCellDelegate::CellText(const QLineEdit& editor, int column) const
-{
+QString MaskedCellDelegate::CellText(const QLineEdit& editor, int column) const {
     const CellEditing* editing = Column(column);
     if (editing != nullptr && editing->keepsBlanks) return editor.displayText();
     return editor.text();
 }
 
 QWidget* MaskedCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                          const QModelIndex& index) const
-{
+                                          const QModelIndex& index) const {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
     editor->setProperty(editedColumn, index.column());
@@ -117,8 +105,7 @@ QWidget* MaskedCellDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     return editor;
 }
 
-void MaskedCellDelegate::setEditorData(QWidget* widget, const QModelIndex& index) const
-{
+void MaskedCellDelegate::setEditorData(QWidget* widget, const QModelIndex& index) const {
     auto* editor = qobject_cast<QLineEdit*>(widget);
     if (editor == nullptr) return;
     const QString cell = index.data(Qt::EditRole).toString();
@@ -135,15 +122,13 @@ void MaskedCellDelegate::setEditorData(QWidget* widget, const QModelIndex& index
 }
 
 void MaskedCellDelegate::setModelData(QWidget* widget, QAbstractItemModel* model,
-                                      const QModelIndex& index) const
-{
+                                      const QModelIndex& index) const {
     auto* editor = qobject_cast<QLineEdit*>(widget);
     if (editor == nullptr || !editor->property(operatorEdited).toBool()) return;
     model->setData(index, CellText(*editor, index.column()), Qt::EditRole);
 }
 
-bool MaskedCellDelegate::MaskedKey(QLineEdit& editor, const QKeyEvent& key)
-{
+bool MaskedCellDelegate::MaskedKey(QLineEdit& editor, const QKeyEvent& key) {
     // Qt would keep any masked cell whose mask is not filled, an empty one
     // too, and say nothing: here an empty cell may be left, and a half
     // typed one is refused with a word to the operator.
@@ -167,8 +152,7 @@ bool MaskedCellDelegate::MaskedKey(QLineEdit& editor, const QKeyEvent& key)
     return true;
 }
 
-bool MaskedCellDelegate::eventFilter(QObject* watched, QEvent* event)
-{
+bool MaskedCellDelegate::eventFilter(QObject* watched, QEvent* event) {
     auto* editor = qobject_cast<QLineEdit*>(watched);
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -30,8 +30,7 @@ struct CellEditing {
 // With an encoding, characters the list's file cannot hold are left out too.
 class CellTextCleaner final : public QValidator {
 public:
-    explicit CellTextCleaner(QObject* parent = nullptr,
-                             std::function<TextEncoding()> encoding = {});
+    explicit CellTextCleaner(QObject* parent = nullptr, std::function<TextEncoding()> encoding = {});
     State validate(QString& input, int& pos) const override;
     static QString Clean(QString text);
 
@@ -66,8 +65,7 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-    void setModelData(QWidget* editor, QAbstractItemModel* model,
-                      const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
 signals:
     // The editor's text of the cell (column, row): once when the editor is

@@ -18,8 +18,7 @@ constexpr int buttonGap = 5;
 constexpr int buttonRowHeight = buttonHeight + 2 * margin + 3;
 }  // namespace
 
-TOKBottomDlg::TOKBottomDlg(QWidget* parent) : QDialog(parent)
-{
+TOKBottomDlg::TOKBottomDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("OKBottomDlg"));
     setWindowTitle(QStringLiteral("Dialog"));
 
@@ -38,8 +37,7 @@ TOKBottomDlg::TOKBottomDlg(QWidget* parent) : QDialog(parent)
 }
 
 void TOKBottomDlg::ArrangeButtons(int clientWidth, int clientHeight, int frameWidth,
-                                  std::initializer_list<QPushButton*> extra)
-{
+                                  std::initializer_list<QPushButton*> extra) {
     setFixedSize(clientWidth, clientHeight);
     Bevel1->setGeometry(margin, margin, frameWidth, clientHeight - margin - buttonRowHeight);
 
@@ -55,8 +53,7 @@ void TOKBottomDlg::ArrangeButtons(int clientWidth, int clientHeight, int frameWi
     }
 }
 
-void TOKBottomDlg::showEvent(QShowEvent* event)
-{
+void TOKBottomDlg::showEvent(QShowEvent* event) {
     // Centred once; where the operator moves it afterwards, it stays.
     if (!centred_) {
         centred_ = true;
@@ -69,8 +66,7 @@ void TOKBottomDlg::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void TOKBottomDlg::keyPressEvent(QKeyEvent* event)
-{
+void TOKBottomDlg::keyPressEvent(QKeyEvent* event) {
     // Escape is the Cancel button, with whatever Cancel does in the editor;
     // QDialog would only hide the window.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {

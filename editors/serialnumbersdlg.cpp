@@ -6,8 +6,7 @@ namespace quorvel {
 
 namespace {
 
-ListGridLayout LoggerGridLayout()
-{
+ListGridLayout LoggerGridLayout() {
     ListGridLayout layout;
     layout.gridName = QStringLiteral("SerialNumGrid");
     layout.caption = QStringLiteral("Serial Numbers");
@@ -29,42 +28,38 @@ ListGridLayout LoggerGridLayout()
 
 }  // namespace
 
-TSerialNumbersDlg::TSerialNumbersDlg(LoggerList& loggers, std::filesystem::path folder,
-                                     ListPrompts* prompts, QWidget* parent)
-    : TListEditorDlg(std::make_unique<ListRowsAccessOf<3>>(loggers), LoggerGridLayout(),
-                     std::move(folder), prompts, parent),
-      loggers_(loggers)
-{
+TSerialNumbersDlg::TSerialNumbersDlg(LoggerList& loggers, std::filesystem::path folder, ListPrompts* prompts,
+                                     QWidget* parent)
+    : TListEditorDlg(std::make_unique<ListRowsAccessOf<3>>(loggers), LoggerGridLayout(), std::move(folder),
+                     prompts, parent),
+      loggers_(loggers) {
     setObjectName(QStringLiteral("SerialNumbersDlg"));
     SerialNumGrid = Grid();
     LoadLoggers();
 }
 
-void TSerialNumbersDlg::LoadLoggers()
-{
+void TSerialNumbersDlg::LoadLoggers() {
     bool loaded = false;
     ReplaceRows([&] { loaded = quorvel::LoadLoggers(loggers_, folder_); });
     if (!loaded) Prompts().Error(QStringLiteral("Can't read Loggers file"));
 }
 
-void TSerialNumbersDlg::SaveLoggers()
-{
+void TSerialNumbersDlg::SaveLoggers() {
     std::error_code error;
     if (!quorvel::SaveLoggers(loggers_, folder_, error)) {
-        Prompts().Error(QString::fromLocal8Bit(quorvel::WithCause("Can't write Loggers file", error).c_str()));
+        Prompts().Error(
+            QString::fromLocal8Bit(quorvel::WithCause("Can't write Loggers file", error).c_str()));
     }
 }
 
-bool TSerialNumbersDlg::IsRowBlank(int row) const
-{
+bool TSerialNumbersDlg::IsRowBlank(int row) const {
     for (const std::string& cell : loggers_.rows[static_cast<std::size_t>(row)]) {
         if (!BlankAfterTrim(cell)) return false;
     }
     return true;
 }
 
-QString TSerialNumbersDlg::HelpText() const
-{
+QString TSerialNumbersDlg::HelpText() const {
     return QStringLiteral(
         "One row per logger: its Serial Number exactly as the logger reports it, the "
         "competitor's id in Comp # (three digits) and the competitor's name or names.\n\n"

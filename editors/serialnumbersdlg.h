@@ -13,8 +13,8 @@ public:
     static constexpr int frameWidth = 393;
 
     // Loads the file into loggers. Stays hidden.
-    TSerialNumbersDlg(LoggerList& loggers, std::filesystem::path folder,
-                      ListPrompts* prompts = nullptr, QWidget* parent = nullptr);
+    TSerialNumbersDlg(LoggerList& loggers, std::filesystem::path folder, ListPrompts* prompts = nullptr,
+                      QWidget* parent = nullptr);
 
     ListGrid* SerialNumGrid = nullptr;
 
@@ -22,8 +22,7 @@ public:
 
     void LoadLoggers();
     void SaveLoggers();
-    void SerialNumGridSetEditText(int column, int row, const QString& text)
-    {
+    void SerialNumGridSetEditText(int column, int row, const QString& text) {
         GridSetEditText(column, row, text);
     }
     bool SerialNumGridKeyDown(QKeyEvent* event) { return GridKeyDown(event); }

@@ -7,8 +7,7 @@ namespace quorvel {
 
 namespace {
 
-ListGridLayout TaskGridLayout()
-{
+ListGridLayout TaskGridLayout() {
     ListGridLayout layout;
     layout.gridName = QStringLiteral("TaskWindowsGrid");
     layout.caption = QStringLiteral("Task Windows - USE LOCAL TIME !!!");
@@ -40,29 +39,25 @@ ListGridLayout TaskGridLayout()
 }  // namespace
 
 TTaskWindowsDlg::TTaskWindowsDlg(TaskList& tasks, std::filesystem::path folder,
-                                 TaskNumbersChanged taskNumbers, ListPrompts* prompts,
-                                 QWidget* parent)
-    : TListEditorDlg(std::make_unique<ListRowsAccessOf<4>>(tasks), TaskGridLayout(),
-                     std::move(folder), prompts, parent),
+                                 TaskNumbersChanged taskNumbers, ListPrompts* prompts, QWidget* parent)
+    : TListEditorDlg(std::make_unique<ListRowsAccessOf<4>>(tasks), TaskGridLayout(), std::move(folder),
+                     prompts, parent),
       tasks_(tasks),
-      taskNumbers_(std::move(taskNumbers))
-{
+      taskNumbers_(std::move(taskNumbers)) {
     setObjectName(QStringLiteral("TaskWindowsDlg"));
     TaskWindowsGrid = Grid();
     LoadTasks();
     SendTaskNumbers();
 }
 
-void TTaskWindowsDlg::LoadTasks()
-{
+void TTaskWindowsDlg::LoadTasks() {
     bool loaded = false;
     ReplaceRows([&] { loaded = quorvel::LoadTasks(tasks_, folder_); });
     if (!loaded) Prompts().Error(QStringLiteral("Can't read Tasks file"));
     SendTaskNumbers();
 }
 
-void TTaskWindowsDlg::SaveTasks()
-{
+void TTaskWindowsDlg::SaveTasks() {
     std::error_code error;
     if (!quorvel::SaveTasks(tasks_, folder_, error)) {
         Prompts().Error(QString::fromLocal8Bit(quorvel::WithCause("Can't write tasks file", error).c_str()));
@@ -70,8 +65,7 @@ void TTaskWindowsDlg::SaveTasks()
     SendTaskNumbers();
 }
 
-void TTaskWindowsDlg::SendTaskNumbers()
-{
+void TTaskWindowsDlg::SendTaskNumbers() {
     if (!taskNumbers_) return;
     QStringList numbers;
     numbers.reserve(static_cast<qsizetype>(tasks_.rows.size()));
@@ -79,18 +73,16 @@ void TTaskWindowsDlg::SendTaskNumbers()
     taskNumbers_(numbers);
 }
 
-bool TTaskWindowsDlg::IsRowBlank(int row) const
-{
+bool TTaskWindowsDlg::IsRowBlank(int row) const {
     const auto& cells = tasks_.rows[static_cast<std::size_t>(row)];
     const auto emptyOr = [](const std::string& cell, const char* untouched) {
         return cell.empty() || cell == untouched;
     };
-    return BlankAfterTrim(cells[0]) && emptyOr(cells[1], blankDate) &&
-           emptyOr(cells[2], blankTime) && emptyOr(cells[3], blankTime);
+    return BlankAfterTrim(cells[0]) && emptyOr(cells[1], blankDate) && emptyOr(cells[2], blankTime) &&
+           emptyOr(cells[3], blankTime);
 }
 
-QString TTaskWindowsDlg::HelpText() const
-{
+QString TTaskWindowsDlg::HelpText() const {
     return QStringLiteral(
         "One row per task window, in local time: Task # (two digits), Date (yyyy/mm/dd), "
         "Start and Finish (hh:mm:ss) on that date.\n\n"

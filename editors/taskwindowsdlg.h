@@ -31,8 +31,7 @@ public:
 
     void LoadTasks();
     void SaveTasks();
-    void TaskWindowsGridSetEditText(int column, int row, const QString& text)
-    {
+    void TaskWindowsGridSetEditText(int column, int row, const QString& text) {
         GridSetEditText(column, row, text);
     }
     bool TaskWindowsGridKeyDown(QKeyEvent* event) { return GridKeyDown(event); }

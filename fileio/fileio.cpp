@@ -43,8 +43,7 @@ bool AllOf(std::string_view text, bool (*accept)(char)) {
 }
 
 bool Unsupported(int error) noexcept {
-    return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP ||
-           error == EPERM;
+    return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP || error == EPERM;
 }
 
 // Moves from to to unless to exists. The kernel does it in one step where the
@@ -96,9 +95,7 @@ std::error_code CreateExclusive(const std::filesystem::path& path, int& fd, mode
     return fd < 0 ? LastError() : std::error_code{};
 }
 
-std::error_code SyncFile(int fd) noexcept {
-    return ::fsync(fd) == 0 ? std::error_code{} : LastError();
-}
+std::error_code SyncFile(int fd) noexcept { return ::fsync(fd) == 0 ? std::error_code{} : LastError(); }
 
 std::error_code SyncFolder(const std::filesystem::path& folder) noexcept {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

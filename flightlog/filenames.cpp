@@ -11,8 +11,15 @@ namespace {
 constexpr bool IsUnsafe(unsigned char c) noexcept {
     if (c < 0x20 || c == 0x7F) return true;
     switch (c) {
-    case '/': case '\\': case ':': case '*': case '?':
-    case '"': case '<': case '>': case '|':
+    case '/':
+    case '\\':
+    case ':':
+    case '*':
+    case '?':
+    case '"':
+    case '<':
+    case '>':
+    case '|':
         return true;
     default:
         return false;
@@ -38,8 +45,8 @@ std::optional<std::string> DownloadCopyFileName(std::string_view serialNumber, C
     std::string name = "MLR-";
     name += serialNumber;
     char stamp[48];
-    const int n = std::snprintf(stamp, sizeof stamp, "-%04d%02d%02d-%02d%02d%02d.igc", utc->year,
-                                utc->month, utc->day, utc->hour, utc->minute, utc->second);
+    const int n = std::snprintf(stamp, sizeof stamp, "-%04d%02d%02d-%02d%02d%02d.igc", utc->year, utc->month,
+                                utc->day, utc->hour, utc->minute, utc->second);
     name.append(stamp, static_cast<std::size_t>(n));
     // The serial number keeps its blanks, as it always did; only characters
     // that could leave the folder or break the name are replaced.
@@ -52,8 +59,8 @@ std::optional<std::string> PartialCopyFileName(std::string_view serialNumber, Ca
     return name;
 }
 
-std::string SaveRangeFileName(std::string_view competitorId, std::string_view taskNumber,
-                              char version, std::string_view pilotNames) {
+std::string SaveRangeFileName(std::string_view competitorId, std::string_view taskNumber, char version,
+                              std::string_view pilotNames) {
     std::string name;
     name.reserve(competitorId.size() + taskNumber.size() + pilotNames.size() + 9);
     name += competitorId;

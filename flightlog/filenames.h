@@ -32,7 +32,7 @@ static_assert(saveVersions.size() == 35);
 
 // competitorId "T" taskNumber "V" version, then "_" pilotNames when there
 // are names, then ".igc"; blanks become '_' like the unsafe characters.
-std::string SaveRangeFileName(std::string_view competitorId, std::string_view taskNumber,
-                              char version, std::string_view pilotNames);
+std::string SaveRangeFileName(std::string_view competitorId, std::string_view taskNumber, char version,
+                              std::string_view pilotNames);
 
 }  // namespace quorvel

@@ -89,8 +89,7 @@ private:
 // of each new UTC day.
 class IgcBody {
 public:
-    IgcBody(IgcLineWriter& lines, const UtcFields& flightDate)
-        : lines_(lines), trackDate_(flightDate) {}
+    IgcBody(IgcLineWriter& lines, const UtcFields& flightDate) : lines_(lines), trackDate_(flightDate) {}
 
     void EventRecord(CalTime time, std::string_view code) {
         const std::optional<UtcFields> utc = Clock(time);

@@ -2,9 +2,9 @@
 // the operator's saves.
 #include <optional>
 
+#include "fileio/fileio.h"
 #include "flightlog/filenames.h"
 #include "flightlog/logdata.h"
-#include "fileio/fileio.h"
 
 namespace quorvel {
 
@@ -24,13 +24,12 @@ std::error_code Stage(const TMlrLogData& log, StagedFile& file, const std::files
 
 }  // namespace
 
-bool TMlrLogData::SaveDownloadCopy(CalTime now, const std::filesystem::path& folder,
-                                   bool incomplete) {
+bool TMlrLogData::SaveDownloadCopy(CalTime now, const std::filesystem::path& folder, bool incomplete) {
     saveError.clear();
     // No point, no range: the logger ended the track without sending one.
     if (trackPoints.empty()) return false;
-    const std::optional<std::string> name = incomplete ? PartialCopyFileName(serialNumber, now)
-                                                    : DownloadCopyFileName(serialNumber, now);
+    const std::optional<std::string> name =
+        incomplete ? PartialCopyFileName(serialNumber, now) : DownloadCopyFileName(serialNumber, now);
     if (!name) return false;
     // Written under a temporary name and renamed when complete and on the
     // disk, so that a full disk or a crash never leaves a cut-off track under
@@ -44,8 +43,7 @@ bool TMlrLogData::SaveDownloadCopy(CalTime now, const std::filesystem::path& fol
     return !saveError;
 }
 
-bool TMlrLogData::SaveRange(CalTime from, CalTime to, CalTime now,
-                            const std::filesystem::path& folder) {
+bool TMlrLogData::SaveRange(CalTime from, CalTime to, CalTime now, const std::filesystem::path& folder) {
     // The file is whole on the disk before it takes a name, and taking the
     // name is the test of whether it is free: a file that appears between a
     // check and the rename, another station's save included, is never

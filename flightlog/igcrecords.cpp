@@ -10,12 +10,10 @@ namespace quorvel {
 namespace {
 
 // One coordinate's degrees, thousandths of minutes and hemisphere letter.
-char* PutCoordinate(char* out, double value, int degreeWidth, char positive,
-                    char negative) noexcept {
+char* PutCoordinate(char* out, double value, int degreeWidth, char positive, char negative) noexcept {
     const double magnitude = std::fabs(value);
     const std::int64_t degrees = TruncateTowardZero(magnitude);
-    const std::int64_t thousandths =
-        TruncateTowardZero((magnitude - static_cast<double>(degrees)) * 60000.0);
+    const std::int64_t thousandths = TruncateTowardZero((magnitude - static_cast<double>(degrees)) * 60000.0);
     out = PutZeroPadded(out, degrees, degreeWidth);
     out = PutZeroPadded(out, thousandths, 5);
     *out++ = value >= 0.0 ? positive : negative;

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "link/records.h"
 #include "flightlog/utctime.h"
+#include "link/records.h"
 
 namespace quorvel {
 

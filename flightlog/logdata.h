@@ -12,9 +12,9 @@
 namespace quorvel {
 
 struct TLogSegment {
-    CalTime start = 0;        // time of the first point
-    CalTime finish = 0;       // time of the last point so far
-    std::int64_t blind = 0;   // seconds since the previous segment's finish
+    CalTime start = 0;          // time of the first point
+    CalTime finish = 0;         // time of the last point so far
+    std::int64_t blind = 0;     // seconds since the previous segment's finish
     std::int64_t recorded = 0;  // finish - start
     std::int32_t points = 0;
     std::int32_t events = 0;
@@ -70,13 +70,11 @@ public:
     // A partial copy (what an incomplete transfer brought) goes under
     // "MLR-<serial>-<UTC date>-<UTC time>-partial.igc" instead, so that it is
     // never taken for a whole track.
-    bool SaveDownloadCopy(CalTime now, const std::filesystem::path& folder = ".",
-                          bool incomplete = false);
+    bool SaveDownloadCopy(CalTime now, const std::filesystem::path& folder = ".", bool incomplete = false);
     // [from, to] under the first free competitor/task/version/pilot name
     // (versions 1-9, A-Z); never overwrites. False when all are taken or as
     // above. fileName holds the bare name tried last.
-    bool SaveRange(CalTime from, CalTime to, CalTime now,
-                   const std::filesystem::path& folder = ".");
+    bool SaveRange(CalTime from, CalTime to, CalTime now, const std::filesystem::path& folder = ".");
     // One whole IGC file of [from, to] to out; true when every write succeeded.
     bool WriteIgc(std::ostream& out, CalTime from, CalTime to, CalTime now) const;
 };

@@ -101,8 +101,7 @@ fs::path CopyFolderBase() {
 
 class CopyFolder {
 public:
-    CopyFolder()
-        : path_(CopyFolderBase() / ("quorvel-driver-fuzz-" + std::to_string(::getpid()))) {
+    CopyFolder() : path_(CopyFolderBase() / ("quorvel-driver-fuzz-" + std::to_string(::getpid()))) {
         fs::create_directories(path_);
     }
     ~CopyFolder() {

@@ -55,8 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string_view versions = quorvel::saveVersions;
     const char version = versions[size % versions.size()];
-    const std::string save =
-        quorvel::SaveRangeFileName(Part(text, 0), Part(text, 1), version, Part(text, 2));
+    const std::string save = quorvel::SaveRangeFileName(Part(text, 0), Part(text, 1), version, Part(text, 2));
     CheckPlain(save);
     FUZZ_CHECK(save.ends_with(".igc"));
     FUZZ_CHECK(save.find(' ') == std::string::npos);

@@ -52,8 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int32_t errors = 0;
     for (std::size_t i = 0; i < size; ++i) {
         const bool ready = quorvel::MlrPutChar(packet, data[i]);
-        FUZZ_CHECK(packet.length >= 0 &&
-                   packet.length <= static_cast<std::int32_t>(packet.buffer.size()));
+        FUZZ_CHECK(packet.length >= 0 && packet.length <= static_cast<std::int32_t>(packet.buffer.size()));
         if (!ready) continue;
         // A record or marker ends with the byte that reports it: its bytes
         // are the input's last ones.

@@ -19,9 +19,7 @@ std::string FormatTime(CalTime t, bool local, const char* pattern) {
     return std::string(text, n);
 }
 
-std::string FormatDateTime(CalTime t, bool local) {
-    return FormatTime(t, local, "%Y/%m/%d  %H:%M:%S");
-}
+std::string FormatDateTime(CalTime t, bool local) { return FormatTime(t, local, "%Y/%m/%d  %H:%M:%S"); }
 
 std::string FormatDate(CalTime t, bool local) { return FormatTime(t, local, "%Y/%m/%d"); }
 

@@ -17,8 +17,10 @@ constexpr std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) noe
 }
 
 // 1980-01-06 00:00:00 UTC, where the logger's seconds count from.
-inline constexpr CalTime gpsTimeBase = std::chrono::sys_seconds{std::chrono::sys_days{
-    std::chrono::year{1980} / std::chrono::January / 6}}.time_since_epoch().count();
+inline constexpr CalTime gpsTimeBase =
+    std::chrono::sys_seconds{std::chrono::sys_days{std::chrono::year{1980} / std::chrono::January / 6}}
+        .time_since_epoch()
+        .count();
 static_assert(gpsTimeBase == 315964800);
 
 // Kept for the start-up sequence; the base is a constant and needs no work.

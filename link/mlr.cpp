@@ -11,9 +11,7 @@ using enum PacketKind;
 
 namespace {
 
-void Add(TMlrPacket& p, std::uint8_t b) noexcept {
-    p.checksum = static_cast<std::uint16_t>(p.checksum + b);
-}
+void Add(TMlrPacket& p, std::uint8_t b) noexcept { p.checksum = static_cast<std::uint16_t>(p.checksum + b); }
 
 void Store(TMlrPacket& p, std::uint8_t b) noexcept {
     // Records and markers are at most 22 bytes; the guard only keeps a
@@ -45,9 +43,7 @@ bool Fail(TMlrPacket& p, const char* message) noexcept {
     return Report(p, message);
 }
 
-std::uint32_t Be16(const std::uint8_t* b) noexcept {
-    return static_cast<std::uint32_t>(b[0]) << 8 | b[1];
-}
+std::uint32_t Be16(const std::uint8_t* b) noexcept { return static_cast<std::uint32_t>(b[0]) << 8 | b[1]; }
 
 std::uint32_t Be24(const std::uint8_t* b) noexcept {
     return static_cast<std::uint32_t>(b[0]) << 16 | static_cast<std::uint32_t>(b[1]) << 8 | b[2];
@@ -102,7 +98,8 @@ bool MlrPutChar(TMlrPacket& p, std::uint8_t b) noexcept {
         return false;
 
     case msMODE:
-        if (!(b == mlrMode1 || (b == mlrMode2 && IsWayPoints(p)))) return Fail(p, "Error: Invalid mode for protocol");
+        if (!(b == mlrMode1 || (b == mlrMode2 && IsWayPoints(p))))
+            return Fail(p, "Error: Invalid mode for protocol");
         Add(p, b);
         // A real packet header: from here on its number is the reference.
         p.sequenceSeen = true;

@@ -28,9 +28,9 @@ struct TNmeaPacket {
     std::string address;              // between "$" and the first comma
     std::vector<std::string> fields;  // data fields after the address
     NmeaState state = NmeaState::nsIDLE;
-    std::int32_t fieldCount = 0;      // always fields.size()
-    std::uint8_t checksum = 0;        // running exclusive-or
-    std::uint8_t checksumField = 0;   // value of the digits after "*"
+    std::int32_t fieldCount = 0;     // always fields.size()
+    std::uint8_t checksum = 0;       // running exclusive-or
+    std::uint8_t checksumField = 0;  // value of the digits after "*"
 
     // Field n counted from 1; empty when the sentence has no such field.
     const std::string& Field(int n) const noexcept;

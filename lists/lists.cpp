@@ -53,8 +53,7 @@ std::optional<std::string> Cell(const auto* row, std::size_t column) {
 
 }  // namespace
 
-bool IsValidUtf8(std::string_view bytes) noexcept
-{
+bool IsValidUtf8(std::string_view bytes) noexcept {
     std::size_t i = 0;
     while (i < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
@@ -92,8 +91,7 @@ bool IsValidUtf8(std::string_view bytes) noexcept
     return true;
 }
 
-TextEncoding DetectEncoding(std::string_view bytes) noexcept
-{
+TextEncoding DetectEncoding(std::string_view bytes) noexcept {
     return IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::EightBit;
 }
 
@@ -166,9 +164,7 @@ template std::vector<std::array<std::string, 4>> ParseListText<4>(std::string_vi
 template std::string FormatListText<3>(const std::vector<std::array<std::string, 3>>&);
 template std::string FormatListText<4>(const std::vector<std::array<std::string, 4>>&);
 
-std::optional<std::string> TaskList::FindTaskDate(std::string_view task) const {
-    return Cell(Find(task), 1);
-}
+std::optional<std::string> TaskList::FindTaskDate(std::string_view task) const { return Cell(Find(task), 1); }
 std::optional<std::string> TaskList::FindTaskStart(std::string_view task) const {
     return Cell(Find(task), 2);
 }

@@ -79,8 +79,7 @@ bool SerialLink::Open(const QString& name) {
     if (!opened) {
         opening_ = false;
         errorText_ = port_.errorString();
-        accessDenied_ =
-            port_.error() == QSerialPort::PermissionError && DeniedByPermissions(name);
+        accessDenied_ = port_.error() == QSerialPort::PermissionError && DeniedByPermissions(name);
         port_.clearError();
         return false;
     }
@@ -220,7 +219,7 @@ void SerialLink::HandleError(QSerialPort::SerialPortError error) {
     if (opening_) return;  // Open reports these itself
     switch (error) {
     case QSerialPort::NoError:
-    case QSerialPort::TimeoutError:              // a read that waited in vain
+    case QSerialPort::TimeoutError:               // a read that waited in vain
     case QSerialPort::UnsupportedOperationError:  // a setting the device lacks
         return;
     case QSerialPort::ResourceError:

@@ -113,8 +113,7 @@ TaskWindow FindTaskWindow(const TaskList& tasks, std::string_view task) {
     const auto date = tasks.FindTaskDate(task);
     const auto start = tasks.FindTaskStart(task);
     const auto finish = tasks.FindTaskFinish(task);
-    if (!date || !start || !finish || date->empty() || start->empty() || finish->empty())
-        return window;
+    if (!date || !start || !finish || date->empty() || start->empty() || finish->empty()) return window;
     const auto from = LocalTaskTime(*date, *start);
     if (!from) return window;
     window.from = *from;
@@ -145,13 +144,13 @@ SaveResult SaveSelection(TMlrLogData& log, std::string_view task, std::string_vi
     SaveResult result;
     result.ok = log.SaveRange(from, to, now, folder);
     result.fileName = log.fileName;
-    result.statusText = " " + log.fileName + (result.ok ? " saved" : WithCause(" couldn't be saved", log.saveError));
+    result.statusText =
+        " " + log.fileName + (result.ok ? " saved" : WithCause(" couldn't be saved", log.saveError));
     return result;
 }
 
-bool SelectionState::UpdateManual(const TMlrLogData& log, int top, int bottom,
-                                  std::string_view manTask, std::string_view competitorId,
-                                  bool local) {
+bool SelectionState::UpdateManual(const TMlrLogData& log, int top, int bottom, std::string_view manTask,
+                                  std::string_view competitorId, bool local) {
     const int n = static_cast<int>(log.segments.size());
     const int first = std::min(n, top) - 1;
     const int last = std::min(n, bottom) - 1;
@@ -182,10 +181,8 @@ void SelectionState::SetTaskWindow(const TaskList& tasks, std::string_view windo
     task.toText = task.to ? FormatClock(task.to, local) : std::string();
 }
 
-SelectionState::TaskUpdate SelectionState::UpdateTask(const TMlrLogData& log,
-                                                      std::string_view windowTask,
-                                                      std::string_view competitorId,
-                                                      bool downloadComplete) {
+SelectionState::TaskUpdate SelectionState::UpdateTask(const TMlrLogData& log, std::string_view windowTask,
+                                                      std::string_view competitorId, bool downloadComplete) {
     if (!downloadComplete) return TaskUpdate::Unchanged;
     if (!WindowSet()) {
         task.range = TSegmentRange{};
@@ -204,8 +201,8 @@ SelectionState::TaskUpdate SelectionState::UpdateTask(const TMlrLogData& log,
 }
 
 SaveResult SelectionState::SaveManual(TMlrLogData& log, std::string_view manTask,
-                                      std::string_view competitorId, std::string_view pilotNames,
-                                      CalTime now, const std::filesystem::path& folder) const {
+                                      std::string_view competitorId, std::string_view pilotNames, CalTime now,
+                                      const std::filesystem::path& folder) const {
     const auto [from, to] = ManualRange();
     return SaveSelection(log, manTask, competitorId, pilotNames, from, to, now, folder);
 }
@@ -216,8 +213,8 @@ std::pair<CalTime, CalTime> SelectionState::TaskRange(const TMlrLogData& log) co
 }
 
 SaveResult SelectionState::SaveTask(TMlrLogData& log, std::string_view windowTask,
-                                    std::string_view competitorId, std::string_view pilotNames,
-                                    CalTime now, const std::filesystem::path& folder) const {
+                                    std::string_view competitorId, std::string_view pilotNames, CalTime now,
+                                    const std::filesystem::path& folder) const {
     const auto [from, to] = TaskRange(log);
     return SaveSelection(log, windowTask, competitorId, pilotNames, from, to, now, folder);
 }

@@ -128,8 +128,8 @@ public:
     // shows "Window?" and disables Save; a set one selects segments, and the
     // front end then highlights firstRow..lastRow.
     enum class TaskUpdate { Unchanged, NoWindow, Selected };
-    TaskUpdate UpdateTask(const TMlrLogData& log, std::string_view windowTask,
-                    std::string_view competitorId, bool downloadComplete);
+    TaskUpdate UpdateTask(const TMlrLogData& log, std::string_view windowTask, std::string_view competitorId,
+                          bool downloadComplete);
     bool WindowSet() const noexcept { return task.from != 0 && task.to != 0; }
 
     // The time range each page's Save writes if pressed now, [first, second];
@@ -144,8 +144,8 @@ public:
     SaveResult SaveManual(TMlrLogData& log, std::string_view manTask, std::string_view competitorId,
                           std::string_view pilotNames, CalTime now,
                           const std::filesystem::path& folder = ".") const;
-    SaveResult SaveTask(TMlrLogData& log, std::string_view windowTask,
-                        std::string_view competitorId, std::string_view pilotNames, CalTime now,
+    SaveResult SaveTask(TMlrLogData& log, std::string_view windowTask, std::string_view competitorId,
+                        std::string_view pilotNames, CalTime now,
                         const std::filesystem::path& folder = ".") const;
 
     // A new logger or a forced download: every stored time is unset and both

@@ -44,8 +44,8 @@ std::string ZdaSentence(CalTime t) {
     std::tm f{};
     if (gmtime_r(&tt, &f) == nullptr) f = std::tm{};
     char body[64];
-    std::snprintf(body, sizeof body, "GPZDA,%02d%02d%02d.00,%02d,%02d,%04d,00,00", f.tm_hour,
-                  f.tm_min, f.tm_sec, f.tm_mday, f.tm_mon + 1, f.tm_year + 1900);
+    std::snprintf(body, sizeof body, "GPZDA,%02d%02d%02d.00,%02d,%02d,%04d,00,00", f.tm_hour, f.tm_min,
+                  f.tm_sec, f.tm_mday, f.tm_mon + 1, f.tm_year + 1900);
     return NmeaSentence(body);
 }
 

@@ -51,15 +51,13 @@ bool MakeLink(const std::string& linkPath, const std::string& target) {
     struct stat st {};
     if (lstat(linkPath.c_str(), &st) == 0) {
         if (!S_ISLNK(st.st_mode)) {
-            std::fprintf(stderr, "quorvel-sim: %s exists and is not a symbolic link\n",
-                         linkPath.c_str());
+            std::fprintf(stderr, "quorvel-sim: %s exists and is not a symbolic link\n", linkPath.c_str());
             return false;
         }
         unlink(linkPath.c_str());
     }
     if (symlink(target.c_str(), linkPath.c_str()) != 0) {
-        std::fprintf(stderr, "quorvel-sim: cannot link %s: %s\n", linkPath.c_str(),
-                     std::strerror(errno));
+        std::fprintf(stderr, "quorvel-sim: cannot link %s: %s\n", linkPath.c_str(), std::strerror(errno));
         return false;
     }
     return true;

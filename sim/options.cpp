@@ -104,9 +104,8 @@ bool ParseOptions(const std::vector<std::string>& args, SimOptions& o, std::stri
         } else if (name == "--events") {
             if (!take() || !ParseNumber<std::size_t>(value, o.flight.events, 0, maxSize)) return bad();
         } else if (name == "--seed") {
-            if (!take() ||
-                !ParseNumber<std::uint64_t>(value, o.flight.seed, 0,
-                                            std::numeric_limits<std::uint64_t>::max())) {
+            if (!take() || !ParseNumber<std::uint64_t>(value, o.flight.seed, 0,
+                                                       std::numeric_limits<std::uint64_t>::max())) {
                 return bad();
             }
         } else if (name == "--per") {

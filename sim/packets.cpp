@@ -46,8 +46,7 @@ Packet StartPacket(char protocol, std::uint8_t sequence, std::uint32_t recordTot
 
 Packet EndPacket(char protocol, std::uint8_t sequence, std::uint16_t tail) {
     const std::uint8_t body[] = {static_cast<std::uint8_t>(protocol), transferMode, mlrContentEnd,
-                                 static_cast<std::uint8_t>(tail >> 8),
-                                 static_cast<std::uint8_t>(tail)};
+                                 static_cast<std::uint8_t>(tail >> 8), static_cast<std::uint8_t>(tail)};
     return FramePacket(sequence, body);
 }
 
@@ -63,9 +62,8 @@ Packet RecordPacket(char protocol, std::uint8_t sequence, std::span<const std::u
     return FramePacket(sequence, body);
 }
 
-TransferEncoder::TransferEncoder(char protocol, std::vector<std::uint8_t> records,
-                                 std::size_t recordSize, int perPacket,
-                                 std::uint8_t firstSequence)
+TransferEncoder::TransferEncoder(char protocol, std::vector<std::uint8_t> records, std::size_t recordSize,
+                                 int perPacket, std::uint8_t firstSequence)
     : protocol_(protocol),
       records_(std::move(records)),
       recordSize_(recordSize),
@@ -104,8 +102,7 @@ Packet TransferEncoder::Next() {
         return StartPacket(protocol_, sequence_++, static_cast<std::uint32_t>(total_));
     case Stage::records: {
         const std::size_t n = std::min(per_, total_ - sent_);
-        const std::span<const std::uint8_t> bytes(records_.data() + sent_ * recordSize_,
-                                                  n * recordSize_);
+        const std::span<const std::uint8_t> bytes(records_.data() + sent_ * recordSize_, n * recordSize_);
         sent_ += n;
         lastRecords_ = n;
         if (sent_ == total_) stage_ = Stage::end;

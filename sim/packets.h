@@ -54,8 +54,8 @@ public:
 
 private:
     enum class Stage { start, records, end, done };
-    TransferEncoder(char protocol, std::vector<std::uint8_t> records, std::size_t recordSize,
-                    int perPacket, std::uint8_t firstSequence);
+    TransferEncoder(char protocol, std::vector<std::uint8_t> records, std::size_t recordSize, int perPacket,
+                    std::uint8_t firstSequence);
 
     char protocol_;
     std::vector<std::uint8_t> records_;

@@ -59,8 +59,7 @@ CalTime WallClock() { return static_cast<CalTime>(std::time(nullptr)); }
 std::string NthSerial(const std::string& first, int n) {
     if (n == 0) return first;
     const bool digits = !first.empty() && first.size() < 19 &&
-                        std::all_of(first.begin(), first.end(),
-                                    [](char c) { return c >= '0' && c <= '9'; });
+                        std::all_of(first.begin(), first.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!digits) return first + "-" + std::to_string(n + 1);
     std::string next = std::to_string(std::stoull(first) + static_cast<unsigned long long>(n));
     if (next.size() < first.size()) next.insert(0, first.size() - next.size(), '0');
@@ -234,8 +233,7 @@ void Simulator::SendSentence(const std::string& sentence) {
 void Simulator::StartStream() {
     const bool track = protocol_ == mlrProtoTrack;
     encoder_.emplace(track ? TransferEncoder::Track(flight_.track, options_.perPacket, sequence_)
-                           : TransferEncoder::WayPoints(flight_.events, options_.perPacket,
-                                                        sequence_));
+                           : TransferEncoder::WayPoints(flight_.events, options_.perPacket, sequence_));
     faults_.StartTransfer();
     trackRecordsSent_ = 0;
     stallCount_ = 0;
@@ -287,8 +285,8 @@ void Simulator::Refill() {
             if (stallCount_ >= *options_.stallAfter) {
                 // Whole packets only: the logger stops between two of them.
                 stalledOnce_ = true;
-                stalledUntil_ = options_.stallFor ? Clock::now() + *options_.stallFor
-                                                  : Clock::time_point::max();
+                stalledUntil_ =
+                    options_.stallFor ? Clock::now() + *options_.stallFor : Clock::time_point::max();
                 Status("falling silent after %zu track records", stallCount_);
             }
         }
@@ -323,8 +321,7 @@ void Simulator::NextLogger(Clock::time_point now) {
     FlightOptions flight = options_.flight;
     flight.seed += static_cast<std::uint64_t>(logger_);
     flight_ = GenerateFlight(flight);
-    Status("logger %d of %d on the line: serial %s", logger_ + 1, options_.loggers,
-           identity_.serial.c_str());
+    Status("logger %d of %d on the line: serial %s", logger_ + 1, options_.loggers, identity_.serial.c_str());
     mode_ = Mode::idle;
     nextTick_ = now;
 }
@@ -353,8 +350,8 @@ bool Simulator::Flush(Clock::time_point now) {
         Chunk& c = queue_.front();
         std::size_t n = c.bytes.size() - c.offset;
         if (options_.realtime) {
-            n = std::min(n, std::max<std::size_t>(
-                                1, static_cast<std::size_t>(c.bytesPerSecond * paceSliceSeconds)));
+            n = std::min(
+                n, std::max<std::size_t>(1, static_cast<std::size_t>(c.bytesPerSecond * paceSliceSeconds)));
         }
         const ssize_t w = write(pty_.master, c.bytes.data() + c.offset, n);
         if (w < 0) {

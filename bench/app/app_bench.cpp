@@ -32,8 +32,7 @@ public:
     std::optional<QString> BrowseFolder(const QString&, const QString&) override { return {}; }
 };
 
-std::vector<std::uint8_t> TrackTransfer(std::size_t points)
-{
+std::vector<std::uint8_t> TrackTransfer(std::size_t points) {
     sim::FlightOptions options;
     options.points = points;
     const sim::Flight flight = sim::GenerateFlight(options);
@@ -47,8 +46,7 @@ std::vector<std::uint8_t> TrackTransfer(std::size_t points)
 // The bytes of a 65,536-point track, handed over in blocks of the size the
 // serial port typically delivers, with the event loop run between blocks as
 // it is between two received-data events.
-void WholeTrackIntoWindow(benchmark::State& state)
-{
+void WholeTrackIntoWindow(benchmark::State& state) {
     const auto points = static_cast<std::size_t>(state.range(0));
     const auto blockSize = static_cast<std::size_t>(state.range(1));
     const std::vector<std::uint8_t> transfer = TrackTransfer(points);
@@ -88,9 +86,8 @@ void WholeTrackIntoWindow(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["longest_block_ms"] = static_cast<double>(longestBlockNs) / 1e6;
-    state.counters["points_per_s"] =
-        benchmark::Counter(static_cast<double>(points) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
+    state.counters["points_per_s"] = benchmark::Counter(
+        static_cast<double>(points) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(WholeTrackIntoWindow)
     ->Args({65536, 512})
@@ -101,8 +98,7 @@ BENCHMARK(WholeTrackIntoWindow)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

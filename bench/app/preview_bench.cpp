@@ -19,8 +19,7 @@ namespace {
 using namespace quorvel;
 
 // The window's CPU is what counts, not the time a loaded machine lets pass.
-std::int64_t CpuNanoseconds()
-{
+std::int64_t CpuNanoseconds() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
@@ -32,8 +31,7 @@ constexpr std::size_t points = 65536;
 // 38400 baud, ten bits a byte.
 constexpr double wireBytesPerSecond = 3840.0;
 
-TMlrLogData Flight(std::size_t count)
-{
+TMlrLogData Flight(std::size_t count) {
     sim::FlightOptions options;
     options.points = count;
     options.events = 50;
@@ -45,12 +43,10 @@ TMlrLogData Flight(std::size_t count)
     return log;
 }
 
-void FullRepaint(benchmark::State& state)
-{
+void FullRepaint(benchmark::State& state) {
     const TMlrLogData log = Flight(points);
     // Half the flight selected, so that both strong and faint lines are drawn.
-    const preview::TimeSpan saved{log.segments.front().start,
-                                  log.segments[log.segments.size() / 2].finish};
+    const preview::TimeSpan saved{log.segments.front().start, log.segments[log.segments.size() / 2].finish};
     TrackPreview preview([&] {
         PreviewSource source;
         source.log = &log;
@@ -71,14 +67,12 @@ BENCHMARK(FullRepaint)->Unit(benchmark::kMillisecond);
 
 // The same flight arriving at the pace of the line, the preview brought up
 // to date once per refresh interval as the window does.
-void GrowingOnAPacedLine(benchmark::State& state)
-{
+void GrowingOnAPacedLine(benchmark::State& state) {
     const TMlrLogData whole = Flight(points);
     const double pointsPerRefresh = wireBytesPerSecond / static_cast<double>(mlrTrackRecordSize) *
                                     std::chrono::duration<double>(previewRefreshInterval).count();
     const auto step = static_cast<std::size_t>(pointsPerRefresh);
-    const double wireSeconds =
-        static_cast<double>(points * mlrTrackRecordSize) / wireBytesPerSecond;
+    const double wireSeconds = static_cast<double>(points * mlrTrackRecordSize) / wireBytesPerSecond;
     double previewSeconds = 0;
     for (auto _ : state) {
         TMlrLogData log;
@@ -121,8 +115,7 @@ BENCHMARK(GrowingOnAPacedLine)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -142,8 +142,8 @@ void BM_WriteIgcFormattingOnly(benchmark::State& state) {
     Sink sink;
     std::ostream out(&sink);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(log.WriteIgc(out, log.trackPoints.front().time,
-                                              log.trackPoints.back().time, transfer));
+        benchmark::DoNotOptimize(
+            log.WriteIgc(out, log.trackPoints.front().time, log.trackPoints.back().time, transfer));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(sink.count));
 }

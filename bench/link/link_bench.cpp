@@ -45,7 +45,8 @@ std::vector<std::uint8_t> SentenceStream() {
     std::string s;
     for (int i = 0; s.size() < (1u << 20); ++i) {
         char body[96];
-        std::snprintf(body, sizeof body, "GPZDA,%02d%02d%02d.00,15,06,2007,00,00", i / 3600 % 24, i / 60 % 60, i % 60);
+        std::snprintf(body, sizeof body, "GPZDA,%02d%02d%02d.00,15,06,2007,00,00", i / 3600 % 24, i / 60 % 60,
+                      i % 60);
         s += WithNmeaChecksum(body);
         if (i % 4 == 0) {
             std::snprintf(body, sizeof body, "PMLR,IDGPS,01, X1 ,0,%08d, 2.1 ,B", 10234567 + i % 7);

@@ -17,8 +17,7 @@
 namespace quorvel::test {
 namespace {
 
-TEST(AppIconTest, HoldsEveryDesktopSizeFromTheResources)
-{
+TEST(AppIconTest, HoldsEveryDesktopSizeFromTheResources) {
     const QIcon icon = AppIcon();
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
         SCOPED_TRACE(size);
@@ -30,8 +29,7 @@ TEST(AppIconTest, HoldsEveryDesktopSizeFromTheResources)
     }
 }
 
-TEST(AboutBoxTest, ShowsVersionAndLicence)
-{
+TEST(AboutBoxTest, ShowsVersionAndLicence) {
     const std::unique_ptr<QMessageBox> box(MakeAboutBox(nullptr));
     EXPECT_EQ(box->windowTitle(), QStringLiteral("About Quorvel"));
     const QString text = box->text();
@@ -43,8 +41,7 @@ TEST(AboutBoxTest, ShowsVersionAndLicence)
 
 class AboutInWindowTest : public WindowTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         WindowTest::SetUp();
         WriteLists();
         Start(Options());
@@ -54,8 +51,7 @@ protected:
 
 // A right click on the status line, which has no menu of its own, reaches
 // the window's menu.
-TEST_F(AboutInWindowTest, ContextMenuOffersTheAboutBox)
-{
+TEST_F(AboutInWindowTest, ContextMenuOffersTheAboutBox) {
     QStringList offered;
     QTimer::singleShot(0, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {

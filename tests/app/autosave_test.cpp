@@ -17,30 +17,26 @@ namespace {
 class AutoSave : public SelectionWindow {
 protected:
     // The window restarted on a logger list of its own.
-    void StartWithLoggers(const std::string& loggers)
-    {
+    void StartWithLoggers(const std::string& loggers) {
         window.reset();
         WriteFile(Folder() + "/loggers.tsv", loggers);
         window = std::make_unique<TMainForm>(Options(), prompts, &clock);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
-    void ChooseTask(const char* task)
-    {
+    void ChooseTask(const char* task) {
         window->SelectionControl->setCurrentWidget(window->TabTask);
         TypeInto(window->WindowTask, task);
     }
     QString Status() const { return window->InfoPanel->text(); }
-    QStringList IgcFiles() const
-    {
+    QStringList IgcFiles() const {
         QStringList files = QDir(Folder()).entryList({QStringLiteral("*.igc")}, QDir::Files);
         files.removeIf([](const QString& name) { return name.startsWith(QLatin1String("MLR-")); });
         return files;
     }
 };
 
-TEST_F(AutoSave, IsOffAtStartAndLeavesTheSaveToTheOperator)
-{
+TEST_F(AutoSave, IsOffAtStartAndLeavesTheSaveToTheOperator) {
     EXPECT_FALSE(window->AutoSave->isChecked());
     ChooseTask("02");
     Download();
@@ -51,16 +47,14 @@ TEST_F(AutoSave, IsOffAtStartAndLeavesTheSaveToTheOperator)
 }
 
 // Saved as the Save button would: the same file name, the same bytes.
-TEST_F(AutoSave, SavesTheTaskWindowOfAListedLoggerOnCompletion)
-{
+TEST_F(AutoSave, SavesTheTaskWindowOfAListedLoggerOnCompletion) {
     ChooseTask("02");
     window->AutoSave->setChecked(true);
     Download();
     const std::string name = "007T02V1_Ada_Lovelace.igc";
     EXPECT_EQ(Status().toStdString(), " " + name + " saved automatically");
     EXPECT_EQ(IgcFiles(), QStringList{QString::fromStdString(name)});
-    EXPECT_EQ(ReadFile(Folder().toStdString() + "/" + name),
-              Expected(Segment(1).start, Segment(2).finish));
+    EXPECT_EQ(ReadFile(Folder().toStdString() + "/" + name), Expected(Segment(1).start, Segment(2).finish));
     EXPECT_EQ(prompts.beeps, 0);
 
     // The logger heard again is the same download: nothing more is written.
@@ -80,8 +74,7 @@ TEST_F(AutoSave, SavesTheTaskWindowOfAListedLoggerOnCompletion)
     EXPECT_EQ(IgcFiles().size(), 2);
 }
 
-TEST_F(AutoSave, WaitsWithABeepAndSaysWhatIsMissing)
-{
+TEST_F(AutoSave, WaitsWithABeepAndSaysWhatIsMissing) {
     struct Case {
         const char* name;
         std::string loggers;
@@ -114,8 +107,7 @@ TEST_F(AutoSave, WaitsWithABeepAndSaysWhatIsMissing)
 }
 
 // A cancelled download is not a completed one: it is never saved by itself.
-TEST_F(AutoSave, LeavesACancelledDownloadToTheOperator)
-{
+TEST_F(AutoSave, LeavesACancelledDownloadToTheOperator) {
     ChooseTask("02");
     window->AutoSave->setChecked(true);
     StartDownload();

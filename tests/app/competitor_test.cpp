@@ -16,8 +16,7 @@ namespace {
 
 class CompetitorTest : public WindowTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         WindowTest::SetUp();
         WriteLists("1234\t7\tAda Lovelace\r\n5555\t\t\r\n");
         Start(Options());
@@ -26,33 +25,31 @@ protected:
     }
 
     // The operator enters the id field, types, and moves on to the names.
-    void Type(const QString& text)
-    {
+    void Type(const QString& text) {
         window->CompetNo->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(window->CompetNo->hasFocus());
         window->CompetNo->selectAll();
-        if (text.isEmpty()) QTest::keyClick(window->CompetNo, Qt::Key_Delete);
-        else QTest::keyClicks(window->CompetNo, text);
+        if (text.isEmpty())
+            QTest::keyClick(window->CompetNo, Qt::Key_Delete);
+        else
+            QTest::keyClicks(window->CompetNo, text);
         Leave();
     }
-    void Leave()
-    {
+    void Leave() {
         window->DownloadButton->setFocus(Qt::TabFocusReason);
         ASSERT_FALSE(window->CompetNo->hasFocus());
     }
-    void Identify(const char* serial)
-    {
+    void Identify(const char* serial) {
         const std::string sentence = Identification(serial);
-        window->Driver().ComPortRxChar(std::span(
-            reinterpret_cast<const std::uint8_t*>(sentence.data()), sentence.size()));
+        window->Driver().ComPortRxChar(
+            std::span(reinterpret_cast<const std::uint8_t*>(sentence.data()), sentence.size()));
     }
     QColor Base(const QLineEdit* edit) const { return edit->palette().color(QPalette::Base); }
     QColor WindowColour() const { return QApplication::palette().color(QPalette::Base); }
     QColor ButtonFace() const { return QApplication::palette().color(QPalette::Button); }
 };
 
-TEST_F(CompetitorTest, UnlistedLoggerInvitesTheOperator)
-{
+TEST_F(CompetitorTest, UnlistedLoggerInvitesTheOperator) {
     Identify("9999");
     EXPECT_EQ(window->LoggerSN->text(), "9999");
     EXPECT_EQ(window->LoggerType->text(), "MLR X1 B");
@@ -68,16 +65,14 @@ TEST_F(CompetitorTest, UnlistedLoggerInvitesTheOperator)
     }
 }
 
-TEST_F(CompetitorTest, TypedIdIsCheckedWhenLeavingTheField)
-{
+TEST_F(CompetitorTest, TypedIdIsCheckedWhenLeavingTheField) {
     Identify("9999");
     const struct {
         const char* typed;
         const char* shown;
     } cases[] = {
-        {"7", "007"},   {"42", "042"},  {"999", "999"}, {"007", "007"}, {"1000", "???"},
-        {"0", "???"},   {"", "???"},    {"abc", "???"}, {"-5", "???"},  {"7x", "???"},
-        {" 7", "007"},  {"+7", "???"},
+        {"7", "007"}, {"42", "042"},  {"999", "999"}, {"007", "007"}, {"1000", "???"}, {"0", "???"},
+        {"", "???"},  {"abc", "???"}, {"-5", "???"},  {"7x", "???"},  {" 7", "007"},   {"+7", "???"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -88,8 +83,7 @@ TEST_F(CompetitorTest, TypedIdIsCheckedWhenLeavingTheField)
     }
 }
 
-TEST_F(CompetitorTest, EveryChangeOfTheIdIsAnnounced)
-{
+TEST_F(CompetitorTest, EveryChangeOfTheIdIsAnnounced) {
     Identify("9999");
     QSignalSpy changes(window.get(), &TMainForm::CompetitorIdChanged);
     window->CompetNo->setFocus(Qt::TabFocusReason);
@@ -103,8 +97,7 @@ TEST_F(CompetitorTest, EveryChangeOfTheIdIsAnnounced)
     EXPECT_EQ(changes.count(), 3);
 }
 
-TEST_F(CompetitorTest, ListedLoggerShowsItsCompetitorReadOnly)
-{
+TEST_F(CompetitorTest, ListedLoggerShowsItsCompetitorReadOnly) {
     Identify("1234");
     EXPECT_EQ(window->CompetNo->text(), "7");
     EXPECT_EQ(window->PilotNames->text(), "Ada Lovelace");
@@ -119,8 +112,7 @@ TEST_F(CompetitorTest, ListedLoggerShowsItsCompetitorReadOnly)
     EXPECT_EQ(prompts.beeps, 0);
 }
 
-TEST_F(CompetitorTest, ListedWithEmptyCellsStaysEmptyAndReadOnly)
-{
+TEST_F(CompetitorTest, ListedWithEmptyCellsStaysEmptyAndReadOnly) {
     Identify("5555");
     EXPECT_EQ(window->CompetNo->text(), "");
     EXPECT_EQ(window->PilotNames->text(), "");
@@ -128,8 +120,7 @@ TEST_F(CompetitorTest, ListedWithEmptyCellsStaysEmptyAndReadOnly)
     EXPECT_TRUE(window->PilotNames->isReadOnly());
 }
 
-TEST_F(CompetitorTest, NewLoggerAfterUnlistedOneLocksTheFieldsAgain)
-{
+TEST_F(CompetitorTest, NewLoggerAfterUnlistedOneLocksTheFieldsAgain) {
     Identify("9999");
     Type("12");
     // Its track downloaded whole, the same logger again is only re-identified:
@@ -143,8 +134,7 @@ TEST_F(CompetitorTest, NewLoggerAfterUnlistedOneLocksTheFieldsAgain)
     EXPECT_EQ(Base(window->CompetNo), ButtonFace());
 }
 
-TEST_F(CompetitorTest, ForcedDownloadEmptiesThePanelKeepingEditability)
-{
+TEST_F(CompetitorTest, ForcedDownloadEmptiesThePanelKeepingEditability) {
     Identify("9999");
     ASSERT_EQ(window->DownloadButton->text(), "Force download");
     QTest::mouseClick(window->DownloadButton, Qt::LeftButton);
@@ -156,8 +146,7 @@ TEST_F(CompetitorTest, ForcedDownloadEmptiesThePanelKeepingEditability)
     EXPECT_FALSE(window->PilotNames->isReadOnly());
 }
 
-TEST_F(CompetitorTest, EditButtonAsksForTheLoggerList)
-{
+TEST_F(CompetitorTest, EditButtonAsksForTheLoggerList) {
     QSignalSpy requests(window.get(), &TMainForm::LoggerListRequested);
     QTest::mouseClick(window->ButtonSN, Qt::LeftButton);
     EXPECT_EQ(requests.count(), 1);

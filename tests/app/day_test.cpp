@@ -9,8 +9,8 @@
 #include <QStringList>
 
 #include "app/refresh.h"
-#include "sim/flight.h"
 #include "selection_fixture.h"
+#include "sim/flight.h"
 
 namespace quorvel::test {
 namespace {
@@ -20,8 +20,7 @@ using enum DlState;
 class DeskDay : public SelectionWindow {
 protected:
     // One logger's whole download, from its time sentence on.
-    void DownloadLogger(const std::string& serialNumber, std::size_t points)
-    {
+    void DownloadLogger(const std::string& serialNumber, std::size_t points) {
         sim::FlightOptions options;
         options.points = points;
         options.events = 3;
@@ -37,8 +36,7 @@ protected:
             Feed(packet);
         }
         Tick();
-        for (const sim::Packet& packet :
-             sim::EncodeAll(sim::TransferEncoder::Track(flight.track, 16, 0))) {
+        for (const sim::Packet& packet : sim::EncodeAll(sim::TransferEncoder::Track(flight.track, 16, 0))) {
             Feed(packet);
         }
     }
@@ -46,8 +44,7 @@ protected:
 };
 
 // Each download is longer than the history the dialogue keeps besides it.
-TEST_F(DeskDay, DialogueKeepsTheCurrentDownloadWholeAndForgetsOlderOnes)
-{
+TEST_F(DeskDay, DialogueKeepsTheCurrentDownloadWholeAndForgetsOlderOnes) {
     constexpr std::size_t points = dialogueHistoryLines + 500;
     const std::string serials[] = {"4711", "4712", "4713", "4714"};
     for (const std::string& serialNumber : serials) {
@@ -59,8 +56,8 @@ TEST_F(DeskDay, DialogueKeepsTheCurrentDownloadWholeAndForgetsOlderOnes)
 
         // The download begins with the logger's identification (indexOf
         // wants the whole line to match).
-        const QRegularExpression ident(QStringLiteral("\\$PMLR,IDGPS,.*,%1,.*")
-                                           .arg(QString::fromStdString(serialNumber)));
+        const QRegularExpression ident(
+            QStringLiteral("\\$PMLR,IDGPS,.*,%1,.*").arg(QString::fromStdString(serialNumber)));
         const qsizetype first = lines.indexOf(ident);
         ASSERT_GE(first, 0) << "the identification is gone";
         EXPECT_LE(first, dialogueHistoryLines) << "more history kept than allowed";

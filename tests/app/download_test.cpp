@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <vector>
 
@@ -22,20 +22,17 @@ namespace {
 class RecordingForm : public TMainForm {
 public:
     using TMainForm::TMainForm;
-    void ShowInfo(std::string_view text) override
-    {
+    void ShowInfo(std::string_view text) override {
         if (infos.isEmpty() || infos.back() != QString::fromStdString(std::string(text))) {
             infos.append(QString::fromStdString(std::string(text)));
         }
         TMainForm::ShowInfo(text);
     }
-    void ShowDownloadButton(ButtonOffer offer) override
-    {
+    void ShowDownloadButton(ButtonOffer offer) override {
         TMainForm::ShowDownloadButton(offer);
         captions.append(DownloadButton->text());
     }
-    void SetSegmentRowCount(int rowCount) override
-    {
+    void SetSegmentRowCount(int rowCount) override {
         rowCounts.push_back(rowCount);
         TMainForm::SetSegmentRowCount(rowCount);
     }
@@ -45,8 +42,7 @@ public:
 };
 
 // True when `wanted` occurs in `lines` in this order, other lines between.
-bool InOrder(const QStringList& lines, const QStringList& wanted)
-{
+bool InOrder(const QStringList& lines, const QStringList& wanted) {
     qsizetype next = 0;
     for (const QString& line : lines) {
         if (next < wanted.size() && line == wanted[next]) ++next;
@@ -56,20 +52,18 @@ bool InOrder(const QStringList& lines, const QStringList& wanted)
 
 class SimulatorDownload : public WindowTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         WindowTest::SetUp();
         simulator_.setProgram(QStringLiteral(QUORVEL_SIM_PATH));
-        simulator_.setArguments({"--serial", "4321", "--points", QString::number(points),
-                                 "--events", QString::number(events), "--tick-ms", "200"});
+        simulator_.setArguments({"--serial", "4321", "--points", QString::number(points), "--events",
+                                 QString::number(events), "--tick-ms", "200"});
         simulator_.start();
         ASSERT_TRUE(simulator_.waitForStarted(5000));
         ASSERT_TRUE(WaitFor([&] { return simulator_.canReadLine(); }));
         device_ = QString::fromLocal8Bit(simulator_.readLine()).trimmed();
         ASSERT_TRUE(device_.startsWith("/dev/")) << device_.toStdString();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         window.reset();  // closes the port before the logger goes away
         simulator_.terminate();
         simulator_.waitForFinished(5000);
@@ -82,8 +76,7 @@ protected:
     QString device_;
 };
 
-TEST_F(SimulatorDownload, FillsTheWindowFromIdentificationToCompletion)
-{
+TEST_F(SimulatorDownload, FillsTheWindowFromIdentificationToCompletion) {
     WriteLists("4321\t42\tAda Lovelace\r\n");
     auto owned = std::make_unique<RecordingForm>(Options(device_), prompts);
     RecordingForm& form = *owned;
@@ -91,8 +84,8 @@ TEST_F(SimulatorDownload, FillsTheWindowFromIdentificationToCompletion)
     form.show();
     ASSERT_TRUE(form.ComLed1->IsLit());
 
-    ASSERT_TRUE(WaitFor([&] { return form.infos.contains(" Download complete. You may save track..."); },
-                        60000ms))
+    ASSERT_TRUE(
+        WaitFor([&] { return form.infos.contains(" Download complete. You may save track..."); }, 60000ms))
         << form.infos.join('|').toStdString() << "\n"
         << (form.FlushLog(), form.LogMemo->toPlainText().right(2000).toStdString()) << "\n"
         << simulator_.readAllStandardError().right(2000).toStdString();
@@ -101,8 +94,7 @@ TEST_F(SimulatorDownload, FillsTheWindowFromIdentificationToCompletion)
     // Status line and button through the states.
     EXPECT_TRUE(InOrder(form.infos, {" Logger identified. Requesting pilot events...",
                                      " Downloading pilot events...", " Requesting track...",
-                                     " Downloading track...",
-                                     " Download complete. You may save track..."}))
+                                     " Downloading track...", " Download complete. You may save track..."}))
         << form.infos.join('|').toStdString();
     EXPECT_TRUE(InOrder(form.captions, {"Cancel download", "Force download"}));
     EXPECT_EQ(form.DownloadButton->text(), "Force download");
@@ -117,9 +109,8 @@ TEST_F(SimulatorDownload, FillsTheWindowFromIdentificationToCompletion)
     // The dialogue keeps every line.
     const QStringList lines = form.LogMemo->toPlainText().split('\n');
     EXPECT_TRUE(InOrder(lines, {"evTIME", "Requesting ID", "evID", "Requesting CANCEL",
-                                "Requesting WAYPOINTS", "WAYPOINTS START", "evWND",
-                                "Requesting CANCEL", "Requesting TRACKS", "TRACK START", "evTND",
-                                "Requesting CANCEL"}))
+                                "Requesting WAYPOINTS", "WAYPOINTS START", "evWND", "Requesting CANCEL",
+                                "Requesting TRACKS", "TRACK START", "evTND", "Requesting CANCEL"}))
         << lines.mid(0, 40).join('|').toStdString();
     EXPECT_EQ(lines.filter(QRegularExpression("^TrkPt: ")).size(), points);
     EXPECT_EQ(lines.filter(QRegularExpression("^WayPt: ")).size(), events);

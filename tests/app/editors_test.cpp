@@ -17,19 +17,16 @@ namespace {
 
 class Editors : public SelectionWindow {
 protected:
-    static void SetCell(TListEditorDlg* editor, int row, int column, const QString& text)
-    {
+    static void SetCell(TListEditorDlg* editor, int row, int column, const QString& text) {
         ListTableModel* model = editor->Model();
         ASSERT_TRUE(model->setData(model->index(row, column), text));
     }
     // The cell editor the dialog opened, as the operator types into it.
-    static QLineEdit* OpenCellEditor(TListEditorDlg* editor)
-    {
+    static QLineEdit* OpenCellEditor(TListEditorDlg* editor) {
         return editor->Grid()->viewport()->findChild<QLineEdit*>();
     }
     // Opens the task editor and types over the first row's task number.
-    TTaskWindowsDlg* TypeFirstTaskNumber(const char* text)
-    {
+    TTaskWindowsDlg* TypeFirstTaskNumber(const char* text) {
         QTest::mouseClick(window->EditTasksButton, Qt::LeftButton);
         TTaskWindowsDlg* tasks = window->TaskWindowsDlg();
         QLineEdit* cell = OpenCellEditor(tasks);
@@ -39,14 +36,12 @@ protected:
         QTest::keyClick(cell, Qt::Key_Tab);
         return tasks;
     }
-    QStringList TaskItems() const
-    {
+    QStringList TaskItems() const {
         QStringList items;
         for (int i = 0; i < window->WindowTask->count(); ++i) items.append(window->WindowTask->itemText(i));
         return items;
     }
-    void Identify(const std::string& serial)
-    {
+    void Identify(const std::string& serial) {
         sim::LoggerIdentity id;
         id.serial = serial;
         Tick();
@@ -54,8 +49,7 @@ protected:
     }
 };
 
-TEST_F(Editors, EditButtonsShowTheEditorsWithoutBlockingTheWindow)
-{
+TEST_F(Editors, EditButtonsShowTheEditorsWithoutBlockingTheWindow) {
     TTaskWindowsDlg* tasks = window->TaskWindowsDlg();
     TSerialNumbersDlg* loggers = window->SerialNumbersDlg();
     ASSERT_NE(tasks, nullptr);
@@ -83,8 +77,7 @@ TEST_F(Editors, EditButtonsShowTheEditorsWithoutBlockingTheWindow)
     EXPECT_TRUE(prompts.errors.isEmpty());
 }
 
-TEST_F(Editors, MissingListsAreReportedTasksFirst)
-{
+TEST_F(Editors, MissingListsAreReportedTasksFirst) {
     window.reset();
     QFile::remove(Folder() + "/tasks.tsv");
     QFile::remove(Folder() + "/loggers.tsv");
@@ -96,8 +89,7 @@ TEST_F(Editors, MissingListsAreReportedTasksFirst)
     EXPECT_EQ(window->WindowTask->currentText(), "--");
 }
 
-TEST_F(Editors, AnUnsavedLoggerListEditServesTheNextIdentification)
-{
+TEST_F(Editors, AnUnsavedLoggerListEditServesTheNextIdentification) {
     QTest::mouseClick(window->ButtonSN, Qt::LeftButton);
     TSerialNumbersDlg* loggers = window->SerialNumbersDlg();
     SetCell(loggers, 0, 0, "4712");
@@ -115,8 +107,7 @@ TEST_F(Editors, AnUnsavedLoggerListEditServesTheNextIdentification)
     EXPECT_TRUE(window->CompetNo->isReadOnly());
 }
 
-TEST_F(Editors, TaskListEditsReachTheTaskPage)
-{
+TEST_F(Editors, TaskListEditsReachTheTaskPage) {
     Download();
     window->SelectionControl->setCurrentWidget(window->TabTask);
     TypeInto(window->WindowTask, "02");
@@ -139,13 +130,11 @@ TEST_F(Editors, TaskListEditsReachTheTaskPage)
     EXPECT_FALSE(tasks->isVisible());
     EXPECT_EQ(TaskItems().front(), "00");
     EXPECT_EQ(window->WindowTask->currentText(), "02");
-    EXPECT_NE(ReadFile("tasks.tsv").find("02\t2026/07/15\t12:21:00\t12:25:00\r\n"),
-              std::string::npos);
+    EXPECT_NE(ReadFile("tasks.tsv").find("02\t2026/07/15\t12:21:00\t12:25:00\r\n"), std::string::npos);
     EXPECT_TRUE(ReadFile("tasks.tsv").ends_with("00\t\t\t\r\n"));
 }
 
-TEST_F(Editors, ClosingTheWindowAsksToSaveEditsLeftInAnEditor)
-{
+TEST_F(Editors, ClosingTheWindowAsksToSaveEditsLeftInAnEditor) {
     for (const bool save : {false, true}) {
         SCOPED_TRACE(save ? "saved" : "not saved");
         const std::string before = ReadFile("tasks.tsv");
@@ -171,8 +160,7 @@ TEST_F(Editors, ClosingTheWindowAsksToSaveEditsLeftInAnEditor)
     EXPECT_TRUE(prompts.confirms.isEmpty());
 }
 
-TEST_F(Editors, DiscardedTaskEditsBringTheFileBack)
-{
+TEST_F(Editors, DiscardedTaskEditsBringTheFileBack) {
     window->SelectionControl->setCurrentWidget(window->TabTask);
     TypeInto(window->WindowTask, "01");
     TTaskWindowsDlg* tasks = TypeFirstTaskNumber("44");

@@ -33,13 +33,11 @@ public:
     QStringList informations;
 
     void Beep() override { ++beeps; }
-    void Error(const QString& text) override
-    {
+    void Error(const QString& text) override {
         errors.append(text);
         if (!errorsExpected) ADD_FAILURE() << "unexpected error box: " << text.toStdString();
     }
-    bool Confirm(const QString& text) override
-    {
+    bool Confirm(const QString& text) override {
         confirms.append(text);
         if (confirmAnswers.empty()) {
             ADD_FAILURE() << "unexpected question: " << text.toStdString();
@@ -49,13 +47,10 @@ public:
         confirmAnswers.pop_front();
         return answer;
     }
-    void Information(const QString& title, const QString& text) override
-    {
+    void Information(const QString& title, const QString& text) override {
         informations.append(title + ": " + text);
     }
-    std::optional<QString> BrowseFolder(const QString& instruction,
-                                        const QString& previous) override
-    {
+    std::optional<QString> BrowseFolder(const QString& instruction, const QString& previous) override {
         browses.push_back({instruction, previous});
         if (folderAnswers.empty()) {
             // The question never ends by itself: end it with a usable folder

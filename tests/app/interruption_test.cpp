@@ -18,13 +18,11 @@ using enum DlState;
 
 using CancelledWindow = SelectionWindow;
 
-TEST_F(CancelledWindow, CancelledTrackIsSavedAsIncomplete)
-{
+TEST_F(CancelledWindow, CancelledTrackIsSavedAsIncomplete) {
     StartDownload();
     FeedTrack(700);  // the first segment and the start of the second
     QTest::mouseClick(window->DownloadButton, Qt::LeftButton);  // "Cancel download"
-    const QString cancelled = QStringLiteral(
-        " Cancelled at 700 points. Force download gets all");
+    const QString cancelled = QStringLiteral(" Cancelled at 700 points. Force download gets all");
     EXPECT_EQ(window->InfoPanel->text(), cancelled);
 
     // The logger is seen again: known, not downloaded again, its track held.
@@ -43,12 +41,10 @@ TEST_F(CancelledWindow, CancelledTrackIsSavedAsIncomplete)
     ASSERT_TRUE(window->ManSave->isEnabled());
     QTest::mouseClick(window->ManSave, Qt::LeftButton);
     EXPECT_EQ(window->InfoPanel->text(), " 007T05V1_Ada_Lovelace.igc saved (incomplete track)");
-    EXPECT_EQ(ReadFile("007T05V1_Ada_Lovelace.igc"),
-              Expected(Segment(1).start, Segment(2).finish));
+    EXPECT_EQ(ReadFile("007T05V1_Ada_Lovelace.igc"), Expected(Segment(1).start, Segment(2).finish));
 }
 
-TEST_F(WindowTest, LostPortIsSaidAndOpenedAgainWhenTheDeviceIsBack)
-{
+TEST_F(WindowTest, LostPortIsSaidAndOpenedAgainWhenTheDeviceIsBack) {
     WriteLists();
     // The operator's port name is a link, as a udev rule gives a fixed name
     // to an adapter that comes back under another device.

@@ -21,23 +21,20 @@ namespace {
 
 class LayoutTest : public WindowTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         WindowTest::SetUp();
         WriteLists();
         Start(Options());
     }
     template <typename Widget>
-    Widget* Find(const char* name)
-    {
+    Widget* Find(const char* name) {
         auto* widget = window->findChild<Widget*>(QString::fromLatin1(name));
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
 };
 
-TEST_F(LayoutTest, WidgetsCarryTheirNamesAndHints)
-{
+TEST_F(LayoutTest, WidgetsCarryTheirNamesAndHints) {
     const struct {
         const char* name;
         const char* hint;
@@ -87,8 +84,7 @@ TEST_F(LayoutTest, WidgetsCarryTheirNamesAndHints)
     EXPECT_EQ(window->objectName(), "MainForm");
 }
 
-TEST_F(LayoutTest, TextsAtStart)
-{
+TEST_F(LayoutTest, TextsAtStart) {
     EXPECT_EQ(window->InfoPanel->text(), " Can't open selected port");  // no such port here
     EXPECT_EQ(window->CommGroup->title(), "Communication");
     EXPECT_EQ(window->DownloadButton->text(), "Force download");
@@ -109,16 +105,15 @@ TEST_F(LayoutTest, TextsAtStart)
     EXPECT_EQ(window->EditTasksButton->text(), "Edit");
     QStringList labels;
     for (const QLabel* label : window->findChildren<QLabel*>()) labels << label->text();
-    for (const char* text : {"Id", "Name", "Serial #", "Type", "Task", "From", "To", "Points",
-                             "Events", "Date", "Window"}) {
+    for (const char* text :
+         {"Id", "Name", "Serial #", "Type", "Task", "From", "To", "Points", "Events", "Date", "Window"}) {
         EXPECT_TRUE(labels.contains(QString::fromLatin1(text))) << text;
     }
     // The track preview answers the spare panel's question.
     EXPECT_FALSE(labels.contains(QStringLiteral("What can I use this space for ?")));
 }
 
-TEST_F(LayoutTest, SegmentTableHeaderAndSizes)
-{
+TEST_F(LayoutTest, SegmentTableHeaderAndSizes) {
     QTableWidget* grid = window->SegmentsGrid;
     ASSERT_EQ(grid->columnCount(), 7);
     const char* titles[] = {"Sgm", "Start", "Finish", "Blind", "Recorded", "Points", "Events"};
@@ -136,8 +131,7 @@ TEST_F(LayoutTest, SegmentTableHeaderAndSizes)
     EXPECT_EQ(grid->horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
 }
 
-TEST_F(LayoutTest, WindowSizesAndPanels)
-{
+TEST_F(LayoutTest, WindowSizesAndPanels) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     EXPECT_EQ(window->minimumSize(), QSize(716, 559));
@@ -160,8 +154,7 @@ TEST_F(LayoutTest, WindowSizesAndPanels)
     EXPECT_EQ(window->size(), QSize(716, 559));
 }
 
-TEST_F(LayoutTest, EveryEditStartsEmptyReadOnlyInButtonFace)
-{
+TEST_F(LayoutTest, EveryEditStartsEmptyReadOnlyInButtonFace) {
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
     ASSERT_NE(buttonFace, QApplication::palette().color(QPalette::Base));
     for (const QLineEdit* edit : window->findChildren<QLineEdit*>()) {

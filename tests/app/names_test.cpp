@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <algorithm>
-#include <filesystem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
+#include <filesystem>
 
 #include "editors/serialnumbersdlg.h"
 #include "selection_fixture.h"
@@ -20,8 +20,7 @@ namespace {
 class Names : public SelectionWindow {
 protected:
     // The window started again over a logger list of these bytes.
-    void Restart(const std::string& loggers)
-    {
+    void Restart(const std::string& loggers) {
         window.reset();
         WriteFile(Folder() + "/loggers.tsv", loggers);
         window = std::make_unique<TMainForm>(Options(), prompts, &clock);
@@ -30,8 +29,7 @@ protected:
     }
     // The operator's saves in the data folder: every IGC file but the
     // download copy, by their names' bytes.
-    std::vector<std::string> Saves() const
-    {
+    std::vector<std::string> Saves() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(Folder().toStdString())) {
             const std::string name = entry.path().filename().string();
@@ -41,14 +39,12 @@ protected:
         return names;
     }
     // The line of an IGC file that starts with prefix, CR LF included.
-    static std::string Line(const std::string& igc, const std::string& prefix)
-    {
+    static std::string Line(const std::string& igc, const std::string& prefix) {
         const std::size_t at = igc.find("\r\n" + prefix);
         if (at == std::string::npos) return {};
         return igc.substr(at + 2, igc.find("\r\n", at + 2) + 2 - (at + 2));
     }
-    void Identify(const std::string& serial)
-    {
+    void Identify(const std::string& serial) {
         sim::LoggerIdentity id;
         id.serial = serial;
         Tick();
@@ -56,12 +52,10 @@ protected:
     }
     static QString Q(const char16_t* text) { return QString::fromUtf16(text); }
     // Key presses that type text past ASCII, which QTest's key clicks refuse.
-    static void KeyText(QWidget* widget, const QString& text)
-    {
+    static void KeyText(QWidget* widget, const QString& text) {
         for (qsizetype i = 0; i < text.size(); ++i) {
             const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, length),
-                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
             i += length - 1;
         }
     }
@@ -69,8 +63,7 @@ protected:
 
 // From the list through the competitor panel and both Save buttons to the
 // file's name and its pilot and competitor records.
-TEST_F(Names, ListedNamesAreSavedAsTheListHoldsThem)
-{
+TEST_F(Names, ListedNamesAreSavedAsTheListHoldsThem) {
     const struct {
         const char* name;
         const char* loggers;
@@ -102,8 +95,8 @@ TEST_F(Names, ListedNamesAreSavedAsTheListHoldsThem)
         // Only the blank differs in the name: "_" as for any name.
         std::string inName = c.pilot;
         std::replace(inName.begin(), inName.end(), ' ', '_');
-        ASSERT_EQ(Saves(), (std::vector<std::string>{"007T02V1_" + inName + ".igc",
-                                                     "007T05V1_" + inName + ".igc"}));
+        ASSERT_EQ(Saves(),
+                  (std::vector<std::string>{"007T02V1_" + inName + ".igc", "007T05V1_" + inName + ".igc"}));
         for (const std::string& save : Saves()) {
             const std::string igc = ReadFile(save);
             EXPECT_EQ(Line(igc, "HSPLTPILOT:"), std::string("HSPLTPILOT:") + c.pilot + "\r\n");
@@ -115,8 +108,7 @@ TEST_F(Names, ListedNamesAreSavedAsTheListHoldsThem)
 // A logger not in the list: what the operator types goes to the file in
 // the list's encoding; what that encoding cannot hold is kept out of the
 // field, so the file says what the field showed.
-TEST_F(Names, TypedNamesTakeTheListsEncoding)
-{
+TEST_F(Names, TypedNamesTakeTheListsEncoding) {
     const struct {
         const char* name;
         const char* loggers;
@@ -145,16 +137,14 @@ TEST_F(Names, TypedNamesTakeTheListsEncoding)
         QTest::mouseClick(window->ManSave, Qt::LeftButton);
         const std::string expected = std::string("012T03V1_") + c.pilot + ".igc";
         ASSERT_EQ(Saves(), std::vector<std::string>{expected});
-        EXPECT_EQ(Line(ReadFile(expected), "HSPLTPILOT:"),
-                  std::string("HSPLTPILOT:") + c.pilot + "\r\n");
+        EXPECT_EQ(Line(ReadFile(expected), "HSPLTPILOT:"), std::string("HSPLTPILOT:") + c.pilot + "\r\n");
     }
 }
 
 // The serial number is bytes from the wire: an 8-bit one is shown as it
 // reads and found in an 8-bit list; editing another row of the list leaves
 // its row's bytes alone.
-TEST_F(Names, An8BitSerialIsFoundAndItsRowKeptThroughAnEdit)
-{
+TEST_F(Names, An8BitSerialIsFoundAndItsRowKeptThroughAnEdit) {
     const std::string loggers = "S\xC9-1\t012\tRen\xE9\r\nB200\t008\tBob\r\n";
     Restart(loggers);
     Identify("S\xC9-1");
@@ -173,7 +163,9 @@ TEST_F(Names, An8BitSerialIsFoundAndItsRowKeptThroughAnEdit)
     cell->selectAll();
     KeyText(cell, Q(u"B\u00F6b"));
     QTest::mouseClick(editor->OKBtn, Qt::LeftButton);
-    EXPECT_EQ(ReadFile("loggers.tsv"), "S\xC9-1\t012\tRen\xE9\r\nB200\t008\tB\xF6" "b\r\n");
+    EXPECT_EQ(ReadFile("loggers.tsv"),
+              "S\xC9-1\t012\tRen\xE9\r\nB200\t008\tB\xF6"
+              "b\r\n");
     EXPECT_TRUE(prompts.errors.isEmpty());
 }
 

@@ -18,8 +18,7 @@ namespace {
 
 using PortTest = WindowTest;
 
-TEST_F(PortTest, OpensThePortNamedAtStart)
-{
+TEST_F(PortTest, OpensThePortNamedAtStart) {
     PseudoTerminal line;
     ASSERT_TRUE(line.Valid());
     WriteLists();
@@ -31,8 +30,7 @@ TEST_F(PortTest, OpensThePortNamedAtStart)
     EXPECT_EQ(form.PortName->currentText(), line.Path());
 }
 
-TEST_F(PortTest, MissingPortLeavesTitleAloneAndLedDark)
-{
+TEST_F(PortTest, MissingPortLeavesTitleAloneAndLedDark) {
     WriteLists();
     TMainForm& form = Start(Options());
     EXPECT_FALSE(form.PortOpen());
@@ -41,8 +39,7 @@ TEST_F(PortTest, MissingPortLeavesTitleAloneAndLedDark)
     EXPECT_FALSE(form.ComLed1->IsLit());
 }
 
-TEST_F(PortTest, TypedPortIsOpenedAndTheLedFollows)
-{
+TEST_F(PortTest, TypedPortIsOpenedAndTheLedFollows) {
     PseudoTerminal line;
     ASSERT_TRUE(line.Valid());
     WriteLists();
@@ -78,8 +75,7 @@ TEST_F(PortTest, TypedPortIsOpenedAndTheLedFollows)
     ASSERT_TRUE(WaitFor([&] { return form.LogMemo->toPlainText().contains("evTOUT"); }, 3000ms));
 }
 
-TEST_F(PortTest, PortListOffersThePortsPresentAndKeepsATypedPath)
-{
+TEST_F(PortTest, PortListOffersThePortsPresentAndKeepsATypedPath) {
     WriteLists();
     TMainForm& form = Start(Options("/tmp/some/typed/link"));
     QStringList present;
@@ -93,8 +89,7 @@ TEST_F(PortTest, PortListOffersThePortsPresentAndKeepsATypedPath)
     EXPECT_EQ(form.PortName->currentText(), "/tmp/some/typed/link");
 }
 
-TEST_F(PortTest, LedGoesDarkWhenThePortIsLost)
-{
+TEST_F(PortTest, LedGoesDarkWhenThePortIsLost) {
     PseudoTerminal line;
     ASSERT_TRUE(line.Valid());
     WriteLists();
@@ -105,8 +100,7 @@ TEST_F(PortTest, LedGoesDarkWhenThePortIsLost)
     EXPECT_FALSE(form.ComLed1->IsLit());
 }
 
-TEST_F(PortTest, ClosingTheWindowClosesThePort)
-{
+TEST_F(PortTest, ClosingTheWindowClosesThePort) {
     PseudoTerminal line;
     ASSERT_TRUE(line.Valid());
     WriteLists();
@@ -120,8 +114,7 @@ TEST_F(PortTest, ClosingTheWindowClosesThePort)
 
 // A logger already talking when the program starts is identified against the
 // logger list read at start-up, never against an empty one.
-TEST_F(PortTest, DataWaitingAtStartMeetsTheLoadedLoggerList)
-{
+TEST_F(PortTest, DataWaitingAtStartMeetsTheLoadedLoggerList) {
     PseudoTerminal line;
     ASSERT_TRUE(line.Valid());
     WriteLists("1234\t7\tAda Lovelace\r\n");
@@ -137,8 +130,7 @@ TEST_F(PortTest, DataWaitingAtStartMeetsTheLoadedLoggerList)
 
 // Whatever the logger sends reaches the dialogue, and the driver's answer
 // reaches the line.
-TEST_F(PortTest, TimeSentenceIsLoggedAndAnswered)
-{
+TEST_F(PortTest, TimeSentenceIsLoggedAndAnswered) {
     PseudoTerminal line;
     ASSERT_TRUE(line.Valid());
     WriteLists();
@@ -148,8 +140,8 @@ TEST_F(PortTest, TimeSentenceIsLoggedAndAnswered)
     ASSERT_TRUE(WaitFor([&] { return form.LogMemo->toPlainText().contains("Requesting ID"); }));
     const QStringList lines = form.LogMemo->toPlainText().split('\n');
     ASSERT_GE(lines.size(), 5);
-    EXPECT_EQ(lines.mid(0, 5), QStringList({QString::fromStdString(time.substr(0, time.size() - 2)),
-                                           "evTIME", "0", "Requesting ID", "1"}));
+    EXPECT_EQ(lines.mid(0, 5), QStringList({QString::fromStdString(time.substr(0, time.size() - 2)), "evTIME",
+                                            "0", "Requesting ID", "1"}));
     EXPECT_NE(line.Received(300ms).find("$PMLR,26,01,01,0339\r\n"), std::string::npos);
 }
 

@@ -30,21 +30,19 @@ constexpr Run runs[] = {{0, 100, 46.0, 7.0, 0.0001, 0.0},
                         {300, 50, 46.02, 7.0, 0.0, 0.0002},
                         {600, 80, 46.0, 7.03, -0.0001, 0.0}};
 
-TMlrLogData ThreeRuns(bool close = true)
-{
+TMlrLogData ThreeRuns(bool close = true) {
     TMlrLogData log;
     for (const Run& run : runs) {
         for (int i = 0; i < run.points; ++i) {
-            log.AddTrackPoint(Track(t0 + run.start + i, run.lat + i * run.dLat,
-                                    run.lon + i * run.dLon, 1000.0 + 10 * i, i == 0));
+            log.AddTrackPoint(Track(t0 + run.start + i, run.lat + i * run.dLat, run.lon + i * run.dLon,
+                                    1000.0 + 10 * i, i == 0));
         }
     }
     if (close) log.CloseTrack();
     return log;
 }
 
-TEST(PreviewSegments, ClosedAndOpenSegmentsCoverThePointsInOrder)
-{
+TEST(PreviewSegments, ClosedAndOpenSegmentsCoverThePointsInOrder) {
     for (const bool closed : {false, true}) {
         SCOPED_TRACE(closed ? "closed" : "still arriving");
         const TMlrLogData log = ThreeRuns(closed);
@@ -64,8 +62,7 @@ TEST(PreviewSegments, ClosedAndOpenSegmentsCoverThePointsInOrder)
     EXPECT_TRUE(SegmentSpans(TMlrLogData{}).empty());
 }
 
-TEST(PreviewSegments, ColoursDifferBetweenNeighboursAndRepeatAfterThePalette)
-{
+TEST(PreviewSegments, ColoursDifferBetweenNeighboursAndRepeatAfterThePalette) {
     std::set<std::tuple<int, int, int>> seen;
     for (int n = 1; n <= paletteSize; ++n) {
         const Rgb c = SegmentColour(n);
@@ -80,8 +77,7 @@ TEST(PreviewSegments, ColoursDifferBetweenNeighboursAndRepeatAfterThePalette)
 
 // Strong is exactly what the Save of that range writes: a segment is strong
 // when at least one of its points falls in [from, to].
-TEST(PreviewSegments, StrongSegmentsAreTheOnesTheSaveWrites)
-{
+TEST(PreviewSegments, StrongSegmentsAreTheOnesTheSaveWrites) {
     const TMlrLogData log = ThreeRuns();
     const std::vector<SegmentSpan> spans = SegmentSpans(log);
     SelectionState state;
@@ -123,8 +119,7 @@ TEST(PreviewSegments, StrongSegmentsAreTheOnesTheSaveWrites)
     }
 }
 
-TEST(PreviewMap, NorthUpTrueToScaleAroundTheCentre)
-{
+TEST(PreviewMap, NorthUpTrueToScaleAroundTheCentre) {
     // 2 km east and 2 km north of 46 N, 7 E.
     const double lat = 46.0;
     const double kmLat = 1.0 / 111.19492664;
@@ -159,8 +154,7 @@ TEST(PreviewMap, NorthUpTrueToScaleAroundTheCentre)
     EXPECT_FALSE(roomy.Holds(more));
 }
 
-TEST(PreviewBarogram, AxesSpanTheTrackAndTimeRoundTrips)
-{
+TEST(PreviewBarogram, AxesSpanTheTrackAndTimeRoundTrips) {
     const TMlrLogData log = ThreeRuns();
     const Extent extent = Measure(log.trackPoints);
     const BaroFrame frame(extent, 40, 5, 400, 100);
@@ -184,8 +178,7 @@ TEST(PreviewBarogram, AxesSpanTheTrackAndTimeRoundTrips)
 // A long track keeps one vertex per pixel it passes on the map and one
 // column per pixel column on the barogram, and the columns hold the exact
 // lowest and highest altitudes drawn there.
-TEST(PreviewDecimation, KeepsOnePerPixelAndTheExtremes)
-{
+TEST(PreviewDecimation, KeepsOnePerPixelAndTheExtremes) {
     std::vector<MlrTrackPoint> track;
     constexpr int points = 65536;
     for (int i = 0; i < points; ++i) {
@@ -227,15 +220,14 @@ TEST(PreviewDecimation, KeepsOnePerPixelAndTheExtremes)
     EXPECT_EQ(BaroColumns(track, 5, 6, baro).size(), 1U);
 }
 
-TEST(PreviewMap, ScaleBarIsARoundLengthThatFits)
-{
+TEST(PreviewMap, ScaleBarIsARoundLengthThatFits) {
     const struct {
         double metresPerPixel;
         double maxPixels;
         double metres;
         const char* text;
     } cases[] = {
-        {10, 100, 1000, "1 km"}, {7, 100, 500, "500 m"},  {30, 100, 2000, "2 km"},
+        {10, 100, 1000, "1 km"}, {7, 100, 500, "500 m"},    {30, 100, 2000, "2 km"},
         {0.5, 80, 20, "20 m"},   {120, 90, 10000, "10 km"}, {60, 90, 5000, "5 km"},
     };
     for (const auto& c : cases) {
@@ -248,8 +240,7 @@ TEST(PreviewMap, ScaleBarIsARoundLengthThatFits)
     }
 }
 
-TEST(PreviewHits, SegmentsAndEventsUnderThePointer)
-{
+TEST(PreviewHits, SegmentsAndEventsUnderThePointer) {
     TMlrLogData log = ThreeRuns();
     MlrWayPoint event;
     event.time = t0 + 320;

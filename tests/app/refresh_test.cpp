@@ -17,13 +17,11 @@ class RefreshTest : public ::testing::Test {
 protected:
     static constexpr int history = 3;
 
-    void Append(const std::string& prefix, int count)
-    {
+    void Append(const std::string& prefix, int count) {
         for (int i = 1; i <= count; ++i) refresh.AppendLine(prefix + std::to_string(i));
     }
     QStringList Lines() const { return memo.toPlainText().split('\n'); }
-    static QStringList Numbered(const QString& prefix, int first, int last)
-    {
+    static QStringList Numbered(const QString& prefix, int first, int last) {
         QStringList lines;
         for (int i = first; i <= last; ++i) lines.append(prefix + QString::number(i));
         return lines;
@@ -32,18 +30,16 @@ protected:
     QPlainTextEdit memo;
     bool running = false;
     std::vector<std::string> shown;  // what reached the table, in order
-    ViewRefresh refresh{
-        memo, [this](int rowCount) { shown.push_back("rows " + std::to_string(rowCount)); },
-        [this](int row, const SegmentRow& cells) {
-            shown.push_back("row " + std::to_string(row) + " " + cells[5]);
-        },
-        [this] { return running; }, history};
+    ViewRefresh refresh{memo, [this](int rowCount) { shown.push_back("rows " + std::to_string(rowCount)); },
+                        [this](int row, const SegmentRow& cells) {
+                            shown.push_back("row " + std::to_string(row) + " " + cells[5]);
+                        },
+                        [this] { return running; }, history};
 };
 
 // Before, during and after two downloads: the current one always whole, the
 // rest never more than the history.
-TEST_F(RefreshTest, DialogueKeepsTheDownloadAndABoundedHistory)
-{
+TEST_F(RefreshTest, DialogueKeepsTheDownloadAndABoundedHistory) {
     Append("idle ", 10);
     refresh.Flush();
     EXPECT_EQ(Lines(), Numbered("idle ", 8, 10));
@@ -78,8 +74,7 @@ TEST_F(RefreshTest, DialogueKeepsTheDownloadAndABoundedHistory)
     EXPECT_EQ(memo.document()->blockCount(), history + 5);
 }
 
-TEST_F(RefreshTest, TableChangesArriveInOrderWithRewritesOfARowCollapsed)
-{
+TEST_F(RefreshTest, TableChangesArriveInOrderWithRewritesOfARowCollapsed) {
     auto cells = [](const char* points) {
         SegmentRow row;
         row[5] = points;

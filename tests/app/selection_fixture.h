@@ -38,8 +38,7 @@ class SelectionWindow : public WindowTest {
 protected:
     static constexpr const char* serial = "4711";
 
-    void SetUp() override
-    {
+    void SetUp() override {
         WindowTest::SetUp();
         WriteFile(Folder() + "/tasks.tsv", tasks);
         WriteFile(Folder() + "/loggers.tsv", "4711\t007\tAda Lovelace\r\n");
@@ -51,22 +50,18 @@ protected:
     // The logger's line, as the driver reads it. No event loop runs between
     // the bytes, so neither of the driver's timers can interfere; the window
     // is brought up to date after each block, as its refresh would.
-    void Feed(const std::string& bytes)
-    {
-        window->ComPortRxChar(
-            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    void Feed(const std::string& bytes) {
+        window->ComPortRxChar(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
         window->FlushLog();
     }
-    void Feed(const sim::Packet& packet)
-    {
+    void Feed(const sim::Packet& packet) {
         window->ComPortRxChar(packet);
         window->FlushLog();
     }
     void Tick() { Feed(sim::ZdaSentence(flightStart + 86400)); }
 
     // Identification and the pilot events, up to the track request.
-    void StartDownload()
-    {
+    void StartDownload() {
         Tick();
         sim::LoggerIdentity id;
         id.serial = serial;
@@ -83,15 +78,13 @@ protected:
     }
     // Track packets until at least `points` points are in (all of them and
     // the end marker when points is -1).
-    void FeedTrack(int points = -1)
-    {
+    void FeedTrack(int points = -1) {
         while (!track_->Done() && (points < 0 || fed_ < points)) {
             Feed(track_->Next());
             fed_ += static_cast<int>(track_->RecordsInLast());
         }
     }
-    void Download()
-    {
+    void Download() {
         StartDownload();
         FeedTrack();
         ASSERT_EQ(window->Driver().dlState, DlState::stDONE);
@@ -100,55 +93,44 @@ protected:
 
     // The operator's mouse on the table: a click on one row, a Shift+click on
     // another, rows counted from 1 as the segments are.
-    QPoint RowPoint(int row) const
-    {
-        const QRect cell = window->SegmentsGrid->visualRect(
-            window->SegmentsGrid->model()->index(row - 1, 1));
+    QPoint RowPoint(int row) const {
+        const QRect cell = window->SegmentsGrid->visualRect(window->SegmentsGrid->model()->index(row - 1, 1));
         return cell.center();
     }
-    void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::mouseClick(window->SegmentsGrid->viewport(), Qt::LeftButton, modifiers,
-                          RowPoint(row));
+    void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::mouseClick(window->SegmentsGrid->viewport(), Qt::LeftButton, modifiers, RowPoint(row));
     }
-    void SelectRows(int top, int bottom)
-    {
+    void SelectRows(int top, int bottom) {
         ClickRow(top);
         if (bottom != top) ClickRow(bottom, Qt::ShiftModifier);
     }
     // Rows (from 1) the table shows selected.
-    std::vector<int> SelectedRows() const
-    {
+    std::vector<int> SelectedRows() const {
         std::vector<int> rows;
-        for (const QModelIndex& index :
-             window->SegmentsGrid->selectionModel()->selectedRows()) {
+        for (const QModelIndex& index : window->SegmentsGrid->selectionModel()->selectedRows()) {
             rows.push_back(index.row() + 1);
         }
         std::sort(rows.begin(), rows.end());
         return rows;
     }
     // The operator types into an editable combo box.
-    static void TypeInto(QComboBox* combo, const QString& text)
-    {
+    static void TypeInto(QComboBox* combo, const QString& text) {
         combo->lineEdit()->selectAll();
         QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace);
         QTest::keyClicks(combo->lineEdit(), text);
     }
-    const TLogSegment& Segment(int row) const
-    {
+    const TLogSegment& Segment(int row) const {
         return window->Driver().log.segments.at(static_cast<std::size_t>(row - 1));
     }
     // What the writer gives for the range, with the competitor and task the
     // last save put into the log.
-    std::string Expected(CalTime from, CalTime to) const
-    {
+    std::string Expected(CalTime from, CalTime to) const {
         std::ostringstream out;
         EXPECT_TRUE(window->Driver().log.WriteIgc(out, from, to, clock.now));
         return out.str();
     }
     // The file named by a " NAME saved" status line.
-    std::string SavedName() const
-    {
+    std::string SavedName() const {
         const std::string status = window->InfoPanel->text().toStdString();
         const std::string tail = " saved";
         if (status.size() < tail.size() + 1 || !status.ends_with(tail)) return {};

@@ -13,8 +13,7 @@ namespace {
 
 class ManualSelection : public SelectionWindow {};
 
-TEST_F(ManualSelection, RowsTwoToFourSumTheirSegmentsAndSaveFromStartToFinish)
-{
+TEST_F(ManualSelection, RowsTwoToFourSumTheirSegmentsAndSaveFromStartToFinish) {
     Download();
     SelectRows(2, 4);
     EXPECT_EQ(SelectedRows(), (std::vector<int>{2, 3, 4}));
@@ -45,8 +44,7 @@ TEST_F(ManualSelection, RowsTwoToFourSumTheirSegmentsAndSaveFromStartToFinish)
     EXPECT_EQ(ReadFile(second), expected);
 }
 
-TEST_F(ManualSelection, KeyboardMovesUpdateTheFieldsAtOnce)
-{
+TEST_F(ManualSelection, KeyboardMovesUpdateTheFieldsAtOnce) {
     Download();
     ClickRow(1);
     EXPECT_EQ(window->ManPoints->text(), "600");
@@ -57,8 +55,7 @@ TEST_F(ManualSelection, KeyboardMovesUpdateTheFieldsAtOnce)
     EXPECT_EQ(window->ManTo->text(), "2026/07/15  12:29:59");
 }
 
-TEST_F(ManualSelection, SaveNeedsATaskAndACompetitorId)
-{
+TEST_F(ManualSelection, SaveNeedsATaskAndACompetitorId) {
     Download();
     SelectRows(1, 1);
     struct Case {
@@ -67,9 +64,8 @@ TEST_F(ManualSelection, SaveNeedsATaskAndACompetitorId)
         bool enabled;
     };
     const Case cases[] = {
-        {"--", "007", false}, {"05", "???", false}, {"00", "007", false},
-        {"05", "", false},    {"05", "1000", false}, {"99", "999", true},
-        {"05", "007", true},
+        {"--", "007", false},  {"05", "???", false}, {"00", "007", false}, {"05", "", false},
+        {"05", "1000", false}, {"99", "999", true},  {"05", "007", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.task) + " / " + c.id);
@@ -81,8 +77,7 @@ TEST_F(ManualSelection, SaveNeedsATaskAndACompetitorId)
     }
 }
 
-TEST_F(ManualSelection, DuringTheTrackOnlyClosedSegmentsAreSelected)
-{
+TEST_F(ManualSelection, DuringTheTrackOnlyClosedSegmentsAreSelected) {
     StartDownload();
     FeedTrack(10);
     // The open first segment alone: nothing to select yet.
@@ -116,8 +111,7 @@ TEST_F(ManualSelection, DuringTheTrackOnlyClosedSegmentsAreSelected)
     EXPECT_FALSE(window->TimeSave->isEnabled());
 }
 
-TEST_F(ManualSelection, FirstCompletionCopiesTheTaskPagesChoice)
-{
+TEST_F(ManualSelection, FirstCompletionCopiesTheTaskPagesChoice) {
     // Nothing chosen on the task page: its "--" reaches the manual page
     // when the first download completes.
     TypeInto(window->ManTask, "05");
@@ -129,8 +123,7 @@ TEST_F(ManualSelection, FirstCompletionCopiesTheTaskPagesChoice)
     EXPECT_EQ(window->ManTask->currentText(), "05");
 }
 
-TEST_F(ManualSelection, ANewDownloadForgetsTheSelection)
-{
+TEST_F(ManualSelection, ANewDownloadForgetsTheSelection) {
     Download();
     TypeInto(window->ManTask, "05");
     SelectRows(1, 2);
@@ -144,16 +137,15 @@ TEST_F(ManualSelection, ANewDownloadForgetsTheSelection)
     EXPECT_FALSE(window->TimeSave->isEnabled());
     EXPECT_EQ(window->Selection().man.from, 0);
     EXPECT_EQ(window->Selection().man.to, 0);
-    for (const QLineEdit* edit : {window->ManFrom, window->ManTo, window->ManPoints,
-                                  window->ManEvents, window->TimePoints, window->TimeEvents}) {
+    for (const QLineEdit* edit : {window->ManFrom, window->ManTo, window->ManPoints, window->ManEvents,
+                                  window->TimePoints, window->TimeEvents}) {
         EXPECT_EQ(edit->text(), "") << edit->objectName().toStdString();
     }
     // The task window comes from the list and stays.
     EXPECT_EQ(window->TimeFrom->text(), "12:05:00");
 }
 
-TEST_F(ManualSelection, FailedSaveSaysSoAndBeeps)
-{
+TEST_F(ManualSelection, FailedSaveSaysSoAndBeeps) {
     Download();
     TypeInto(window->ManTask, "05");
     SelectRows(1, 1);
@@ -165,8 +157,10 @@ TEST_F(ManualSelection, FailedSaveSaysSoAndBeeps)
     ASSERT_TRUE(QDir().rmdir(gone));
 
     QTest::mouseClick(window->ManSave, Qt::LeftButton);
-    EXPECT_EQ(window->InfoPanel->text(), " 007T05V1_Ada_Lovelace.igc couldn't be saved: No such file or directory");
-    EXPECT_EQ(window->Driver().statusText, " 007T05V1_Ada_Lovelace.igc couldn't be saved: No such file or directory");
+    EXPECT_EQ(window->InfoPanel->text(),
+              " 007T05V1_Ada_Lovelace.igc couldn't be saved: No such file or directory");
+    EXPECT_EQ(window->Driver().statusText,
+              " 007T05V1_Ada_Lovelace.igc couldn't be saved: No such file or directory");
     EXPECT_EQ(prompts.beeps, 1);
     // The selection stays for a retry.
     EXPECT_TRUE(window->ManSave->isEnabled());

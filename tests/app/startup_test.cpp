@@ -11,14 +11,13 @@
 #include <optional>
 
 #include "app/startup.h"
-#include "window_fixture.h"
 #include "support/zone_guard.h"
+#include "window_fixture.h"
 
 namespace quorvel::test {
 namespace {
 
-std::time_t Utc(int year, int month, int day)
-{
+std::time_t Utc(int year, int month, int day) {
     std::tm t{};
     t.tm_year = year - 1900;
     t.tm_mon = month - 1;
@@ -27,15 +26,14 @@ std::time_t Utc(int year, int month, int day)
     return timegm(&t);
 }
 
-TEST(UtcOffsetText, SignHoursAndMinutes)
-{
+TEST(UtcOffsetText, SignHoursAndMinutes) {
     const struct {
         long east;
         const char* text;
     } cases[] = {
-        {0, "+0h"},          {3600, "+1h"},      {7200, "+2h"},       {-18000, "-5h"},
-        {-14400, "-4h"},     {19800, "+5h30m"},  {13500, "+3h45m"},   {-12600, "-3h30m"},
-        {20700, "+5h45m"},   {3661, "+1h1m"},    {50400, "+14h"},     {-39600, "-11h"},
+        {0, "+0h"},        {3600, "+1h"},     {7200, "+2h"},     {-18000, "-5h"},
+        {-14400, "-4h"},   {19800, "+5h30m"}, {13500, "+3h45m"}, {-12600, "-3h30m"},
+        {20700, "+5h45m"}, {3661, "+1h1m"},   {50400, "+14h"},   {-39600, "-11h"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.east);
@@ -45,8 +43,7 @@ TEST(UtcOffsetText, SignHoursAndMinutes)
 
 // The label shows the offset in force on the day, so a zone with summer time
 // reads its winter offset in winter.
-TEST(UtcOffsetText, FollowsTheDateInZonesWithSummerTime)
-{
+TEST(UtcOffsetText, FollowsTheDateInZonesWithSummerTime) {
     const struct {
         const char* zone;
         std::time_t when;
@@ -70,8 +67,7 @@ TEST(UtcOffsetText, FollowsTheDateInZonesWithSummerTime)
 
 using StartupTest = WindowTest;
 
-TEST_F(StartupTest, TimeZoneItemsCarryTheMachinesOffset)
-{
+TEST_F(StartupTest, TimeZoneItemsCarryTheMachinesOffset) {
     WriteLists();
     const struct {
         const char* zone;
@@ -100,8 +96,7 @@ TEST_F(StartupTest, TimeZoneItemsCarryTheMachinesOffset)
     EXPECT_EQ(shown.toStdString(), "Local (" + LocalOffsetText(std::time(nullptr)) + ")");
 }
 
-TEST(CommandLine, AnyFirstArgumentSkipsTheFolderQuestion)
-{
+TEST(CommandLine, AnyFirstArgumentSkipsTheFolderQuestion) {
     const struct {
         QStringList arguments;
         bool askFolder;
@@ -124,8 +119,7 @@ TEST(CommandLine, AnyFirstArgumentSkipsTheFolderQuestion)
     EXPECT_FALSE(DefaultPortName().isEmpty());
 }
 
-TEST_F(StartupTest, FirstArgumentSkipsTheQuestionAndCreatesNothing)
-{
+TEST_F(StartupTest, FirstArgumentSkipsTheQuestionAndCreatesNothing) {
     prompts.errorsExpected = true;
     Start(Options());
     EXPECT_TRUE(prompts.browses.empty());
@@ -134,8 +128,7 @@ TEST_F(StartupTest, FirstArgumentSkipsTheQuestionAndCreatesNothing)
     EXPECT_EQ(prompts.errors, QStringList({"Can't read Tasks file", "Can't read Loggers file"}));
 }
 
-TEST_F(StartupTest, ChosenFolderLosesOnlyAbandonedTemporaryFiles)
-{
+TEST_F(StartupTest, ChosenFolderLosesOnlyAbandonedTemporaryFiles) {
     // A station killed while writing left temporary files: those an hour
     // old go when the window starts in the folder; a young one may be
     // another station's file under way and stays, as does anything else.
@@ -159,8 +152,7 @@ TEST_F(StartupTest, ChosenFolderLosesOnlyAbandonedTemporaryFiles)
     EXPECT_TRUE(std::filesystem::exists(folder / other));
 }
 
-TEST_F(StartupTest, RefusedFolderAsksAgainUntilAUsableOne)
-{
+TEST_F(StartupTest, RefusedFolderAsksAgainUntilAUsableOne) {
     // A folder where tasks.tsv can be neither found nor created: its name
     // is a link into nowhere.
     QTemporaryDir refused;
@@ -189,8 +181,7 @@ TEST_F(StartupTest, RefusedFolderAsksAgainUntilAUsableOne)
     EXPECT_EQ(form.Tasks().FindTaskStart("01"), "10:00:00");
 }
 
-TEST_F(StartupTest, FolderMissingOneListGetsItEmptyAndIsAccepted)
-{
+TEST_F(StartupTest, FolderMissingOneListGetsItEmptyAndIsAccepted) {
     QTemporaryDir chosen;
     const std::string tasks = "01\t2026/07/15\t10:00:00\t12:00:00\r\n";
     WriteFile(chosen.filePath("tasks.tsv"), tasks);
@@ -204,8 +195,7 @@ TEST_F(StartupTest, FolderMissingOneListGetsItEmptyAndIsAccepted)
     EXPECT_TRUE(prompts.errors.isEmpty());
 }
 
-TEST_F(StartupTest, CancelKeepsTheStartFolderWhenUsable)
-{
+TEST_F(StartupTest, CancelKeepsTheStartFolderWhenUsable) {
     prompts.folderAnswers = {std::nullopt};
     StartOptions options = Options();
     options.askFolder = true;

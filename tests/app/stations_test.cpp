@@ -18,8 +18,7 @@ namespace quorvel::test {
 namespace {
 
 // The track and pilot-event records of an IGC file (B and E lines).
-QByteArrayList Records(const QString& path)
-{
+QByteArrayList Records(const QString& path) {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     QByteArrayList records;
@@ -37,15 +36,15 @@ protected:
         std::unique_ptr<TMainForm> window;
     };
 
-    void SetUp() override
-    {
+    void SetUp() override {
         WindowTest::SetUp();
         // The day of the simulated flights, whole.
         WriteFile(Folder() + "/tasks.tsv", "01\t2026/06/20\t00:00:00\t23:59:59\r\n");
-        WriteFile(Folder() + "/loggers.tsv", "5001\t101\tAda Lovelace\r\n"
-                                             "5002\t102\tGrace Hopper\r\n"
-                                             "6001\t201\tKatherine Johnson\r\n"
-                                             "6002\t202\tMary Jackson\r\n");
+        WriteFile(Folder() + "/loggers.tsv",
+                  "5001\t101\tAda Lovelace\r\n"
+                  "5002\t102\tGrace Hopper\r\n"
+                  "6001\t201\tKatherine Johnson\r\n"
+                  "6002\t202\tMary Jackson\r\n");
         for (const char* serial : {"5001", "6001"}) {
             Station station;
             station.simulator = std::make_unique<QProcess>();
@@ -59,8 +58,7 @@ protected:
             stations_.push_back(std::move(station));
         }
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         for (Station& station : stations_) {
             station.window.reset();  // the port closes before the logger goes
             station.simulator->terminate();
@@ -73,8 +71,7 @@ protected:
     std::vector<Station> stations_;
 };
 
-TEST_F(Stations, TwoWindowsOnOneFolderSaveEveryLoggerWithoutClashing)
-{
+TEST_F(Stations, TwoWindowsOnOneFolderSaveEveryLoggerWithoutClashing) {
     for (Station& station : stations_) {
         StartOptions options = Options(station.device);
         options.saveAutomatically = true;
@@ -96,9 +93,8 @@ TEST_F(Stations, TwoWindowsOnOneFolderSaveEveryLoggerWithoutClashing)
         return names;
     };
     ASSERT_TRUE(WaitFor([&] { return saved().size() >= expected.size(); }, std::chrono::minutes(2)))
-        << saved().join(' ').toStdString() << " | "
-        << stations_[0].window->InfoPanel->text().toStdString() << " | "
-        << stations_[1].window->InfoPanel->text().toStdString();
+        << saved().join(' ').toStdString() << " | " << stations_[0].window->InfoPanel->text().toStdString()
+        << " | " << stations_[1].window->InfoPanel->text().toStdString();
     EXPECT_EQ(saved(), expected);
     EXPECT_EQ(prompts.beeps, 0);
 
@@ -110,9 +106,11 @@ TEST_F(Stations, TwoWindowsOnOneFolderSaveEveryLoggerWithoutClashing)
             folder.entryList({QStringLiteral("MLR-%1-*.igc").arg(QLatin1String(serial))}, QDir::Files);
         ASSERT_EQ(copies.size(), 1);
         const QString competitor = QLatin1String(serial).startsWith('5') ? "10" : "20";
-        const QString save = folder.entryList(
-            {competitor + QLatin1String(serial).right(1) + QStringLiteral("T01V1_*.igc")}, QDir::Files)
-                                 .value(0);
+        const QString save =
+            folder
+                .entryList({competitor + QLatin1String(serial).right(1) + QStringLiteral("T01V1_*.igc")},
+                           QDir::Files)
+                .value(0);
         const QByteArrayList records = Records(folder.filePath(save));
         EXPECT_GT(records.size(), 900);
         EXPECT_EQ(records, Records(folder.filePath(copies.first())));

@@ -14,15 +14,13 @@ namespace {
 class TaskWindow : public SelectionWindow {
 protected:
     void ShowTaskPage() { window->SelectionControl->setCurrentWidget(window->TabTask); }
-    QString Cell(int row, int column) const
-    {
+    QString Cell(int row, int column) const {
         const QTableWidgetItem* item = window->SegmentsGrid->item(row - 1, column);
         return item != nullptr ? item->text() : QString();
     }
 };
 
-TEST_F(TaskWindow, WindowsSelectTheWholeSegmentsTheyOverlap)
-{
+TEST_F(TaskWindow, WindowsSelectTheWholeSegmentsTheyOverlap) {
     Download();
     ShowTaskPage();
     struct Case {
@@ -61,8 +59,7 @@ TEST_F(TaskWindow, WindowsSelectTheWholeSegmentsTheyOverlap)
     }
 }
 
-TEST_F(TaskWindow, SavesTheOverlappedSegmentsWholeAndHoldsTheRows)
-{
+TEST_F(TaskWindow, SavesTheOverlappedSegmentsWholeAndHoldsTheRows) {
     Download();
     ShowTaskPage();
     TypeInto(window->WindowTask, "02");
@@ -88,8 +85,7 @@ TEST_F(TaskWindow, SavesTheOverlappedSegmentsWholeAndHoldsTheRows)
     EXPECT_TRUE(window->ManSave->isEnabled());
 }
 
-TEST_F(TaskWindow, PagesHandTheirTaskNumberOver)
-{
+TEST_F(TaskWindow, PagesHandTheirTaskNumberOver) {
     Download();
     // The manual page's task is taken when the task list has it...
     TypeInto(window->ManTask, "10");
@@ -110,8 +106,7 @@ TEST_F(TaskWindow, PagesHandTheirTaskNumberOver)
     EXPECT_FALSE(window->TimeSave->isEnabled());
 }
 
-TEST_F(TaskWindow, AnIdTypedOnTheManualPageLeavesItsRowsAlone)
-{
+TEST_F(TaskWindow, AnIdTypedOnTheManualPageLeavesItsRowsAlone) {
     WriteFile(Folder() + "/loggers.tsv", "");
     window = std::make_unique<TMainForm>(Options(), prompts, &clock);
     window->show();
@@ -131,8 +126,7 @@ TEST_F(TaskWindow, AnIdTypedOnTheManualPageLeavesItsRowsAlone)
     EXPECT_EQ(window->ManPoints->text(), "160");
 }
 
-TEST_F(TaskWindow, TaskNumbersAreSortedAndAVanishedChoiceIsDropped)
-{
+TEST_F(TaskWindow, TaskNumbersAreSortedAndAVanishedChoiceIsDropped) {
     ShowTaskPage();
     window->FillTaskNumbers({"03", "01", "", "02", "01"});
     QStringList items;
@@ -151,8 +145,7 @@ TEST_F(TaskWindow, TaskNumbersAreSortedAndAVanishedChoiceIsDropped)
     EXPECT_EQ(window->TimePoints->text(), "Window?");
 }
 
-TEST_F(TaskWindow, UtcAfterTheDownloadRewritesEveryTimeShown)
-{
+TEST_F(TaskWindow, UtcAfterTheDownloadRewritesEveryTimeShown) {
     Download();
     SelectRows(2, 3);
     ShowTaskPage();
@@ -179,8 +172,7 @@ TEST_F(TaskWindow, UtcAfterTheDownloadRewritesEveryTimeShown)
     EXPECT_EQ(window->ManFrom->text(), "2026/07/15  12:20:00");
 }
 
-TEST_F(TaskWindow, UtcDuringTheDownloadOnlyReachesLaterRows)
-{
+TEST_F(TaskWindow, UtcDuringTheDownloadOnlyReachesLaterRows) {
     StartDownload();
     FeedTrack(600 + 600 + 10);
     ASSERT_EQ(window->SegmentsGrid->rowCount(), 3);

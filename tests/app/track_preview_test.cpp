@@ -17,19 +17,16 @@ protected:
     TrackPreview& Preview() { return *window->Preview; }
 
     // What the screen shows once the preview has had its turn.
-    QImage Shown()
-    {
+    QImage Shown() {
         EXPECT_TRUE(WaitFor([&] { return !Preview().Pending(); }));
         return Preview().grab().toImage();
     }
-    QPoint At(CalTime t, double altitude)
-    {
+    QPoint At(CalTime t, double altitude) {
         const preview::BaroFrame& f = Preview().Barogram();
         return {static_cast<int>(f.X(t)), static_cast<int>(f.Y(altitude))};
     }
     // Whether `colour` is drawn within a pixel of `at`.
-    static bool DrawnNear(const QImage& image, QPoint at, const QColor& colour)
-    {
+    static bool DrawnNear(const QImage& image, QPoint at, const QColor& colour) {
         for (int dx = -1; dx <= 1; ++dx) {
             for (int dy = -1; dy <= 1; ++dy) {
                 if (image.pixelColor(at + QPoint(dx, dy)).rgb() == colour.rgb()) return true;
@@ -38,8 +35,7 @@ protected:
         return false;
     }
     // Whether any segment colour is drawn in the barogram's column at time t.
-    bool TrackInColumn(const QImage& image, CalTime t)
-    {
+    bool TrackInColumn(const QImage& image, CalTime t) {
         const preview::BaroFrame& f = Preview().Barogram();
         const int x = static_cast<int>(f.X(t));
         for (int y = f.Top(); y < f.Bottom(); ++y) {
@@ -53,8 +49,7 @@ protected:
         }
         return false;
     }
-    static bool AnyTrack(const QImage& image)
-    {
+    static bool AnyTrack(const QImage& image) {
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb pixel = image.pixel(x, y);
@@ -68,8 +63,7 @@ protected:
         }
         return false;
     }
-    void ChooseTask(const char* task)
-    {
+    void ChooseTask(const char* task) {
         window->SelectionControl->setCurrentWidget(window->TabTask);
         TypeInto(window->WindowTask, QString::fromLatin1(task));
     }
@@ -79,8 +73,7 @@ protected:
 // Task 02 (12:05 to 12:25 local) takes segments 1 and 2 whole; the gap
 // between them lies in the shaded window; segment 3 and the gap before it
 // are outside.
-TEST_F(TrackPreviewTest, DrawsTheTaskWindowItsSegmentsAndTheGaps)
-{
+TEST_F(TrackPreviewTest, DrawsTheTaskWindowItsSegmentsAndTheGaps) {
     Download();
     ASSERT_TRUE(Preview().isVisible());
     // Drawn once before the task is chosen: the choice itself must redraw it.
@@ -109,8 +102,8 @@ TEST_F(TrackPreviewTest, DrawsTheTaskWindowItsSegmentsAndTheGaps)
     // On the map the runs lie on top of each other; the selected ones stay on top.
     const MlrTrackPoint& p = window->Driver().log.trackPoints[30];
     const preview::PixelPoint onMap = Preview().Map().ToPixel(p.latitude, p.longitude);
-    const QPoint mapAt = Preview().MapRect().topLeft() +
-                         QPoint(static_cast<int>(onMap.x), static_cast<int>(onMap.y));
+    const QPoint mapAt =
+        Preview().MapRect().topLeft() + QPoint(static_cast<int>(onMap.x), static_cast<int>(onMap.y));
     EXPECT_TRUE(DrawnNear(image, mapAt, TrackPreview::StrongColour(1)) ||
                 DrawnNear(image, mapAt, TrackPreview::StrongColour(2)));
 
@@ -121,8 +114,7 @@ TEST_F(TrackPreviewTest, DrawsTheTaskWindowItsSegmentsAndTheGaps)
     EXPECT_NE(manual.pixelColor(At(Time(900), 0).x(), middle).rgb(), TrackPreview::WindowShade().rgb());
 }
 
-TEST_F(TrackPreviewTest, TableRowsCarryTheirSegmentColourAndKeepTheirTexts)
-{
+TEST_F(TrackPreviewTest, TableRowsCarryTheirSegmentColourAndKeepTheirTexts) {
     Download();
     for (int row = 1; row <= 5; ++row) {
         SCOPED_TRACE(row);
@@ -141,8 +133,7 @@ TEST_F(TrackPreviewTest, TableRowsCarryTheirSegmentColourAndKeepTheirTexts)
     EXPECT_FALSE(item->data(segmentColourRole).isValid());
 }
 
-TEST_F(TrackPreviewTest, ClickOnASegmentSelectsItsRowOnTheManualPage)
-{
+TEST_F(TrackPreviewTest, ClickOnASegmentSelectsItsRowOnTheManualPage) {
     Download();
     (void)Shown();
     const QPoint segment3 = At(Time(3600 + 150), 1150);
@@ -164,8 +155,7 @@ TEST_F(TrackPreviewTest, ClickOnASegmentSelectsItsRowOnTheManualPage)
     EXPECT_EQ(SelectedRows(), (std::vector<int>{3, 4}));
 }
 
-TEST_F(TrackPreviewTest, GrowsDuringTheDownloadAndEmptiesForTheNext)
-{
+TEST_F(TrackPreviewTest, GrowsDuringTheDownloadAndEmptiesForTheNext) {
     StartDownload();
     FeedTrack(700);  // segment 1 and the start of segment 2
     const QImage growing = Shown();
@@ -183,17 +173,14 @@ TEST_F(TrackPreviewTest, GrowsDuringTheDownloadAndEmptiesForTheNext)
 
 // The preview lives in the empty part of the table and follows it; the
 // table and the window keep their sizes.
-TEST_F(TrackPreviewTest, TakesTheSpaceUnderTheTableRows)
-{
+TEST_F(TrackPreviewTest, TakesTheSpaceUnderTheTableRows) {
     Download();
     QTableWidget* grid = window->SegmentsGrid;
     const auto check = [&] {
         const QRect rows(grid->viewport()->mapTo(window.get(), QPoint(0, 0)),
-                         QSize(grid->viewport()->width(),
-                               grid->rowViewportPosition(grid->rowCount() - 1) +
-                                   grid->rowHeight(grid->rowCount() - 1)));
-        const QRect viewport(grid->viewport()->mapTo(window.get(), QPoint(0, 0)),
-                             grid->viewport()->size());
+                         QSize(grid->viewport()->width(), grid->rowViewportPosition(grid->rowCount() - 1) +
+                                                              grid->rowHeight(grid->rowCount() - 1)));
+        const QRect viewport(grid->viewport()->mapTo(window.get(), QPoint(0, 0)), grid->viewport()->size());
         const QRect preview(Preview().mapTo(window.get(), QPoint(0, 0)), Preview().size());
         EXPECT_TRUE(Preview().isVisible());
         EXPECT_FALSE(preview.intersects(rows));

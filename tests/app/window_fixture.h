@@ -3,16 +3,16 @@
 // in for the logger's serial line.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <QTest>
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <chrono>
 #include <filesystem>
@@ -34,35 +34,30 @@ using namespace std::chrono_literals;
 
 inline constexpr const char* missingPort = "/nonexistent/quorvel-port";
 
-inline void WriteFile(const QString& path, std::string_view bytes)
-{
+inline void WriteFile(const QString& path, std::string_view bytes) {
     WriteFile(std::filesystem::path(path.toStdString()), bytes);
 }
 
 // The logger's identification: type X1 B, firmware 2.1.
-inline std::string Identification(const std::string& serial)
-{
+inline std::string Identification(const std::string& serial) {
     return sim::NmeaSentence("PMLR,IDGPS,0,X1,0," + serial + ",2.1,B");
 }
 
 class WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
         startFolder_ = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(folder_.path()));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         window.reset();
         QDir::setCurrent(startFolder_);
     }
 
     QString Folder() const { return folder_.path(); }
 
-    StartOptions Options(const QString& port = QString::fromLatin1(missingPort)) const
-    {
+    StartOptions Options(const QString& port = QString::fromLatin1(missingPort)) const {
         StartOptions options;
         options.askFolder = false;
         options.portName = port;
@@ -70,14 +65,12 @@ protected:
     }
 
     // Both list files present (the logger list as given), so start-up is quiet.
-    void WriteLists(const std::string& loggers = {})
-    {
+    void WriteLists(const std::string& loggers = {}) {
         WriteFile(folder_.filePath("tasks.tsv"), "");
         WriteFile(folder_.filePath("loggers.tsv"), loggers);
     }
 
-    TMainForm& Start(const StartOptions& options)
-    {
+    TMainForm& Start(const StartOptions& options) {
         window = std::make_unique<TMainForm>(options, prompts);
         return *window;
     }

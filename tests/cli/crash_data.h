@@ -29,8 +29,8 @@ inline quorvel::TaskList CrashList(int which) {
     quorvel::TaskList list;
     list.rows.clear();
     for (int row = 0; row < (which == 0 ? 6000 : 4000); ++row) {
-        list.rows.push_back({std::to_string(which) + "/" + std::to_string(row), "2026/07/15", "10:00:00",
-                             "11:00:00"});
+        list.rows.push_back(
+            {std::to_string(which) + "/" + std::to_string(row), "2026/07/15", "10:00:00", "11:00:00"});
     }
     return list;
 }

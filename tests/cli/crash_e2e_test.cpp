@@ -2,8 +2,8 @@
 // copy, a save or a list: no cut-off file under a final name, whatever it
 // leaves is a recognisable temporary file, and the next start of the
 // downloader in that folder clears what is old enough to be abandoned.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -20,8 +20,8 @@
 #include <thread>
 
 #include "crash_data.h"
-#include "flightlog/filenames.h"
 #include "fileio/fileio.h"
+#include "flightlog/filenames.h"
 #include "support/child_process.h"
 #include "support/files.h"
 
@@ -112,8 +112,8 @@ TEST_P(CrashWhileWriting, LeavesNoCutOffFileAndTheNextStartClearsTheRest) {
     const unsigned seed = random();
     random.seed(seed);
     std::uniform_int_distribution<int> delayUs(0, 150000);
-    int midWrite = 0;   // kills that left a new temporary file
-    int checked = 0;    // final files found whole after a kill
+    int midWrite = 0;  // kills that left a new temporary file
+    int checked = 0;   // final files found whole after a kill
     std::size_t temporariesBefore = 0;
     for (int k = 0; k < kills; ++k) {
         const auto delay = std::chrono::microseconds(delayUs(random));
@@ -145,8 +145,9 @@ TEST_P(CrashWhileWriting, LeavesNoCutOffFileAndTheNextStartClearsTheRest) {
     // on another station and stay; older ones go. The downloader cleans up
     // before it opens its port, so a missing port does not stop it.
     const auto runDownloader = [&] {
-        Child dl({QUORVEL_DOWNLOAD, "--port", (dir / "no-such-port").string(), "--data", (dir / "data").string()},
-                 dir / "dl.out", dir / "dl.err");
+        Child dl(
+            {QUORVEL_DOWNLOAD, "--port", (dir / "no-such-port").string(), "--data", (dir / "data").string()},
+            dir / "dl.out", dir / "dl.err");
         return dl.Wait(30s);
     };
     const auto temporaries = [&] {

@@ -1,11 +1,11 @@
 // The headless downloader against the simulated logger over a real
 // pseudo-terminal: what lands on disk must be exactly what the simulator's
 // flight gives.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -101,7 +101,8 @@ std::vector<std::string> FilesEndingWith(const fs::path& data, const std::string
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(data)) {
         const std::string name = entry.path().filename().string();
-        if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+        if (name.size() >= suffix.size() &&
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
             names.push_back(name);
     }
     return names;
@@ -109,8 +110,7 @@ std::vector<std::string> FilesEndingWith(const fs::path& data, const std::string
 
 TEST_F(DownloadE2E, LoggerThatFallsSilentEndsIncompleteWithFive) {
     // 600 points in packets of 20; silent from the packet that reaches 200.
-    StartSim({"--serial", "79", "--points", "600", "--events", "2", "--per", "20",
-              "--stall-after", "200"});
+    StartSim({"--serial", "79", "--points", "600", "--events", "2", "--per", "20", "--stall-after", "200"});
     const DownloadRun run = Download({"--timeout-s", "60", "--stall-s", "2"});
     ASSERT_EQ(run.exitCode, 5) << run.err << run.out;
     EXPECT_NE(run.err.find("Download incomplete for logger 79: no data from the logger for 2 s "
@@ -132,8 +132,8 @@ TEST_F(DownloadE2E, LoggerThatFallsSilentEndsIncompleteWithFive) {
 }
 
 TEST_F(DownloadE2E, LoggerThatResumesFinishesItsDownload) {
-    StartSim({"--serial", "80", "--points", "300", "--events", "1", "--per", "20",
-              "--stall-after", "100", "--stall-ms", "2500"});
+    StartSim({"--serial", "80", "--points", "300", "--events", "1", "--per", "20", "--stall-after", "100",
+              "--stall-ms", "2500"});
     const DownloadRun run = Download({"--once", "--timeout-s", "60", "--stall-s", "10", "--utc"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(FilesEndingWith(run.data, "-partial.igc").empty());
@@ -171,8 +171,8 @@ TEST_F(DownloadE2E, PortRefusedForPermissionsSaysHowToGetAccess) {
     ASSERT_EQ(::chmod(device.c_str(), 0600), 0);
     int code = -1;
     {
-        Child dl({"/usr/sbin/runuser", "-u", "nobody", "--", QUORVEL_DOWNLOAD, "--port", device,
-                  "--data", (dir_ / "data").string(), "--once", "--timeout-s", "2"},
+        Child dl({"/usr/sbin/runuser", "-u", "nobody", "--", QUORVEL_DOWNLOAD, "--port", device, "--data",
+                  (dir_ / "data").string(), "--once", "--timeout-s", "2"},
                  dir_ / "dl.out", dir_ / "dl.err");
         code = dl.Wait(20s);
     }

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "flightlog/logdata.h"
+#include "sim/flight.h"
 #include "support/child_process.h"
 #include "support/files.h"
-#include "sim/flight.h"
 
 namespace quorvel::test {
 
@@ -36,8 +36,8 @@ class DownloadE2E : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("quorvel-e2e-" + std::string(info->name()) + "-" +
-                                            std::to_string(::getpid()));
+        dir_ = fs::temp_directory_path() /
+               ("quorvel-e2e-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "data");
     }
@@ -47,17 +47,16 @@ protected:
     }
 
     void StartSim(std::vector<std::string> extra) {
-        std::vector<std::string> argv = {QUORVEL_SIM, "--link", (dir_ / "port").string(),
-                                         "--tick-ms", "200"};
+        std::vector<std::string> argv = {QUORVEL_SIM, "--link", (dir_ / "port").string(), "--tick-ms", "200"};
         argv.insert(argv.end(), extra.begin(), extra.end());
         sim_ = std::make_unique<Child>(argv, dir_ / "sim.out", dir_ / "sim.err");
         ASSERT_TRUE(quorvel::test::WaitForPath(dir_ / "port", 5s)) << ReadFile(dir_ / "sim.err");
     }
 
     DownloadRun Download(std::vector<std::string> extra, std::chrono::seconds limit = 60s) {
-        std::vector<std::string> argv = {QUORVEL_DOWNLOAD, "--port", (dir_ / "port").string(),
-                                         "--data", (dir_ / "data").string(), "--log",
-                                         (dir_ / "serial.log").string(), "--quiet"};
+        std::vector<std::string> argv = {
+            QUORVEL_DOWNLOAD,         "--port", (dir_ / "port").string(),       "--data",
+            (dir_ / "data").string(), "--log",  (dir_ / "serial.log").string(), "--quiet"};
         argv.insert(argv.end(), extra.begin(), extra.end());
         DownloadRun run;
         {
@@ -109,7 +108,7 @@ inline std::string LineAfter(const std::string& text, const std::string& prefix)
 
 // What the download copy of this flight must hold, byte for byte.
 inline std::string ExpectedCopy(const quorvel::sim::Flight& flight, const std::string& serial,
-                         const std::string& actual, quorvel::CalTime now) {
+                                const std::string& actual, quorvel::CalTime now) {
     quorvel::TMlrLogData log;
     log.wayPoints = flight.events;
     for (const auto& p : flight.track) log.AddTrackPoint(p);
@@ -129,9 +128,8 @@ inline std::string ExpectedCopy(const quorvel::sim::Flight& flight, const std::s
 // identity the download copy shows, the competitor and task, and the
 // transfer time the file itself records.
 inline std::string ExpectedSave(quorvel::TMlrLogData log, const std::string& actual,
-                                const std::string& serial, const std::string& id,
-                                const std::string& task, const std::string& names,
-                                quorvel::CalTime from, quorvel::CalTime to) {
+                                const std::string& serial, const std::string& id, const std::string& task,
+                                const std::string& names, quorvel::CalTime from, quorvel::CalTime to) {
     log.serialNumber = serial;
     const std::string a = LineAfter(actual, "AXXXXXX");
     log.loggerType = a.substr(0, a.rfind(','));

@@ -1,8 +1,8 @@
 // The downloader's switch to fast mode on a real pseudo-terminal: the
 // transfer request goes out whole at 4800 baud, and the line changes speed
 // only once the switch delay has run, never with the request.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <stdlib.h>
 #include <termios.h>

@@ -44,7 +44,8 @@ struct Line {
 
     std::string Serial(int n) const { return std::to_string(std::stoull(serial) + static_cast<unsigned>(n)); }
     quorvel::sim::Flight Flight(int n) const {
-        return quorvel::sim::GenerateFlight({.points = points, .events = 3, .seed = seed + static_cast<unsigned>(n)});
+        return quorvel::sim::GenerateFlight(
+            {.points = points, .events = 3, .seed = seed + static_cast<unsigned>(n)});
     }
 };
 
@@ -83,10 +84,23 @@ protected:
     void StartSims(const std::vector<Line>& lines) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const Line& l = lines[i];
-            std::vector<std::string> argv = {
-                QUORVEL_SIM, "--link", PortPath(i).string(), "--tick-ms", "200", "--serial", l.serial,
-                "--loggers", std::to_string(l.loggers), "--swap-ms", "300", "--points",
-                std::to_string(l.points), "--events", "3", "--seed", std::to_string(l.seed)};
+            std::vector<std::string> argv = {QUORVEL_SIM,
+                                             "--link",
+                                             PortPath(i).string(),
+                                             "--tick-ms",
+                                             "200",
+                                             "--serial",
+                                             l.serial,
+                                             "--loggers",
+                                             std::to_string(l.loggers),
+                                             "--swap-ms",
+                                             "300",
+                                             "--points",
+                                             std::to_string(l.points),
+                                             "--events",
+                                             "3",
+                                             "--seed",
+                                             std::to_string(l.seed)};
             argv.insert(argv.end(), l.extra.begin(), l.extra.end());
             const std::string tag = "sim" + std::to_string(i + 1);
             sims_.push_back(std::make_unique<Child>(argv, dir_ / (tag + ".out"), dir_ / (tag + ".err")));
@@ -114,7 +128,8 @@ protected:
                 to = std::max(to, flight.track.back().time);
             }
         }
-        ASSERT_EQ(quorvel::FormatDate(from, true), quorvel::FormatDate(to, true)) << "a window within one day";
+        ASSERT_EQ(quorvel::FormatDate(from, true), quorvel::FormatDate(to, true))
+            << "a window within one day";
         std::ofstream tasks(dir_ / "data" / "tasks.tsv", std::ios::binary);
         tasks << "01\t" << quorvel::FormatDate(from, true) << '\t' << quorvel::FormatClock(from, true) << '\t'
               << quorvel::FormatClock(to, true) << "\r\n";
@@ -181,9 +196,9 @@ protected:
         log.wayPoints = flight.events;
         for (const auto& p : flight.track) log.AddTrackPoint(p);
         log.CloseTrack();
-        EXPECT_EQ(saved, ExpectedSave(log, saved, serial, std::to_string(id), "01",
-                                      "Pilot " + std::to_string(id), flight.track.front().time,
-                                      flight.track.back().time));
+        EXPECT_EQ(saved,
+                  ExpectedSave(log, saved, serial, std::to_string(id), "01", "Pilot " + std::to_string(id),
+                               flight.track.front().time, flight.track.back().time));
     }
 
     std::vector<std::unique_ptr<Child>> sims_;
@@ -214,7 +229,8 @@ TEST_F(MultiPortE2E, EveryLoggerOnEveryPortIsSavedAndEveryLineSaysItsPort) {
         for (int n = 0; n < lines[i].loggers; ++n) {
             ++id;
             wantSerials.push_back(lines[i].Serial(n));
-            wantSaves.push_back(" " + std::to_string(id) + "T01V1_Pilot_" + std::to_string(id) + ".igc saved");
+            wantSaves.push_back(" " + std::to_string(id) + "T01V1_Pilot_" + std::to_string(id) +
+                                ".igc saved");
             ExpectDownloadedAndSaved(lines[i], n, id);
         }
         // Each port reports its own loggers, in the order they came.
@@ -224,7 +240,8 @@ TEST_F(MultiPortE2E, EveryLoggerOnEveryPortIsSavedAndEveryLineSaysItsPort) {
         const std::vector<std::string> dialogue = LinesOf(ReadFile(dir_ / "serial.log"), Label(i));
         const auto points = std::count_if(dialogue.begin(), dialogue.end(),
                                           [](const std::string& l) { return l.rfind("TrkPt: ", 0) == 0; });
-        EXPECT_EQ(static_cast<std::size_t>(points), lines[i].points * static_cast<std::size_t>(lines[i].loggers));
+        EXPECT_EQ(static_cast<std::size_t>(points),
+                  lines[i].points * static_cast<std::size_t>(lines[i].loggers));
         EXPECT_FALSE(LinesOf(run.err, Label(i)).empty()) << "no progress for the port";
     }
     const std::vector<std::string> labels = {Label(0), Label(1)};
@@ -253,8 +270,9 @@ TEST_F(MultiPortE2E, OnceEndsEachPortAfterItsOwnFirstDownload) {
 TEST_F(MultiPortE2E, PortThatVanishesIsReportedAndTheOtherCompletes) {
     // Port 1's logger is unplugged a third into its track, at full speed,
     // while port 2's line, paced as a real one, is still on its way.
-    const std::vector<Line> lines = {{.serial = "61", .points = 600, .seed = 2, .extra = {"--unplug-after", "200"}},
-                                     {.serial = "62", .points = 300, .seed = 4, .extra = {"--realtime"}}};
+    const std::vector<Line> lines = {
+        {.serial = "61", .points = 600, .seed = 2, .extra = {"--unplug-after", "200"}},
+        {.serial = "62", .points = 300, .seed = 4, .extra = {"--realtime"}}};
     ListLoggers(lines);
     StartSims(lines);
     std::vector<std::string> args = PortArgs(lines.size());
@@ -265,8 +283,9 @@ TEST_F(MultiPortE2E, PortThatVanishesIsReportedAndTheOtherCompletes) {
     const std::vector<std::string> err = LinesOf(run.err, Label(0));
     ASSERT_GE(err.size(), 2u) << run.err;
     EXPECT_EQ(err[0].rfind(" Can't open selected port: " + PortPath(0).string() + ": ", 0), 0u) << run.err;
-    EXPECT_EQ(err[1].rfind("Download incomplete for logger 61: the port went away after 3 pilot events and ", 0),
-              0u)
+    EXPECT_EQ(
+        err[1].rfind("Download incomplete for logger 61: the port went away after 3 pilot events and ", 0),
+        0u)
         << run.err;
     EXPECT_EQ(CountFiles(std::regex("MLR-61-\\d{8}-\\d{6}-partial\\.igc")), 1u);
     EXPECT_TRUE(LinesOf(run.out, Label(0)).empty()) << run.out;
@@ -299,8 +318,9 @@ TEST_F(MultiPortE2E, ExitCodeIsTheFirstFailingPortsInCommandLineOrder) {
         std::vector<std::string> completes;
         for (std::size_t i = 0; i < c.ports.size(); ++i) {
             const std::string s = std::to_string(++serial);
-            std::vector<std::string> argv = {QUORVEL_SIM, "--link", PortPath(i).string(), "--tick-ms", "200",
-                                             "--serial", s, "--points", "300", "--events", "1", "--per", "20"};
+            std::vector<std::string> argv = {
+                QUORVEL_SIM, "--link", PortPath(i).string(), "--tick-ms", "200",   "--serial", s,
+                "--points",  "300",    "--events",           "1",         "--per", "20"};
             switch (c.ports[i]) {
             case Does::complete:
                 completes.push_back(s);

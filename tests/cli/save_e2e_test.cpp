@@ -72,9 +72,9 @@ protected:
                "\t" + quorvel::FormatClock(to, true) + "\r\n";
     }
 
-    std::string ExpectedSave(const std::string& actual, const std::string& serial,
-                             const std::string& id, const std::string& task,
-                             const std::string& names, CalTime from, CalTime to) const {
+    std::string ExpectedSave(const std::string& actual, const std::string& serial, const std::string& id,
+                             const std::string& task, const std::string& names, CalTime from,
+                             CalTime to) const {
         return quorvel::test::ExpectedSave(log_, actual, serial, id, task, names, from, to);
     }
 
@@ -83,8 +83,7 @@ protected:
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(dir_ / "data")) {
             const std::string name = entry.path().filename().string();
-            if (name.size() > 4 && name.ends_with(".igc") && !name.starts_with("MLR-"))
-                names.push_back(name);
+            if (name.size() > 4 && name.ends_with(".igc") && !name.starts_with("MLR-")) names.push_back(name);
         }
         std::sort(names.begin(), names.end());
         return names;
@@ -98,12 +97,12 @@ protected:
 TEST_F(SaveE2E, TaskWindowSavesTheWholeSegmentsItOverlaps) {
     // A window from inside segment 2 to inside segment 3 takes both whole.
     const auto& s = log_.segments;
-    WriteList("tasks.tsv", TaskLine("01", s[0].start, s[0].start + 1) +
-                               TaskLine("03", (s[1].start + s[1].finish) / 2,
-                                        (s[2].start + s[2].finish) / 2));
+    WriteList("tasks.tsv",
+              TaskLine("01", s[0].start, s[0].start + 1) +
+                  TaskLine("03", (s[1].start + s[1].finish) / 2, (s[2].start + s[2].finish) / 2));
     StartFlight("4711");
-    const DownloadRun run = Download({"--once", "--timeout-s", "60", "--save-task", "03",
-                                      "--competitor", "7", "--names", "Pilot One"});
+    const DownloadRun run = Download(
+        {"--once", "--timeout-s", "60", "--save-task", "03", "--competitor", "7", "--names", "Pilot One"});
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
 
     EXPECT_EQ(Saves(), std::vector<std::string>{"007T03V1_Pilot_One.igc"});
@@ -117,8 +116,8 @@ TEST_F(SaveE2E, RowsOfAListedLoggerUseItsEntryAndASecondSaveIsVersionTwo) {
     WriteList("loggers.tsv", "1234\t5\tSomeone Else\r\n4712\t12\tAnna Berg\r\n");
     StartFlight("4712");
     // The listed entry wins over the command line's competitor, as in the panel.
-    const std::vector<std::string> args = {"--once", "--timeout-s", "60", "--save-rows", "2-3",
-                                           "--task", "05", "--competitor", "99"};
+    const std::vector<std::string> args = {"--once", "--timeout-s", "60",           "--save-rows", "2-3",
+                                           "--task", "05",          "--competitor", "99"};
     const DownloadRun first = Download(args);
     ASSERT_EQ(first.exitCode, 0) << first.err << first.out;
     EXPECT_NE(first.out.find("\n 12T05V1_Anna_Berg.igc saved\n"), std::string::npos) << first.out;
@@ -141,8 +140,8 @@ TEST_F(SaveE2E, NothingToSaveAfterTheDownloadEndsWithFour) {
     const std::size_t n = s.size();
     // Wholly inside the blind gap between segments 1 and 2.
     ASSERT_GT(s[1].start - s[0].finish, 2);
-    WriteList("tasks.tsv", TaskLine("02", s[0].finish + 1, s[1].start - 1) +
-                               TaskLine("03", s[0].start, s[0].finish));
+    WriteList("tasks.tsv",
+              TaskLine("02", s[0].finish + 1, s[1].start - 1) + TaskLine("03", s[0].start, s[0].finish));
     StartFlight("4713");
     struct Case {
         const char* name;
@@ -172,9 +171,10 @@ TEST_F(SaveE2E, NothingToSaveAfterTheDownloadEndsWithFour) {
 TEST_F(SaveE2E, InvalidValuesAreRefusedBeforeAnyDownload) {
     // No simulator: a check that passed would go on to the missing port and
     // exit with 2 instead.
-    WriteList("tasks.tsv", "03\t2026/07/15\t10:00:00\t11:00:00\r\n"
-                           "04\t2026/13/15\t10:00:00\t11:00:00\r\n"
-                           "06\t2026/07/15\t10:00:00\t  :  :  \r\n");
+    WriteList("tasks.tsv",
+              "03\t2026/07/15\t10:00:00\t11:00:00\r\n"
+              "04\t2026/13/15\t10:00:00\t11:00:00\r\n"
+              "06\t2026/07/15\t10:00:00\t  :  :  \r\n");
     struct Case {
         std::vector<std::string> args;
         int exitCode;

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "e2e_fixture.h"
-#include "flightlog/filenames.h"
 #include "fileio/fileio.h"
+#include "flightlog/filenames.h"
 #include "lists/lists.h"
 
 namespace fs = std::filesystem;
@@ -95,8 +95,8 @@ quorvel::TaskList WriterList(int writer) {
     quorvel::TaskList list;
     list.rows.clear();
     for (int row = 0; row < 200 * (writer + 1); ++row) {
-        list.rows.push_back({std::to_string(writer) + "-" + std::to_string(row), "2026/07/15", "10:00:00",
-                             "11:00:00"});
+        list.rows.push_back(
+            {std::to_string(writer) + "-" + std::to_string(row), "2026/07/15", "10:00:00", "11:00:00"});
     }
     return list;
 }
@@ -111,9 +111,8 @@ TEST_F(Stations, ListsSavedAtOnceLeaveOneWritersWholeList) {
         StartingGun gun;
         std::vector<pid_t> children;
         for (int w = 0; w < writers; ++w) {
-            children.push_back(gun.Spawn([&, w] {
-                return quorvel::SaveTasks(WriterList(w), dir_ / "data") ? 0 : 1;
-            }));
+            children.push_back(
+                gun.Spawn([&, w] { return quorvel::SaveTasks(WriterList(w), dir_ / "data") ? 0 : 1; }));
         }
         gun.Fire(writers);
         for (const pid_t child : children) EXPECT_EQ(ExitCode(child), 0) << "round " << round;
@@ -124,7 +123,8 @@ TEST_F(Stations, ListsSavedAtOnceLeaveOneWritersWholeList) {
         ASSERT_EQ(Names(dir_ / "data", true), std::vector<std::string>{});
     }
     std::string tally;
-    for (const auto& [writer, count] : lastWriter) tally += " writer " + writer + ": " + std::to_string(count);
+    for (const auto& [writer, count] : lastWriter)
+        tally += " writer " + writer + ": " + std::to_string(count);
     std::cout << rounds << " rounds of " << writers << " writers; last rename by" << tally << "\n";
 }
 
@@ -224,16 +224,17 @@ TEST_F(Stations, FourDownloadersSavingTheSameTaskKeepEverySave) {
         for (int s = 0; s < stations; ++s) {
             const std::string tag = std::to_string(round) + "-" + std::to_string(s);
             downloaders.push_back(std::make_unique<Child>(
-                std::vector<std::string>{QUORVEL_DOWNLOAD, "--port", (dir_ / ("port" + std::to_string(s))).string(),
-                                         "--data", (dir_ / "data").string(), "--quiet", "--once", "--timeout-s",
-                                         "60", "--save-rows", rows, "--task", "03", "--competitor", "7",
-                                         "--names", "Pilot One"},
+                std::vector<std::string>{
+                    QUORVEL_DOWNLOAD, "--port", (dir_ / ("port" + std::to_string(s))).string(), "--data",
+                    (dir_ / "data").string(), "--quiet", "--once", "--timeout-s", "60", "--save-rows", rows,
+                    "--task", "03", "--competitor", "7", "--names", "Pilot One"},
                 dir_ / ("dl" + tag + ".out"), dir_ / ("dl" + tag + ".err")));
         }
         for (int s = 0; s < stations; ++s) {
             const std::string tag = std::to_string(round) + "-" + std::to_string(s);
             SCOPED_TRACE("round " + tag);
-            ASSERT_EQ(downloaders[static_cast<std::size_t>(s)]->Wait(90s), 0) << ReadFile(dir_ / ("dl" + tag + ".err"));
+            ASSERT_EQ(downloaders[static_cast<std::size_t>(s)]->Wait(90s), 0)
+                << ReadFile(dir_ / ("dl" + tag + ".err"));
             const std::string out = ReadFile(dir_ / ("dl" + tag + ".out"));
             const std::regex saved("\n (007T03V._Pilot_One\\.igc) saved\n");
             std::smatch m;
@@ -245,7 +246,8 @@ TEST_F(Stations, FourDownloadersSavingTheSameTaskKeepEverySave) {
     // download must give.
     std::vector<std::string> expectedNames;
     for (int i = 0; i < stations * rounds; ++i) {
-        expectedNames.push_back(quorvel::SaveRangeFileName("007", "03", quorvel::saveVersions[i], "Pilot One"));
+        expectedNames.push_back(
+            quorvel::SaveRangeFileName("007", "03", quorvel::saveVersions[i], "Pilot One"));
     }
     std::sort(expectedNames.begin(), expectedNames.end());
     EXPECT_EQ(std::vector<std::string>(reported.begin(), reported.end()), expectedNames);
@@ -261,8 +263,8 @@ TEST_F(Stations, FourDownloadersSavingTheSameTaskKeepEverySave) {
         const std::string a = LineAfter(actual, "AXXXXXX");
         const std::string serial = a.substr(a.rfind(',') + 1);
         ++savesPerSerial[serial];
-        EXPECT_EQ(actual, ExpectedSave(log, actual, serial, "007", "03", "Pilot One", log.segments.front().start,
-                                       log.segments.back().finish));
+        EXPECT_EQ(actual, ExpectedSave(log, actual, serial, "007", "03", "Pilot One",
+                                       log.segments.front().start, log.segments.back().finish));
     }
     for (int s = 0; s < stations; ++s) EXPECT_EQ(savesPerSerial[std::to_string(4711 + s)], rounds);
     EXPECT_EQ(Names(dir_ / "data", true), std::vector<std::string>{});

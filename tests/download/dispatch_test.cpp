@@ -52,7 +52,7 @@ TEST_F(DispatchTest, RunawaySentenceIsLoggedAsAFailedSentence) {
 TEST_F(DispatchTest, OtherSentencesAreOnlyLogged) {
     const char* bodies[] = {
         "GPGGA,120000,4500.000,N,04500.000,W,1,05,1.0,100.0,M,,,,",
-        "PMLR,IDGPX,01,X1,00,1234,2.1,B",  // not an identification
+        "PMLR,IDGPX,01,X1,00,1234,2.1,B",    // not an identification
         "gpzda,120000.00,15,06,2007,00,00",  // comparisons are case-sensitive
         "PMLRX,IDGPS,01,X1,00,1234,2.1,B",
     };
@@ -108,11 +108,15 @@ TEST_F(DispatchTest, IdentityLookupAndTrimming) {
     };
     const Case cases[] = {
         {"listed", " X1 ", "1234", " 2.1 ", "B", "MLR X1 B", "2.1", "identity 1234|MLR X1 B|7|Pilot One"},
-        {"not listed", "X1", "5678", "2.1", "B", "MLR X1 B", "2.1",
-         "identity 5678|MLR X1 B|<none>|<none>"},
+        {"not listed", "X1", "5678", "2.1", "B", "MLR X1 B", "2.1", "identity 5678|MLR X1 B|<none>|<none>"},
         {"listed with empty cells", "X1", "9999", "2.1", "B", "MLR X1 B", "2.1", "identity 9999|MLR X1 B||"},
-        {"control characters trimmed", "\t\x01X1\x1F", "1234", "\x7F" "2.1 ", " B\x02", "MLR X1 B",
-         "\x7F" "2.1", "identity 1234|MLR X1 B|7|Pilot One"},
+        {"control characters trimmed", "\t\x01X1\x1F", "1234",
+         "\x7F"
+         "2.1 ",
+         " B\x02", "MLR X1 B",
+         "\x7F"
+         "2.1",
+         "identity 1234|MLR X1 B|7|Pilot One"},
         {"inner blanks kept", "X 1", "1234", "2 .1", "", "MLR X 1 ", "2 .1",
          "identity 1234|MLR X 1 |7|Pilot One"},
         // Lookups and the stored value take the serial as received.
@@ -150,8 +154,7 @@ TEST_F(DispatchTest, SameSerialAgainIsKnownAndChangesNothing) {
     EXPECT_EQ(driver.dlState, stDONE);
     EXPECT_EQ(view.caption, "Force download");
     // No download has completed: the status says the last one was cancelled.
-    EXPECT_EQ(view.info,
-              " Cancelled at 0 points. Force download gets all");
+    EXPECT_EQ(view.info, " Cancelled at 0 points. Force download gets all");
 }
 
 TEST_F(DispatchTest, SerialWithTrailingBlankIsAnotherLogger) {
@@ -229,8 +232,7 @@ TEST_F(DispatchTest, PacketErrorIsLoggedAndPostsNothing) {
     Feed(RecordsPacket(1, 'W', WayRecord("ABC", secs20070615, deg45, degMinus45, 1000), 1, 1));
     // The record counts before the sum is found wrong.
     EXPECT_EQ(view.LinesSince(before),
-              (Lines{"WayPt: ABC 1181908800 45.000000 -45.000000 100.0",
-                     "evERR Error: Invalid checksum"}));
+              (Lines{"WayPt: ABC 1181908800 45.000000 -45.000000 100.0", "evERR Error: Invalid checksum"}));
     EXPECT_EQ(timers.journal, (Lines{"timeout stop", "timeout 1000"}));  // the record's event only
     EXPECT_EQ(driver.mlrPacket->errorCount, 1);
     EXPECT_EQ(driver.dlState, stWPT);
@@ -245,8 +247,7 @@ TEST_F(DispatchTest, EndMarkerLeavesPacketModeForTheRestOfItsPacket) {
     Feed(EndMarker(1, 'W') + ZdaSentence());
     const Lines lines = view.LinesSince(before);
     ASSERT_GE(lines.size(), 6u);
-    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 4),
-              (Lines{"evWND", "3", "Requesting CANCEL", "4"}));
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 4), (Lines{"evWND", "3", "Requesting CANCEL", "4"}));
     EXPECT_EQ(lines[5], "evTIME");
     EXPECT_EQ(driver.dlState, stTRK);
 }

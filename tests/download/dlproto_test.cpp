@@ -19,24 +19,33 @@ using enum DlState;
 // evTOUT. Kept as text on purpose: it is read independently of the tables
 // the code uses.
 const char* const expectedTable[] = {
-    "stIDLE   | acREQID stREQID  | acUNEXP stIDLE   | acUNEXP stIDLE | acUNEXP stIDLE | acUNEXP stIDLE    | acUNEXP stIDLE | acUNEXP stIDLE | acCANCEL stIDLE | acREQID stREQID",
-    "stREQID  | acREQID stREQID  | acCANCEL stIDENT | acCANCEL stDONE | acUNEXP stIDLE | acUNEXP stIDLE   | acUNEXP stIDLE | acUNEXP stIDLE | acCANCEL stIDLE | acREQID stREQID",
-    "stIDENT  | acREQWPT stWPT   | acNONE stIDENT   | acNONE stIDENT | acUNEXP stIDLE | acUNEXP stIDLE    | acUNEXP stIDLE | acUNEXP stIDLE | acCANCEL stIDLE | acREQWPT stWPT",
-    "stWPT    | acNONE stWPT     | acUNEXP stIDLE   | acUNEXP stIDLE | acWPT stWPT    | acCANCEL stREQTRK | acUNEXP stIDLE | acUNEXP stIDLE | acCANCEL stIDLE | acNONE stWPT",
-    "stREQTRK | acREQTRK stTRK   | acUNEXP stIDLE   | acUNEXP stIDLE | acUNEXP stIDLE | acCANCEL stREQTRK | acUNEXP stIDLE | acUNEXP stIDLE | acCANCEL stIDLE | acREQTRK stTRK",
-    "stTRK    | acNONE stTRK     | acUNEXP stIDLE   | acUNEXP stIDLE | acUNEXP stIDLE | acUNEXP stIDLE    | acTRK stTRK    | acDONE stDONE  | acCANCEL stIDLE | acNONE stTRK",
-    "stDONE   | acREQID stREQID  | acCANCEL stDONE  | acCANCEL stDONE | acCANCEL stDONE | acCANCEL stDONE  | acCANCEL stDONE | acCANCEL stDONE | acCANCEL stIDLE | acREQID stREQID",
+    "stIDLE   | acREQID stREQID  | acUNEXP stIDLE   | acUNEXP stIDLE | acUNEXP stIDLE | acUNEXP stIDLE    | "
+    "acUNEXP stIDLE | acUNEXP stIDLE | acCANCEL stIDLE | acREQID stREQID",
+    "stREQID  | acREQID stREQID  | acCANCEL stIDENT | acCANCEL stDONE | acUNEXP stIDLE | acUNEXP stIDLE   | "
+    "acUNEXP stIDLE | acUNEXP stIDLE | acCANCEL stIDLE | acREQID stREQID",
+    "stIDENT  | acREQWPT stWPT   | acNONE stIDENT   | acNONE stIDENT | acUNEXP stIDLE | acUNEXP stIDLE    | "
+    "acUNEXP stIDLE | acUNEXP stIDLE | acCANCEL stIDLE | acREQWPT stWPT",
+    "stWPT    | acNONE stWPT     | acUNEXP stIDLE   | acUNEXP stIDLE | acWPT stWPT    | acCANCEL stREQTRK | "
+    "acUNEXP stIDLE | acUNEXP stIDLE | acCANCEL stIDLE | acNONE stWPT",
+    "stREQTRK | acREQTRK stTRK   | acUNEXP stIDLE   | acUNEXP stIDLE | acUNEXP stIDLE | acCANCEL stREQTRK | "
+    "acUNEXP stIDLE | acUNEXP stIDLE | acCANCEL stIDLE | acREQTRK stTRK",
+    "stTRK    | acNONE stTRK     | acUNEXP stIDLE   | acUNEXP stIDLE | acUNEXP stIDLE | acUNEXP stIDLE    | "
+    "acTRK stTRK    | acDONE stDONE  | acCANCEL stIDLE | acNONE stTRK",
+    "stDONE   | acREQID stREQID  | acCANCEL stDONE  | acCANCEL stDONE | acCANCEL stDONE | acCANCEL stDONE  | "
+    "acCANCEL stDONE | acCANCEL stDONE | acCANCEL stIDLE | acREQID stREQID",
 };
 
 const std::map<std::string, DlState> stateNames = {
-    {"stIDLE", stIDLE}, {"stREQID", stREQID}, {"stIDENT", stIDENT}, {"stWPT", stWPT},
-    {"stREQTRK", stREQTRK}, {"stTRK", stTRK}, {"stDONE", stDONE},
+    {"stIDLE", stIDLE},     {"stREQID", stREQID}, {"stIDENT", stIDENT}, {"stWPT", stWPT},
+    {"stREQTRK", stREQTRK}, {"stTRK", stTRK},     {"stDONE", stDONE},
 };
 const std::map<std::string, DlAction> actionNames = {
-    {"acNONE", acNONE}, {"acREQID", acREQID}, {"acUNEXP", acUNEXP},   {"acCANCEL", acCANCEL}, {"acREQWPT", acREQWPT},
-    {"acWPT", acWPT},   {"acREQTRK", acREQTRK}, {"acTRK", acTRK}, {"acDONE", acDONE},
+    {"acNONE", acNONE},     {"acREQID", acREQID},   {"acUNEXP", acUNEXP},
+    {"acCANCEL", acCANCEL}, {"acREQWPT", acREQWPT}, {"acWPT", acWPT},
+    {"acREQTRK", acREQTRK}, {"acTRK", acTRK},       {"acDONE", acDONE},
 };
-const char* const eventNames[] = {"evTIME", "evID", "evIDNT", "evWPT", "evWND", "evTRK", "evTND", "evCAN", "evTOUT"};
+const char* const eventNames[] = {"evTIME", "evID",  "evIDNT", "evWPT", "evWND",
+                                  "evTRK",  "evTND", "evCAN",  "evTOUT"};
 
 TEST(DlTransition, WholeTableMatchesTheProtocol) {
     ASSERT_EQ(std::size(expectedTable), static_cast<std::size_t>(dlStateCount));
@@ -84,11 +93,11 @@ TEST(DlTransition, RoadOfAFullDownloadAndARepeatedIdentification) {
         DlState next;
     };
     const Step road[] = {
-        {evTIME, acREQID, stREQID},   {evID, acCANCEL, stIDENT},    {evTOUT, acREQWPT, stWPT},
-        {evWPT, acWPT, stWPT},        {evTOUT, acNONE, stWPT},      {evWPT, acWPT, stWPT},
-        {evWND, acCANCEL, stREQTRK},  {evWND, acCANCEL, stREQTRK},  {evTIME, acREQTRK, stTRK},
-        {evTRK, acTRK, stTRK},        {evTRK, acTRK, stTRK},        {evTND, acDONE, stDONE},
-        {evTIME, acREQID, stREQID},   {evIDNT, acCANCEL, stDONE},   {evTOUT, acREQID, stREQID},
+        {evTIME, acREQID, stREQID},  {evID, acCANCEL, stIDENT},   {evTOUT, acREQWPT, stWPT},
+        {evWPT, acWPT, stWPT},       {evTOUT, acNONE, stWPT},     {evWPT, acWPT, stWPT},
+        {evWND, acCANCEL, stREQTRK}, {evWND, acCANCEL, stREQTRK}, {evTIME, acREQTRK, stTRK},
+        {evTRK, acTRK, stTRK},       {evTRK, acTRK, stTRK},       {evTND, acDONE, stDONE},
+        {evTIME, acREQID, stREQID},  {evIDNT, acCANCEL, stDONE},  {evTOUT, acREQID, stREQID},
         {evID, acCANCEL, stIDENT},
     };
     DlState state = stIDLE;
@@ -101,8 +110,8 @@ TEST(DlTransition, RoadOfAFullDownloadAndARepeatedIdentification) {
 
 TEST(DlPacketMode, OnlyTheTwoTransferStates) {
     const std::pair<DlState, bool> rows[] = {
-        {stIDLE, false}, {stREQID, false}, {stIDENT, false}, {stWPT, true},
-        {stREQTRK, false}, {stTRK, true}, {stDONE, false},
+        {stIDLE, false},   {stREQID, false}, {stIDENT, false}, {stWPT, true},
+        {stREQTRK, false}, {stTRK, true},    {stDONE, false},
     };
     for (auto [state, binary] : rows) EXPECT_EQ(DlPacketMode(state), binary) << static_cast<int>(state);
 }

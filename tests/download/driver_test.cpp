@@ -83,7 +83,7 @@ TEST_F(DriverTest, UnexpectedEventsReturnToIdleSilently) {
         DlEvent event;
     };
     const Case cases[] = {
-        {stIDLE, evID}, {stIDLE, evTND}, {stREQID, evWPT}, {stIDENT, evTRK},
+        {stIDLE, evID}, {stIDLE, evTND}, {stREQID, evWPT},  {stIDENT, evTRK},
         {stWPT, evTRK}, {stWPT, evIDNT}, {stREQTRK, evTND}, {stTRK, evWPT},
     };
     for (const Case& c : cases) {
@@ -104,9 +104,8 @@ TEST_F(DriverTest, UnexpectedEventsReturnToIdleSilently) {
         EXPECT_EQ(driver.mlrPacket.get(), receiver);  // kept until the next cancel
         EXPECT_EQ(driver.dlState, stIDLE);
         // An abandoned transfer is not a missing logger: it is fetched again.
-        EXPECT_EQ(view.info, transfer
-                                 ? " Line error: downloading the logger again..."
-                                 : " Logger not connected or logger's serial port inactive");
+        EXPECT_EQ(view.info, transfer ? " Line error: downloading the logger again..."
+                                      : " Logger not connected or logger's serial port inactive");
         EXPECT_EQ(timers.journal, (Lines{"timeout stop", "timeout 1000"}));
     }
 }
@@ -228,8 +227,7 @@ TEST_F(DriverTest, ForceDownloadResetsAndCancelsWithoutAnEvent) {
 
 TEST_F(DriverTest, CancelDownloadDuringTheTrack) {
     ASSERT_NO_FATAL_FAILURE(RunToTrack());
-    Feed(StartMarker(1, 'T') +
-         RecordsPacket(2, 'T', TrackRecord(1, secs20070615, deg45, deg45, 0, true), 1));
+    Feed(StartMarker(1, 'T') + RecordsPacket(2, 'T', TrackRecord(1, secs20070615, deg45, deg45, 0, true), 1));
     port.journal.clear();
     const std::size_t before = view.lines.size();
 
@@ -240,8 +238,7 @@ TEST_F(DriverTest, CancelDownloadDuringTheTrack) {
     EXPECT_EQ(driver.mlrPacket, nullptr);
     EXPECT_EQ(driver.dlState, stIDLE);
     // The logger is still there: the status says what became of its track.
-    EXPECT_EQ(view.info,
-              " Cancelled at 1 points. Force download gets all");
+    EXPECT_EQ(view.info, " Cancelled at 1 points. Force download gets all");
     EXPECT_EQ(view.caption, "Cancel download");
     EXPECT_EQ(driver.buttonOffer, ButtonOffer::Cancel);
 }
@@ -265,13 +262,12 @@ TEST_F(DriverTest, StatusTextCountsTheTrackPhaseErrors) {
         std::uint8_t sequence = 1;
         Feed(StartMarker(sequence++, 'T'));
         for (int i = 0; i < c.errors; ++i)
-            Feed(RecordsPacket(sequence++, 'T',
-                               TrackRecord(static_cast<std::uint16_t>(i + 1),
-                                           secs20070615 + static_cast<std::uint32_t>(i), deg45,
-                                           deg45, 0, false),
-                               1, 7));
-        Feed(RecordsPacket(sequence++, 'T',
-                           TrackRecord(9, secs20070615 + 9, deg45, deg45, 0, false), 1));
+            Feed(RecordsPacket(
+                sequence++, 'T',
+                TrackRecord(static_cast<std::uint16_t>(i + 1), secs20070615 + static_cast<std::uint32_t>(i),
+                            deg45, deg45, 0, false),
+                1, 7));
+        Feed(RecordsPacket(sequence++, 'T', TrackRecord(9, secs20070615 + 9, deg45, deg45, 0, false), 1));
         Feed(EndMarker(sequence++, 'T'));
         EXPECT_EQ(Count("evERR Error: Invalid checksum"), static_cast<std::size_t>(c.errors));
         EXPECT_EQ(driver.dlState, stDONE);
@@ -305,8 +301,7 @@ TEST_F(DriverTest, PointLinesUseFixedDecimalsAndAPoint) {
         // Without the flag the line ends in a blank.
         {TrackRecord(65535, secs20070615 + 1, 0x80000000, 0x80000001, 0xFFFFFF, false),
          "TrkPt: 65535 1181908801 180.000000 -180.000000 1677721.5 "},
-        {TrackRecord(7, 0, 1, 0x00010000, 5, false),
-         "TrkPt: 7 315964800 0.000000 0.005493 0.5 "},
+        {TrackRecord(7, 0, 1, 0x00010000, 5, false), "TrkPt: 7 315964800 0.000000 0.005493 0.5 "},
         {TrackRecord(8, 0xFFFFFFFF, 0x10000000, 0, 12345, true),
          "TrkPt: 8 4610932095 22.500000 0.000000 1234.5 START"},
     };
@@ -339,7 +334,7 @@ TEST_F(DriverTest, PointLinesUseFixedDecimalsAndAPoint) {
 }
 
 TEST_F(DriverTest, SegmentRowCells) {
-    ZoneGuard zone("XXX-1");  // one hour east of UTC, no summer time
+    ZoneGuard zone("XXX-1");           // one hour east of UTC, no summer time
     constexpr CalTime t = 1181908800;  // 2007-06-15 12:00:00 UTC
     struct Case {
         int row;
@@ -348,14 +343,22 @@ TEST_F(DriverTest, SegmentRowCells) {
         SegmentRow cells;
     };
     const Case cases[] = {
-        {1, {t, t + 2, 0, 2, 3, 0}, false,
+        {1,
+         {t, t + 2, 0, 2, 3, 0},
+         false,
          {"1", "2007/06/15  12:00:00", "2007/06/15  12:00:02", "", " 0:00:02", "3", ""}},
-        {2, {t + 62, t + 3662, 60, 3600, 20, 2}, false,
+        {2,
+         {t + 62, t + 3662, 60, 3600, 20, 2},
+         false,
          {"2", "2007/06/15  12:01:02", "2007/06/15  13:01:02", " 0:01:00", " 1:00:00", "20", "2"}},
-        {3, {t, t, 0, 0, 1, 1}, true,
+        {3,
+         {t, t, 0, 0, 1, 1},
+         true,
          {"3", "2007/06/15  13:00:00", "2007/06/15  13:00:00", "", " 0:00:00", "1", "1"}},
         // Durations are unsigned: a negative difference wraps.
-        {4, {t, t, -1, 0, 1, 0}, false,
+        {4,
+         {t, t, -1, 0, 1, 0},
+         false,
          {"4", "2007/06/15  12:00:00", "2007/06/15  12:00:00", "1193046:28:15", " 0:00:00", "1", ""}},
     };
     for (const Case& c : cases) {

@@ -20,8 +20,8 @@ class FakePort : public Port {
 public:
     std::vector<std::string> journal;
     int baud = slowBaud;
-    int writes = 0;          // attempts, failed ones included
-    int failWriteAt = 0;     // 1-based attempt that fails; 0: none
+    int writes = 0;       // attempts, failed ones included
+    int failWriteAt = 0;  // 1-based attempt that fails; 0: none
     bool refuseBaud = false;
     // The logger on the other end sees what really went out.
     std::function<void(std::string_view)> onWrite;

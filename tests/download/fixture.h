@@ -39,10 +39,14 @@ struct ScriptedLogger {
         };
     }
     void Heard(std::string_view command) {
-        if (command == mlrCommands[cmdReqId]) outbox += identity;
-        else if (command == mlrCommands[cmdReqWayPoints]) pending = Pending::wayPoints;
-        else if (command == mlrCommands[cmdReqTrack]) pending = Pending::track;
-        else if (command == mlrCommands[cmdCancel]) pending = Pending::none;
+        if (command == mlrCommands[cmdReqId])
+            outbox += identity;
+        else if (command == mlrCommands[cmdReqWayPoints])
+            pending = Pending::wayPoints;
+        else if (command == mlrCommands[cmdReqTrack])
+            pending = Pending::track;
+        else if (command == mlrCommands[cmdCancel])
+            pending = Pending::none;
     }
 };
 
@@ -82,8 +86,7 @@ public:
     TempFolder() {
         static std::atomic<int> counter{0};
         path_ = std::filesystem::temp_directory_path() /
-                ("quorvel-download-" + std::to_string(::getpid()) + "-" +
-                 std::to_string(counter++));
+                ("quorvel-download-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::create_directories(path_);
     }
     ~TempFolder() {
@@ -127,8 +130,7 @@ protected:
     }
 
     void Feed(std::string_view bytes) {
-        driver.ComPortRxChar(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                       bytes.size()));
+        driver.ComPortRxChar(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     }
     void FireTimeout() {
         ASSERT_TRUE(timers.timeout.has_value());
@@ -169,9 +171,7 @@ protected:
         }
     }
     bool RunToCompletedDownload() {
-        return RunUntil([this] {
-            return driver.dlState == DlState::stDONE && !driver.log.segments.empty();
-        });
+        return RunUntil([this] { return driver.dlState == DlState::stDONE && !driver.log.segments.empty(); });
     }
     // From a fresh driver: time sentence, identification, new logger.
     void RunToIdent() {
@@ -197,10 +197,10 @@ protected:
         EXPECT_EQ(view.info, driver.statusText);
         EXPECT_EQ(view.caption, "Force download");
         EXPECT_EQ(view.rowCount, 3);
-        EXPECT_EQ(view.rows.at(1), (SegmentRow{"1", "2007/06/15  12:00:00", "2007/06/15  12:00:02",
-                                              "", " 0:00:02", "3", "1"}));
+        EXPECT_EQ(view.rows.at(1), (SegmentRow{"1", "2007/06/15  12:00:00", "2007/06/15  12:00:02", "",
+                                               " 0:00:02", "3", "1"}));
         EXPECT_EQ(view.rows.at(2), (SegmentRow{"2", "2007/06/15  12:01:02", "2007/06/15  12:01:04",
-                                              " 0:01:00", " 0:00:02", "2", "1"}));
+                                               " 0:01:00", " 0:00:02", "2", "1"}));
         EXPECT_EQ(folder.Files(), (std::vector<std::string>{"MLR-1234-20261216-123456.igc"}));
     }
     std::size_t Count(std::string_view line) const {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <map>
 #include <iterator>
+#include <map>
 
 #include "fixture.h"
 
@@ -28,15 +28,32 @@ TEST_F(FlowTest, WholeDownload) {
     ASSERT_TRUE(RunToCompletedDownload());
 
     EXPECT_EQ(view.lines, (Lines{
-                              Text(ZdaSentence()), "evTIME", "0", "Requesting ID", "1",
-                              Text(logger.identity), "evID", "1", "Requesting CANCEL", "2",
-                              "evTOUT", "2", "Requesting WAYPOINTS", "3",
+                              Text(ZdaSentence()),
+                              "evTIME",
+                              "0",
+                              "Requesting ID",
+                              "1",
+                              Text(logger.identity),
+                              "evID",
+                              "1",
+                              "Requesting CANCEL",
+                              "2",
+                              "evTOUT",
+                              "2",
+                              "Requesting WAYPOINTS",
+                              "3",
                               "Change to MLR fast mode",
                               "WAYPOINTS START",
                               "WayPt: ABC 1181908790 45.000000 -45.000000 100.0",
                               "WayPt: LAND01 1181908863 45.000000 -45.000000 123.4",
-                              "evWND", "3", "Requesting CANCEL", "4",
-                              "evTOUT", "4", "Requesting TRACKS", "5",
+                              "evWND",
+                              "3",
+                              "Requesting CANCEL",
+                              "4",
+                              "evTOUT",
+                              "4",
+                              "Requesting TRACKS",
+                              "5",
                               "Change to MLR fast mode",
                               "TRACK START",
                               "TrkPt: 1 1181908800 45.000000 -45.000000 100.0 START",
@@ -44,9 +61,11 @@ TEST_F(FlowTest, WholeDownload) {
                               "TrkPt: 3 1181908802 45.000000 -45.000000 100.2 ",
                               "TrkPt: 4 1181908862 45.000000 -45.000000 100.3 START",
                               "TrkPt: 5 1181908864 45.000000 -45.000000 100.4 ",
-                              "evTND", "5",
+                              "evTND",
+                              "5",
                               "Download copy saved as MLR-1234-20261216-123456.igc",
-                              "Requesting CANCEL", "6",
+                              "Requesting CANCEL",
+                              "6",
                           }));
     EXPECT_EQ(port.writes, cleanDownloadWrites);
     EXPECT_EQ(port.baud, slowBaud);
@@ -63,8 +82,7 @@ TEST_F(FlowTest, WholeDownload) {
     Lines table;
     for (const auto& entry : view.journal)
         if (entry.starts_with("row")) table.push_back(entry);
-    EXPECT_EQ(table, (Lines{"rows 2", "row 1", "row 1", "row 1", "row 1", "rows 3", "row 2",
-                            "row 2"}));
+    EXPECT_EQ(table, (Lines{"rows 2", "row 1", "row 1", "row 1", "row 1", "rows 3", "row 2", "row 2"}));
 
     std::ifstream copy(folder.path() / "MLR-1234-20261216-123456.igc", std::ios::binary);
     const std::string igc{std::istreambuf_iterator<char>(copy), {}};
@@ -80,7 +98,9 @@ TEST_F(FlowTest, CopyThatCannotBeWrittenIsSaidInTheStatus) {
     driver.dataFolder = (folder.path() / "gone").string();
     logger.outbox = ZdaSentence();
     ASSERT_TRUE(RunToCompletedDownload());
-    EXPECT_EQ(driver.statusText, " Download complete. MLR-1234-20261216-123456.igc couldn't be saved: No such file or directory");
+    EXPECT_EQ(
+        driver.statusText,
+        " Download complete. MLR-1234-20261216-123456.igc couldn't be saved: No such file or directory");
     EXPECT_EQ(view.info, driver.statusText);
     EXPECT_EQ(driver.log.trackPoints.size(), StandardFlight::trackPoints);
     EXPECT_TRUE(folder.Files().empty());
@@ -117,8 +137,7 @@ TEST_F(FlowTest, NewLoggerAfterADownloadStartsItsOwn) {
     ASSERT_TRUE(RunUntil([this] { return driver.log.serialNumber == "5678"; }));
     ASSERT_TRUE(RunToCompletedDownload());
     EXPECT_EQ(driver.log.trackPoints.size(), StandardFlight::trackPoints);
-    EXPECT_EQ(folder.Files(),
-              (Lines{"MLR-1234-20261216-123456.igc", "MLR-5678-20261216-123456.igc"}));
+    EXPECT_EQ(folder.Files(), (Lines{"MLR-1234-20261216-123456.igc", "MLR-5678-20261216-123456.igc"}));
 }
 
 // The port fails one write; every write of a download takes its turn, and
@@ -146,8 +165,7 @@ TEST_P(WriteFaultTest, DownloadEndsInADefinedStateAndRecovers) {
     // A transfer request that never reached the logger leaves the machine
     // waiting in its packet state (time-outs do not end a transfer); any
     // other lost command is made good by the time-outs.
-    const bool transferLost =
-        failedCommand == "Requesting WAYPOINTS" || failedCommand == "Requesting TRACKS";
+    const bool transferLost = failedCommand == "Requesting WAYPOINTS" || failedCommand == "Requesting TRACKS";
     if (transferLost) {
         EXPECT_FALSE(completed);
         EXPECT_TRUE(DlPacketMode(driver.dlState));
@@ -191,8 +209,7 @@ TEST_P(WriteFaultTest, EveryCommandLabelMatchesOneWriteAttempt) {
     };
     Lines labelled;
     for (const auto& line : view.lines)
-        if (const auto it = commands.find(line); it != commands.end())
-            labelled.emplace_back(it->second);
+        if (const auto it = commands.find(line); it != commands.end()) labelled.emplace_back(it->second);
     Lines attempted;
     for (const auto& entry : port.journal) {
         if (entry.starts_with("write ")) attempted.push_back(entry.substr(6));
@@ -202,8 +219,7 @@ TEST_P(WriteFaultTest, EveryCommandLabelMatchesOneWriteAttempt) {
     EXPECT_EQ(static_cast<int>(attempted.size()), port.writes);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWrite, WriteFaultTest,
-                         ::testing::Range(1, cleanDownloadWrites + 2));
+INSTANTIATE_TEST_SUITE_P(EveryWrite, WriteFaultTest, ::testing::Range(1, cleanDownloadWrites + 2));
 
 }  // namespace
 }  // namespace quorvel::test

@@ -16,12 +16,11 @@ constexpr std::uint32_t t0 = StandardFlight::t0;
 
 // The start of the standard track: its start marker and first three points.
 std::string FirstTrackPacket() {
-    return StartMarker(1, 'T') +
-           RecordsPacket(2, 'T',
-                         TrackRecord(1, t0, deg45, degMinus45, 1000, true) +
-                             TrackRecord(2, t0 + 1, deg45, degMinus45, 1001, false) +
-                             TrackRecord(3, t0 + 2, deg45, degMinus45, 1002, false),
-                         3);
+    return StartMarker(1, 'T') + RecordsPacket(2, 'T',
+                                               TrackRecord(1, t0, deg45, degMinus45, 1000, true) +
+                                                   TrackRecord(2, t0 + 1, deg45, degMinus45, 1001, false) +
+                                                   TrackRecord(3, t0 + 2, deg45, degMinus45, 1002, false),
+                                               3);
 }
 
 TEST_F(InterruptionTest, PacketThatDoesNotFitStartsTheLoggerAgainFromTheBeginning) {
@@ -51,8 +50,7 @@ TEST_F(InterruptionTest, CancelledDownloadKeepsItsPointsAndWaitsForForce) {
     Feed(FirstTrackPacket());
     driver.DownloadButtonClick();  // "Cancel download"
 
-    const std::string cancelled =
-        " Cancelled at 3 points. Force download gets all";
+    const std::string cancelled = " Cancelled at 3 points. Force download gets all";
     ASSERT_EQ(driver.dlState, stIDLE);
     EXPECT_EQ(view.info, cancelled);
     EXPECT_FALSE(driver.log.trackComplete);
@@ -86,8 +84,7 @@ TEST_F(InterruptionTest, SilentLoggerIsReportedAndFinishesWhenItResumes) {
     for (int second = 1; second < stallNotice.count(); ++second) FireTimeout();
     EXPECT_EQ(view.info, " Downloading track...");
     FireTimeout();
-    EXPECT_EQ(view.info,
-              " No data for 10 s (0 events, 3 points). Cancel?");
+    EXPECT_EQ(view.info, " No data for 10 s (0 events, 3 points). Cancel?");
     EXPECT_EQ(driver.dlState, stTRK);
     FireTimeout();
     EXPECT_EQ(driver.SilentSeconds(), 11);

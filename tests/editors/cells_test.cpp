@@ -1,9 +1,9 @@
 // The cells: masks, what a cell holds, what it refuses, and the list seeing
 // every keystroke before anything is saved.
 #include <QClipboard>
+#include <QGuiApplication>
 #include <algorithm>
 #include <memory>
-#include <QGuiApplication>
 
 #include "editor_fixture.h"
 #include "editors/serialnumbersdlg.h"
@@ -14,8 +14,7 @@ namespace {
 
 class Cells : public EditorFixture {};
 
-TEST_F(Cells, EachColumnHasItsMask)
-{
+TEST_F(Cells, EachColumnHasItsMask) {
     TaskList tasks;
     LoggerList loggers;
     TTaskWindowsDlg taskDialog(tasks, Folder(), nullptr, &prompts);
@@ -32,8 +31,7 @@ TEST_F(Cells, EachColumnHasItsMask)
 // Complete entries are taken and the cell may be left: what it holds keeps
 // the mask's literals; the id only its digits. The masks check the shape
 // only, not the values.
-TEST_F(Cells, CompleteMaskedEntriesAreTaken)
-{
+TEST_F(Cells, CompleteMaskedEntriesAreTaken) {
     struct Case {
         bool tasks;
         int column;
@@ -77,18 +75,16 @@ TEST_F(Cells, CompleteMaskedEntriesAreTaken)
 class IncompleteEntry : public EditorFixture {
 protected:
     enum class Leave { Click, Tab, Backtab, Return, Down, Up, Ok, Close };
-    static constexpr Leave leaves[] = {Leave::Click,  Leave::Tab, Leave::Backtab, Leave::Return,
-                                       Leave::Down,   Leave::Up,  Leave::Ok,      Leave::Close};
-    static const char* Name(Leave leave)
-    {
-        static constexpr const char* names[] = {"click", "Tab",  "Backtab", "Return",
-                                                "Down",  "Up",   "OK",      "close"};
+    static constexpr Leave leaves[] = {Leave::Click, Leave::Tab, Leave::Backtab, Leave::Return,
+                                       Leave::Down,  Leave::Up,  Leave::Ok,      Leave::Close};
+    static const char* Name(Leave leave) {
+        static constexpr const char* names[] = {"click", "Tab", "Backtab", "Return",
+                                                "Down",  "Up",  "OK",      "close"};
         return names[static_cast<int>(leave)];
     }
 
     // Tries to leave the cell (row 1, column) of the last row.
-    static void TryToLeave(TListEditorDlg& dialog, int column, Leave leave)
-    {
+    static void TryToLeave(TListEditorDlg& dialog, int column, Leave leave) {
         ListGrid& grid = *dialog.Grid();
         QLineEdit* editor = CurrentEditor(grid);
         ASSERT_NE(editor, nullptr);
@@ -97,20 +93,33 @@ protected:
         case Leave::Click:
             QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(other).center());
             break;
-        case Leave::Tab: QTest::keyClick(editor, Qt::Key_Tab); break;
-        case Leave::Backtab: QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier); break;
-        case Leave::Return: QTest::keyClick(editor, Qt::Key_Return); break;
-        case Leave::Down: QTest::keyClick(editor, Qt::Key_Down); break;
-        case Leave::Up: QTest::keyClick(editor, Qt::Key_Up); break;
-        case Leave::Ok: QTest::mouseClick(dialog.OKBtn, Qt::LeftButton); break;
-        case Leave::Close: dialog.close(); break;
+        case Leave::Tab:
+            QTest::keyClick(editor, Qt::Key_Tab);
+            break;
+        case Leave::Backtab:
+            QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
+            break;
+        case Leave::Return:
+            QTest::keyClick(editor, Qt::Key_Return);
+            break;
+        case Leave::Down:
+            QTest::keyClick(editor, Qt::Key_Down);
+            break;
+        case Leave::Up:
+            QTest::keyClick(editor, Qt::Key_Up);
+            break;
+        case Leave::Ok:
+            QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+            break;
+        case Leave::Close:
+            dialog.close();
+            break;
         }
         QApplication::processEvents();
     }
 };
 
-TEST_F(IncompleteEntry, IsRefusedWithAComplaintUntilCompletedOrCleared)
-{
+TEST_F(IncompleteEntry, IsRefusedWithAComplaintUntilCompletedOrCleared) {
     struct Case {
         bool tasks;
         int column;
@@ -129,8 +138,10 @@ TEST_F(IncompleteEntry, IsRefusedWithAComplaintUntilCompletedOrCleared)
          "Start takes hours, minutes and seconds: hh:mm:ss. Complete it or clear the cell."},
         {true, 3, "1015", "10:15:  ", "  :  :  ",
          "Finish takes hours, minutes and seconds: hh:mm:ss. Complete it or clear the cell."},
-        {false, 1, "7", "7", "", "Comp # takes three digits, for example 007. Complete it or clear the cell."},
-        {false, 1, "a1", "1", "", "Comp # takes three digits, for example 007. Complete it or clear the cell."},
+        {false, 1, "7", "7", "",
+         "Comp # takes three digits, for example 007. Complete it or clear the cell."},
+        {false, 1, "a1", "1", "",
+         "Comp # takes three digits, for example 007. Complete it or clear the cell."},
     };
     const std::string taskFile = "01\t2024/05/01\t10:00:00\t12:00:00\r\n\t\t\t\r\n";
     const std::string loggerFile = "A100\t001\tAnn\r\n\t\t\r\n";
@@ -141,8 +152,10 @@ TEST_F(IncompleteEntry, IsRefusedWithAComplaintUntilCompletedOrCleared)
         TaskList tasks;
         LoggerList loggers;
         std::unique_ptr<TListEditorDlg> opened;
-        if (c.tasks) opened = std::make_unique<TTaskWindowsDlg>(tasks, Folder(), nullptr, &prompts);
-        else opened = std::make_unique<TSerialNumbersDlg>(loggers, Folder(), &prompts);
+        if (c.tasks)
+            opened = std::make_unique<TTaskWindowsDlg>(tasks, Folder(), nullptr, &prompts);
+        else
+            opened = std::make_unique<TSerialNumbersDlg>(loggers, Folder(), &prompts);
         TListEditorDlg& dialog = *opened;
         ListGrid& grid = *dialog.Grid();
         const auto held = [&] {
@@ -186,8 +199,7 @@ TEST_F(IncompleteEntry, IsRefusedWithAComplaintUntilCompletedOrCleared)
 
 // Only the operator's typing changes a cell: passing through one, masked or
 // not, keeps the file's text even where it does not fit the mask.
-TEST_F(Cells, VisitingACellLeavesItAsItWas)
-{
+TEST_F(Cells, VisitingACellLeavesItAsItWas) {
     Write(loggersFileName, "A100\tA12\tAnn\r\nB200\t\t\r\n");
     Write(tasksFileName, "1\t2024-05-01\t\t\r\n");
     LoggerList loggers;
@@ -217,8 +229,7 @@ TEST_F(Cells, VisitingACellLeavesItAsItWas)
 
 // The program's lookups read the list the grid edits, keystroke by
 // keystroke, with nothing saved.
-TEST_F(Cells, LookupsSeeEditsBeforeTheyAreSaved)
-{
+TEST_F(Cells, LookupsSeeEditsBeforeTheyAreSaved) {
     Write(loggersFileName, "A100\t001\tAnn\r\n");
     Write(tasksFileName, "01\t2024/05/01\t10:00:00\t12:00:00\r\n");
     LoggerList loggers;
@@ -248,8 +259,7 @@ TEST_F(Cells, LookupsSeeEditsBeforeTheyAreSaved)
 
 // A tab or a line break in a cell would split the field or the row in the
 // file: the free-text cells turn them into blanks, however they arrive.
-TEST_F(Cells, TabsAndLineBreaksNeverReachACell)
-{
+TEST_F(Cells, TabsAndLineBreaksNeverReachACell) {
     LoggerList loggers;
     TSerialNumbersDlg dialog(loggers, Folder(), &prompts);
     Open(dialog);
@@ -291,8 +301,7 @@ TEST_F(Cells, TabsAndLineBreaksNeverReachACell)
 // to the file exactly as read, and what he types is stored in the file's
 // own encoding (8-bit text stays 8-bit, UTF-8 stays UTF-8, and a new or
 // plain ASCII list takes UTF-8).
-TEST_F(Cells, ListsKeepTheirBytesAndTheirEncoding)
-{
+TEST_F(Cells, ListsKeepTheirBytesAndTheirEncoding) {
     const struct {
         const char* name;
         std::string file;
@@ -301,8 +310,8 @@ TEST_F(Cells, ListsKeepTheirBytesAndTheirEncoding)
     } cases[] = {
         {"8-bit", "A100\t007\tM\xFCller \x80\x81\r\nB200\t008\tBob\r\n", u"M\u00FCller \u20AC\u0081",
          "J\xFCrgen"},
-        {"UTF-8", "A100\t007\tM\xC3\xBCller \xE2\x82\xAC\r\nB200\t008\tBob\r\n",
-         u"M\u00FCller \u20AC", "J\xC3\xBCrgen"},
+        {"UTF-8", "A100\t007\tM\xC3\xBCller \xE2\x82\xAC\r\nB200\t008\tBob\r\n", u"M\u00FCller \u20AC",
+         "J\xC3\xBCrgen"},
         {"ASCII", "A100\t007\tMueller\r\nB200\t008\tBob\r\n", u"Mueller", "J\xC3\xBCrgen"},
     };
     for (const auto& c : cases) {
@@ -331,19 +340,14 @@ TEST_F(Cells, ListsKeepTheirBytesAndTheirEncoding)
     EXPECT_TRUE(prompts.errors.isEmpty());
 }
 
-TEST(CellTextCleaner, BlanksTabsAndLineBreaks)
-{
+TEST(CellTextCleaner, BlanksTabsAndLineBreaks) {
     struct Case {
         const char16_t* in;
         const char16_t* out;
     };
     const Case cases[] = {
-        {u"plain", u"plain"},
-        {u"a\tb", u"a b"},
-        {u"a\r\nb", u"a b"},
-        {u"a\n\nb", u"a  b"},
-        {u"\r", u" "},
-        {u"a\u2028b\u2029", u"a b "},
+        {u"plain", u"plain"}, {u"a\tb", u"a b"}, {u"a\r\nb", u"a b"},
+        {u"a\n\nb", u"a  b"}, {u"\r", u" "},     {u"a\u2028b\u2029", u"a b "},
     };
     for (const Case& c : cases) {
         const QString in = QString::fromUtf16(c.in);

@@ -28,8 +28,7 @@ public:
     QStringList helpTexts;
 
     void Error(const QString& text) override { errors.append(text); }
-    bool Confirm(const QString& text) override
-    {
+    bool Confirm(const QString& text) override {
         questions.append(text);
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected question: " << text.toStdString();
@@ -39,8 +38,7 @@ public:
         answers.pop_front();
         return answer;
     }
-    void Information(const QString& title, const QString& text) override
-    {
+    void Information(const QString& title, const QString& text) override {
         helpTitles.append(title);
         helpTexts.append(text);
     }
@@ -60,16 +58,14 @@ private:
 };
 
 // Shows the dialog as the main window does, without making it modal.
-inline void Open(TListEditorDlg& dialog)
-{
+inline void Open(TListEditorDlg& dialog) {
     dialog.show();
     QApplication::processEvents();
 }
 
 // The cursor to (row, column), as a click would put it; the cell editor
 // follows it. Returns that editor.
-inline QLineEdit* Enter(ListGrid& grid, int row, int column)
-{
+inline QLineEdit* Enter(ListGrid& grid, int row, int column) {
     grid.window()->activateWindow();
     grid.setFocus();
     const QModelIndex cell = grid.model()->index(row, column);
@@ -82,26 +78,22 @@ inline QLineEdit* Enter(ListGrid& grid, int row, int column)
 }
 
 // The editor open in the grid's current cell, or nullptr.
-inline QLineEdit* CurrentEditor(ListGrid& grid)
-{
+inline QLineEdit* CurrentEditor(ListGrid& grid) {
     return qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex()));
 }
 
 // Key presses that type text, characters past ASCII included (QTest's
 // own key clicks take ASCII only).
-inline void KeyText(QWidget* widget, const QString& text)
-{
+inline void KeyText(QWidget* widget, const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, length),
-                            Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
         i += length - 1;
     }
 }
 
 // Types text into the cell at (row, column), replacing what it shows.
-inline void Type(ListGrid& grid, int row, int column, const QString& text)
-{
+inline void Type(ListGrid& grid, int row, int column, const QString& text) {
     QLineEdit* editor = Enter(grid, row, column);
     ASSERT_NE(editor, nullptr);
     editor->selectAll();

@@ -13,14 +13,12 @@ namespace quorvel::test {
 namespace {
 
 constexpr const char* loggerFile = "A100\t001\tAnn\r\nB200\t\tBob and Eve\r\n";
-constexpr const char* taskFile = "01\t2024/05/01\t10:00:00\t12:00:00\r\n02\t2024/05/02\t11:00:00\t13:30:00\r\n";
+constexpr const char* taskFile =
+    "01\t2024/05/01\t10:00:00\t12:00:00\r\n02\t2024/05/02\t11:00:00\t13:30:00\r\n";
 
 class LoggerEditor : public EditorFixture {
 protected:
-    void Make()
-    {
-        dialog = std::make_unique<TSerialNumbersDlg>(loggers, Folder(), &prompts);
-    }
+    void Make() { dialog = std::make_unique<TSerialNumbersDlg>(loggers, Folder(), &prompts); }
     ListGrid& Grid() { return *dialog->SerialNumGrid; }
 
     LoggerList loggers;
@@ -29,11 +27,9 @@ protected:
 
 class TaskEditor : public EditorFixture {
 protected:
-    void Make()
-    {
+    void Make() {
         dialog = std::make_unique<TTaskWindowsDlg>(
-            tasks, Folder(), [this](const QStringList& numbers) { notified.append(numbers); },
-            &prompts);
+            tasks, Folder(), [this](const QStringList& numbers) { notified.append(numbers); }, &prompts);
     }
     ListGrid& Grid() { return *dialog->TaskWindowsGrid; }
 
@@ -42,8 +38,7 @@ protected:
     std::unique_ptr<TTaskWindowsDlg> dialog;
 };
 
-TEST_F(LoggerEditor, ConstructionLoadsTheFileAndStaysHidden)
-{
+TEST_F(LoggerEditor, ConstructionLoadsTheFileAndStaysHidden) {
     Write(loggersFileName, loggerFile);
     Make();
     EXPECT_FALSE(dialog->isVisible());
@@ -54,8 +49,7 @@ TEST_F(LoggerEditor, ConstructionLoadsTheFileAndStaysHidden)
     EXPECT_EQ(Grid().model()->index(1, 2).data().toString(), QStringLiteral("Bob and Eve"));
 }
 
-TEST_F(LoggerEditor, AMissingFileIsReportedAndLeavesOneBlankRow)
-{
+TEST_F(LoggerEditor, AMissingFileIsReportedAndLeavesOneBlankRow) {
     loggers.rows = {{"old", "1", "x"}, {"older", "2", "y"}};
     Make();
     EXPECT_EQ(prompts.errors, QStringList{QStringLiteral("Can't read Loggers file")});
@@ -63,15 +57,13 @@ TEST_F(LoggerEditor, AMissingFileIsReportedAndLeavesOneBlankRow)
     EXPECT_EQ(Grid().model()->rowCount(), 1);
 }
 
-TEST_F(TaskEditor, AMissingFileIsReportedAndTheTaskNumbersAreSentTwice)
-{
+TEST_F(TaskEditor, AMissingFileIsReportedAndTheTaskNumbersAreSentTwice) {
     Make();
     EXPECT_EQ(prompts.errors, QStringList{QStringLiteral("Can't read Tasks file")});
     EXPECT_EQ(notified, (QList<QStringList>{QStringList{QString()}, QStringList{QString()}}));
 }
 
-TEST_F(TaskEditor, ConstructionSendsTheTaskNumbersOfTheFile)
-{
+TEST_F(TaskEditor, ConstructionSendsTheTaskNumbersOfTheFile) {
     Write(tasksFileName, taskFile);
     Make();
     const QStringList numbers{QStringLiteral("01"), QStringLiteral("02")};
@@ -80,8 +72,7 @@ TEST_F(TaskEditor, ConstructionSendsTheTaskNumbersOfTheFile)
 }
 
 // OK writes every row, edited, appended and blank ones, exactly.
-TEST_F(LoggerEditor, OkWritesTheEditedListByteForByte)
-{
+TEST_F(LoggerEditor, OkWritesTheEditedListByteForByte) {
     Write(loggersFileName, loggerFile);
     Make();
     Open(*dialog);
@@ -96,15 +87,15 @@ TEST_F(LoggerEditor, OkWritesTheEditedListByteForByte)
     dialog->OKBtn->click();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(prompts.errors.isEmpty());
-    EXPECT_TRUE(test::SameBytes("A100\t001\tAnn Lee\r\n"
-                                "B200\t070\tBob and Eve\r\n"
-                                "\t\t\r\n"
-                                "C300\t012\t\r\n",
-                                Read(loggersFileName)));
+    EXPECT_TRUE(
+        test::SameBytes("A100\t001\tAnn Lee\r\n"
+                        "B200\t070\tBob and Eve\r\n"
+                        "\t\t\r\n"
+                        "C300\t012\t\r\n",
+                        Read(loggersFileName)));
 }
 
-TEST_F(LoggerEditor, AnEmptyFileSavesAsOneLineOfTwoTabs)
-{
+TEST_F(LoggerEditor, AnEmptyFileSavesAsOneLineOfTwoTabs) {
     Write(loggersFileName, "");
     Make();
     Open(*dialog);
@@ -112,8 +103,7 @@ TEST_F(LoggerEditor, AnEmptyFileSavesAsOneLineOfTwoTabs)
     EXPECT_TRUE(test::SameBytes("\t\t\r\n", Read(loggersFileName)));
 }
 
-TEST_F(TaskEditor, OkWritesTheTypedMaskedCellsAndSendsTheTaskNumbers)
-{
+TEST_F(TaskEditor, OkWritesTheTypedMaskedCellsAndSendsTheTaskNumbers) {
     Write(tasksFileName, taskFile);
     Make();
     Open(*dialog);
@@ -129,12 +119,11 @@ TEST_F(TaskEditor, OkWritesTheTypedMaskedCellsAndSendsTheTaskNumbers)
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(test::SameBytes(std::string(taskFile) + "03\t2024/05/03\t09:30:00\t10:15:00\r\n",
                                 Read(tasksFileName)));
-    EXPECT_EQ(notified, (QList<QStringList>{
-                            {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")}}));
+    EXPECT_EQ(notified,
+              (QList<QStringList>{{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")}}));
 }
 
-TEST_F(TaskEditor, AnEmptyFileSavesAsOneLineOfThreeTabs)
-{
+TEST_F(TaskEditor, AnEmptyFileSavesAsOneLineOfThreeTabs) {
     Write(tasksFileName, "");
     Make();
     notified.clear();
@@ -170,8 +159,7 @@ private:
 
 // A full disk, or a folder where the list would go, makes the save fail
 // even for root.
-TEST_F(LoggerEditor, AFailedSaveIsReportedClosesAndKeepsTheEdits)
-{
+TEST_F(LoggerEditor, AFailedSaveIsReportedClosesAndKeepsTheEdits) {
     for (const bool fullDisk : {true, false}) {
         SCOPED_TRACE(fullDisk ? "full disk" : "folder in the list's place");
         std::filesystem::remove_all(File(loggersFileName));
@@ -191,8 +179,9 @@ TEST_F(LoggerEditor, AFailedSaveIsReportedClosesAndKeepsTheEdits)
             dialog->OKBtn->click();
         }
         // The message names the cause after the fixed text.
-        EXPECT_EQ(prompts.errors, QStringList{fullDisk ? QStringLiteral("Can't write Loggers file: File too large")
-                                                       : QStringLiteral("Can't write Loggers file: Is a directory")});
+        EXPECT_EQ(prompts.errors,
+                  QStringList{fullDisk ? QStringLiteral("Can't write Loggers file: File too large")
+                                       : QStringLiteral("Can't write Loggers file: Is a directory")});
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(loggers.rows[0][2], "Changed");
         EXPECT_EQ(loggers.FindCompetitorNames("A100"), std::optional<std::string>("Changed"));
@@ -200,8 +189,7 @@ TEST_F(LoggerEditor, AFailedSaveIsReportedClosesAndKeepsTheEdits)
     }
 }
 
-TEST_F(TaskEditor, AFailedSaveIsReportedAndTheTaskNumbersFollowTheGrid)
-{
+TEST_F(TaskEditor, AFailedSaveIsReportedAndTheTaskNumbersFollowTheGrid) {
     Write(tasksFileName, taskFile);
     Make();
     Open(*dialog);
@@ -219,8 +207,7 @@ TEST_F(TaskEditor, AFailedSaveIsReportedAndTheTaskNumbersFollowTheGrid)
     EXPECT_EQ(notified, (QList<QStringList>{{QStringLiteral("01"), QStringLiteral("09")}}));
 }
 
-TEST_F(LoggerEditor, CancelWithoutEditsClosesWithoutAQuestion)
-{
+TEST_F(LoggerEditor, CancelWithoutEditsClosesWithoutAQuestion) {
     Write(loggersFileName, loggerFile);
     Make();
     Open(*dialog);
@@ -232,8 +219,7 @@ TEST_F(LoggerEditor, CancelWithoutEditsClosesWithoutAQuestion)
     EXPECT_TRUE(prompts.questions.isEmpty());
 }
 
-TEST_F(LoggerEditor, CancelAnsweredCancelKeepsTheDialogAndTheEdit)
-{
+TEST_F(LoggerEditor, CancelAnsweredCancelKeepsTheDialogAndTheEdit) {
     Write(loggersFileName, loggerFile);
     Make();
     Open(*dialog);
@@ -248,8 +234,7 @@ TEST_F(LoggerEditor, CancelAnsweredCancelKeepsTheDialogAndTheEdit)
     EXPECT_EQ(Grid().model()->index(0, 0).data().toString(), QStringLiteral("Z9"));
 }
 
-TEST_F(LoggerEditor, CancelAnsweredOkRestoresTheFileAndCloses)
-{
+TEST_F(LoggerEditor, CancelAnsweredOkRestoresTheFileAndCloses) {
     Write(loggersFileName, loggerFile);
     Make();
     Open(*dialog);
@@ -272,8 +257,7 @@ TEST_F(LoggerEditor, CancelAnsweredOkRestoresTheFileAndCloses)
     EXPECT_EQ(prompts.questions.size(), 1);
 }
 
-TEST_F(TaskEditor, CancelAnsweredOkBringsBackTheFilesTaskNumbers)
-{
+TEST_F(TaskEditor, CancelAnsweredOkBringsBackTheFilesTaskNumbers) {
     Write(tasksFileName, taskFile);
     Make();
     Open(*dialog);
@@ -289,8 +273,7 @@ TEST_F(TaskEditor, CancelAnsweredOkBringsBackTheFilesTaskNumbers)
     EXPECT_FALSE(tasks.FindTaskDate("05").has_value());
 }
 
-TEST_F(TaskEditor, EscapeInTheCellEditorIsCancel)
-{
+TEST_F(TaskEditor, EscapeInTheCellEditorIsCancel) {
     Write(tasksFileName, taskFile);
     Make();
     Open(*dialog);
@@ -307,8 +290,7 @@ TEST_F(TaskEditor, EscapeInTheCellEditorIsCancel)
     EXPECT_EQ(tasks.rows[0][2], "10:00:00");
 }
 
-TEST_F(LoggerEditor, EscapeWithTheEditorClosedIsCancel)
-{
+TEST_F(LoggerEditor, EscapeWithTheEditorClosedIsCancel) {
     Write(loggersFileName, loggerFile);
     Make();
     Open(*dialog);
@@ -324,8 +306,7 @@ TEST_F(LoggerEditor, EscapeWithTheEditorClosedIsCancel)
 
 // The window frame's close neither saves nor throws away: the edit stays in
 // the list, unsaved, and showing the dialog again starts a fresh count.
-TEST_F(LoggerEditor, ClosingThroughTheFrameKeepsTheEditUnsaved)
-{
+TEST_F(LoggerEditor, ClosingThroughTheFrameKeepsTheEditUnsaved) {
     Write(loggersFileName, loggerFile);
     Make();
     Open(*dialog);
@@ -346,8 +327,7 @@ TEST_F(LoggerEditor, ClosingThroughTheFrameKeepsTheEditUnsaved)
     EXPECT_TRUE(prompts.questions.isEmpty());
 }
 
-TEST_F(TaskEditor, HelpDescribesTheListAndItsFile)
-{
+TEST_F(TaskEditor, HelpDescribesTheListAndItsFile) {
     Write(tasksFileName, taskFile);
     Make();
     Open(*dialog);
@@ -358,8 +338,7 @@ TEST_F(TaskEditor, HelpDescribesTheListAndItsFile)
     EXPECT_TRUE(dialog->isVisible());
 }
 
-TEST_F(LoggerEditor, HelpDescribesTheListAndItsFile)
-{
+TEST_F(LoggerEditor, HelpDescribesTheListAndItsFile) {
     Make();
     dialog->HelpBtn->click();
     ASSERT_EQ(prompts.helpTexts.size(), 1);

@@ -17,8 +17,7 @@ struct KeyCase {
     KeyTarget target;
 };
 
-std::string Name(const ::testing::TestParamInfo<KeyCase>& info)
-{
+std::string Name(const ::testing::TestParamInfo<KeyCase>& info) {
     return std::string(info.param.editor == Editor::Tasks ? "Tasks" : "Loggers") +
            (info.param.target == KeyTarget::CellEditor ? "InEditor" : "InGrid");
 }
@@ -26,10 +25,10 @@ std::string Name(const ::testing::TestParamInfo<KeyCase>& info)
 class LastRowKeys : public EditorFixture, public ::testing::WithParamInterface<KeyCase> {
 protected:
     // Opens the editor over a list of two rows.
-    void SetUp() override
-    {
+    void SetUp() override {
         if (GetParam().editor == Editor::Tasks) {
-            Write(tasksFileName, "01\t2024/05/01\t10:00:00\t12:00:00\r\n02\t2024/05/02\t10:00:00\t12:00:00\r\n");
+            Write(tasksFileName,
+                  "01\t2024/05/01\t10:00:00\t12:00:00\r\n02\t2024/05/02\t10:00:00\t12:00:00\r\n");
             dialog_ = std::make_unique<TTaskWindowsDlg>(tasks_, Folder(), nullptr, &prompts);
         } else {
             Write(loggersFileName, "A100\t001\tAnn\r\nB200\t002\tBob\r\n");
@@ -38,15 +37,13 @@ protected:
         Open(*dialog_);
     }
 
-    std::size_t Rows() const
-    {
+    std::size_t Rows() const {
         return GetParam().editor == Editor::Tasks ? tasks_.rows.size() : loggers_.rows.size();
     }
 
     // Presses key with the cursor on (row, column): into the cell editor
     // that follows the cursor, or into the grid once that editor is closed.
-    void Press(int row, int column, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
+    void Press(int row, int column, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QLineEdit* editor = Enter(Grid(), row, column);
         ASSERT_NE(editor, nullptr);
         if (GetParam().target == KeyTarget::CellEditor) {
@@ -70,8 +67,7 @@ protected:
     std::unique_ptr<TListEditorDlg> dialog_;
 };
 
-TEST_P(LastRowKeys, DownOnTheLastRowAppendsOneEmptyRowAndMovesIntoIt)
-{
+TEST_P(LastRowKeys, DownOnTheLastRowAppendsOneEmptyRowAndMovesIntoIt) {
     Press(1, 1, Qt::Key_Down);
     ASSERT_EQ(Rows(), 3u);
     EXPECT_EQ(Grid().model()->rowCount(), 3);
@@ -89,16 +85,14 @@ TEST_P(LastRowKeys, DownOnTheLastRowAppendsOneEmptyRowAndMovesIntoIt)
     EXPECT_EQ(Cursor().row(), 3);
 }
 
-TEST_P(LastRowKeys, DownAboveTheLastRowOnlyMoves)
-{
+TEST_P(LastRowKeys, DownAboveTheLastRowOnlyMoves) {
     Press(0, 2, Qt::Key_Down);
     EXPECT_EQ(Rows(), 2u);
     EXPECT_EQ(Cursor().row(), 1);
     EXPECT_EQ(Cursor().column(), 2);
 }
 
-TEST_P(LastRowKeys, UpOnABlankLastRowRemovesItAndStaysInTheColumn)
-{
+TEST_P(LastRowKeys, UpOnABlankLastRowRemovesItAndStaysInTheColumn) {
     Press(1, 2, Qt::Key_Down);
     ASSERT_EQ(Rows(), 3u);
     Press(2, 2, Qt::Key_Up);
@@ -108,8 +102,7 @@ TEST_P(LastRowKeys, UpOnABlankLastRowRemovesItAndStaysInTheColumn)
     EXPECT_EQ(Cursor().column(), 2);
 }
 
-TEST_P(LastRowKeys, UpOnALastRowWithTextOnlyMoves)
-{
+TEST_P(LastRowKeys, UpOnALastRowWithTextOnlyMoves) {
     Press(1, 0, Qt::Key_Down);
     Type(Grid(), 2, 0, QStringLiteral("07"));
     Press(2, 0, Qt::Key_Up);
@@ -117,16 +110,14 @@ TEST_P(LastRowKeys, UpOnALastRowWithTextOnlyMoves)
     EXPECT_EQ(Cursor().row(), 1);
 }
 
-TEST_P(LastRowKeys, UpAboveTheLastRowNeverRemovesABlankLastRow)
-{
+TEST_P(LastRowKeys, UpAboveTheLastRowNeverRemovesABlankLastRow) {
     Press(1, 0, Qt::Key_Down);
     Press(1, 0, Qt::Key_Up);
     EXPECT_EQ(Rows(), 3u);
     EXPECT_EQ(Cursor().row(), 0);
 }
 
-TEST_P(LastRowKeys, TheOnlyDataRowIsNeverRemoved)
-{
+TEST_P(LastRowKeys, TheOnlyDataRowIsNeverRemoved) {
     // An empty file is a list of one blank row.
     Write(GetParam().editor == Editor::Tasks ? tasksFileName : loggersFileName, "");
     if (GetParam().editor == Editor::Tasks) {
@@ -149,8 +140,7 @@ INSTANTIATE_TEST_SUITE_P(, LastRowKeys,
 
 // What counts as a blank last row differs: the task editor's masked cells
 // hold their literals when a digit was typed and erased again.
-TEST(BlankRows, TaskRowsWithTheMasksUntouchedTextsAreBlank)
-{
+TEST(BlankRows, TaskRowsWithTheMasksUntouchedTextsAreBlank) {
     struct Case {
         TaskList::Row row;
         bool blank;
@@ -175,18 +165,14 @@ TEST(BlankRows, TaskRowsWithTheMasksUntouchedTextsAreBlank)
     }
 }
 
-TEST(BlankRows, LoggerRowsAreBlankWhenEveryCellTrimsToNothing)
-{
+TEST(BlankRows, LoggerRowsAreBlankWhenEveryCellTrimsToNothing) {
     struct Case {
         LoggerList::Row row;
         bool blank;
     };
     const Case cases[] = {
-        {{"", "", ""}, true},
-        {{"  ", " ", "   "}, true},
-        {{"", "", " x "}, false},
-        {{"", "0", ""}, false},
-        {{"?", "", ""}, false},
+        {{"", "", ""}, true},   {{"  ", " ", "   "}, true}, {{"", "", " x "}, false},
+        {{"", "0", ""}, false}, {{"?", "", ""}, false},
     };
     LoggerList loggers;
     FakeListPrompts prompts;
@@ -202,8 +188,7 @@ class TaskKeys : public EditorFixture {};
 
 // Typing a digit and taking it back leaves the mask's literals in the
 // cells, and that row still goes with Up.
-TEST_F(TaskKeys, ARowOfErasedMaskedCellsIsRemovedByUp)
-{
+TEST_F(TaskKeys, ARowOfErasedMaskedCellsIsRemovedByUp) {
     Write(tasksFileName, "01\t2024/05/01\t10:00:00\t12:00:00\r\n");
     TaskList tasks;
     TTaskWindowsDlg dialog(tasks, Folder(), nullptr, &prompts);

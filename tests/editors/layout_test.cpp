@@ -13,8 +13,7 @@ namespace {
 
 class Layout : public EditorFixture {};
 
-TEST_F(Layout, TheBaseDialogIsAFixedOkCancelBox)
-{
+TEST_F(Layout, TheBaseDialogIsAFixedOkCancelBox) {
     TOKBottomDlg dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Dialog"));
     EXPECT_EQ(dialog.size(), QSize(313, 214));
@@ -49,8 +48,7 @@ struct Expected {
     std::vector<int> widths;
 };
 
-void CheckLayout(TListEditorDlg& dialog, const Expected& want)
-{
+void CheckLayout(TListEditorDlg& dialog, const Expected& want) {
     EXPECT_EQ(dialog.objectName(), want.dialogName);
     EXPECT_EQ(dialog.windowTitle(), want.caption);
     EXPECT_EQ(dialog.size(), want.size);
@@ -82,8 +80,7 @@ void CheckLayout(TListEditorDlg& dialog, const Expected& want)
     EXPECT_TRUE(dialog.rect().contains(dialog.HelpBtn->geometry()));
 }
 
-TEST_F(Layout, TaskWindowsDialog)
-{
+TEST_F(Layout, TaskWindowsDialog) {
     TaskList tasks;
     TTaskWindowsDlg dialog(tasks, Folder(), nullptr, &prompts);
     CheckLayout(dialog, {QStringLiteral("TaskWindowsDlg"),
@@ -97,21 +94,22 @@ TEST_F(Layout, TaskWindowsDialog)
     EXPECT_EQ(dialog.TaskWindowsGrid, dialog.Grid());
 }
 
-TEST_F(Layout, SerialNumbersDialog)
-{
+TEST_F(Layout, SerialNumbersDialog) {
     LoggerList loggers;
     TSerialNumbersDlg dialog(loggers, Folder(), &prompts);
-    CheckLayout(dialog, {QStringLiteral("SerialNumbersDlg"), QStringLiteral("Serial Numbers"),
-                         QSize(408, 214), 393, QStringLiteral("SerialNumGrid"),
-                         {QStringLiteral("Serial Number"), QStringLiteral("Comp #"),
-                          QStringLiteral("Comp Name(s)")},
-                         {110, 54, 202}});
+    CheckLayout(dialog,
+                {QStringLiteral("SerialNumbersDlg"),
+                 QStringLiteral("Serial Numbers"),
+                 QSize(408, 214),
+                 393,
+                 QStringLiteral("SerialNumGrid"),
+                 {QStringLiteral("Serial Number"), QStringLiteral("Comp #"), QStringLiteral("Comp Name(s)")},
+                 {110, 54, 202}});
     EXPECT_EQ(dialog.SerialNumGrid, dialog.Grid());
 }
 
 // The headers are shown whole at the given widths, whatever the font.
-TEST_F(Layout, HeadersFitTheirColumns)
-{
+TEST_F(Layout, HeadersFitTheirColumns) {
     TaskList tasks;
     TTaskWindowsDlg dialog(tasks, Folder(), nullptr, &prompts);
     const QHeaderView& header = *dialog.TaskWindowsGrid->horizontalHeader();

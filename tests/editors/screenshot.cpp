@@ -2,11 +2,11 @@
 //   editors_screenshot <folder>  ->  <folder>/taskwindows.png, serialnumbers.png
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QEventLoop>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <fstream>
 
@@ -15,14 +15,12 @@
 
 namespace {
 
-void WriteFile(const QString& path, const char* bytes)
-{
+void WriteFile(const QString& path, const char* bytes) {
     std::ofstream out(path.toStdString(), std::ios::binary);
     out << bytes;
 }
 
-bool Save(QWidget& dialog, const QString& file)
-{
+bool Save(QWidget& dialog, const QString& file) {
     dialog.show();
     dialog.raise();
     dialog.activateWindow();
@@ -35,8 +33,7 @@ bool Save(QWidget& dialog, const QString& file)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString target = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QTemporaryDir data;

@@ -20,8 +20,7 @@ constexpr char16_t western80[32] = {
     u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178',
 };
 
-TEST(ListText, EveryByteOf8BitTextIsACharacterOfItsOwn)
-{
+TEST(ListText, EveryByteOf8BitTextIsACharacterOfItsOwn) {
     std::string all;
     std::set<char16_t> seen;
     for (int value = 0; value < 256; ++value) {
@@ -44,14 +43,14 @@ TEST(ListText, EveryByteOf8BitTextIsACharacterOfItsOwn)
     EXPECT_EQ(EncodeText(DecodeText(all, TextEncoding::EightBit), TextEncoding::EightBit), all);
 }
 
-TEST(ListText, ValidUtf8ReadsAndWritesAsItself)
-{
+TEST(ListText, ValidUtf8ReadsAndWritesAsItself) {
     const std::string cases[] = {
         "",
         "A100",
         std::string("a\0b", 3),
         "M\xC3\xBCller",
-        "\xEF\xBB\xBF" "A100",  // a byte order mark stays part of the cell
+        "\xEF\xBB\xBF"
+        "A100",  // a byte order mark stays part of the cell
         "\xE2\x82\xAC 5",
         "\xF0\x9F\x9B\xA9",
         "\xF4\x8F\xBF\xBF",
@@ -70,8 +69,7 @@ TEST(ListText, ValidUtf8ReadsAndWritesAsItself)
 }
 
 // What the operator types, stored in each list's encoding.
-TEST(ListText, TypedTextTakesTheListsEncoding)
-{
+TEST(ListText, TypedTextTakesTheListsEncoding) {
     const struct {
         const char16_t* typed;
         const char* eightBit;
@@ -79,7 +77,11 @@ TEST(ListText, TypedTextTakesTheListsEncoding)
     } cases[] = {
         {u"J\u00FCrgen", "J\xFCrgen", "J\xC3\xBCrgen"},
         {u"\u20AC", "\x80", "\xE2\x82\xAC"},
-        {u"\u0160ime \u017Eena", "\x8Aime \x9E" "ena", "\xC5\xA0ime \xC5\xBE" "ena"},
+        {u"\u0160ime \u017Eena",
+         "\x8Aime \x9E"
+         "ena",
+         "\xC5\xA0ime \xC5\xBE"
+         "ena"},
         {u"\u0141ukasz", "?ukasz", "\xC5\x81ukasz"},
     };
     for (const auto& c : cases) {
@@ -108,8 +110,7 @@ TEST(ListText, TypedTextTakesTheListsEncoding)
 
 // A field filled from a list gives back the list's bytes until the operator
 // changes it; then his text, in the encoding asked for.
-TEST(ListText, AFieldGivesBackTheBytesItWasFilledWith)
-{
+TEST(ListText, AFieldGivesBackTheBytesItWasFilledWith) {
     QLineEdit edit;
     ShowBytes(edit, "M\xFCller", TextEncoding::EightBit);
     EXPECT_EQ(edit.text(), QString::fromUtf16(u"M\u00FCller"));

@@ -10,8 +10,8 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -67,8 +67,8 @@ inline ::testing::AssertionResult EarlierFilesIntact(const Snapshot& before, con
         const auto it = after.find(name);
         if (it == after.end()) return ::testing::AssertionFailure() << name << " is gone";
         if (!(it->second == stamp))
-            return ::testing::AssertionFailure() << name << " changed: " << stamp.size << " bytes before, "
-                                                 << it->second.size << " after";
+            return ::testing::AssertionFailure()
+                   << name << " changed: " << stamp.size << " bytes before, " << it->second.size << " after";
     }
     return ::testing::AssertionSuccess();
 }
@@ -114,7 +114,8 @@ inline ::testing::AssertionResult SaysWhatHappened(const DownloadRun& run) {
         break;
     }
     return ::testing::AssertionFailure() << "exit " << run.exitCode << "\nstdout:\n"
-                                         << run.out << "\nstderr:\n" << run.err;
+                                         << run.out << "\nstderr:\n"
+                                         << run.err;
 }
 
 class FaultFixture : public ::testing::Test {
@@ -170,8 +171,9 @@ protected:
         // The copy's name carries the second of transfer: runs that follow
         // one another in the same second would share it.
         WaitForNextSecond();
-        std::vector<std::string> argv = {QUORVEL_DOWNLOAD, "--port", (dir_ / "port").string(), "--data",
-                                         data_.string(), "--quiet", "--utc"};
+        std::vector<std::string> argv = {QUORVEL_DOWNLOAD, "--port",       (dir_ / "port").string(),
+                                         "--data",         data_.string(), "--quiet",
+                                         "--utc"};
         argv.insert(argv.end(), extra.begin(), extra.end());
         DownloadRun run;
         {
@@ -233,8 +235,8 @@ protected:
         EXPECT_GE(added.size(), 1u);
         EXPECT_LE(added.size(), 3u);
         for (const auto& name : added)
-            EXPECT_TRUE(std::regex_match(name, std::regex(std::string("MLR-") + serialNumber +
-                                                          "-\\d{8}-\\d{6}\\.igc")))
+            EXPECT_TRUE(std::regex_match(
+                name, std::regex(std::string("MLR-") + serialNumber + "-\\d{8}-\\d{6}\\.igc")))
                 << name;
     }
 

@@ -56,8 +56,9 @@ TEST_F(FaultFixture, SimulatorKilledMidTrackExitsWithTwo) {
     // At the line's real pace a track of 5000 points takes some 25 s: time
     // to pull the plug in the middle of it.
     ASSERT_NO_FATAL_FAILURE(StartSim({"--realtime", "--points", "5000"}));
-    std::vector<std::string> argv = {QUORVEL_DOWNLOAD, "--port", (dir_ / "port").string(), "--data",
-                                     data_.string(), "--once", "--timeout-s", "30", "--quiet"};
+    std::vector<std::string> argv = {QUORVEL_DOWNLOAD, "--port",       (dir_ / "port").string(),
+                                     "--data",         data_.string(), "--once",
+                                     "--timeout-s",    "30",           "--quiet"};
     Child dl(argv, dir_ / "dl.out", dir_ / "dl.err");
     std::this_thread::sleep_for(4s);
     sim_->Signal(SIGKILL);
@@ -78,8 +79,15 @@ TEST_F(FaultFixture, PortThatIsAFileIsRefusedAndLeftAlone) {
     const Snapshot before = TakeSnapshot(data_);
     // A mistyped port name that happens to name a list file: the tool must
     // not write its commands into it.
-    std::vector<std::string> argv = {QUORVEL_DOWNLOAD, "--port", (data_ / "tasks.tsv").string(), "--data",
-                                     data_.string(), "--once", "--timeout-s", "3", "--quiet"};
+    std::vector<std::string> argv = {QUORVEL_DOWNLOAD,
+                                     "--port",
+                                     (data_ / "tasks.tsv").string(),
+                                     "--data",
+                                     data_.string(),
+                                     "--once",
+                                     "--timeout-s",
+                                     "3",
+                                     "--quiet"};
     int code = -1;
     {
         Child dl(argv, dir_ / "dl.out", dir_ / "dl.err");

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "support/files.h"
 #include "fileio/fileio.h"
+#include "support/files.h"
 
 namespace quorvel::test {
 namespace {

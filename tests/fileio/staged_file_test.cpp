@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 
 std::vector<std::string> Entries(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -93,14 +94,14 @@ TEST(StagedFile, TemporaryNames) {
         {".tasks.tsv.quorvel-123-0123abcd.tmp", true},
         {".012T03V1_Pilot_One.igc.quorvel-1-ffffffff.tmp", true},
         {".a.quorvel-9-00000000.quorvel-4-0a0b0c0d.tmp", true},
-        {"tasks.tsv.tmp", false},                          // not hidden
-        {"tasks.tsv.quorvel-123-0123abcd.tmp", false},     // not hidden
-        {".quorvel-123-0123abcd.tmp", false},              // no name before the marker
+        {"tasks.tsv.tmp", false},                       // not hidden
+        {"tasks.tsv.quorvel-123-0123abcd.tmp", false},  // not hidden
+        {".quorvel-123-0123abcd.tmp", false},           // no name before the marker
         {".tasks.tsv.quorvel-123-0123abcd.tmp~", false},
-        {".tasks.tsv.quorvel-123-0123ABCD.tmp", false},    // our digits are lower case
-        {".tasks.tsv.quorvel-123-0123abc.tmp", false},     // seven digits
-        {".tasks.tsv.quorvel-123-0123abcde.tmp", false},   // nine digits
-        {".tasks.tsv.quorvel--0123abcd.tmp", false},       // no pid
+        {".tasks.tsv.quorvel-123-0123ABCD.tmp", false},   // our digits are lower case
+        {".tasks.tsv.quorvel-123-0123abc.tmp", false},    // seven digits
+        {".tasks.tsv.quorvel-123-0123abcde.tmp", false},  // nine digits
+        {".tasks.tsv.quorvel--0123abcd.tmp", false},      // no pid
         {".tasks.tsv.quorvel-12x-0123abcd.tmp", false},
         {".tasks.tsv.quorvel-123.tmp", false},
         {".tasks.tsv.tmp", false},
@@ -124,9 +125,9 @@ TEST(StagedFile, OnlyOldTemporaryFilesOfOursAreCleanedUp) {
         {".tasks.tsv.quorvel-123-0123abcd.tmp", false, old, true},
         {".MLR-012345-20260315-080709.igc.quorvel-77-89abcdef.tmp", false, old, true},
         {".loggers.tsv.quorvel-123-0123abcd.tmp", false, recent, false},  // a live writer's
-        {"tasks.tsv.tmp", false, old, false},                              // not our pattern
+        {"tasks.tsv.tmp", false, old, false},                             // not our pattern
         {"012T03V1_Pilot_One.igc", false, old, false},
-        {".other.quorvel-1-0123abcd.tmp", true, old, false},               // a folder is not ours
+        {".other.quorvel-1-0123abcd.tmp", true, old, false},  // a folder is not ours
     };
     for (const Row& row : rows) {
         if (row.folder) {

@@ -47,7 +47,11 @@ TEST(IgcFileNames, SaveRangeNames) {
          "012T03V1_.._.._etc_passwd.igc"},
         {"every character Windows forbids", "0/2", "0\\3", '1', "a:b*c?d\"e<f>g|h",
          "0_2T0_3V1_a_b_c_d_e_f_g_h.igc"},
-        {"control characters", "012", "0\t3", '1', std::string("a\nb\rc\x01" "d\x7f" "e\0f", 11),
+        {"control characters", "012", "0\t3", '1',
+         std::string("a\nb\rc\x01"
+                     "d\x7f"
+                     "e\0f",
+                     11),
          "012T0_3V1_a_b_c_d_e_f.igc"},
         {"text beyond ASCII stays", "012", "03", '1', "Zo\xc3\xab", "012T03V1_Zo\xc3\xab.igc"},
         {"dots alone are a plain name", "..", "..", '1', "..", "..T..V1_...igc"},
@@ -84,13 +88,11 @@ protected:
     }
 
     bool Save() {
-        return log.SaveRange(log.trackPoints.front().time, log.trackPoints.back().time,
-                             transferTime, folder.Path());
+        return log.SaveRange(log.trackPoints.front().time, log.trackPoints.back().time, transferTime,
+                             folder.Path());
     }
 
-    fs::path Version(char v) const {
-        return folder.Path() / SaveRangeFileName("012", "03", v, "Pilot One");
-    }
+    fs::path Version(char v) const { return folder.Path() / SaveRangeFileName("012", "03", v, "Pilot One"); }
 
     TempFolder folder;
     TMlrLogData log;
@@ -102,14 +104,12 @@ TEST_F(SaveRangeFiles, TakesTheFirstFreeVersion) {
         SCOPED_TRACE(k);
         TempFolder fresh;
         for (std::size_t v = 0; v < k; ++v)
-            WriteFile(fresh.Path() / SaveRangeFileName("012", "03", saveVersions[v], "Pilot One"),
-                           "earlier");
+            WriteFile(fresh.Path() / SaveRangeFileName("012", "03", saveVersions[v], "Pilot One"), "earlier");
         ASSERT_TRUE(log.SaveRange(0, 1, transferTime, fresh.Path()));
         const std::string expected = SaveRangeFileName("012", "03", saveVersions[k], "Pilot One");
         EXPECT_EQ(log.fileName, expected);
         EXPECT_EQ(Entries(fresh.Path()).size(), k + 1);
-        EXPECT_NE(ReadFile(fresh.Path() / expected).find("HPCIDCOMPETITIONID:012\r\n"),
-                  std::string::npos);
+        EXPECT_NE(ReadFile(fresh.Path() / expected).find("HPCIDCOMPETITIONID:012\r\n"), std::string::npos);
     }
 }
 

@@ -6,16 +6,16 @@
 #include <ostream>
 #include <string>
 
-#include "support/line_diff.h"
 #include "sample_flight.h"
 #include "support/files.h"
+#include "support/line_diff.h"
 
 namespace quorvel::test {
 namespace {
 
 struct GoldenCase {
-    const char* name;     // also the golden file's base name
-    bool downloadCopy;    // SaveDownloadCopy, else SaveRange(from, to)
+    const char* name;   // also the golden file's base name
+    bool downloadCopy;  // SaveDownloadCopy, else SaveRange(from, to)
     CalTime from;
     CalTime to;
     const char* expectedFileName;
@@ -53,8 +53,8 @@ TEST_P(IgcGolden, MatchesByteForByte) {
             std::filesystem::path(QUORVEL_IGC_ACTUAL_DIR) / (std::string(c.name) + ".igc");
         std::filesystem::create_directories(kept.parent_path());
         WriteFile(kept, actual);
-        ADD_FAILURE() << "IGC file differs from the golden file; actual kept in " << kept
-                      << "\n" << UnifiedLineDiff(expected, actual);
+        ADD_FAILURE() << "IGC file differs from the golden file; actual kept in " << kept << "\n"
+                      << UnifiedLineDiff(expected, actual);
     }
 }
 

@@ -45,20 +45,14 @@ struct BCase {
 TEST(IgcRecords, BRecordTable) {
     const BCase cases[] = {
         {"worked example", 45.5, -7.25, 1234.9, "B1234564530000N00715000WA0123401234"},
-        {"minutes truncate, never round", 45.9999999, 9.99999999, 0.0,
-         "B1234564559999N00959999EA0000000000"},
-        {"a hair south of the equator is S", -0.0000001, 0.0, 0.0,
-         "B1234560000000S00000000EA0000000000"},
-        {"east of 100 degrees, south", -33.875, 151.203125, 45.6,
-         "B1234563352500S15112187EA0004500045"},
-        {"just west of the date line", 0.0, -179.984375, 5.0,
-         "B1234560000000N17959062WA0000500005"},
-        {"altitude just under the cap truncates", 1.0, 1.0, 99998.999,
-         "B1234560100000N00100000EA9999899998"},
+        {"minutes truncate, never round", 45.9999999, 9.99999999, 0.0, "B1234564559999N00959999EA0000000000"},
+        {"a hair south of the equator is S", -0.0000001, 0.0, 0.0, "B1234560000000S00000000EA0000000000"},
+        {"east of 100 degrees, south", -33.875, 151.203125, 45.6, "B1234563352500S15112187EA0004500045"},
+        {"just west of the date line", 0.0, -179.984375, 5.0, "B1234560000000N17959062WA0000500005"},
+        {"altitude just under the cap truncates", 1.0, 1.0, 99998.999, "B1234560100000N00100000EA9999899998"},
         {"altitude at the cap", 1.0, 1.0, 99999.0, "B1234560100000N00100000EA9999999999"},
         {"altitude over the cap", 1.0, 1.0, 123456.7, "B1234560100000N00100000EA9999999999"},
-        {"a negative altitude keeps printf's sign", 1.0, 1.0, -12.7,
-         "B1234560100000N00100000EA-0012-0012"},
+        {"a negative altitude keeps printf's sign", 1.0, 1.0, -12.7, "B1234560100000N00100000EA-0012-0012"},
     };
     for (const BCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -78,7 +72,16 @@ TEST(IgcRecords, ERecordAndTrackDate) {
 }
 
 TEST(IgcRecords, ZeroPaddingMatchesPrintf) {
-    const long long values[] = {0, 7, -7, 42, -42, 12345, -1234, 99999, 100000, 123456789,
+    const long long values[] = {0,
+                                7,
+                                -7,
+                                42,
+                                -42,
+                                12345,
+                                -1234,
+                                99999,
+                                100000,
+                                123456789,
                                 std::numeric_limits<std::int64_t>::max(),
                                 std::numeric_limits<std::int64_t>::min()};
     for (long long v : values) {
@@ -86,8 +89,7 @@ TEST(IgcRecords, ZeroPaddingMatchesPrintf) {
             char expected[32];
             std::snprintf(expected, sizeof expected, "%0*lld", width, v);
             char text[32];
-            EXPECT_EQ(std::string(text, PutZeroPadded(text, v, width)), expected)
-                << v << " width " << width;
+            EXPECT_EQ(std::string(text, PutZeroPadded(text, v, width)), expected) << v << " width " << width;
         }
     }
 }

@@ -13,9 +13,8 @@
 namespace quorvel {
 
 void PrintTo(const TLogSegment& s, std::ostream* os) {
-    *os << "{start " << s.start << ", finish " << s.finish << ", blind " << s.blind
-        << ", recorded " << s.recorded << ", points " << s.points << ", events " << s.events
-        << "}";
+    *os << "{start " << s.start << ", finish " << s.finish << ", blind " << s.blind << ", recorded "
+        << s.recorded << ", points " << s.points << ", events " << s.events << "}";
 }
 
 namespace test {
@@ -56,32 +55,61 @@ void ExpectInvariants(const TMlrLogData& log) {
 TEST(Segmentation, TableOfTracks) {
     const SplitCase cases[] = {
         {"a START 5 s after the previous point joins the segment",
-         {}, {{100, false}, {105, true}}, {{100, 105, 0, 5, 2, 0}}, 0},
+         {},
+         {{100, false}, {105, true}},
+         {{100, 105, 0, 5, 2, 0}},
+         0},
         {"a START 6 s after the previous point opens a segment",
-         {}, {{100, false}, {106, true}}, {{100, 100, 0, 0, 1, 0}, {106, 106, 6, 0, 1, 0}}, 0},
+         {},
+         {{100, false}, {106, true}},
+         {{100, 100, 0, 0, 1, 0}, {106, 106, 6, 0, 1, 0}},
+         0},
         {"the pause is measured from the last point, not the segment start",
-         {}, {{100, false}, {104, false}, {109, true}}, {{100, 109, 0, 9, 3, 0}}, 0},
+         {},
+         {{100, false}, {104, false}, {109, true}},
+         {{100, 109, 0, 9, 3, 0}},
+         0},
         {"a 10-minute gap without START stays in one segment",
-         {}, {{100, false}, {700, false}, {701, false}}, {{100, 701, 0, 601, 3, 0}}, 0},
+         {},
+         {{100, false}, {700, false}, {701, false}},
+         {{100, 701, 0, 601, 3, 0}},
+         0},
         {"the first point opens the first segment, START or not",
-         {}, {{100, true}, {200, false}}, {{100, 200, 0, 100, 2, 0}}, 0},
+         {},
+         {{100, true}, {200, false}},
+         {{100, 200, 0, 100, 2, 0}},
+         0},
         {"a one-point segment followed by a START",
-         {}, {{100, false}, {200, true}, {300, true}},
-         {{100, 100, 0, 0, 1, 0}, {200, 200, 100, 0, 1, 0}, {300, 300, 100, 0, 1, 0}}, 0},
+         {},
+         {{100, false}, {200, true}, {300, true}},
+         {{100, 100, 0, 0, 1, 0}, {200, 200, 100, 0, 1, 0}, {300, 300, 100, 0, 1, 0}},
+         0},
         {"a START earlier than the previous point splits nothing (signed gap)",
-         {}, {{100, false}, {90, true}}, {{100, 90, 0, -10, 2, 0}}, 0},
+         {},
+         {{100, false}, {90, true}},
+         {{100, 90, 0, -10, 2, 0}},
+         0},
         {"three events before the first point count at the first three points",
-         {10, 20, 30}, {{100, false}, {101, false}, {102, false}, {103, false}},
-         {{100, 103, 0, 3, 4, 3}}, 3},
+         {10, 20, 30},
+         {{100, false}, {101, false}, {102, false}, {103, false}},
+         {{100, 103, 0, 3, 4, 3}},
+         3},
         {"events beyond the points of a segment spill into the next one",
-         {10, 20}, {{100, false}, {110, true}, {111, false}},
-         {{100, 100, 0, 0, 1, 1}, {110, 111, 10, 1, 2, 1}}, 2},
+         {10, 20},
+         {{100, false}, {110, true}, {111, false}},
+         {{100, 100, 0, 0, 1, 1}, {110, 111, 10, 1, 2, 1}},
+         2},
         {"an event at exactly a point's time counts at that point",
-         {100, 101}, {{100, false}, {101, false}}, {{100, 101, 0, 1, 2, 2}}, 2},
+         {100, 101},
+         {{100, false}, {101, false}},
+         {{100, 101, 0, 1, 2, 2}},
+         2},
         {"events after the last point are never counted",
-         {50, 150, 500}, {{100, false}, {200, false}}, {{100, 200, 0, 100, 2, 2}}, 2},
-        {"no track point: no segment at all",
-         {50}, {}, {}, 0},
+         {50, 150, 500},
+         {{100, false}, {200, false}},
+         {{100, 200, 0, 100, 2, 2}},
+         2},
+        {"no track point: no segment at all", {50}, {}, {}, 0},
     };
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,9 +168,8 @@ TEST(Segmentation, ClearEmptiesTheDownloadAndTheStrings) {
     EXPECT_TRUE(log.trackPoints.empty());
     EXPECT_TRUE(log.segments.empty());
     EXPECT_EQ(log.nextEvent, 0u);
-    for (const std::string* s : {&log.fileName, &log.serialNumber, &log.loggerType,
-                                 &log.firmwareVersion, &log.pilotNames, &log.competitorId,
-                                 &log.taskNumber})
+    for (const std::string* s : {&log.fileName, &log.serialNumber, &log.loggerType, &log.firmwareVersion,
+                                 &log.pilotNames, &log.competitorId, &log.taskNumber})
         EXPECT_TRUE(s->empty()) << *s;
     // The next download starts a fresh first segment.
     EXPECT_EQ(log.AddTrackPoint(Track(5000, 0, 0, 0)), (TLogSegment{5000, 5000, 0, 0, 1, 0}));

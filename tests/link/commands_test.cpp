@@ -36,7 +36,8 @@ TEST(CommandTable, EveryEntryCarriesItsOwnSumAndEndsInCrLf) {
 
         // Code, data length, and as many data bytes as the length says.
         const std::string code = text.substr(6, 2);
-        const unsigned dataLength = static_cast<unsigned>(std::strtoul(text.substr(9, 2).c_str(), nullptr, 16));
+        const unsigned dataLength =
+            static_cast<unsigned>(std::strtoul(text.substr(9, 2).c_str(), nullptr, 16));
         EXPECT_TRUE(IsUpperHex(code[0]) && IsUpperHex(code[1])) << code;
         EXPECT_EQ(text[8], ',');
         EXPECT_EQ(text[11], ',');

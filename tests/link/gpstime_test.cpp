@@ -35,7 +35,8 @@ private:
 
 // POSIX zone strings need no zone database: the sign is west-positive.
 TEST(GpsTime, BaseIsTheSameInEveryZone) {
-    for (const char* tz : {"UTC0", "LINT-14", "BIT+12", "CET-1CEST,M3.5.0,M10.5.0/3", "NZST-12NZDT,M9.5.0,M4.1.0/3"}) {
+    for (const char* tz :
+         {"UTC0", "LINT-14", "BIT+12", "CET-1CEST,M3.5.0,M10.5.0/3", "NZST-12NZDT,M9.5.0,M4.1.0/3"}) {
         SCOPED_TRACE(tz);
         TimeZone zone(tz);
         GpsTimeInit();
@@ -102,9 +103,9 @@ TEST(GpsTime, PatternLongerThanTheBufferGivesEmptyText) {
 
 TEST(FormatDuration, HoursUnlimited) {
     const std::pair<std::uint32_t, const char*> rows[] = {
-        {0, " 0:00:00"},          {59, " 0:00:59"},       {60, " 0:01:00"},
-        {3599, " 0:59:59"},       {3661, " 1:01:01"},     {86399, "23:59:59"},
-        {36000, "10:00:00"},      {360000, "100:00:00"},  {4294967295u, "1193046:28:15"},
+        {0, " 0:00:00"},     {59, " 0:00:59"},      {60, " 0:01:00"},
+        {3599, " 0:59:59"},  {3661, " 1:01:01"},    {86399, "23:59:59"},
+        {36000, "10:00:00"}, {360000, "100:00:00"}, {4294967295u, "1193046:28:15"},
     };
     for (const auto& [seconds, text] : rows) {
         SCOPED_TRACE(seconds);

@@ -36,10 +36,24 @@ Bytes Packet(std::uint8_t sequence, char protocol, std::uint8_t mode, const Byte
 }
 
 Bytes TrackRecord(std::uint16_t number, std::uint32_t loggerTime, std::uint8_t start = 0x00) {
-    return {static_cast<std::uint8_t>(number >> 8), static_cast<std::uint8_t>(number),
-            static_cast<std::uint8_t>(loggerTime >> 24), static_cast<std::uint8_t>(loggerTime >> 16),
-            static_cast<std::uint8_t>(loggerTime >> 8), static_cast<std::uint8_t>(loggerTime),
-            0x20, 0x00, 0x00, 0x00, 0xE0, 0x00, 0x00, 0x00, 0x00, 0x03, 0xE8, start};
+    return {static_cast<std::uint8_t>(number >> 8),
+            static_cast<std::uint8_t>(number),
+            static_cast<std::uint8_t>(loggerTime >> 24),
+            static_cast<std::uint8_t>(loggerTime >> 16),
+            static_cast<std::uint8_t>(loggerTime >> 8),
+            static_cast<std::uint8_t>(loggerTime),
+            0x20,
+            0x00,
+            0x00,
+            0x00,
+            0xE0,
+            0x00,
+            0x00,
+            0x00,
+            0x00,
+            0x03,
+            0xE8,
+            start};
 }
 
 Bytes TrackPacket(std::uint8_t sequence, const std::vector<Bytes>& records, std::uint8_t count) {
@@ -113,9 +127,9 @@ TEST(MlrReceiver, BadSumComesAfterTheRecordWasDelivered) {
 }
 
 TEST(MlrReceiver, WorkedWayPointPacket) {
-    const Bytes bytes = {0x8B, 0x07, 0x57, 0x01, 0x00, 0x01, 0x41, 0x42, 0x43, 0x00, 0x00, 0x00,
-                         0x33, 0x9D, 0x41, 0xC0, 0x20, 0x00, 0x00, 0x00, 0xE0, 0x00, 0x00, 0x00,
-                         0x00, 0x03, 0xE8, 0x00, 0x05, 0x6D, 0x0D, 0x0A};
+    const Bytes bytes = {0x8B, 0x07, 0x57, 0x01, 0x00, 0x01, 0x41, 0x42, 0x43, 0x00, 0x00,
+                         0x00, 0x33, 0x9D, 0x41, 0xC0, 0x20, 0x00, 0x00, 0x00, 0xE0, 0x00,
+                         0x00, 0x00, 0x00, 0x03, 0xE8, 0x00, 0x05, 0x6D, 0x0D, 0x0A};
     TMlrPacket p;
     const auto reports = Feed(p, bytes);
     ASSERT_EQ(reports.size(), 1u);
@@ -140,7 +154,10 @@ TEST(MlrReceiver, MarkersReportWithTheirLastByte) {
         Bytes marker;
     };
     const Row rows[] = {
-        {"track end", {0x8B, 0x02, 0x54, 0x01, 0x46, 0x00, 0x00, 0x01, 0x28, 0x0D, 0x0A}, 6, pkTRKEND,
+        {"track end",
+         {0x8B, 0x02, 0x54, 0x01, 0x46, 0x00, 0x00, 0x01, 0x28, 0x0D, 0x0A},
+         6,
+         pkTRKEND,
          {0x46, 0x00, 0x00}},
         {"track start", Packet(0, 'T', 1, {0x44, 1, 2, 3, 4}), 8, pkTRKSTART, {0x44, 1, 2, 3, 4}},
         {"waypoints start", Packet(0, 'W', 2, {0x44, 9, 8, 7, 6}), 8, pkWPTSTART, {0x44, 9, 8, 7, 6}},
@@ -178,8 +195,10 @@ TEST(MlrReceiver, EachFaultGivesItsMessageAtItsByte) {
         {"track mode 2", 3, 0x02, "Error: Invalid mode for protocol", 3, 0},
         {"track mode 0", 3, 0x00, "Error: Invalid mode for protocol", 3, 0},
         {"content E", 4, 0x45, "Error: Invalid content", 4, 0},
-        {"sum high", sumHigh, static_cast<std::uint8_t>(good[sumHigh] + 1), "Error: Invalid checksum", sumLow, 1},
-        {"sum low", sumLow, static_cast<std::uint8_t>(good[sumLow] ^ 0x80), "Error: Invalid checksum", sumLow, 1},
+        {"sum high", sumHigh, static_cast<std::uint8_t>(good[sumHigh] + 1), "Error: Invalid checksum", sumLow,
+         1},
+        {"sum low", sumLow, static_cast<std::uint8_t>(good[sumLow] ^ 0x80), "Error: Invalid checksum", sumLow,
+         1},
         {"record byte", 10, static_cast<std::uint8_t>(good[10] + 1), "Error: Invalid checksum", sumLow, 1},
         {"no CR", sumHigh + 2, 0x0A, "Error: Unexpected character (expected CR)", sumHigh + 2, 1},
         {"no LF", sumHigh + 3, 0x0D, "Error: Unexpected character (expected LF)", sumHigh + 3, 1},
@@ -272,7 +291,8 @@ TEST(MlrReceiver, CountBeyondTheRecordsSentFailsTheSum) {
 }
 
 TEST(MlrDecode, StartFlagOnlyForOne) {
-    const std::pair<std::uint8_t, bool> rows[] = {{0x00, false}, {0x01, true}, {0x02, false}, {0xFF, false}, {0x81, false}};
+    const std::pair<std::uint8_t, bool> rows[] = {
+        {0x00, false}, {0x01, true}, {0x02, false}, {0xFF, false}, {0x81, false}};
     for (auto [byte, flag] : rows) {
         SCOPED_TRACE(static_cast<int>(byte));
         TMlrPacket p;
@@ -284,10 +304,8 @@ TEST(MlrDecode, StartFlagOnlyForOne) {
 
 TEST(MlrDecode, WayPointNames) {
     const std::pair<Bytes, std::string> rows[] = {
-        {{'A', 'B', 'C', 'D', 'E', 'F'}, "ABCDEF"},
-        {{0, 'B', 'C', 'D', 'E', 'F'}, ""},
-        {{'A', 'B', 0, 'D', 'E', 0}, "AB"},
-        {{'T', 'P', '0', '1', 0, 0}, "TP01"},
+        {{'A', 'B', 'C', 'D', 'E', 'F'}, "ABCDEF"}, {{0, 'B', 'C', 'D', 'E', 'F'}, ""},
+        {{'A', 'B', 0, 'D', 'E', 0}, "AB"},         {{'T', 'P', '0', '1', 0, 0}, "TP01"},
         {{0xC4, 'x', 0, 0, 0, 0}, "\xC4x"},
     };
     for (const auto& [name, expected] : rows) {
@@ -445,8 +463,8 @@ TEST_F(MlrSequence, NoiseBeforeTheFirstPacketSetsNoNumber) {
 TEST_F(MlrSequence, WholeTransferCountsOnlyRealGaps) {
     // Start marker, two record packets, end marker, as one transfer sends them.
     Bytes stream = Packet(0x40, 'T', 1, {0x44, 0, 0, 0, 0});
-    for (const auto& part : {TrackPacket(0x41, {TrackRecord(1, 1)}, 1), TrackPacket(0x43, {TrackRecord(2, 2)}, 1),
-                             Packet(0x44, 'T', 1, {0x46, 0, 0})}) {
+    for (const auto& part : {TrackPacket(0x41, {TrackRecord(1, 1)}, 1),
+                             TrackPacket(0x43, {TrackRecord(2, 2)}, 1), Packet(0x44, 'T', 1, {0x46, 0, 0})}) {
         stream.insert(stream.end(), part.begin(), part.end());
     }
     const auto reports = Feed(p, stream);

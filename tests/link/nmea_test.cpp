@@ -96,8 +96,8 @@ struct Case {
     std::string bytes;
     // Every ended sentence, in order: its state and text.
     std::vector<std::pair<NmeaState, std::string>> ended;
-    std::string address;                // of the last sentence
-    std::vector<std::string> fields;    // of the last sentence
+    std::string address;              // of the last sentence
+    std::vector<std::string> fields;  // of the last sentence
 };
 
 std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.name; }
@@ -135,12 +135,27 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"StarThenCrNeedsZeroXor", "$A,A,*\r\n", {{nsDONE, "$A,A,*"}}, "A", {"A", ""}},
         Case{"StarThenCrFailsOtherwise", "$AB,C*\r\n", {{nsERROR, "$AB,C*"}}, "AB", {"C"}},
         Case{"DollarInsideIsOrdinary", "$A,B$C*48\r\n", {{nsDONE, "$A,B$C*48"}}, "A", {"B$C"}},
-        Case{"BytesBeforeDollarDropped", "\x8B garbage\r\n*,$AB,C*6C\r\n", {{nsDONE, "$AB,C*6C"}}, "AB", {"C"}},
+        Case{"BytesBeforeDollarDropped",
+             "\x8B garbage\r\n*,$AB,C*6C\r\n",
+             {{nsDONE, "$AB,C*6C"}},
+             "AB",
+             {"C"}},
         Case{"NoCommaRunsIntoNextSentence", "$AB\r\n$X,1\r\n", {{nsDONE, "$AB\r\n$X,1"}}, "AB\r\n$X", {"1"}},
-        Case{"CrWithoutLfFailsWithNextByte", "$AB,C\rQ$AB,C\r\n", {{nsERROR, "$AB,C"}, {nsDONE, "$AB,C"}}, "AB", {"C"}},
+        Case{"CrWithoutLfFailsWithNextByte",
+             "$AB,C\rQ$AB,C\r\n",
+             {{nsERROR, "$AB,C"}, {nsDONE, "$AB,C"}},
+             "AB",
+             {"C"}},
         // The "$" after a lone CR only reports the failure; its sentence is lost.
-        Case{"CrThenDollarLosesNextSentence", "$AB,C\r$X,1\r\n$Y,2\r\n", {{nsERROR, "$AB,C"}, {nsDONE, "$Y,2"}}, "Y", {"2"}},
-        Case{"TimeSentence", zda + "*6C\r\n", {{nsDONE, zda + "*6C"}}, "GPZDA",
+        Case{"CrThenDollarLosesNextSentence",
+             "$AB,C\r$X,1\r\n$Y,2\r\n",
+             {{nsERROR, "$AB,C"}, {nsDONE, "$Y,2"}},
+             "Y",
+             {"2"}},
+        Case{"TimeSentence",
+             zda + "*6C\r\n",
+             {{nsDONE, zda + "*6C"}},
+             "GPZDA",
              {"123519.00", "15", "06", "2007", "00", "00"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -148,21 +163,41 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     NearMisses, NmeaCases,
     ::testing::Values(
-        Case{"SumOffByOne", zda + "*6D\r\n", {{nsERROR, zda + "*6D"}}, "GPZDA",
+        Case{"SumOffByOne",
+             zda + "*6D\r\n",
+             {{nsERROR, zda + "*6D"}},
+             "GPZDA",
              {"123519.00", "15", "06", "2007", "00", "00"}},
-        Case{"SumDigitsSwapped", zda + "*C6\r\n", {{nsERROR, zda + "*C6"}}, "GPZDA",
+        Case{"SumDigitsSwapped",
+             zda + "*C6\r\n",
+             {{nsERROR, zda + "*C6"}},
+             "GPZDA",
              {"123519.00", "15", "06", "2007", "00", "00"}},
-        Case{"OneDataCharacterChanged", "$GPZDA,123519.00,15,06,2007,00,01*6C\r\n",
-             {{nsERROR, "$GPZDA,123519.00,15,06,2007,00,01*6C"}}, "GPZDA",
+        Case{"OneDataCharacterChanged",
+             "$GPZDA,123519.00,15,06,2007,00,01*6C\r\n",
+             {{nsERROR, "$GPZDA,123519.00,15,06,2007,00,01*6C"}},
+             "GPZDA",
              {"123519.00", "15", "06", "2007", "00", "01"}},
-        Case{"LineFeedMissing", zda + "*6C\r$GPZDA,1*55\r\n", {{nsERROR, zda + "*6C"}}, "GPZDA",
+        Case{"LineFeedMissing",
+             zda + "*6C\r$GPZDA,1*55\r\n",
+             {{nsERROR, zda + "*6C"}},
+             "GPZDA",
              {"123519.00", "15", "06", "2007", "00", "00"}},
-        Case{"SecondCarriageReturn", zda + "*6C\r\r\n", {{nsERROR, zda + "*6C"}}, "GPZDA",
+        Case{"SecondCarriageReturn",
+             zda + "*6C\r\r\n",
+             {{nsERROR, zda + "*6C"}},
+             "GPZDA",
              {"123519.00", "15", "06", "2007", "00", "00"}},
-        Case{"LineFeedBeforeCarriageReturn", zda + "*6C\n\r\n", {{nsERROR, zda + "*6C\n"}}, "GPZDA",
+        Case{"LineFeedBeforeCarriageReturn",
+             zda + "*6C\n\r\n",
+             {{nsERROR, zda + "*6C\n"}},
+             "GPZDA",
              {"123519.00", "15", "06", "2007", "00", "00"}},
         Case{"SumInLowerCaseLetters", "$GPZDA,1,2*4b\r\n", {{nsERROR, "$GPZDA,1,2*4b"}}, "GPZDA", {"1", "2"}},
-        Case{"StarMissing", zda + "6C\r\n", {{nsDONE, zda + "6C"}}, "GPZDA",
+        Case{"StarMissing",
+             zda + "6C\r\n",
+             {{nsDONE, zda + "6C"}},
+             "GPZDA",
              {"123519.00", "15", "06", "2007", "00", "006C"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -171,12 +206,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NmeaReceiver, MixedStreamResynchronises) {
     const std::string stream = std::string("\x03\xFF\x8B noise\r\n") +
                                "$GPZDA,120000.00,15,06,2007,00,00*62\r\n" +  // good
-                               "$GPZDA,1200" +                             // cut off...
+                               "$GPZDA,1200" +                               // cut off...
                                "$GPZDA,120001.00,15,06,2007,00,00*63\r\n" +  // ...runs into this
                                "$PMLR,IDGPS,01,X1,0,1234,2.1,B\r" +          // CR without LF
-                               "\x8B\x02T\x01" "F\x00\x00\x01\x28\r\n"s +     // end packet's tail
+                               "\x8B\x02T\x01"
+                               "F\x00\x00\x01\x28\r\n"s +                    // end packet's tail
                                "$GPZDA,120002.00,15,06,2007,00,00*60\r\n" +  // good again
-                               "$PMLR,IDGPS,01,X1,0,1234,2.1,B*55\r\n";     // good
+                               "$PMLR,IDGPS,01,X1,0,1234,2.1,B*55\r\n";      // good
     const auto ended = Feed(stream);
     ASSERT_EQ(ended.size(), 5u);
     EXPECT_EQ(ended[0].state, nsDONE);
@@ -228,8 +264,7 @@ TEST(NmeaReceiver, SentencePastTheLimitIsALineError) {
         // One byte more ends it there; the rest of the runaway line, however
         // long, is skipped up to the next "$".
         TNmeaPacket p;
-        const auto ended =
-            Feed(p, longest + row.filler + std::string(100000, row.filler) + "\r\n" + next);
+        const auto ended = Feed(p, longest + row.filler + std::string(100000, row.filler) + "\r\n" + next);
         ASSERT_EQ(ended.size(), 2u);
         EXPECT_EQ(ended[0].state, nsERROR);
         EXPECT_EQ(ended[0].at, limit);

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "lists/lists.h"
 #include "support/files.h"
 #include "support/line_diff.h"
-#include "lists/lists.h"
 
 namespace quorvel {
 namespace {
@@ -66,13 +66,13 @@ TEST_P(GoldenListFile, LoadThenSaveWritesTheGoldenBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, GoldenListFile,
-    ::testing::Values(
-        GoldenCase{"loggers_canonical", false, "loggers_canonical.tsv", "loggers_canonical.tsv"},
-        GoldenCase{"tasks_canonical", true, "tasks_canonical.tsv", "tasks_canonical.tsv"},
-        GoldenCase{"loggers_mixed", false, "loggers_mixed.in.tsv", "loggers_mixed.out.tsv"},
-        GoldenCase{"tasks_mixed", true, "tasks_mixed.in.tsv", "tasks_mixed.out.tsv"},
-        GoldenCase{"loggers_empty", false, "empty.tsv", "loggers_empty.out.tsv"},
-        GoldenCase{"tasks_empty", true, "empty.tsv", "tasks_empty.out.tsv"}),
+    ::testing::Values(GoldenCase{"loggers_canonical", false, "loggers_canonical.tsv",
+                                 "loggers_canonical.tsv"},
+                      GoldenCase{"tasks_canonical", true, "tasks_canonical.tsv", "tasks_canonical.tsv"},
+                      GoldenCase{"loggers_mixed", false, "loggers_mixed.in.tsv", "loggers_mixed.out.tsv"},
+                      GoldenCase{"tasks_mixed", true, "tasks_mixed.in.tsv", "tasks_mixed.out.tsv"},
+                      GoldenCase{"loggers_empty", false, "empty.tsv", "loggers_empty.out.tsv"},
+                      GoldenCase{"tasks_empty", true, "empty.tsv", "tasks_empty.out.tsv"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The mixed file's lines, one row each: short, empty, bare LF, over-long,
@@ -178,7 +178,8 @@ protected:
 // Root ignores a read-only folder, so the full disk is made with a file
 // size limit, which binds root too.
 TEST_F(FailedSave, DiskFullMidSaveKeepsTheOldList) {
-    struct sigaction ignore {}, previous {};
+    struct sigaction ignore {
+    }, previous{};
     ignore.sa_handler = SIG_IGN;
     ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &previous), 0);
     rlimit limit{};

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "lists/lists.h"
 #include "support/files.h"
 #include "support/line_diff.h"
-#include "lists/lists.h"
 
 namespace quorvel {
 namespace {
@@ -34,9 +34,13 @@ TEST(ListText, ParsesLinesIntoRowsByPosition) {
         {"a trailing tab leaves nothing behind", "a\tb\tc\t\r\n", {{"a", "b", "c"}}},
         {"only tabs", "\t\t\t\t\n", {{"", "", ""}}},
         {"blanks are kept", " a \t b\t\r\n", {{" a ", " b", ""}}},
-        {"a long line stays one row", "x\t1\t" + longName + "\r\ny\r\n", {{"x", "1", longName}, {"y", "", ""}}},
+        {"a long line stays one row",
+         "x\t1\t" + longName + "\r\ny\r\n",
+         {{"x", "1", longName}, {"y", "", ""}}},
         {"CR inside a line is content", "a\rb\tc\r\r\n", {{"a\rb", "c\r", ""}}},
-        {"8-bit bytes and NUL pass through", std::string("\xe9\t\0x\t\xff\n", 7), {{"\xe9", std::string("\0x", 2), "\xff"}}},
+        {"8-bit bytes and NUL pass through",
+         std::string("\xe9\t\0x\t\xff\n", 7),
+         {{"\xe9", std::string("\0x", 2), "\xff"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,7 +156,10 @@ TEST(ListEncoding, ValidUtf8AsAWholeOrElse8Bit) {
         {"ASCII", "A100\t007\tAnn\r\n", true},
         {"NUL", std::string("a\0b", 3), true},
         {"two-byte", "M\xC3\xBCller", true},
-        {"three-byte, byte order mark", "\xEF\xBB\xBF" "A1", true},
+        {"three-byte, byte order mark",
+         "\xEF\xBB\xBF"
+         "A1",
+         true},
         {"four-byte, the last code point", "\xF4\x8F\xBF\xBF", true},
         {"Western 8-bit", "M\xFCller", false},
         {"one valid name, one 8-bit", "J\xC3\xBCrgen\r\nM\xFCller\r\n", false},
@@ -163,7 +170,10 @@ TEST(ListEncoding, ValidUtf8AsAWholeOrElse8Bit) {
         {"surrogate", "\xED\xA0\x80", false},
         {"past U+10FFFF", "\xF4\x90\x80\x80", false},
         {"cut off at the end", "ab\xC3", false},
-        {"cut off before ASCII", "\xE2\x82" "a", false},
+        {"cut off before ASCII",
+         "\xE2\x82"
+         "a",
+         false},
         {"F5 and above", "\xF5\x80\x80\x80", false},
         {"FF", "\xFF", false},
     };

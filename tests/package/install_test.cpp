@@ -44,8 +44,7 @@ std::set<std::string> ExpectedFiles() {
 // Width and height from a PNG's header chunk; 0, 0 when it is no PNG.
 std::pair<std::uint32_t, std::uint32_t> PngSize(const std::string& bytes) {
     static const std::string signature("\x89PNG\r\n\x1a\n", 8);
-    if (bytes.size() < 24 || bytes.compare(0, 8, signature) != 0 ||
-        bytes.compare(12, 4, "IHDR") != 0) {
+    if (bytes.size() < 24 || bytes.compare(0, 8, signature) != 0 || bytes.compare(12, 4, "IHDR") != 0) {
         return {0, 0};
     }
     auto be32 = [&](std::size_t at) {
@@ -69,8 +68,8 @@ protected:
     static void SetUpTestSuite() {
         scratch_ = new ScratchDir;
         root_ = scratch_->Path() / "root";
-        install_ = RunProgram({"/usr/bin/env", "DESTDIR=" + root_.string(), QUORVEL_CMAKE,
-                               "--install", QUORVEL_BUILD_DIR, "--prefix", "/usr"},
+        install_ = RunProgram({"/usr/bin/env", "DESTDIR=" + root_.string(), QUORVEL_CMAKE, "--install",
+                               QUORVEL_BUILD_DIR, "--prefix", "/usr"},
                               scratch_->Path());
     }
     static void TearDownTestSuite() {
@@ -110,8 +109,8 @@ TEST_F(InstalledTree, HoldsExactlyThePackagesFiles) {
 
 TEST_F(InstalledTree, ProgramsRunFromTheInstalledTree) {
     ScratchDir scratch;
-    const ProgramRun version = RunProgram({(Root() / "usr/bin/quorvel-download").string(), "--version"},
-                                   scratch.Path());
+    const ProgramRun version =
+        RunProgram({(Root() / "usr/bin/quorvel-download").string(), "--version"}, scratch.Path());
     EXPECT_EQ(version.exitCode, 0) << version.err;
     EXPECT_EQ(version.out, std::string("quorvel-download ") + programVersion + "\n");
 
@@ -127,8 +126,7 @@ TEST_F(InstalledTree, IconsHaveTheSizesTheirFoldersName) {
         EXPECT_EQ(width, static_cast<std::uint32_t>(size));
         EXPECT_EQ(height, static_cast<std::uint32_t>(size));
     }
-    const std::string svg =
-        Installed(std::string("usr/share/icons/hicolor/scalable/apps/") + appId + ".svg");
+    const std::string svg = Installed(std::string("usr/share/icons/hicolor/scalable/apps/") + appId + ".svg");
     EXPECT_NE(svg.find("<svg"), std::string::npos);
 }
 
@@ -180,8 +178,7 @@ TEST_F(InstalledTree, ManPagesAndCopyrightAreTheTreesOwn) {
         EXPECT_EQ(page->out, ReadFile(fs::path(QUORVEL_SOURCE_DIR) / "man" / name));
     }
     const std::string copyright = Installed("usr/share/doc/quorvel/copyright");
-    const std::string format =
-        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n";
+    const std::string format = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n";
     EXPECT_EQ(copyright.rfind(format, 0), 0u);
     EXPECT_NE(copyright.find("\nLicense: GPL-3.0-or-later\n"), std::string::npos);
 }

@@ -57,8 +57,7 @@ TEST_P(ProgramTest, HelpOptionsAreInTheManPage) {
     ASSERT_FALSE(page.empty());
     const std::set<std::string> documented = LongOptions(ManText(page));
     for (const std::string& option : helpOptions) {
-        EXPECT_TRUE(documented.count(option))
-            << option << " is missing from man/" << GetParam() << ".1";
+        EXPECT_TRUE(documented.count(option)) << option << " is missing from man/" << GetParam() << ".1";
     }
 }
 
@@ -75,8 +74,7 @@ TEST_P(ProgramTest, ManPageFormatsWithoutWarnings) {
     const auto groff = FindTool("groff");
     if (!groff) GTEST_SKIP() << "groff is not installed";
     const fs::path page = fs::path(QUORVEL_SOURCE_DIR) / "man" / (std::string(GetParam()) + ".1");
-    const ProgramRun run =
-        RunProgram({groff->string(), "-man", "-ww", "-z", page.string()}, scratch.Path());
+    const ProgramRun run = RunProgram({groff->string(), "-man", "-ww", "-z", page.string()}, scratch.Path());
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
 }
@@ -92,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Programs, ProgramTest,
                          ::testing::Values("quorvel", "quorvel-download", "quorvel-sim"),
                          [](const auto& info) {
                              std::string name = info.param;
-                             for (char& c : name) if (c == '-') c = '_';
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
                              return name;
                          });
 

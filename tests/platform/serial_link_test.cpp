@@ -36,9 +36,7 @@ protected:
             received.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
             ++deliveries;
         });
-        link.SetLostHandler([this](const QString& reason) {
-            lostReasons.push_back(reason);
-        });
+        link.SetLostHandler([this](const QString& reason) { lostReasons.push_back(reason); });
     }
     PseudoTerminal pty;
     SerialLink link;
@@ -164,8 +162,7 @@ TEST_F(SerialLinkTest, LineFasterThanItsSpeedIsNotPaused) {
     ASSERT_TRUE(WaitFor([&] { return received.size() == 1 + heap.size(); }, 5000ms));
     const std::string sentence = "$GPZDA*00\r\n";
     ASSERT_TRUE(pty.Send(sentence));
-    EXPECT_TRUE(WaitFor([&] { return received == "$" + heap + sentence; }, 1000ms))
-        << "paused again";
+    EXPECT_TRUE(WaitFor([&] { return received == "$" + heap + sentence; }, 1000ms)) << "paused again";
 }
 
 TEST_F(SerialLinkTest, MissingDeviceFailsWithTheSystemsReason) {

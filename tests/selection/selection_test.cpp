@@ -6,11 +6,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "lists/lists.h"
 #include "selection/selection.h"
 #include "support/files.h"
 #include "support/five_segment_flight.h"
 #include "support/zone_guard.h"
-#include "lists/lists.h"
 
 namespace fs = std::filesystem;
 using namespace quorvel;
@@ -26,11 +26,24 @@ TEST(ReadNumber, IntegerTextsAndEverythingElse) {
         const char* text;
         int value;
     } cases[] = {
-        {"7", 7},       {"07", 7},         {"  7", 7},  {"+7", 0},
-        {"-7", 0},      {"999", 999},      {"", 0},     {" ", 0},
-        {"7 ", 0},      {"7a", 0},         {"a7", 0},   {"--", 0},
-        {"???", 0},     {"1.5", 0},        {"0x7", 0},  {"\t7", 0},
-        {"2147483647", 2147483647},        {"2147483648", 0},
+        {"7", 7},
+        {"07", 7},
+        {"  7", 7},
+        {"+7", 0},
+        {"-7", 0},
+        {"999", 999},
+        {"", 0},
+        {" ", 0},
+        {"7 ", 0},
+        {"7a", 0},
+        {"a7", 0},
+        {"--", 0},
+        {"???", 0},
+        {"1.5", 0},
+        {"0x7", 0},
+        {"\t7", 0},
+        {"2147483647", 2147483647},
+        {"2147483648", 0},
         {"99999999999999999999", 0},
     };
     for (const Case& c : cases) {
@@ -45,9 +58,9 @@ TEST(CompetitorId, LeavingTheFieldFormatsOrRejects) {
         const char* shown;
         bool valid;
     } cases[] = {
-        {"7", "007", true},   {"007", "007", true}, {" 12", "012", true}, {"999", "999", true},
-        {"1", "001", true},   {"1000", "???", false}, {"0", "???", false}, {"", "???", false},
-        {"abc", "???", false}, {"???", "???", false}, {"-5", "???", false}, {"+5", "???", false},
+        {"7", "007", true},    {"007", "007", true},   {" 12", "012", true}, {"999", "999", true},
+        {"1", "001", true},    {"1000", "???", false}, {"0", "???", false},  {"", "???", false},
+        {"abc", "???", false}, {"???", "???", false},  {"-5", "???", false}, {"+5", "???", false},
         {"7 ", "???", false},
     };
     for (const Case& c : cases) {
@@ -65,16 +78,11 @@ TEST(SaveConditions, PointsTaskAndCompetitorIdAllCount) {
         const char* id;
         SaveBlock block;
     } cases[] = {
-        {10, "03", "007", SaveBlock::None},
-        {10, "1", "1", SaveBlock::None},
-        {10, "99", "999", SaveBlock::None},
-        {0, "03", "007", SaveBlock::NoPoints},
-        {10, "--", "007", SaveBlock::BadTask},
-        {10, "00", "007", SaveBlock::BadTask},
-        {10, "100", "007", SaveBlock::BadTask},
-        {10, "", "007", SaveBlock::BadTask},
-        {10, "03", "???", SaveBlock::BadCompetitor},
-        {10, "03", "", SaveBlock::BadCompetitor},
+        {10, "03", "007", SaveBlock::None},           {10, "1", "1", SaveBlock::None},
+        {10, "99", "999", SaveBlock::None},           {0, "03", "007", SaveBlock::NoPoints},
+        {10, "--", "007", SaveBlock::BadTask},        {10, "00", "007", SaveBlock::BadTask},
+        {10, "100", "007", SaveBlock::BadTask},       {10, "", "007", SaveBlock::BadTask},
+        {10, "03", "???", SaveBlock::BadCompetitor},  {10, "03", "", SaveBlock::BadCompetitor},
         {10, "03", "1000", SaveBlock::BadCompetitor},
     };
     for (const Case& c : cases) {
@@ -135,8 +143,7 @@ TEST_F(ManualSelectionTest, NoClosedSegmentChangesNothing) {
 
 TEST_F(ManualSelectionTest, NoTaskOrNoCompetitorKeepsSaveDisabledWhateverTheRows) {
     const TMlrLogData log = FiveSegmentLog();
-    for (const auto& [task, id] : {std::pair{"--", "007"}, std::pair{"03", "???"},
-                                   std::pair{"--", "???"}}) {
+    for (const auto& [task, id] : {std::pair{"--", "007"}, std::pair{"03", "???"}, std::pair{"--", "???"}}) {
         for (int top = 1; top <= 5; ++top) {
             SCOPED_TRACE(std::string(task) + " " + id + " row " + std::to_string(top));
             ASSERT_TRUE(state_.UpdateManual(log, top, 5, task, id, true));

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "lists/lists.h"
 #include "selection/selection.h"
 #include "support/five_segment_flight.h"
 #include "support/zone_guard.h"
-#include "lists/lists.h"
 
 namespace fs = std::filesystem;
 using namespace quorvel;
@@ -54,7 +54,8 @@ TEST_F(TaskWindowTest, WindowsSelectWholeOverlappingSegments) {
         {"inside the blind gap after segment 1", "10:11:00", "10:18:00", 1, 1, "0", "0", false, 0, 0},
         {"end of segment 1 and start of segment 2", "10:05:00", "10:25:00", 1, 2, "1200", "3", true,
          flightStart, flightStart + 1799},
-        {"part of one segment", "11:01:00", "11:02:00", 3, 3, "300", "0", true, flightStart + 3600, flightStart + 3899},
+        {"part of one segment", "11:01:00", "11:02:00", 3, 3, "300", "0", true, flightStart + 3600,
+         flightStart + 3899},
         {"from equal to a finish, to equal to a start", "10:09:59", "11:00:00", 1, 3, "1500", "3", true,
          flightStart, flightStart + 3899},
         {"after the last segment", "13:00:00", "14:00:00", 1, 1, "0", "0", false, 0, 0},
@@ -139,7 +140,8 @@ TEST_F(TaskWindowTest, ALeadingBlankInAFieldIsAccepted) {
 }
 
 TEST_F(TaskWindowTest, ValidWindowStillNeedsTaskAndCompetitorForSave) {
-    tasks_.rows = {{"03", "2026/07/15", "10:05:00", "10:25:00"}, {"00", "2026/07/15", "10:05:00", "10:25:00"}};
+    tasks_.rows = {{"03", "2026/07/15", "10:05:00", "10:25:00"},
+                   {"00", "2026/07/15", "10:05:00", "10:25:00"}};
     struct Case {
         const char* task;
         const char* id;

@@ -73,13 +73,13 @@ TEST(SimCommands, EveryCommandOfTheToolIsRecognised) {
 
 TEST(SimCommands, NearMissesAreNotCommands) {
     const char* const misses[] = {
-        "$PMLR,26,01,01,0339",        // no line end
-        "$PMLR,26,01,01,0339\n",      // LF only
-        "$PMLR,26,01,01,0339\r\n\r",  // one byte too many
-        "$pmlr,26,01,01,0339\r\n",    // lower case
-        "$PMLR,26,01,01,0338\r\n",    // wrong sum
-        " $PMLR,06,00,02A9\r\n",      // leading blank
-        "$PMLR,24,02,0101,0399 \r\n", // trailing blank
+        "$PMLR,26,01,01,0339",         // no line end
+        "$PMLR,26,01,01,0339\n",       // LF only
+        "$PMLR,26,01,01,0339\r\n\r",   // one byte too many
+        "$pmlr,26,01,01,0339\r\n",     // lower case
+        "$PMLR,26,01,01,0338\r\n",     // wrong sum
+        " $PMLR,06,00,02A9\r\n",       // leading blank
+        "$PMLR,24,02,0101,0399 \r\n",  // trailing blank
         "",
     };
     for (const char* m : misses) {
@@ -94,9 +94,10 @@ TEST(SimRecords, AnglesTakeTheLoggersUnit) {
         std::uint32_t units;
     };
     const Case cases[] = {
-        {0.0, 0x00000000},         {45.0, 0x20000000},  {-45.0, 0xE0000000},
-        {90.0, 0x40000000},        {-90.0, 0xC0000000}, {180.0, 0x80000000},
-        {-180.0, 0x80000000},      {-8.381903171539307e-08, 0xFFFFFFFF},
+        {0.0, 0x00000000},          {45.0, 0x20000000},
+        {-45.0, 0xE0000000},        {90.0, 0x40000000},
+        {-90.0, 0xC0000000},        {180.0, 0x80000000},
+        {-180.0, 0x80000000},       {-8.381903171539307e-08, 0xFFFFFFFF},
         {8.381903171539307e-08, 1}, {360.0 + 45.0, 0x20000000},
     };
     for (const Case& c : cases) {
@@ -110,8 +111,7 @@ TEST(SimRecords, AnglesComeBackWithinHalfAUnit) {
     for (double deg = -179.9; deg < 180.0; deg += 7.31) {
         SCOPED_TRACE(deg);
         const std::uint32_t u = EncodeAngle(deg);
-        const double back = MlrAngle(static_cast<std::uint8_t>(u >> 24),
-                                     static_cast<std::uint8_t>(u >> 16),
+        const double back = MlrAngle(static_cast<std::uint8_t>(u >> 24), static_cast<std::uint8_t>(u >> 16),
                                      static_cast<std::uint8_t>(u >> 8), static_cast<std::uint8_t>(u));
         EXPECT_NEAR(back, deg, halfUnit * 1.0001);
         EXPECT_EQ(back, AngleFromUnits(u));
@@ -147,9 +147,8 @@ TEST(SimRecords, KnownTrackPacketIsReproducedByteForByte) {
     p.startFlag = true;
     const TrackRecord r = EncodeTrackRecord(p);
     const Packet got = RecordPacket(mlrProtoTrack, 0x01, r, 1);
-    const Packet want = {0x8B, 0x01, 0x54, 0x01, 0x00, 0x01, 0x00, 0x01, 0x33, 0x9D,
-                         0x41, 0xC0, 0x20, 0x00, 0x00, 0x00, 0xE0, 0x00, 0x00, 0x00,
-                         0x00, 0x03, 0xE8, 0x01, 0x04, 0xA0, 0x0D, 0x0A};
+    const Packet want = {0x8B, 0x01, 0x54, 0x01, 0x00, 0x01, 0x00, 0x01, 0x33, 0x9D, 0x41, 0xC0, 0x20, 0x00,
+                         0x00, 0x00, 0xE0, 0x00, 0x00, 0x00, 0x00, 0x03, 0xE8, 0x01, 0x04, 0xA0, 0x0D, 0x0A};
     EXPECT_EQ(got, want);
 }
 
@@ -162,9 +161,9 @@ TEST(SimRecords, KnownEventPacketIsReproducedByteForByte) {
     w.altitude = 100.0;
     const WayRecord r = EncodeWayRecord(w);
     const Packet got = RecordPacket(mlrProtoWayPoints, 0x07, r, 1);
-    const Packet want = {0x8B, 0x07, 0x57, 0x01, 0x00, 0x01, 0x41, 0x42, 0x43, 0x00, 0x00, 0x00,
-                         0x33, 0x9D, 0x41, 0xC0, 0x20, 0x00, 0x00, 0x00, 0xE0, 0x00, 0x00, 0x00,
-                         0x00, 0x03, 0xE8, 0x00, 0x05, 0x6D, 0x0D, 0x0A};
+    const Packet want = {0x8B, 0x07, 0x57, 0x01, 0x00, 0x01, 0x41, 0x42, 0x43, 0x00, 0x00,
+                         0x00, 0x33, 0x9D, 0x41, 0xC0, 0x20, 0x00, 0x00, 0x00, 0xE0, 0x00,
+                         0x00, 0x00, 0x00, 0x03, 0xE8, 0x00, 0x05, 0x6D, 0x0D, 0x0A};
     EXPECT_EQ(got, want);
 }
 

@@ -54,7 +54,9 @@ TEST_P(SimFlightShape, RunsFollowTheFiveSecondRule) {
     ASSERT_EQ(f.track.size(), o.points);
     ASSERT_EQ(f.events.size(), o.events);
     EXPECT_EQ(Splits(f.track), f.runStarts);
-    if (o.points >= 120) { EXPECT_GE(f.runStarts.size(), 3u); }
+    if (o.points >= 120) {
+        EXPECT_GE(f.runStarts.size(), 3u);
+    }
 
     int quietStarts = 0;
     for (std::size_t i = 1; i < f.track.size(); ++i) {
@@ -65,7 +67,9 @@ TEST_P(SimFlightShape, RunsFollowTheFiveSecondRule) {
         if (f.track[i].startFlag && step <= 5) ++quietStarts;
         if (!f.track[i].startFlag) {
             // One point a second within a run, apart from pauses longer than 5 s.
-            if (step <= 5) { EXPECT_EQ(step, 1); }
+            if (step <= 5) {
+                EXPECT_EQ(step, 1);
+            }
         }
     }
     if (o.points >= 120) {
@@ -105,7 +109,9 @@ TEST_P(SimFlightEvents, EventsAreSpreadOverTheFlight) {
         EXPECT_GE(w.time, f.track.front().time);
         EXPECT_LE(w.time, f.track.back().time);
         EXPECT_LE(w.name.size(), 6u);
-        if (e > 0) { EXPECT_GE(w.time, f.events[e - 1].time); }
+        if (e > 0) {
+            EXPECT_GE(w.time, f.events[e - 1].time);
+        }
         times.insert(w.time);
     }
     if (f.events.size() <= f.track.size()) {
@@ -120,9 +126,9 @@ TEST_P(SimFlightEvents, EventsAreSpreadOverTheFlight) {
 }
 
 const std::vector<FlightOptions> sizes = {
-    {.points = 0, .events = 3, .seed = 1},        {.points = 1, .events = 1, .seed = 2},
-    {.points = 39, .events = 0, .seed = 3},       {.points = 120, .events = 200, .seed = 4},
-    {.points = 900, .events = 7, .seed = 5},      {.points = 10800, .events = 12, .seed = 6},
+    {.points = 0, .events = 3, .seed = 1},      {.points = 1, .events = 1, .seed = 2},
+    {.points = 39, .events = 0, .seed = 3},     {.points = 120, .events = 200, .seed = 4},
+    {.points = 900, .events = 7, .seed = 5},    {.points = 10800, .events = 12, .seed = 6},
     {.points = 70000, .events = 30, .seed = 7},
 };
 

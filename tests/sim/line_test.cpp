@@ -15,8 +15,8 @@ namespace {
 
 using enum NmeaState;
 
-std::vector<std::uint8_t> Hear(unsigned sender, unsigned receiver,
-                               const std::vector<std::uint8_t>& sent, std::size_t slice) {
+std::vector<std::uint8_t> Hear(unsigned sender, unsigned receiver, const std::vector<std::uint8_t>& sent,
+                               std::size_t slice) {
     SpeedMismatch line(sender, receiver);
     std::vector<std::uint8_t> heard;
     for (std::size_t i = 0; i < sent.size(); i += slice) {

@@ -48,8 +48,8 @@ void ExpectTrack(const std::vector<MlrTrackPoint>& want, const std::vector<MlrTr
 
 TEST(SimEndToEnd, FullDownloadAtTheRightSpeeds) {
     SimProcess sim;
-    ASSERT_TRUE(sim.Start({"--serial", "QV-7", "--points", "500", "--events", "6", "--seed", "11",
-                           "--per", "13", "--tick-ms", "50", "--once"}));
+    ASSERT_TRUE(sim.Start({"--serial", "QV-7", "--points", "500", "--events", "6", "--seed", "11", "--per",
+                           "13", "--tick-ms", "50", "--once"}));
     Port port(sim.path);
     ASSERT_TRUE(port.Ok()) << sim.path;
 
@@ -183,7 +183,12 @@ TEST(SimEndToEnd, PortOpenedLateGetsNoHeapOfOldSentences) {
     ASSERT_TRUE(port.Ok());
     int sentences = 0;
     TNmeaPacket rx;
-    port.ReadUntil([&](std::uint8_t b) { sentences += NmeaPutChar(rx, b); return false; }, 50ms);
+    port.ReadUntil(
+        [&](std::uint8_t b) {
+            sentences += NmeaPutChar(rx, b);
+            return false;
+        },
+        50ms);
     EXPECT_GE(sentences, 1);
     EXPECT_LE(sentences, 8);
     sim.Signal(SIGTERM);
@@ -222,7 +227,11 @@ TEST_F(SimLink, LinkNamesTheDeviceAndGoesAtExit) {
 
 TEST_F(SimLink, AnythingButALinkIsLeftAlone) {
     const fs::path file = dir_ / "logger";
-    { std::FILE* f = std::fopen(file.c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
+    {
+        std::FILE* f = std::fopen(file.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+    }
     SimProcess sim;
     EXPECT_FALSE(sim.Start({"--link", file.string()}));
     EXPECT_EQ(sim.WaitExit(5s), 1);
@@ -296,7 +305,8 @@ TEST(SimEndToEnd, RealtimePacesTheFastLine) {
 
 TEST(SimEndToEnd, CancelStopsAStreamUnderWay) {
     // Paced, the full default track would take about a minute.
-    const std::string status = (fs::temp_directory_path() / ("quorvel-sim-cancel-" + std::to_string(getpid()))).string();
+    const std::string status =
+        (fs::temp_directory_path() / ("quorvel-sim-cancel-" + std::to_string(getpid()))).string();
     SimProcess sim;
     ASSERT_TRUE(sim.Start({"--realtime", "--tick-ms", "50"}, status));
     Port port(sim.path);
@@ -324,9 +334,8 @@ TEST(SimEndToEnd, CancelStopsAStreamUnderWay) {
 
 TEST(SimEndToEnd, BadOptionsExitWithTwo) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--per", "0"}, {"--per", "256"}, {"--flip", "1.5"}, {"--points", "-1"},
-        {"--tick-ms", "x"}, {"--unknown"}, {"--serial"}, {"--once=1"},
-        {"--loggers", "0"}, {"--swap-ms", "-5"},
+        {"--per", "0"}, {"--per", "256"}, {"--flip", "1.5"}, {"--points", "-1"}, {"--tick-ms", "x"},
+        {"--unknown"},  {"--serial"},     {"--once=1"},      {"--loggers", "0"}, {"--swap-ms", "-5"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args[0]);

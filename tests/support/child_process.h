@@ -1,10 +1,10 @@
 #pragma once
 // Child processes for end-to-end tests: start a program with its output in
 // files, wait for it with a limit, stop it.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <fcntl.h>
 
 #include <chrono>
 #include <filesystem>

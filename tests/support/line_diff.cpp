@@ -27,11 +27,18 @@ std::string Visible(const std::string& line) {
     std::string shown;
     for (const char ch : line) {
         const auto c = static_cast<unsigned char>(ch);
-        if (c == '\r') shown += "\\r";
-        else if (c == '\n') shown += "\\n";
-        else if (c == '\t') shown += "\\t";
-        else if (c < 0x20 || c >= 0x7F) { shown += "\\x"; shown += hex[c >> 4]; shown += hex[c & 15]; }
-        else shown.push_back(ch);
+        if (c == '\r')
+            shown += "\\r";
+        else if (c == '\n')
+            shown += "\\n";
+        else if (c == '\t')
+            shown += "\\t";
+        else if (c < 0x20 || c >= 0x7F) {
+            shown += "\\x";
+            shown += hex[c >> 4];
+            shown += hex[c & 15];
+        } else
+            shown.push_back(ch);
     }
     return shown;
 }
@@ -45,10 +52,12 @@ std::string UnifiedLineDiff(const std::string& expected, const std::string& actu
     std::vector<std::vector<int>> lcs(a.size() + 1, std::vector<int>(b.size() + 1, 0));
     for (std::size_t i = a.size(); i-- > 0;)
         for (std::size_t j = b.size(); j-- > 0;)
-            lcs[i][j] = a[i] == b[j] ? lcs[i + 1][j + 1] + 1
-                                     : std::max(lcs[i + 1][j], lcs[i][j + 1]);
+            lcs[i][j] = a[i] == b[j] ? lcs[i + 1][j + 1] + 1 : std::max(lcs[i + 1][j], lcs[i][j + 1]);
 
-    struct Row { char mark; std::string text; };
+    struct Row {
+        char mark;
+        std::string text;
+    };
     std::vector<Row> rows;
     std::size_t i = 0, j = 0;
     while (i < a.size() || j < b.size()) {
@@ -69,8 +78,8 @@ std::string UnifiedLineDiff(const std::string& expected, const std::string& actu
     bool any = false;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         bool near = false;
-        for (std::size_t k = (r >= context ? r - context : 0);
-             k < std::min(rows.size(), r + context + 1); ++k)
+        for (std::size_t k = (r >= context ? r - context : 0); k < std::min(rows.size(), r + context + 1);
+             ++k)
             near = near || rows[k].mark != ' ';
         if (!near) continue;
         if (any && r > lastShown + 1) out += "@@\n";
@@ -86,9 +95,9 @@ std::string UnifiedLineDiff(const std::string& expected, const std::string& actu
 
 ::testing::AssertionResult SameBytes(std::string_view expected, std::string_view actual) {
     if (expected == actual) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "bytes differ (" << expected.size() << " expected, "
-                                         << actual.size() << " actual):\n"
-                                         << UnifiedLineDiff(std::string(expected), std::string(actual));
+    return ::testing::AssertionFailure()
+           << "bytes differ (" << expected.size() << " expected, " << actual.size() << " actual):\n"
+           << UnifiedLineDiff(std::string(expected), std::string(actual));
 }
 
 }  // namespace quorvel::test

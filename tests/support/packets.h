@@ -19,8 +19,8 @@ inline std::string Sentence(std::string_view body) { return sim::NmeaSentence(bo
 inline std::string ZdaSentence() { return Sentence("GPZDA,120000.00,15,06,2007,00,00"); }
 
 // Identification: field 3 model, field 5 serial, field 6 firmware, field 7 variant.
-inline std::string IdSentence(std::string_view model, std::string_view serial,
-                              std::string_view firmware, std::string_view variant) {
+inline std::string IdSentence(std::string_view model, std::string_view serial, std::string_view firmware,
+                              std::string_view variant) {
     return Sentence("PMLR,IDGPS,01," + std::string(model) + ",00," + std::string(serial) + "," +
                     std::string(firmware) + "," + std::string(variant));
 }
@@ -42,8 +42,8 @@ inline std::string PacketText(sim::Packet packet, int sumAdjust = 0) {
 }
 
 // One packet around its content (content code first).
-inline std::string Packet(std::uint8_t sequence, char protocol, std::uint8_t mode,
-                          std::string_view content, int sumAdjust = 0) {
+inline std::string Packet(std::uint8_t sequence, char protocol, std::uint8_t mode, std::string_view content,
+                          int sumAdjust = 0) {
     std::vector<std::uint8_t> body{static_cast<std::uint8_t>(protocol), mode};
     body.insert(body.end(), content.begin(), content.end());
     return PacketText(sim::FramePacket(sequence, body), sumAdjust);
@@ -56,11 +56,12 @@ inline std::string EndMarker(std::uint8_t sequence, char protocol) {
     return PacketText(sim::EndPacket(protocol, sequence));
 }
 // Records of one kind, back to back, behind the record count.
-inline std::string RecordsPacket(std::uint8_t sequence, char protocol, std::string_view records,
-                                 int count, int sumAdjust = 0) {
-    return PacketText(sim::RecordPacket(protocol, sequence, std::vector<std::uint8_t>(records.begin(), records.end()),
-                                        static_cast<std::uint8_t>(count)),
-                      sumAdjust);
+inline std::string RecordsPacket(std::uint8_t sequence, char protocol, std::string_view records, int count,
+                                 int sumAdjust = 0) {
+    return PacketText(
+        sim::RecordPacket(protocol, sequence, std::vector<std::uint8_t>(records.begin(), records.end()),
+                          static_cast<std::uint8_t>(count)),
+        sumAdjust);
 }
 
 // Angle units: 2^31 units are 180 degrees.

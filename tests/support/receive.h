@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "link/records.h"
 #include "link/mlr.h"
 #include "link/nmea.h"
+#include "link/records.h"
 #include "sim/packets.h"
 
 namespace quorvel::test {
@@ -34,13 +34,27 @@ public:
         using enum PacketKind;
         if (!MlrPutChar(rx_, b)) return false;
         switch (rx_.kind) {
-        case pkTRKSTART: ++report_.trackStarts; break;
-        case pkTRKEND: ++report_.trackEnds; break;
-        case pkWPTSTART: ++report_.eventStarts; break;
-        case pkWPTEND: ++report_.eventEnds; break;
-        case pkTRK: report_.track.push_back(MlrDecodeTrackPoint(rx_)); break;
-        case pkWPT: report_.events.push_back(MlrDecodeWayPoint(rx_)); break;
-        default: report_.errors.emplace_back(rx_.Message()); break;
+        case pkTRKSTART:
+            ++report_.trackStarts;
+            break;
+        case pkTRKEND:
+            ++report_.trackEnds;
+            break;
+        case pkWPTSTART:
+            ++report_.eventStarts;
+            break;
+        case pkWPTEND:
+            ++report_.eventEnds;
+            break;
+        case pkTRK:
+            report_.track.push_back(MlrDecodeTrackPoint(rx_));
+            break;
+        case pkWPT:
+            report_.events.push_back(MlrDecodeWayPoint(rx_));
+            break;
+        default:
+            report_.errors.emplace_back(rx_.Message());
+            break;
         }
         report_.errorCount = rx_.errorCount;
         return rx_.kind == pkTRKEND || rx_.kind == pkWPTEND;

@@ -144,8 +144,7 @@ public:
         SendAsIs(command);
     }
     void SendAsIs(std::string_view command) {
-        ASSERT_EQ(write(fd_, command.data(), command.size()),
-                  static_cast<ssize_t>(command.size()));
+        ASSERT_EQ(write(fd_, command.data(), command.size()), static_cast<ssize_t>(command.size()));
     }
 
     enum class End { done, hangup, timeout };
@@ -168,8 +167,8 @@ public:
     }
 
     // Waits for a good sentence with this address (and first field, if given).
-    bool Expect(const std::string& address, const std::string& field1,
-                std::chrono::milliseconds limit, TNmeaPacket* got = nullptr) {
+    bool Expect(const std::string& address, const std::string& field1, std::chrono::milliseconds limit,
+                TNmeaPacket* got = nullptr) {
         TNmeaPacket rx;
         const End end = ReadUntil(
             [&](std::uint8_t b) {
@@ -184,7 +183,7 @@ public:
     // A transfer as the tool runs it: request at 4800, switch to 38400 a
     // moment later, packets until the end marker, then cancel.
     PacketReport Transfer(std::size_t request, bool switchSpeed, End& end,
-                                std::chrono::milliseconds limit = 10s) {
+                          std::chrono::milliseconds limit = 10s) {
         Send(mlrCommands[request]);
         std::this_thread::sleep_for(toolSwitchDelay);
         if (switchSpeed) SetSpeed(B38400);
