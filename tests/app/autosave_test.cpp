@@ -16,14 +16,6 @@ namespace {
 
 class AutoSave : public SelectionWindow {
 protected:
-    // The window restarted on a logger list of its own.
-    void StartWithLoggers(const std::string& loggers) {
-        window.reset();
-        WriteFile(Folder() + "/loggers.tsv", loggers);
-        window = std::make_unique<TMainForm>(Options(), prompts, &clock);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
     void ChooseTask(const char* task) {
         window->SelectionControl->setCurrentWidget(window->TabTask);
         TypeInto(window->WindowTask, task);
@@ -95,7 +87,7 @@ TEST_F(AutoSave, WaitsWithABeepAndSaysWhatIsMissing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StartWithLoggers(c.loggers);
+        RestartWithLoggers(c.loggers);
         ChooseTask(c.task);
         window->AutoSave->setChecked(true);
         prompts.beeps = 0;

@@ -19,14 +19,6 @@ namespace {
 
 class Names : public SelectionWindow {
 protected:
-    // The window started again over a logger list of these bytes.
-    void Restart(const std::string& loggers) {
-        window.reset();
-        WriteFile(Folder() + "/loggers.tsv", loggers);
-        window = std::make_unique<TMainForm>(Options(), prompts, &clock);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
     // The operator's saves in the data folder: every IGC file but the
     // download copy, by their names' bytes.
     std::vector<std::string> Saves() const {
@@ -75,7 +67,7 @@ TEST_F(Names, ListedNamesAreSavedAsTheListHoldsThem) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (const std::string& old : Saves()) std::filesystem::remove(old);
-        Restart(c.loggers);
+        RestartWithLoggers(c.loggers);
         Download();
         EXPECT_EQ(window->PilotNames->text(), Q(u"M\u00FCller \u20AC"));
         EXPECT_EQ(window->CompetNo->text(), "007");
@@ -121,7 +113,7 @@ TEST_F(Names, TypedNamesTakeTheListsEncoding) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (const std::string& old : Saves()) std::filesystem::remove(old);
-        Restart(c.loggers);
+        RestartWithLoggers(c.loggers);
         Download();
         ASSERT_FALSE(window->PilotNames->isReadOnly());
         window->CompetNo->setFocus();
@@ -146,7 +138,7 @@ TEST_F(Names, TypedNamesTakeTheListsEncoding) {
 // its row's bytes alone.
 TEST_F(Names, An8BitSerialIsFoundAndItsRowKeptThroughAnEdit) {
     const std::string loggers = "S\xC9-1\t012\tRen\xE9\r\nB200\t008\tBob\r\n";
-    Restart(loggers);
+    RestartWithLoggers(loggers);
     Identify("S\xC9-1");
     EXPECT_EQ(window->LoggerSN->text(), Q(u"S\u00C9-1"));
     EXPECT_EQ(window->CompetNo->text(), "012");

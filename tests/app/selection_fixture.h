@@ -47,6 +47,15 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
+    // The window started again over a logger list of these bytes.
+    void RestartWithLoggers(const std::string& loggers) {
+        window.reset();
+        WriteFile(Folder() + "/loggers.tsv", loggers);
+        window = std::make_unique<TMainForm>(Options(), prompts, &clock);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
     // The logger's line, as the driver reads it. No event loop runs between
     // the bytes, so neither of the driver's timers can interfere; the window
     // is brought up to date after each block, as its refresh would.

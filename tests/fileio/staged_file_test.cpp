@@ -19,14 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Entries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(StagedFile, WritersOfOneNameEachHaveTheirOwnTemporaryFile) {
     TempFolder folder;
     const fs::path final = folder.Path() / "tasks.tsv";
