@@ -20,19 +20,20 @@ constexpr std::string_view softwareName = "QUORVEL";
 constexpr std::string_view softwareVersion = programVersion;
 constexpr std::string_view lineEnd = "\r\n";
 
-// Collects whole lines in a large buffer and hands them to the stream in big
-// blocks: a file of a million points is written in a few dozen calls.
+// Collects whole lines in a buffer and hands them to the stream in blocks.
+// The first block is small, as most copies and saves are a short flight; a
+// file that fills it is a long one and goes on in large blocks, so that a
+// file of a million points is written in a few dozen calls.
 class IgcLineWriter {
 public:
     // The buffer is left uninitialised: every byte handed on was written
-    // first, and clearing a megabyte per file would cost more than writing a
-    // short flight.
+    // first.
     explicit IgcLineWriter(std::ostream& out)
-        : out_(out), buffer_(std::make_unique_for_overwrite<char[]>(blockSize)) {}
+        : out_(out), buffer_(std::make_unique_for_overwrite<char[]>(firstBlockSize)) {}
 
     // Room for one record of at most igcRecordCapacity characters.
     char* Begin() {
-        if (blockSize - used_ < igcRecordCapacity + lineEnd.size()) Flush();
+        if (capacity_ - used_ < igcRecordCapacity + lineEnd.size()) FlushFull();
         return buffer_.get() + used_;
     }
 
@@ -45,8 +46,8 @@ public:
     // A header line, which may be longer than a record: it holds the
     // identity strings, which are written as they are, however long.
     void Line(std::string_view text) {
-        if (blockSize - used_ < text.size() + lineEnd.size()) Flush();
-        if (blockSize < text.size() + lineEnd.size()) {
+        if (capacity_ - used_ < text.size() + lineEnd.size()) FlushFull();
+        if (capacity_ < text.size() + lineEnd.size()) {
             Put(text);
             Put(lineEnd);
             return;
@@ -65,6 +66,7 @@ public:
     }
 
 private:
+    static constexpr std::size_t firstBlockSize = std::size_t{1} << 16;
     static constexpr std::size_t blockSize = std::size_t{1} << 20;
 
     void Put(std::string_view text) {
@@ -79,8 +81,18 @@ private:
         used_ = 0;
     }
 
+    // Makes room when the buffer is full: what it holds goes on, and the
+    // first block gives way to a large one.
+    void FlushFull() {
+        Flush();
+        if (capacity_ == blockSize) return;
+        buffer_ = std::make_unique_for_overwrite<char[]>(blockSize);
+        capacity_ = blockSize;
+    }
+
     std::ostream& out_;
     std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = firstBlockSize;
     std::size_t used_ = 0;
     bool ok_ = true;
 };
