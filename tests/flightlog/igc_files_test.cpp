@@ -275,36 +275,40 @@ TEST(WriteIgc, ReportsAStreamThatStopsTakingBytes) {
     }
 }
 
-// A long flight and a header line longer than the writer's first block: every
-// line comes out whole and in order across the seams of its buffer.
+// A long flight, with a header line longer than the writer's first block or
+// than any block: every line comes out whole and in order across the seams
+// of its buffer.
 TEST(WriteIgc, ALongFlightComesOutWholeAcrossTheBufferBlocks) {
-    TMlrLogData log;
-    log.pilotNames = std::string(70'000, 'p');
     constexpr int points = 40'000;  // about 1.4 MB of B records
-    for (int i = 0; i < points; ++i)
-        log.AddTrackPoint(Track(march14 + i, 46.0 + i * 1e-5, 7.0 - i * 1e-5, i % 5000, i == 0));
-    log.CloseTrack();
-    std::ostringstream out;
-    ASSERT_TRUE(log.WriteIgc(out, march14, march15, transferTime));
+    for (const std::size_t nameLength : {std::size_t{70'000}, std::size_t{1'100'000}}) {
+        SCOPED_TRACE(nameLength);
+        TMlrLogData log;
+        log.pilotNames = std::string(nameLength, 'p');
+        for (int i = 0; i < points; ++i)
+            log.AddTrackPoint(Track(march14 + i, 46.0 + i * 1e-5, 7.0 - i * 1e-5, i % 5000, i == 0));
+        log.CloseTrack();
+        std::ostringstream out;
+        ASSERT_TRUE(log.WriteIgc(out, march14, march15, transferTime));
 
-    std::vector<std::string> lines;
-    const std::string text = out.str();
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = text.find("\r\n", at);
-        ASSERT_NE(end, std::string::npos) << "a line without CR LF at byte " << at;
-        lines.push_back(text.substr(at, end - at));
-        at = end + 2;
+        std::vector<std::string> lines;
+        const std::string text = out.str();
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = text.find("\r\n", at);
+            ASSERT_NE(end, std::string::npos) << "a line without CR LF at byte " << at;
+            lines.push_back(text.substr(at, end - at));
+            at = end + 2;
+        }
+        // 19 header lines, GCN, the points with GDC before the last, G.
+        ASSERT_EQ(lines.size(), std::size_t{19 + 1 + points + 1 + 1});
+        EXPECT_EQ(lines[3], "HSPLTPILOT:" + log.pilotNames);
+        std::size_t line = 20;
+        for (int i = 0; i < points; ++i, ++line) {
+            if (i == points - 1) ++line;  // the GDC record
+            const MlrTrackPoint& p = log.trackPoints[static_cast<std::size_t>(i)];
+            ASSERT_EQ(lines[line], FormatBRecord(p, *BreakDownUtc(p.time))) << "point " << i;
+        }
+        EXPECT_EQ(lines.back(), "G_THIS_WILL_BE_THE_SECURITY_RECORD...");
     }
-    // 19 header lines, GCN, the points with GDC before the last, G.
-    ASSERT_EQ(lines.size(), std::size_t{19 + 1 + points + 1 + 1});
-    EXPECT_EQ(lines[3], "HSPLTPILOT:" + log.pilotNames);
-    std::size_t line = 20;
-    for (int i = 0; i < points; ++i, ++line) {
-        if (i == points - 1) ++line;  // the GDC record
-        const MlrTrackPoint& p = log.trackPoints[static_cast<std::size_t>(i)];
-        ASSERT_EQ(lines[line], FormatBRecord(p, *BreakDownUtc(p.time))) << "point " << i;
-    }
-    EXPECT_EQ(lines.back(), "G_THIS_WILL_BE_THE_SECURITY_RECORD...");
 }
 
 }  // namespace
