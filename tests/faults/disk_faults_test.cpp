@@ -24,7 +24,8 @@ TEST_P(DiskFull, EarlierFilesSurviveAndTheNextDownloadCompletes) {
     EXPECT_TRUE(EarlierFilesIntact(before, after));
     // No cut-off copy is left behind, and the status says the copy is missing.
     EXPECT_TRUE(NewFiles(before, after).empty());
-    if (run.exitCode == 0) EXPECT_NE(run.out.find("couldn't be saved"), std::string::npos) << run.out;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("couldn't be saved"), std::string::npos) << run.out;
     ExpectRecovery(after);
 }
 
@@ -60,9 +61,8 @@ TEST_F(FaultFixture, FolderInTheWayOfTheCopyIsLeftAlone) {
     EXPECT_TRUE(EarlierFilesIntact(before, after));
     EXPECT_TRUE(NewFiles(before, after).empty());
     // The status names the cause after its own text.
-    if (run.exitCode == 0) {
-        EXPECT_NE(run.out.find("couldn't be saved: Is a directory"), std::string::npos) << run.out;
-    }
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("couldn't be saved: Is a directory"), std::string::npos) << run.out;
     for (const auto& entry : fs::directory_iterator(data_)) {
         if (!entry.is_directory()) continue;
         EXPECT_EQ(ReadFile(entry.path() / "keep"), "earlier") << entry.path();
