@@ -185,7 +185,9 @@ TEST_F(LoggerEditor, AFailedSaveIsReportedClosesAndKeepsTheEdits) {
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(loggers.rows[0][2], "Changed");
         EXPECT_EQ(loggers.FindCompetitorNames("A100"), std::optional<std::string>("Changed"));
-        if (fullDisk) EXPECT_TRUE(test::SameBytes(loggerFile, Read(loggersFileName)));
+        if (fullDisk) {
+            EXPECT_TRUE(test::SameBytes(loggerFile, Read(loggersFileName)));
+        }
     }
 }
 

@@ -65,7 +65,9 @@ protected:
         case exitIncomplete:
         case exitTimeout:
             ASSERT_LE(added.size(), 1u);
-            if (!added.empty()) EXPECT_TRUE(IsPartialCopy(added[0])) << added[0];
+            if (!added.empty()) {
+                EXPECT_TRUE(IsPartialCopy(added[0])) << added[0];
+            }
             ++(run.exitCode == exitIncomplete ? outcomes.incomplete : outcomes.timedOut);
             break;
         default:

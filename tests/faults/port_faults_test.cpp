@@ -70,7 +70,9 @@ TEST_F(FaultFixture, SimulatorKilledMidTrackExitsWithTwo) {
     EXPECT_TRUE(EarlierFilesIntact(before, after));
     const std::vector<std::string> added = NewFiles(before, after);
     ASSERT_LE(added.size(), 1u);
-    if (!added.empty()) EXPECT_TRUE(IsPartialCopy(added[0])) << added[0];
+    if (!added.empty()) {
+        EXPECT_TRUE(IsPartialCopy(added[0])) << added[0];
+    }
     ExpectRecovery(after);
 }
 

@@ -52,7 +52,9 @@ void ExpectCauses(const std::vector<ReplaceCase>& cases) {
         const std::error_code error = ReplaceAtomically(file, "new\r\n");
         EXPECT_EQ(error, c.cause) << error.message();
         EXPECT_EQ(error.message(), c.message);
-        if (fs::is_regular_file(file)) EXPECT_EQ(ReadFile(file), before);
+        if (fs::is_regular_file(file)) {
+            EXPECT_EQ(ReadFile(file), before);
+        }
         // The folder then goes with everything in it.
         std::error_code ignored;
         fs::permissions(file.parent_path(), fs::perms::owner_all, fs::perm_options::add, ignored);
