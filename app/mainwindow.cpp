@@ -148,15 +148,14 @@ void TMainForm::PortNameChange() {
     const QString name = PortName->currentText();
     if (portKeeper_->Open(name)) return;
     ComLed1->SetLit(false);
-    std::string info = " Can't open selected port " + name.toStdString();
     if (port_->AccessDenied()) {
         // Too long for the status line, and the operator must act on it.
-        info += ": " + PortAccessAdvice();
+        const std::string info = " Can't open selected port: " + PortAccessAdvice();
         prompts_.Error(ToQString(info.substr(1)));
+        SetInfoText(info);
     } else {
-        info += ": waiting for it";
+        SetInfoText(" Waiting for port " + name.toStdString());
     }
-    SetInfoText(info);
     // The keeper tries it again each second: an adapter plugged in later is
     // opened then.
     setWindowTitle(QString::fromLatin1(appTitle));

@@ -319,10 +319,11 @@ std::optional<std::string> DownloadDriver::PortLost() {
     std::string kept = KeepPartialCopy();
     if (points == 0) {
         statusText = " Port lost before any track point: nothing kept";
-    } else if (!partialFileName.empty()) {
-        statusText = " Port lost at " + std::to_string(points) + " points, kept in " + partialFileName;
     } else {
-        statusText = " Port lost at " + std::to_string(points) + " points. " + kept;
+        // The status line has room for the outcome; the copy's name, or why
+        // it could not be written, is in the dialogue.
+        statusText = " Port lost at " + std::to_string(points) + " points: partial copy " +
+                     (partialFileName.empty() ? "not saved" : "kept");
     }
     // Nothing is under way to cancel; a forced download starts afresh.
     buttonOffer = ButtonOffer::Force;

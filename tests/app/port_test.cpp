@@ -41,8 +41,7 @@ TEST_F(PortTest, MissingPortLeavesTitleAloneAndLedDark) {
     WriteLists();
     TMainForm& form = Start(Options());
     EXPECT_FALSE(form.PortOpen());
-    EXPECT_EQ(form.InfoPanel->text(),
-              QStringLiteral(" Can't open selected port %1: waiting for it").arg(missingPort));
+    EXPECT_EQ(form.InfoPanel->text(), QStringLiteral(" Waiting for port %1").arg(missingPort));
     EXPECT_EQ(form.windowTitle(), "Quorvel");
     EXPECT_FALSE(form.ComLed1->IsLit());
 }
@@ -71,8 +70,7 @@ TEST_F(PortTest, TypedPortIsOpenedAndTheLedFollows) {
     choose(QString::fromLatin1(missingPort));
     EXPECT_FALSE(form.PortOpen());
     EXPECT_FALSE(form.ComLed1->IsLit());
-    EXPECT_EQ(form.InfoPanel->text(),
-              QStringLiteral(" Can't open selected port %1: waiting for it").arg(missingPort));
+    EXPECT_EQ(form.InfoPanel->text(), QStringLiteral(" Waiting for port %1").arg(missingPort));
     EXPECT_EQ(form.windowTitle(), "Quorvel");
 
     // With the port closed every command reports its failure in the dialogue;
@@ -161,8 +159,7 @@ TEST_F(PortTest, MissingPortIsWaitedForAndOpenedWhenItAppears) {
     const QString link = Folder() + "/adapter";
     TMainForm& form = Start(Options(link));
     EXPECT_FALSE(form.PortOpen());
-    EXPECT_EQ(form.InfoPanel->text(),
-              QStringLiteral(" Can't open selected port %1: waiting for it").arg(link));
+    EXPECT_EQ(form.InfoPanel->text(), QStringLiteral(" Waiting for port %1").arg(link));
     EXPECT_EQ(form.windowTitle(), "Quorvel");
     EXPECT_FALSE(form.ComLed1->IsLit());
     QTest::qWait(1200);

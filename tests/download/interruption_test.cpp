@@ -167,7 +167,7 @@ TEST_F(InterruptionTest, PortLostMidTrackKeepsOnlyAPartialCopyAndDownloadsAgainO
     EXPECT_EQ(driver.dlState, stIDLE);
     EXPECT_EQ(driver.interruption, DownloadDriver::Interruption::PortLost);
     EXPECT_EQ(driver.mlrPacket, nullptr);
-    EXPECT_EQ(view.info, " Port lost at 3 points, kept in " + partial);
+    EXPECT_EQ(view.info, " Port lost at 3 points: partial copy kept");
     EXPECT_EQ(view.caption, "Force download");
     EXPECT_EQ(Count("Port lost"), 1u);
     EXPECT_EQ(Count("Received track kept in " + partial), 1u);
@@ -257,7 +257,7 @@ TEST_F(InterruptionTest, PartialCopyThatCannotBeWrittenIsSaid) {
     const std::optional<std::string> kept = driver.PortLost();
     ASSERT_TRUE(kept.has_value());
     EXPECT_EQ(*kept, "MLR-1234-20261216-123456-partial.igc couldn't be saved: No such file or directory");
-    EXPECT_EQ(view.info, " Port lost at 3 points. " + *kept);
+    EXPECT_EQ(view.info, " Port lost at 3 points: partial copy not saved");
     EXPECT_TRUE(driver.partialFileName.empty());
     EXPECT_EQ(Count(*kept), 1u);
 }
