@@ -26,6 +26,7 @@
 #include "editors/serialnumbersdlg.h"
 #include "editors/taskwindowsdlg.h"
 #include "fileio/fileio.h"
+#include "platform/portkeeper.h"
 #include "platform/qttimers.h"
 #include "platform/seriallink.h"
 #include "platform/systemclock.h"
@@ -36,8 +37,6 @@ namespace quorvel {
 namespace {
 
 constexpr int designedWidth = 716;
-// How often a lost port is tried again.
-constexpr std::chrono::milliseconds portRetryPeriod{1000};
 // Received bytes are handled in heaps gathered this long rather than in the
 // small blocks a real line hands over a hundred times a second.
 constexpr std::chrono::milliseconds receiveGathering{200};
@@ -76,14 +75,14 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
         [this] { return driver_->TransferActive(); });
     port_->SetReceiveGathering(receiveGathering);
     port_->SetReceiveHandler([this](std::span<const std::uint8_t> bytes) { ComPortRxChar(bytes); });
-    port_->SetLostHandler([this](const QString&) { ComPortLost(); });
+    portKeeper_ = std::make_unique<PortKeeper>(*port_);
+    portKeeper_->SetOpenedHandler([this] { PortOpened(); });
+    portKeeper_->SetLostHandler([this](const QString&) { ComPortLost(); });
     timers_->SetTimeoutHandler([this] { driver_->TimeoutTimerTimer(); });
     timers_->SetModeSwitchHandler([this] { driver_->ModeTimerTimer(); });
 
-    portRetry_.setInterval(portRetryPeriod);
-    connect(&portRetry_, &QTimer::timeout, this, &TMainForm::PortRetryTimer);
-
     connect(PortName, &PortCombo::PortChosen, this, &TMainForm::PortNameChange);
+    connect(PortName, &PortCombo::RetryRequested, this, &TMainForm::PortRetryRequest);
     connect(DownloadButton, &QPushButton::clicked, this, &TMainForm::DownloadButtonClick);
     connect(CompetNo, &QLineEdit::textChanged, this, &TMainForm::CompetNoChange);
     PilotNames->setValidator(new EncodableText([this] { return loggers_.encoding; }, PilotNames));
@@ -145,40 +144,34 @@ void TMainForm::CreateEditors() {
 bool TMainForm::PortOpen() const { return port_->IsOpen(); }
 
 void TMainForm::PortNameChange() {
-    // The operator's choice ends any wait for a lost port.
-    portRetry_.stop();
-    portLost_ = false;
-    if (port_->IsOpen()) port_->Close();
+    // The operator's choice ends any wait for the port chosen before.
     const QString name = PortName->currentText();
-    const bool opened = port_->Open(name);
-    ComLed1->SetLit(port_->IsOpen());
-    if (opened) {
-        ShowInfo(" Serial port open");
-        setWindowTitle(QStringLiteral("%1 on port %2").arg(QString::fromLatin1(appTitle), name));
+    if (portKeeper_->Open(name)) return;
+    ComLed1->SetLit(false);
+    if (port_->AccessDenied()) {
+        // Too long for the status line, and the operator must act on it.
+        const std::string info = " Can't open selected port: " + PortAccessAdvice();
+        prompts_.Error(ToQString(info.substr(1)));
+        SetInfoText(info);
     } else {
-        std::string info(" Can't open selected port");
-        if (port_->AccessDenied()) {
-            // Too long for the status line, and the operator must act on it.
-            info += ": " + PortAccessAdvice();
-            prompts_.Error(ToQString(info.substr(1)));
-        }
-        ShowInfo(info);
-        setWindowTitle(QString::fromLatin1(appTitle));
+        SetInfoText(" Waiting for port " + name.toStdString());
     }
+    // The keeper tries it again each second: an adapter plugged in later is
+    // opened then.
+    setWindowTitle(QString::fromLatin1(appTitle));
 }
 
-void TMainForm::PortRetryTimer() {
-    if (!portLost_) {
-        portRetry_.stop();
-        return;
-    }
-    const QString name = port_->PortName();
-    if (!port_->Open(name)) return;
-    portRetry_.stop();
-    portLost_ = false;
+void TMainForm::PortOpened() {
+    const QString name = portKeeper_->Name();
     ComLed1->SetLit(true);
     ShowInfo(" Serial port open");
     setWindowTitle(QStringLiteral("%1 on port %2").arg(QString::fromLatin1(appTitle), name));
+    RememberPort(name);
+    driver_->PortOpened();
+}
+
+void TMainForm::PortRetryRequest() {
+    if (!port_->IsOpen()) (void)portKeeper_->RetryNow();
 }
 
 void TMainForm::ComPortRxChar(std::span<const std::uint8_t> bytes) { driver_->ComPortRxChar(bytes); }
@@ -186,14 +179,19 @@ void TMainForm::ComPortRxChar(std::span<const std::uint8_t> bytes) { driver_->Co
 void TMainForm::ComPortLost() {
     ComLed1->SetLit(port_->IsOpen());
     if (port_->IsOpen()) return;
-    // The download's own texts would hide that nothing can arrive now.
-    portLost_ = true;
-    SetInfoText(" Port " + port_->PortName().toStdString() + " lost: plug the cable back in");
     setWindowTitle(QString::fromLatin1(appTitle));
-    portRetry_.start();
+    // A transfer under way ends, and the driver says what became of it;
+    // otherwise the operator must be told which port to plug back in.
+    if (!driver_->PortLost()) {
+        SetInfoText(" Port " + portKeeper_->Name().toStdString() + " lost: plug the cable back in");
+    }
 }
 
-void TMainForm::DownloadButtonClick() { driver_->DownloadButtonClick(); }
+void TMainForm::DownloadButtonClick() {
+    // A forced download needs the port: an awaited one is tried at once.
+    PortRetryRequest();
+    driver_->DownloadButtonClick();
+}
 
 void TMainForm::CompetNoChange() {
     // Both Save buttons follow the id at once.
@@ -245,7 +243,7 @@ void TMainForm::AskToSaveEditors() {
 void TMainForm::closeEvent(QCloseEvent* event) {
     // The grids are the live lists: edits not saved would be lost unseen.
     AskToSaveEditors();
-    portRetry_.stop();
+    portKeeper_->Stop();
     FlushLog();
     if (port_->IsOpen()) port_->Close();
     ComLed1->SetLit(false);
@@ -261,9 +259,8 @@ void TMainForm::FlushLog() { refresh_->Flush(); }
 void TMainForm::AppendLine(std::string_view line) { refresh_->AppendLine(line); }
 
 void TMainForm::ShowInfo(std::string_view text) {
-    // While the port is lost its status stays up: it is what the operator
-    // must act on, and nothing of the download can change until it is back.
-    if (portLost_) return;
+    // While the port is missing its status stays up without help: the driver
+    // is stopped then and has nothing new to say until something arrives.
     SetInfoText(text);
 }
 

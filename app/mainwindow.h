@@ -34,6 +34,7 @@ namespace quorvel {
 class ComLed;
 class DownloadDriver;
 class PortCombo;
+class PortKeeper;
 class Prompts;
 class SerialLink;
 class ViewRefresh;
@@ -76,8 +77,11 @@ public:
     void ButtonSNClick();
     void ComPortRxChar(std::span<const std::uint8_t> bytes);
     void ComPortLost();
-    // While the port is lost: opens it again once the device is back.
-    void PortRetryTimer();
+    // The port opened: at start, on the operator's choice, or back after
+    // it was missing.
+    void PortOpened();
+    // The operator asked to try the awaited port now.
+    void PortRetryRequest();
 
     // The selection pages, the segment table's selection and saving.
     void UpdateManualSelection();
@@ -211,10 +215,8 @@ private:
     Clock* clock_ = nullptr;
     std::unique_ptr<DownloadDriver> driver_;
     std::unique_ptr<ViewRefresh> refresh_;
-    // Set while the open port has gone away (unplugged adapter): the status
-    // line says so until the device is back, and the retry timer runs.
-    bool portLost_ = false;
-    QTimer portRetry_;
+    // Opens the port, and while it is missing tries it about once a second.
+    std::unique_ptr<PortKeeper> portKeeper_;
 
     SelectionState selection_;
     // The page the last SelectionControlChange saw; none at start.

@@ -1,8 +1,9 @@
 #include "app/portcombo.h"
 
 #include <QLineEdit>
-#include <QSerialPortInfo>
 #include <QSignalBlocker>
+
+#include "platform/portnames.h"
 
 namespace quorvel {
 
@@ -13,6 +14,11 @@ PortCombo::PortCombo(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::textActivated, this, [this] {
         applied_ = currentText();
         emit PortChosen();
+    });
+    // Return comes before the end of editing: on a new name that end reports
+    // the choice; on the name already chosen it asks for another try.
+    connect(lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        if (currentText() == applied_) emit RetryRequested();
     });
     // A typed path counts once the operator is done with it, not per key.
     connect(lineEdit(), &QLineEdit::editingFinished, this, [this] {
@@ -26,9 +32,7 @@ void PortCombo::RefreshPorts() {
     const QSignalBlocker blocker(this);
     const QString text = currentText();
     clear();
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        addItem(info.systemLocation());
-    }
+    addItems(AvailablePortNames());
     setEditText(text);
 }
 

@@ -18,6 +18,8 @@ public:
 signals:
     // The operator chose a port from the list or typed a new name.
     void PortChosen();
+    // The operator pressed Return on the name already chosen: try it again.
+    void RetryRequested();
 
 private:
     QString applied_;

@@ -3,13 +3,14 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QSerialPortInfo>
+#include <QSettings>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 
 #include "app/prompts.h"
 #include "lists/lists.h"
+#include "platform/portnames.h"
 
 namespace quorvel {
 
@@ -24,8 +25,9 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption port(
         QStringLiteral("port"),
-        QStringLiteral("serial port of the logger (default: the first serial port present, else "
-                       "/dev/ttyUSB0)"),
+        QStringLiteral("serial port of the logger (default: the one used last, else the first USB "
+                       "serial adapter present, else the first serial port present, else /dev/ttyUSB0); "
+                       "a port that is missing is waited for"),
         QStringLiteral("NAME"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("print this text"));
@@ -65,19 +67,26 @@ StartOptions ParseCommandLine(const QStringList& arguments) {
     const CommandLine line = ReadCommandLine(arguments);
     StartOptions options;
     options.askFolder = line.askFolder;
-    options.portName = line.portName.isEmpty() ? DefaultPortName() : line.portName;
+    options.portName = line.portName.isEmpty() ? DefaultPortName(LastUsedPort()) : line.portName;
     options.saveAutomatically = line.saveAutomatically;
     return options;
 }
 
-QString DefaultPortName() {
-#ifdef Q_OS_WIN
-    return QStringLiteral("COM3");
-#else
-    const auto ports = QSerialPortInfo::availablePorts();
-    if (!ports.isEmpty()) return ports.first().systemLocation();
-    return QStringLiteral("/dev/ttyUSB0");
-#endif
+namespace {
+
+constexpr const char* portKey = "port";
+
+// The user's own settings of this program, wherever the system keeps them.
+QSettings UserSettings() { return QSettings(QString::fromLatin1(appTitle), QString::fromLatin1(appTitle)); }
+
+}  // namespace
+
+QString LastUsedPort() { return UserSettings().value(QLatin1String(portKey)).toString(); }
+
+void RememberPort(const QString& name) {
+    QSettings settings = UserSettings();
+    if (settings.value(QLatin1String(portKey)).toString() != name)
+        settings.setValue(QLatin1String(portKey), name);
 }
 
 std::string FormatUtcOffset(long secondsEast) {

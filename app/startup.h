@@ -17,7 +17,7 @@ struct StartOptions {
     // A first argument, whatever it says, means "the current directory is
     // the data folder": no question, nothing created.
     bool askFolder = true;
-    QString portName;  // from --port, else the platform's default
+    QString portName;  // from --port, else the last one used or the platform's default
     // --save-automatically: a desk that never wants a click starts with the
     // task page's automatic save on.
     bool saveAutomatically = false;
@@ -41,8 +41,10 @@ CommandLine ReadCommandLine(const QStringList& arguments);
 // The options of a window to start: as read, with the default port filled in.
 StartOptions ParseCommandLine(const QStringList& arguments);
 
-// "COM3" on Windows; elsewhere the first serial port present, else /dev/ttyUSB0.
-QString DefaultPortName();
+// The port opened last, as the user's settings keep it; empty when none.
+QString LastUsedPort();
+// Keeps name as the port opened last.
+void RememberPort(const QString& name);
 
 // An offset east of UTC as the time zone choice shows it: "+2h", "-3h30m",
 // "+0h". Seconds are dropped.

@@ -27,6 +27,7 @@
 #include "fileio/fileio.h"
 #include "flightlog/filenames.h"
 #include "lists/lists.h"
+#include "platform/portkeeper.h"
 #include "platform/qttimers.h"
 #include "platform/seriallink.h"
 #include "platform/systemclock.h"
@@ -62,9 +63,15 @@ const char* const usage =
     "                        [--competitor ID] [--names TEXT]\n"
     "       quorvel-download --help | --version\n"
     "  --port NAME       the logger's serial port; given again (or NAME,NAME,...),\n"
-    "                    several ports served at once, each as if alone\n"
+    "                    several ports served at once, each as if alone. A port\n"
+    "                    that goes away (adapter unplugged) is tried each second\n"
+    "                    and served again when it is back: a transfer it broke is\n"
+    "                    kept as partial, and the logger then on the port is\n"
+    "                    downloaded in full\n"
     "  --once            end after the first completed download (on each port)\n"
-    "  --timeout-s N     give up when no download completed in N s (on each port)\n"
+    "  --timeout-s N     give up when no download completed in N s, or when a port\n"
+    "                    that went away is not back within N s (on each port);\n"
+    "                    without it a port that went away is awaited without limit\n"
     "  --stall-s N       give up a transfer that brings no byte for N seconds\n"
     "                    (default 30)\n"
     "After each completed download:\n"
@@ -75,7 +82,8 @@ const char* const usage =
     "  --names TEXT      pilot names, for a logger missing from loggers.tsv\n"
     "The save's status line goes to stdout. With several ports every line of output\n"
     "and of the --log file starts with \"NAME: \", the port it belongs to.\n"
-    "Exit codes: 1 usage, 2 port, 3 time-out,\n"
+    "Exit codes: 1 usage, 2 port (cannot be opened at start, or went away and was\n"
+    "not back within --timeout-s), 3 time-out (no download completed in N s),\n"
     "4 nothing saved (invalid task or id, no window, empty selection, failed write),\n"
     "5 incomplete download (the logger stopped sending; what arrived is kept in\n"
     "MLR-<serial>-<date>-<time>-partial.igc). With several ports the process ends\n"
@@ -250,7 +258,11 @@ public:
     // Opens the port and starts serving it; false (and ended with the port's
     // code) when it cannot be opened.
     bool Start() {
-        if (!port_.Open(QString::fromStdString(name_))) {
+        keeper_.SetOpenedHandler([this] { PortBack(); });
+        if (!keeper_.Open(QString::fromStdString(name_))) {
+            // A port missing at start is a wrong name as often as a cable not
+            // yet plugged in: said at once rather than awaited.
+            keeper_.Stop();
             const std::string reason = port_.AccessDenied() ? quorvel::PortAccessAdvice()
                                                             : port_.ErrorText().toLocal8Bit().toStdString();
             Say(stderr, label_, " Can't open selected port: " + name_ + ": " + reason);
@@ -262,14 +274,9 @@ public:
         // hundred, still far inside the one-second time-out.
         port_.SetReceiveGathering(std::chrono::milliseconds{250});
         port_.SetReceiveHandler([this](std::span<const std::uint8_t> bytes) { Receive(bytes); });
-        port_.SetLostHandler([this](const QString& reason) {
-            if (Ended()) return;
-            view_.EndProgress();
-            Say(stderr, label_,
-                " Can't open selected port: " + name_ + ": " + reason.toLocal8Bit().toStdString());
-            if (driver_.TransferActive()) KeepIncomplete("the port went away");
-            Finish(exitPort);
-        });
+        keeper_.SetLostHandler([this](const QString& reason) { PortLost(reason); });
+        giveUp_.setSingleShot(true);
+        QObject::connect(&giveUp_, &QTimer::timeout, [this] { GiveUpPort(); });
         timers_.SetTimeoutHandler([this] {
             if (Ended()) return;
             driver_.TimeoutTimerTimer();
@@ -285,6 +292,11 @@ public:
             deadline_.setSingleShot(true);
             QObject::connect(&deadline_, &QTimer::timeout, [this] {
                 if (Ended() || reported_ != 0) return;
+                // Nothing could complete while the port was away.
+                if (keeper_.Waiting()) {
+                    GiveUpPort();
+                    return;
+                }
                 view_.EndProgress();
                 Say(stderr, label_,
                     "No download completed in " + std::to_string(desk_.opt.timeoutSeconds) + " s");
@@ -301,6 +313,8 @@ public:
         if (Ended()) return;
         code_ = code;
         deadline_.stop();
+        giveUp_.stop();
+        keeper_.Stop();
         timers_.StopTimeout();
         timers_.StopModeSwitch();
         view_.EndProgress();
@@ -351,24 +365,54 @@ private:
         return out.ok;
     }
 
+    // The port went away: a transfer under way ends there (its track kept
+    // as partial), and the port is awaited, within --timeout-s if given.
+    void PortLost(const QString& reason) {
+        if (Ended()) return;
+        view_.EndProgress();
+        const int limit = desk_.opt.timeoutSeconds;
+        Say(stderr, label_,
+            " Port " + name_ + " lost: " + reason.toLocal8Bit().toStdString() + ". Waiting" +
+                (limit > 0 ? " up to " + std::to_string(limit) + " s" : std::string()) +
+                " for it to come back");
+        // Read before the driver ends the transfer; it keeps the log as it is.
+        const std::string incomplete = IncompleteText("the port went away");
+        if (const std::optional<std::string> kept = driver_.PortLost()) {
+            Say(stderr, label_, incomplete);
+            if (!kept->empty()) Say(stderr, label_, *kept);
+        }
+        awaitingReturn_ = true;
+        if (limit > 0) giveUp_.start(limit * 1000);
+    }
+
+    void PortBack() {
+        if (!awaitingReturn_ || Ended()) return;
+        awaitingReturn_ = false;
+        giveUp_.stop();
+        Say(stderr, label_, " Port " + name_ + " back: serving it again");
+        driver_.PortOpened();
+    }
+
+    void GiveUpPort() {
+        if (Ended()) return;
+        view_.EndProgress();
+        Say(stderr, label_,
+            " Can't open selected port: " + name_ + ": " + port_.ErrorText().toLocal8Bit().toStdString());
+        Finish(exitPort);
+    }
+
+    std::string IncompleteText(const std::string& why) const {
+        const quorvel::TMlrLogData& log = driver_.log;
+        return "Download incomplete for logger " + log.serialNumber + ": " + why + " after " +
+               std::to_string(log.wayPoints.size()) + " pilot events and " +
+               std::to_string(log.trackPoints.size()) + " track points";
+    }
+
     // Keeps what an incomplete transfer brought under a name that says it
     // is partial, and says so on stderr; never the complete copy's name.
     void KeepIncomplete(const std::string& why) {
-        quorvel::TMlrLogData& log = driver_.log;
-        Say(stderr, label_,
-            "Download incomplete for logger " + log.serialNumber + ": " + why + " after " +
-                std::to_string(log.wayPoints.size()) + " pilot events and " +
-                std::to_string(log.trackPoints.size()) + " track points");
-        if (log.trackPoints.empty()) return;
-        const quorvel::CalTime now = desk_.clock.Now();
-        const std::string name = quorvel::PartialCopyFileName(log.serialNumber, now).value_or("");
-        if (log.SaveDownloadCopy(now, driver_.dataFolder, true)) {
-            Say(stderr, label_, "Received track kept in " + name);
-        } else {
-            Say(stderr, label_,
-                quorvel::WithCause((name.empty() ? "The partial copy" : name) + " couldn't be saved",
-                                   log.saveError));
-        }
+        Say(stderr, label_, IncompleteText(why));
+        if (const std::string kept = driver_.KeepPartialCopy(); !kept.empty()) Say(stderr, label_, kept);
     }
 
     Desk& desk_;
@@ -376,10 +420,14 @@ private:
     const std::string label_;  // before each line of this port's output
     std::function<void()> onEnd_;
     quorvel::SerialLink port_;
+    quorvel::PortKeeper keeper_{port_};
     quorvel::CliView view_;
     quorvel::QtTimers timers_;
     quorvel::DownloadDriver driver_;
     QTimer deadline_;
+    // Limits the wait for a port that went away (--timeout-s).
+    QTimer giveUp_;
+    bool awaitingReturn_ = false;
     std::uint64_t reported_ = 0;
     std::optional<int> code_;
 };

@@ -124,6 +124,7 @@ void DownloadDriver::DoAction(DlAction action) {
     }
     // Re-armed after every action, so silence always ends in an evTOUT.
     timers_.StartTimeout(timeoutInterval);
+    running_ = true;
 }
 
 void DownloadDriver::ActWayPoint() {
@@ -209,7 +210,7 @@ void DownloadDriver::ShowState() {
     case stIDLE:
         // The logger is still on the line after an interruption: say what
         // happened to its download rather than that nothing is connected.
-        if (interruption == Interruption::Cancelled) {
+        if (interruption == Interruption::Cancelled || interruption == Interruption::PortLost) {
             view_.ShowInfo(statusText);
         } else if (interruption == Interruption::LineError) {
             view_.ShowInfo(infoInterrupted);
@@ -251,6 +252,7 @@ void DownloadDriver::ResetDownload() {
     log.Clear();
     interruption = Interruption::None;
     copyFileName.clear();
+    partialFileName.clear();
     silentSeconds_ = 0;
     segmentRowCount_ = 2;
     view_.SetSegmentRowCount(segmentRowCount_);
@@ -291,6 +293,66 @@ void DownloadDriver::CancelByOperator() {
     interruption = Interruption::Cancelled;
     statusText =
         " Cancelled at " + std::to_string(log.trackPoints.size()) + " points. Force download gets all";
+}
+
+std::optional<std::string> DownloadDriver::PortLost() {
+    view_.AppendLine("Port lost");
+    // Nothing is sent or awaited until the port is back. The speed is kept
+    // for the next open: the logger there starts with its sentences.
+    timers_.StopTimeout();
+    timers_.StopModeSwitch();
+    (void)port_.SetBaudRate(slowBaud);
+    // What was half received belongs to a line that is gone: the first
+    // bytes of the next device must not complete it.
+    nmea = TNmeaPacket{};
+    if (log.trackComplete || !TransferActive()) return std::nullopt;
+
+    // The open segment becomes a row like the closed ones, as after a cancel.
+    if (dlState == stTRK) log.CloseTrack();
+    // Bytes from the port when it is back are another transfer (or another
+    // logger): they go to the sentence receiver, never into this track.
+    mlrPacket.reset();
+    dlState = stIDLE;
+    interruption = Interruption::PortLost;
+    silentSeconds_ = 0;
+    const std::size_t points = log.trackPoints.size();
+    std::string kept = KeepPartialCopy();
+    if (points == 0) {
+        statusText = " Port lost before any track point: nothing kept";
+    } else {
+        // The status line has room for the outcome; the copy's name, or why
+        // it could not be written, is in the dialogue.
+        statusText = " Port lost at " + std::to_string(points) + " points: partial copy " +
+                     (partialFileName.empty() ? "not saved" : "kept");
+    }
+    // Nothing is under way to cancel; a forced download starts afresh.
+    buttonOffer = ButtonOffer::Force;
+    view_.ShowDownloadButton(buttonOffer);
+    view_.AppendLine(StateNumber(dlState));
+    ShowState();
+    return kept;
+}
+
+void DownloadDriver::PortOpened() {
+    // Silence on the new line is met as before the loss: identification is
+    // asked for again each second.
+    if (running_) timers_.StartTimeout(timeoutInterval);
+}
+
+std::string DownloadDriver::KeepPartialCopy() {
+    partialFileName.clear();
+    if (log.trackPoints.empty()) return {};
+    const CalTime now = clock_.Now();
+    const std::string name = PartialCopyFileName(log.serialNumber, now).value_or("");
+    std::string kept;
+    if (log.SaveDownloadCopy(now, dataFolder, true)) {
+        partialFileName = name;
+        kept = "Received track kept in " + name;
+    } else {
+        kept = WithCause((name.empty() ? "The partial copy" : name) + " couldn't be saved", log.saveError);
+    }
+    view_.AppendLine(kept);
+    return kept;
 }
 
 void DownloadDriver::SendCommand(std::string_view sentence, std::string_view line) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,6 +43,20 @@ public:
     void ModeTimerTimer();
     void DownloadButtonClick();
 
+    // The port went away (device unplugged). A transfer under way ends as
+    // interrupted: the track received so far is kept as the partial copy,
+    // nothing that arrives later is added to it, and the logger on the port
+    // when it is back is downloaded in full. The timers stop until
+    // PortOpened. Returns nullopt when no transfer was under way, else what
+    // became of the track received (empty when none had arrived).
+    std::optional<std::string> PortLost();
+    // The port is open again after a loss (or open for the first time): the
+    // driver goes on where the loss stopped it.
+    void PortOpened();
+    // Writes the track of an unfinished transfer as the partial copy; what
+    // became of it, for the operator, or "" when no track point arrived.
+    std::string KeepPartialCopy();
+
     // Appends the line (if any), sets 4800 baud and writes the sentence.
     void SendCommand(std::string_view sentence, std::string_view line);
 
@@ -54,6 +69,7 @@ public:
         None,
         Cancelled,  // by the operator: not downloaded again until forced
         LineError,  // an event that does not fit: downloaded again from the start
+        PortLost,   // the port went away: downloaded again from the start
     };
 
     // A transfer is under way: from the new logger's identification to the
@@ -83,6 +99,8 @@ public:
     Interruption interruption = Interruption::None;
     // The download copy written last ("" when the last download had none).
     std::string copyFileName;
+    // The partial copy written last by KeepPartialCopy ("" when it wrote none).
+    std::string partialFileName;
     // Damaged packets of the last completed track: its points are short of them.
     std::int32_t completedErrors = 0;
 
@@ -104,6 +122,9 @@ private:
     int segmentRowCount_ = 2;
     // Time-outs in a row while packets were awaited and none arrived.
     int silentSeconds_ = 0;
+    // An action has run, so the time-out is armed between events; a lost
+    // port stops it, and its return arms it again.
+    bool running_ = false;
     // Reused for every point line, so a long track allocates nothing per point.
     std::string line_;
 };

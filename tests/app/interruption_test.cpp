@@ -4,9 +4,16 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <sstream>
+
+#include "sim/flight.h"
 
 #include "app/comled.h"
 #include "selection_fixture.h"
@@ -78,6 +85,77 @@ TEST_F(WindowTest, LostPortIsSaidAndOpenedAgainWhenTheDeviceIsBack) {
     // And the line works again: a time sentence is answered.
     ASSERT_TRUE(second.Send(sim::ZdaSentence(flightStart)));
     EXPECT_NE(second.Received(3000ms).find("$PMLR,26,01,01,0339"), std::string::npos);
+}
+
+// The simulated logger unplugged in the middle of its track and plugged back
+// in a moment later behind the same name: the first transfer is kept only as
+// partial, nothing of the line after the unplug reaches it, and the logger is
+// downloaded again in full without a click, to the byte what a clean
+// download gives.
+TEST_F(WindowTest, ReplugInTheTrackKeepsThePartialAndDownloadsTheLoggerAgain) {
+    constexpr std::size_t points = 600;
+    constexpr std::size_t events = 5;
+    WriteLists();
+    const QString link = Folder() + "/logger-port";
+    QProcess simulator;
+    simulator.setProgram(QStringLiteral(QUORVEL_SIM_PATH));
+    simulator.setArguments({"--serial", "4321", "--points", QString::number(points), "--events",
+                            QString::number(events), "--tick-ms", "200", "--unplug-after", "300",
+                            "--replug-ms", "1500", "--link", link});
+    simulator.start();
+    ASSERT_TRUE(simulator.waitForStarted(5000));
+    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(link); }));
+    FixedClock clock;
+    window = std::make_unique<TMainForm>(Options(link), prompts, &clock);
+    TMainForm& form = *window;
+    ASSERT_TRUE(form.PortOpen());
+
+    const DownloadDriver& driver = form.Driver();
+    const bool done = WaitFor([&] { return driver.completedDownloads == 1; }, 60000ms);
+    form.FlushLog();
+    const QString dialogue = form.LogMemo->toPlainText();
+    ASSERT_TRUE(done) << dialogue.right(3000).toStdString() << "\n"
+                      << simulator.readAllStandardError().toStdString();
+    const std::string type = driver.log.loggerType;
+    const std::string firmware = driver.log.firmwareVersion;
+    window.reset();  // closes the port before the logger goes away
+    simulator.terminate();
+    simulator.waitForFinished(5000);
+
+    const QStringList lines = dialogue.split('\n');
+    EXPECT_EQ(lines.count("Port lost"), 1);
+    EXPECT_EQ(lines.count("evTND"), 1);
+    EXPECT_EQ(lines.count("Requesting TRACKS"), 2);
+    EXPECT_EQ(lines.filter(QRegularExpression("^evERR ")).size(), 0) << dialogue.toStdString();
+
+    const std::string stamp = "MLR-4321-20260716-083000";
+    EXPECT_EQ(QDir(Folder()).entryList({"MLR-*"}, QDir::Files),
+              QStringList(
+                  {QString::fromStdString(stamp + "-partial.igc"), QString::fromStdString(stamp + ".igc")}));
+
+    // What a download of this logger writes, whole or cut after count points.
+    const sim::Flight flight = sim::GenerateFlight({.points = points, .events = events, .seed = 1});
+    auto write = [&](std::size_t count) {
+        TMlrLogData expected;
+        expected.serialNumber = "4321";
+        expected.loggerType = type;
+        expected.firmwareVersion = firmware;
+        expected.wayPoints = flight.events;
+        for (std::size_t i = 0; i < count; ++i) expected.AddTrackPoint(flight.track[i]);
+        expected.CloseTrack();
+        std::ostringstream out;
+        expected.WriteIgc(out, flight.track.front().time, flight.track[count - 1].time, clock.now);
+        return out.str();
+    };
+    EXPECT_EQ(ReadFile(Folder().toStdString() + "/" + stamp + ".igc"), write(points));
+
+    // The partial copy is exactly the points that came before the unplug.
+    const std::string partial = ReadFile(Folder().toStdString() + "/" + stamp + "-partial.igc");
+    std::size_t kept = 0;
+    for (std::size_t count = 1; count <= 300 && kept == 0; ++count) {
+        if (write(count) == partial) kept = count;
+    }
+    EXPECT_GT(kept, 0u) << partial.substr(partial.size() > 400 ? partial.size() - 400 : 0);
 }
 
 }  // namespace

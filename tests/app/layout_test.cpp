@@ -85,7 +85,8 @@ TEST_F(LayoutTest, WidgetsCarryTheirNamesAndHints) {
 }
 
 TEST_F(LayoutTest, TextsAtStart) {
-    EXPECT_EQ(window->InfoPanel->text(), " Can't open selected port");  // no such port here
+    EXPECT_EQ(window->InfoPanel->text(),
+              QStringLiteral(" Waiting for port %1").arg(missingPort));  // none here
     EXPECT_EQ(window->CommGroup->title(), "Communication");
     EXPECT_EQ(window->DownloadButton->text(), "Force download");
     EXPECT_EQ(window->TimeZone->title(), "Time displayed as");

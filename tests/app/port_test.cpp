@@ -2,15 +2,22 @@
 // the moment the port starts to be heard.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSerialPortInfo>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 #include "app/comled.h"
 #include "app/portcombo.h"
+#include "app/startup.h"
+#include "platform/portnames.h"
 #include "window_fixture.h"
 
 namespace quorvel::test {
@@ -34,7 +41,7 @@ TEST_F(PortTest, MissingPortLeavesTitleAloneAndLedDark) {
     WriteLists();
     TMainForm& form = Start(Options());
     EXPECT_FALSE(form.PortOpen());
-    EXPECT_EQ(form.InfoPanel->text(), " Can't open selected port");
+    EXPECT_EQ(form.InfoPanel->text(), QStringLiteral(" Waiting for port %1").arg(missingPort));
     EXPECT_EQ(form.windowTitle(), "Quorvel");
     EXPECT_FALSE(form.ComLed1->IsLit());
 }
@@ -63,7 +70,7 @@ TEST_F(PortTest, TypedPortIsOpenedAndTheLedFollows) {
     choose(QString::fromLatin1(missingPort));
     EXPECT_FALSE(form.PortOpen());
     EXPECT_FALSE(form.ComLed1->IsLit());
-    EXPECT_EQ(form.InfoPanel->text(), " Can't open selected port");
+    EXPECT_EQ(form.InfoPanel->text(), QStringLiteral(" Waiting for port %1").arg(missingPort));
     EXPECT_EQ(form.windowTitle(), "Quorvel");
 
     // With the port closed every command reports its failure in the dialogue;
@@ -143,6 +150,103 @@ TEST_F(PortTest, TimeSentenceIsLoggedAndAnswered) {
     EXPECT_EQ(lines.mid(0, 5), QStringList({QString::fromStdString(time.substr(0, time.size() - 2)), "evTIME",
                                             "0", "Requesting ID", "1"}));
     EXPECT_NE(line.Received(300ms).find("$PMLR,26,01,01,0339\r\n"), std::string::npos);
+}
+
+// A port missing at start, as an adapter not yet plugged in: said, tried
+// each second, and opened when it appears.
+TEST_F(PortTest, MissingPortIsWaitedForAndOpenedWhenItAppears) {
+    WriteLists();
+    const QString link = Folder() + "/adapter";
+    TMainForm& form = Start(Options(link));
+    EXPECT_FALSE(form.PortOpen());
+    EXPECT_EQ(form.InfoPanel->text(), QStringLiteral(" Waiting for port %1").arg(link));
+    EXPECT_EQ(form.windowTitle(), "Quorvel");
+    EXPECT_FALSE(form.ComLed1->IsLit());
+    QTest::qWait(1200);
+    EXPECT_FALSE(form.PortOpen());
+
+    PseudoTerminal line;
+    ASSERT_TRUE(line.Valid());
+    ASSERT_EQ(::symlink(line.Path().toLocal8Bit().constData(), link.toLocal8Bit().constData()), 0);
+    ASSERT_TRUE(WaitFor([&] { return form.PortOpen(); }, 4000ms));
+    EXPECT_TRUE(form.ComLed1->IsLit());
+    EXPECT_EQ(form.InfoPanel->text(), " Serial port open");
+    EXPECT_EQ(form.windowTitle(), "Quorvel on port " + link);
+    // The line works: a time sentence is answered.
+    ASSERT_TRUE(line.Send(sim::ZdaSentence(0)));
+    EXPECT_NE(line.Received(3000ms).find("$PMLR,26,01,01,0339"), std::string::npos);
+}
+
+// Return in the port field and Force download try the awaited port at once,
+// with no wait for the next second.
+TEST_F(PortTest, ReturnAndForceDownloadTryTheAwaitedPortAtOnce) {
+    WriteLists();
+    const QString link = Folder() + "/adapter";
+    TMainForm& form = Start(Options(link));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const std::function<void()> asks[] = {
+        [&] {
+            form.PortName->lineEdit()->setFocus();
+            QTest::keyClick(form.PortName->lineEdit(), Qt::Key_Return);
+        },
+        [&] { QTest::mouseClick(form.DownloadButton, Qt::LeftButton); },
+    };
+    for (const auto& ask : asks) {
+        PseudoTerminal line;
+        ASSERT_TRUE(line.Valid());
+        ASSERT_FALSE(form.PortOpen());
+        ASSERT_EQ(form.PortName->currentText(), link);
+        // No event loop runs between the device appearing and the request,
+        // so the once-a-second try cannot be what opens it.
+        ASSERT_EQ(::symlink(line.Path().toLocal8Bit().constData(), link.toLocal8Bit().constData()), 0);
+        ask();
+        EXPECT_TRUE(form.PortOpen());
+        EXPECT_TRUE(form.ComLed1->IsLit());
+        EXPECT_EQ(form.windowTitle(), "Quorvel on port " + link);
+        // Gone again for the next way of asking.
+        ASSERT_EQ(::unlink(link.toLocal8Bit().constData()), 0);
+        line.Hangup();
+        ASSERT_TRUE(WaitFor([&] { return !form.PortOpen(); }, 3000ms));
+    }
+}
+
+// The port opened last is the default of the next start; a port named on
+// the command line wins.
+TEST_F(PortTest, PortOpenedLastIsTheNextDefault) {
+    const QTemporaryDir settings;
+    ASSERT_TRUE(settings.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    PseudoTerminal line;
+    ASSERT_TRUE(line.Valid());
+    WriteLists();
+    EXPECT_EQ(ParseCommandLine({"quorvel", "."}).portName, DefaultPortName(QString()));
+    Start(Options(missingPort));
+    // A port that never opened is not remembered.
+    EXPECT_EQ(ParseCommandLine({"quorvel", "."}).portName, DefaultPortName(QString()));
+    Start(Options(line.Path()));
+    ASSERT_TRUE(window->PortOpen());
+    window.reset();
+    EXPECT_EQ(LastUsedPort(), line.Path());
+    EXPECT_EQ(ParseCommandLine({"quorvel", "."}).portName, line.Path());
+    EXPECT_EQ(ParseCommandLine({"quorvel", ".", "--port", "/dev/ttyS3"}).portName, "/dev/ttyS3");
+}
+
+TEST(PortNames, DefaultIsTheLastUsedElseAUsbAdapterElseTheFirstListed) {
+    EXPECT_EQ(DefaultPortName("/dev/ttyUSB7"), "/dev/ttyUSB7");
+    const QStringList present = AvailablePortNames();
+    const QString chosen = DefaultPortName(QString());
+    QStringList usb;
+    for (const QString& name : present) {
+        if (name.contains("/ttyUSB") || name.contains("/ttyACM")) usb << name;
+    }
+    if (!usb.isEmpty()) {
+        EXPECT_EQ(chosen, usb.first());
+    } else if (!present.isEmpty()) {
+        EXPECT_EQ(chosen, present.first());
+    } else {
+        EXPECT_EQ(chosen, "/dev/ttyUSB0");
+    }
 }
 
 }  // namespace

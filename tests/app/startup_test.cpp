@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "app/startup.h"
+#include "platform/portnames.h"
 #include "support/zone_guard.h"
 #include "window_fixture.h"
 
@@ -114,9 +115,8 @@ TEST(CommandLine, AnyFirstArgumentSkipsTheFolderQuestion) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         const StartOptions options = ParseCommandLine(c.arguments);
         EXPECT_EQ(options.askFolder, c.askFolder);
-        EXPECT_EQ(options.portName, c.port ? QString::fromLatin1(c.port) : DefaultPortName());
+        EXPECT_EQ(options.portName, c.port ? QString::fromLatin1(c.port) : DefaultPortName(LastUsedPort()));
     }
-    EXPECT_FALSE(DefaultPortName().isEmpty());
 }
 
 TEST_F(StartupTest, FirstArgumentSkipsTheQuestionAndCreatesNothing) {

@@ -267,37 +267,49 @@ TEST_F(MultiPortE2E, OnceEndsEachPortAfterItsOwnFirstDownload) {
     EXPECT_EQ(CountFiles(std::regex("\\d+T01V\\d+_.*\\.igc")), 2u);
 }
 
-TEST_F(MultiPortE2E, PortThatVanishesIsReportedAndTheOtherCompletes) {
-    // Port 1's logger is unplugged a third into its track, at full speed,
-    // while port 2's line, paced as a real one, is still on its way.
+TEST_F(MultiPortE2E, PortThatVanishesAndComesBackIsServedAgain) {
+    // Port 1's logger is unplugged a third into its track, at full speed, and
+    // plugged back in a second later; port 2's line, paced as a real one, is
+    // still on its way meanwhile.
     const std::vector<Line> lines = {
-        {.serial = "61", .points = 600, .seed = 2, .extra = {"--unplug-after", "200"}},
+        {.serial = "61", .points = 600, .seed = 2, .extra = {"--unplug-after", "200", "--replug-ms", "1000"}},
         {.serial = "62", .points = 300, .seed = 4, .extra = {"--realtime"}}};
     ListLoggers(lines);
     StartSims(lines);
     std::vector<std::string> args = PortArgs(lines.size());
     args.insert(args.end(), {"--once", "--save-task", "01", "--timeout-s", "60", "--quiet"});
     const DownloadRun run = Run(args);
-    EXPECT_EQ(run.exitCode, exitPort) << run.err << run.out;
+    EXPECT_EQ(run.exitCode, 0) << run.err << run.out;
 
     const std::vector<std::string> err = LinesOf(run.err, Label(0));
-    ASSERT_GE(err.size(), 2u) << run.err;
-    EXPECT_EQ(err[0].rfind(" Can't open selected port: " + PortPath(0).string() + ": ", 0), 0u) << run.err;
+    ASSERT_EQ(err.size(), 4u) << run.err;
+    const std::string port = PortPath(0).string();
+    EXPECT_EQ(err[0].rfind(" Port " + port + " lost: ", 0), 0u) << run.err;
+    EXPECT_TRUE(err[0].ends_with(". Waiting up to 60 s for it to come back")) << run.err;
     EXPECT_EQ(
         err[1].rfind("Download incomplete for logger 61: the port went away after 3 pilot events and ", 0),
         0u)
         << run.err;
+    EXPECT_TRUE(
+        std::regex_match(err[2], std::regex("Received track kept in MLR-61-\\d{8}-\\d{6}-partial\\.igc")))
+        << run.err;
+    EXPECT_EQ(err[3], " Port " + port + " back: serving it again");
+
+    // What arrived before the unplug is kept only as partial; the logger
+    // found on the port afterwards is downloaded and saved in full.
     EXPECT_EQ(CountFiles(std::regex("MLR-61-\\d{8}-\\d{6}-partial\\.igc")), 1u);
-    EXPECT_TRUE(LinesOf(run.out, Label(0)).empty()) << run.out;
+    ExpectDownloadedAndSaved(lines[0], 0, 101);
     ExpectDownloadedAndSaved(lines[1], 0, 102);
     EXPECT_TRUE(LinesOf(run.err, Label(1)).empty()) << run.err;
+    const std::string log = ReadFile(dir_ / "serial.log");
+    EXPECT_NE(log.find(Label(0) + "Port lost\n"), std::string::npos);
 }
 
 TEST_F(MultiPortE2E, ExitCodeIsTheFirstFailingPortsInCommandLineOrder) {
     // Each case: what each port does, and the process's exit code. A port
     // that fails late still wins over one later on the command line that
     // failed at once.
-    enum class Does { complete, missing, stall, silent };
+    enum class Does { complete, missing, stall, silent, vanish };
     struct Case {
         const char* name;
         std::vector<Does> ports;
@@ -308,6 +320,7 @@ TEST_F(MultiPortE2E, ExitCodeIsTheFirstFailingPortsInCommandLineOrder) {
         {"late stall before an early missing port", {Does::stall, Does::missing}, exitIncomplete},
         {"early missing port before a late stall", {Does::missing, Does::stall}, exitPort},
         {"silent line beside a good one", {Does::complete, Does::silent}, exitTimeout},
+        {"port gone for good before a good one", {Does::vanish, Does::complete}, exitPort},
     };
     int serial = 700;
     for (const Case& c : cases) {
@@ -327,6 +340,9 @@ TEST_F(MultiPortE2E, ExitCodeIsTheFirstFailingPortsInCommandLineOrder) {
                 break;
             case Does::stall:
                 argv.insert(argv.end(), {"--stall-after", "100"});
+                break;
+            case Does::vanish:
+                argv.insert(argv.end(), {"--unplug-after", "100"});
                 break;
             case Does::missing:
                 continue;

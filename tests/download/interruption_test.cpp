@@ -3,6 +3,12 @@
 // falls silent. None of them may pass for a whole track.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+
 #include "fixture.h"
 
 namespace quorvel::test {
@@ -13,6 +19,11 @@ using enum DlState;
 using InterruptionTest = DriverFixture;
 
 constexpr std::uint32_t t0 = StandardFlight::t0;
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // The start of the standard track: its start marker and first three points.
 std::string FirstTrackPacket() {
@@ -141,6 +152,114 @@ TEST_F(InterruptionTest, CompletedDownloadNamesItsCopy) {
     EXPECT_EQ(driver.copyFileName, "MLR-1234-20261216-123456.igc");
     EXPECT_EQ(Count("Download copy saved as MLR-1234-20261216-123456.igc"), 1u);
     ExpectStandardFlightStored();
+}
+
+// The port goes away in the middle of the track, and comes back with the same
+// logger on it.
+TEST_F(InterruptionTest, PortLostMidTrackKeepsOnlyAPartialCopyAndDownloadsAgainOnReturn) {
+    ASSERT_NO_FATAL_FAILURE(RunToTrack());
+    Feed(FirstTrackPacket());
+    const std::string partial = "MLR-1234-20261216-123456-partial.igc";
+
+    const std::optional<std::string> kept = driver.PortLost();
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(*kept, "Received track kept in " + partial);
+    EXPECT_EQ(driver.dlState, stIDLE);
+    EXPECT_EQ(driver.interruption, DownloadDriver::Interruption::PortLost);
+    EXPECT_EQ(driver.mlrPacket, nullptr);
+    EXPECT_EQ(view.info, " Port lost at 3 points: partial copy kept");
+    EXPECT_EQ(view.caption, "Force download");
+    EXPECT_EQ(Count("Port lost"), 1u);
+    EXPECT_EQ(Count("Received track kept in " + partial), 1u);
+    // Nothing is asked of a port that is not there, and the next one starts
+    // at the slow speed.
+    EXPECT_FALSE(timers.timeout.has_value());
+    EXPECT_FALSE(timers.modeSwitch.has_value());
+    EXPECT_EQ(port.baud, slowBaud);
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{partial}));
+    const std::string copy = ReadFile(folder.path() / partial);
+    std::size_t fixes = 0;
+    for (std::size_t at = 0; (at = copy.find("\r\nB", at)) != std::string::npos; at += 3) ++fixes;
+    EXPECT_EQ(fixes, 3u);
+
+    // The rest of the old transfer, still on its way when the port went,
+    // and a half sentence: none of it becomes part of the log.
+    const std::size_t linesBefore = view.lines.size();
+    Feed(StandardFlight::TrackTransfer().substr(FirstTrackPacket().size()));
+    Feed("$GPZDA,1200");
+    EXPECT_EQ(driver.log.trackPoints.size(), 3u);
+    EXPECT_EQ(driver.dlState, stIDLE);
+    for (const std::string& line : view.LinesSince(linesBefore)) {
+        EXPECT_FALSE(line.starts_with("TrkPt: ")) << line;
+        EXPECT_NE(line, "evTND");
+    }
+
+    // Back: silence is met with identification again, and the same logger
+    // is downloaded in full without a click.
+    driver.PortOpened();
+    EXPECT_EQ(timers.timeout, timeoutInterval);
+    const std::size_t idsBefore = Count("evID");
+    ASSERT_TRUE(RunToCompletedDownload());
+    EXPECT_EQ(Count("evID"), idsBefore + 1);
+    EXPECT_EQ(Count("evIDNT"), 0u);
+    EXPECT_EQ(Count("Requesting TRACKS"), 2u);
+    EXPECT_TRUE(driver.log.trackComplete);
+    EXPECT_EQ(driver.log.trackPoints.size(), StandardFlight::trackPoints);
+    EXPECT_EQ(driver.statusText, " Download complete. You may save track...");
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{partial, "MLR-1234-20261216-123456.igc"}));
+    // The partial copy is the one written at the loss.
+    EXPECT_EQ(ReadFile(folder.path() / partial), copy);
+}
+
+// Where the loss meets the download decides what there is to keep.
+TEST_F(InterruptionTest, PortLostOutsideTheTrackKeepsNothing) {
+    const struct {
+        const char* name;
+        std::function<void()> reach;
+        std::optional<std::string> info;  // nullopt: no transfer under way, nothing shown
+        DlState after;
+    } cases[] = {
+        {"pilot events requested",
+         [this] {
+             RunToIdent();
+             FireTimeout();
+         },
+         " Port lost before any track point: nothing kept", stIDLE},
+        {"identified", [this] { RunToIdent(); }, " Port lost before any track point: nothing kept", stIDLE},
+        {"idle", [] {}, std::nullopt, stIDLE},
+        {"complete", [this] { ASSERT_TRUE(RunToCompletedDownload()); }, std::nullopt, stDONE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        driver.ResetDownload();
+        driver.dlState = stIDLE;
+        logger.outbox = ZdaSentence();
+        for (const auto& file : folder.Files()) std::filesystem::remove(folder.path() / file);
+        ASSERT_NO_FATAL_FAILURE(c.reach());
+        view.info = "(unchanged)";
+        const std::optional<std::string> kept = driver.PortLost();
+        EXPECT_EQ(kept.has_value(), c.info.has_value());
+        if (kept) {
+            EXPECT_EQ(*kept, "");
+        }
+        EXPECT_EQ(view.info, c.info.value_or("(unchanged)"));
+        EXPECT_EQ(driver.dlState, c.after);
+        EXPECT_FALSE(timers.timeout.has_value());
+        EXPECT_EQ(folder.Files().size(), c.after == stDONE ? 1u : 0u);
+        driver.PortOpened();
+    }
+}
+
+TEST_F(InterruptionTest, PartialCopyThatCannotBeWrittenIsSaid) {
+    ASSERT_NO_FATAL_FAILURE(RunToTrack());
+    Feed(FirstTrackPacket());
+    driver.dataFolder = (folder.path() / "gone").string();
+    const std::optional<std::string> kept = driver.PortLost();
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(*kept, "MLR-1234-20261216-123456-partial.igc couldn't be saved: No such file or directory");
+    EXPECT_EQ(view.info, " Port lost at 3 points: partial copy not saved");
+    EXPECT_TRUE(driver.partialFileName.empty());
+    EXPECT_EQ(Count(*kept), 1u);
 }
 
 }  // namespace

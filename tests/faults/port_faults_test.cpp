@@ -1,7 +1,8 @@
 // The port goes away under the tool: the logger unplugged in the middle of
 // the track (its last packet cut short), the simulator killed outright, a
-// port name that is no serial device. The tool exits 2 with a reason; of a
-// download it did not finish it keeps only a copy named as partial.
+// port name that is no serial device. A port that is not back within the
+// time limit ends with exit 2 and a reason; of a download it did not finish
+// the tool keeps only a copy named as partial.
 #include <csignal>
 #include <string>
 
@@ -24,7 +25,8 @@ TEST_P(Unplugged, ExitsWithTwoAndKeepsEveryEarlierFile) {
     // Cut after this many track records: inside a packet unless it falls on
     // a packet's end.
     ASSERT_NO_FATAL_FAILURE(StartSim({"--unplug-after", GetParam()}));
-    const DownloadRun run = Download({"--once", "--timeout-s", "20"});
+    // The port is awaited until the time limit, then given up.
+    const DownloadRun run = Download({"--once", "--timeout-s", "8"});
     StopSim();
     EXPECT_EQ(run.exitCode, exitPort) << run.err << run.out;
     EXPECT_TRUE(SaysWhatHappened(run));
@@ -58,10 +60,14 @@ TEST_F(FaultFixture, SimulatorKilledMidTrackExitsWithTwo) {
     ASSERT_NO_FATAL_FAILURE(StartSim({"--realtime", "--points", "5000"}));
     std::vector<std::string> argv = {QUORVEL_DOWNLOAD, "--port",       (dir_ / "port").string(),
                                      "--data",         data_.string(), "--once",
-                                     "--timeout-s",    "30",           "--quiet"};
+                                     "--timeout-s",    "10",           "--quiet"};
     Child dl(argv, dir_ / "dl.out", dir_ / "dl.err");
     std::this_thread::sleep_for(4s);
     sim_->Signal(SIGKILL);
+    // Its link goes with it, as a device's link does: left behind, it would
+    // name whatever pseudo-terminal takes the number next, and the tool
+    // tries the name again until the time limit.
+    fs::remove(dir_ / "port");
     const int code = dl.Wait(15s);
     StopSim();
     EXPECT_EQ(code, exitPort) << ReadFile(dir_ / "dl.err") << ReadFile(dir_ / "dl.out");
