@@ -7,30 +7,38 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 #include "app/comled.h"
 #include "app/mainwindow.h"
 #include "app/portcombo.h"
 #include "app/previewplacement.h"
+#include "app/screenfit.h"
 #include "app/trackpreview.h"
+#include "editors/textfit.h"
 
 namespace quorvel {
 
 namespace {
 
+constexpr int designedWindowWidth = 716;
 constexpr int infoPanelHeight = 33;
 constexpr int leftPanelWidth = 189;
 constexpr int competNoWidth = 49;
@@ -72,11 +80,54 @@ QFormLayout* CompactForm(QWidget* parent) {
     return form;
 }
 
+// A button the keyboard reaches: Tab stops on it, Return or Space presses
+// it, and its caption's '&' letter with Alt presses it from anywhere.
 QPushButton* Button(const char* name, const char* text, const char* hint) {
     auto* button = new QPushButton(QString::fromLatin1(text));
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(QString::fromLatin1(hint));
+    button->setAutoDefault(true);
     return button;
+}
+
+// The segment table moves by whole rows: Up and Down (with Shift, a range)
+// select rows, Left and Right only scroll, and Tab leaves the table.
+class RowKeys final : public QObject {
+public:
+    explicit RowKeys(QTableWidget* table) : QObject(table), table_(table) {
+        table->setTabKeyNavigation(false);
+        table->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Left || key == Qt::Key_Right) {
+                QScrollBar* bar = table_->horizontalScrollBar();
+                bar->triggerAction(key == Qt::Key_Left ? QAbstractSlider::SliderSingleStepSub
+                                                       : QAbstractSlider::SliderSingleStepAdd);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTableWidget* table_;
+};
+
+// The widest text each column of the segment table takes, digits measured
+// at their widest.
+const std::vector<QStringList>& SegmentSamples() {
+    static const std::vector<QStringList> samples{
+        {QStringLiteral("Sgm"), QStringLiteral("999")},
+        {QStringLiteral("Start"), QStringLiteral("2000/00/00  00:00:00")},
+        {QStringLiteral("Finish"), QStringLiteral("2000/00/00  00:00:00")},
+        {QStringLiteral("Blind"), QStringLiteral("00:00:00")},
+        {QStringLiteral("Recorded"), QStringLiteral("00:00:00")},
+        {QStringLiteral("Points"), QStringLiteral("00000")},
+        {QStringLiteral("Events"), QStringLiteral("0000")},
+    };
+    return samples;
 }
 
 QComboBox* TaskCombo(const char* name, const char* hint) {
@@ -105,6 +156,7 @@ QLineEdit* TMainForm::DisplayEdit(const char* name, const char* hint) {
     edit->setObjectName(QString::fromLatin1(name));
     if (hint != nullptr) edit->setToolTip(QString::fromLatin1(hint));
     SetEditable(edit, false);
+    TipCutText(*edit);
     return edit;
 }
 
@@ -155,10 +207,23 @@ void TMainForm::BuildLayout() {
     left->addWidget(BuildCompetGroup());
     left->addWidget(BuildSelectionControl());
     left->addStretch(1);
-    body->addWidget(LeftPanel);
+    // On a screen too low for the panel it scrolls, so that every control
+    // stays reachable.
+    body->addWidget(ScrollWhenShort(LeftPanel));
     body->addWidget(BuildRightPanel(), 1);
 
     setCentralWidget(client);
+    FitSegmentColumns(*SegmentsGrid);
+}
+
+void FitSegmentColumns(QTableWidget& grid) {
+    // The width the table has in the window at its designed size, less its
+    // frame and the scroll bar that a long day brings.
+    const int available = designedWindowWidth - leftPanelWidth - 2 * grid.frameWidth() -
+                          grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+    FitTableColumns(grid, SegmentSamples(),
+                    std::vector<int>(std::begin(segmentColumnWidths), std::end(segmentColumnWidths)),
+                    available);
 }
 
 QWidget* TMainForm::BuildCommGroup() {
@@ -179,7 +244,7 @@ QWidget* TMainForm::BuildCommGroup() {
     portRow->addWidget(ComLed1);
     rows->addLayout(portRow);
 
-    DownloadButton = Button("DownloadButton", "Force download",
+    DownloadButton = Button("DownloadButton", "&Force download",
                             "Download process is fully automatic. You can Force a repetition or "
                             "Cancel the process");
     rows->addWidget(DownloadButton);
@@ -192,9 +257,9 @@ QWidget* TMainForm::BuildTimeZone() {
     TimeZone->setToolTip(QStringLiteral("Select time format"));
     auto* items = new QHBoxLayout(TimeZone);
     items->setContentsMargins(4, 2, 4, 2);
-    TimeZoneUtc = new QRadioButton(QStringLiteral("UTC"));
+    TimeZoneUtc = new QRadioButton(QStringLiteral("&UTC"));
     TimeZoneUtc->setObjectName(QStringLiteral("TimeZoneUtc"));
-    TimeZoneLocal = new QRadioButton(QStringLiteral("Local"));
+    TimeZoneLocal = new QRadioButton(QStringLiteral("&Local"));
     TimeZoneLocal->setObjectName(QStringLiteral("TimeZoneLocal"));
     TimeZoneItems = new QButtonGroup(TimeZone);
     TimeZoneItems->addButton(TimeZoneUtc, 0);
@@ -214,7 +279,7 @@ QWidget* TMainForm::BuildCompetGroup() {
         DisplayEdit("CompetNo", "Competitor Id (tree digits). Editable when logger number not in list.");
     CompetNo->setFixedWidth(competNoWidth);
     ButtonSN =
-        Button("ButtonSN", "Edit", "Edit logger list (Serial Number - Competitor Id - Competitor Names)");
+        Button("ButtonSN", "E&dit", "Edit logger list (Serial Number - Competitor Id - Competitor Names)");
     auto* idRow = new QHBoxLayout;
     idRow->addWidget(CompetNo);
     idRow->addWidget(ButtonSN);
@@ -236,8 +301,8 @@ QWidget* TMainForm::BuildSelectionControl() {
     auto* tabStyle = new CompactTabs;
     tabStyle->setParent(SelectionControl);
     SelectionControl->tabBar()->setStyle(tabStyle);
-    SelectionControl->addTab(BuildManualPage(), QStringLiteral("Manual Selection"));
-    SelectionControl->addTab(BuildTaskPage(), QStringLiteral("Task window"));
+    SelectionControl->addTab(BuildManualPage(), QStringLiteral("&Manual Selection"));
+    SelectionControl->addTab(BuildTaskPage(), QStringLiteral("&Task window"));
     SelectionControl->setCurrentIndex(0);
     return SelectionControl;
 }
@@ -261,7 +326,7 @@ QWidget* TMainForm::BuildManualPage() {
     form->addRow(RightLabel("Points"), ManPoints);
     ManEvents = DisplayEdit("ManEvents", "Number of pilot events selected for download");
     form->addRow(RightLabel("Events"), ManEvents);
-    ManSave = Button("ManSave", "Save", "Save current manual selection to IGC file");
+    ManSave = Button("ManSave", "&Save", "Save current manual selection to IGC file");
     ManSave->setEnabled(false);
     form->addRow(QString(), ManSave);
     return TabMan;
@@ -275,7 +340,7 @@ QWidget* TMainForm::BuildTaskPage() {
     WindowTask = TaskCombo("WindowTask", "Task number (select one)");
     WindowTask->setEditText(QStringLiteral("--"));
     EditTasksButton =
-        Button("EditTasksButton", "Edit", "Edit task windows (Task no., Date, Start time, End time)");
+        Button("EditTasksButton", "&Edit", "Edit task windows (Task no., Date, Start time, End time)");
     auto* taskRow = new QHBoxLayout;
     taskRow->addWidget(WindowTask, 1);
     taskRow->addWidget(EditTasksButton);
@@ -292,7 +357,7 @@ QWidget* TMainForm::BuildTaskPage() {
     form->addRow(RightLabel("Points"), TimePoints);
     TimeEvents = DisplayEdit("TimeEvents", "Number of pilot events selected for download");
     form->addRow(RightLabel("Events"), TimeEvents);
-    TimeSave = Button("TimeSave", "Save", "Save current track selection to IGC file");
+    TimeSave = Button("TimeSave", "&Save", "Save current track selection to IGC file");
     TimeSave->setEnabled(false);
     form->addRow(QString(), TimeSave);
     AutoSave = new QCheckBox(QStringLiteral("Save automatically"));
@@ -331,6 +396,8 @@ QWidget* TMainForm::BuildRightPanel() {
     SegmentsGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     SegmentsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SegmentsGrid->setWordWrap(false);
+    new RowKeys(SegmentsGrid);
+    TipCutCells(*SegmentsGrid);
 
     LogMemo = new QPlainTextEdit;
     LogMemo->setObjectName(QStringLiteral("LogMemo"));

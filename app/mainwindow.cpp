@@ -20,6 +20,8 @@
 #include "app/previewplacement.h"
 #include "app/prompts.h"
 #include "app/refresh.h"
+#include "app/screenfit.h"
+#include "app/statusline.h"
 #include "app/trackpreview.h"
 #include "download/driver.h"
 #include "editors/listtext.h"
@@ -63,6 +65,7 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     : QMainWindow(parent), prompts_(prompts) {
     setObjectName(QStringLiteral("MainForm"));
     BuildLayout();
+    statusLine_ = new StatusLine(*InfoPanel);
 
     port_ = std::make_unique<SerialLink>();
     timers_ = std::make_unique<QtTimers>();
@@ -92,8 +95,8 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
 
     LabelLocalTime();
     driver_->showLocalTime = TimeZoneLocal->isChecked();
-    resize(designedWidth, designedHeight);
-    setMinimumSize(designedWidth, designedHeight);
+    // The designed size, or what of it a small or scaled screen holds.
+    FitMinimumToScreen(*this, QSize(designedWidth, designedHeight));
     setWindowTitle(QString::fromLatin1(appTitle));
     AddAboutAction(this);
     PortName->SetPortText(options.portName);
@@ -124,7 +127,7 @@ TMainForm::~TMainForm() {
 void TMainForm::LabelLocalTime() {
     tzset();
     const std::string offset = LocalOffsetText(std::time(nullptr));
-    TimeZoneLocal->setText(QStringLiteral("Local (%1)").arg(QString::fromStdString(offset)));
+    TimeZoneLocal->setText(QStringLiteral("&Local (%1)").arg(QString::fromStdString(offset)));
 }
 
 void TMainForm::WriteSegmentHeader() {
@@ -142,6 +145,8 @@ void TMainForm::CreateEditors() {
 }
 
 bool TMainForm::PortOpen() const { return port_->IsOpen(); }
+
+QString TMainForm::InfoText() const { return statusLine_->Text(); }
 
 void TMainForm::PortNameChange() {
     // The operator's choice ends any wait for the port chosen before.
@@ -197,6 +202,7 @@ void TMainForm::CompetNoChange() {
     // Both Save buttons follow the id at once.
     UpdateManualSelection();
     UpdateTaskSelection();
+    RecheckAutoSaveBlock();
     emit CompetitorIdChanged();
 }
 
@@ -228,21 +234,33 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TMainForm::AskToSaveEditors() {
+bool TMainForm::AskToSaveEditors() {
     const std::pair<TListEditorDlg*, const char*> editors[] = {
         {taskWindowsDlg_.get(), "Save the changes to the task windows list?"},
         {serialNumbersDlg_.get(), "Save the changes to the logger list?"},
     };
     for (const auto& [editor, question] : editors) {
-        if (editor != nullptr && editor->UnsavedEdits() && prompts_.Confirm(QString::fromLatin1(question))) {
+        if (editor == nullptr || !editor->UnsavedEdits()) continue;
+        switch (prompts_.AskSave(QString::fromLatin1(question))) {
+        case Prompts::SaveAnswer::Save:
             editor->OKBtnClick();
+            break;
+        case Prompts::SaveAnswer::Discard:
+            break;
+        case Prompts::SaveAnswer::Cancel:
+            // Back to work, the edits where they were.
+            return false;
         }
     }
+    return true;
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     // The grids are the live lists: edits not saved would be lost unseen.
-    AskToSaveEditors();
+    if (!AskToSaveEditors()) {
+        event->ignore();
+        return;
+    }
     portKeeper_->Stop();
     FlushLog();
     if (port_->IsOpen()) port_->Close();
@@ -265,15 +283,15 @@ void TMainForm::ShowInfo(std::string_view text) {
 }
 
 void TMainForm::SetInfoText(std::string_view text) {
-    // The panel never widens the window: a text cut short is whole on hover.
-    const QString shown = ToQString(text);
-    InfoPanel->setText(shown);
-    const bool cut = InfoPanel->fontMetrics().horizontalAdvance(shown) > InfoPanel->contentsRect().width();
-    InfoPanel->setToolTip(cut ? shown.trimmed() : QString());
+    // The panel never widens the window: a text too long loses the middle
+    // of its file name, and is whole on hover.
+    shownBlock_.clear();
+    statusLine_->Show(ToQString(text));
 }
 
 void TMainForm::ShowDownloadButton(ButtonOffer offer) {
-    DownloadButton->setText(ToQString(DownloadButtonCaption(offer)));
+    // The first letter with Alt presses it: Force and Cancel alike.
+    DownloadButton->setText(QLatin1Char('&') + ToQString(DownloadButtonCaption(offer)));
 }
 
 void TMainForm::SetSegmentRowCount(int rowCount) { refresh_->SetSegmentRowCount(rowCount); }
@@ -323,6 +341,11 @@ void TMainForm::ShowLoggerIdentity(std::string_view serial, std::string_view typ
     else
         PilotNames->setText(QStringLiteral("????????????"));
     SetEditable(PilotNames, !competitorNames);
+    // A long name shows its beginning, not a tail that reads as another
+    // pilot; the whole name is on hover.
+    PilotNames->setCursorPosition(0);
+    LoggerType->setCursorPosition(0);
+    LoggerSN->setCursorPosition(0);
 }
 
 void TMainForm::ClearDownloadFields() {

@@ -37,6 +37,7 @@ class PortCombo;
 class PortKeeper;
 class Prompts;
 class SerialLink;
+class StatusLine;
 class ViewRefresh;
 class QtTimers;
 class SystemClock;
@@ -65,6 +66,8 @@ public:
     TTaskWindowsDlg* TaskWindowsDlg() const { return taskWindowsDlg_.get(); }
     TSerialNumbersDlg* SerialNumbersDlg() const { return serialNumbersDlg_.get(); }
     bool PortOpen() const;
+    // The status line's whole text, which the line itself may show shortened.
+    QString InfoText() const;
     // Puts what the driver showed since the last refresh (dialogue lines,
     // segment rows) into the widgets now rather than at the next refresh.
     void FlushLog();
@@ -199,7 +202,10 @@ private:
     std::string AutoSaveBlock() const;
     void SetInfoText(std::string_view text);
     // Asks about list edits not yet saved; false when the window must stay.
-    void AskToSaveEditors();
+    bool AskToSaveEditors();
+    // The reason shown for a download not saved automatically, brought up
+    // to date after the operator changed what it was about.
+    void RecheckAutoSaveBlock();
     // Driver rows (from 1) of the table's selection; 0, 0 when none.
     std::pair<int, int> SelectedRows() const;
 
@@ -227,6 +233,12 @@ private:
     // The driver's count of completed downloads that the automatic save
     // has already seen: each download is saved (or refused) once.
     std::uint64_t autoSaveSeen_ = 0;
+    // The reason the status line shows for the last download not being
+    // saved automatically (empty once anything else shows), and the status
+    // it replaced.
+    std::string shownBlock_;
+    std::string completedStatus_;
+    StatusLine* statusLine_ = nullptr;
 };
 
 }  // namespace quorvel

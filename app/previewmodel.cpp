@@ -54,8 +54,77 @@ std::vector<SegmentSpan> SegmentSpans(const TMlrLogData& log) {
 }
 
 Rgb SegmentColour(int number) noexcept {
-    const int index = ((number - 1) % paletteSize + paletteSize) % paletteSize;
-    return palette[static_cast<std::size_t>(index)];
+    if (number < 1) return palette[0];
+    if (number <= paletteSize) return palette[static_cast<std::size_t>(number - 1)];
+    // Past the palette: hues a golden angle apart never meet again, and
+    // three steps of saturation and value in turn keep neighbours apart
+    // where the hues come close.
+    const int k = number - paletteSize;
+    const double hue = std::fmod(k * 137.50776405 + 15.0, 360.0);
+    constexpr double saturations[] = {0.85, 0.65, 1.0};
+    constexpr double values[] = {0.70, 0.55, 0.85};
+    const double sat = saturations[k % 3];
+    const double val = values[(k / 3) % 3];
+    const double chroma = val * sat;
+    const double sector = hue / 60.0;
+    const double x = chroma * (1.0 - std::fabs(std::fmod(sector, 2.0) - 1.0));
+    double r = 0, g = 0, b = 0;
+    switch (static_cast<int>(sector) % 6) {
+    case 0:
+        r = chroma, g = x;
+        break;
+    case 1:
+        r = x, g = chroma;
+        break;
+    case 2:
+        g = chroma, b = x;
+        break;
+    case 3:
+        g = x, b = chroma;
+        break;
+    case 4:
+        r = x, b = chroma;
+        break;
+    default:
+        r = chroma, b = x;
+        break;
+    }
+    const double m = val - chroma;
+    const auto channel = [m](double c) { return static_cast<std::uint8_t>(std::lround((c + m) * 255.0)); };
+    return {channel(r), channel(g), channel(b)};
+}
+
+std::vector<TimeTick> TimeTicks(CalTime from, CalTime to, double pixels, double labelPixels, bool local) {
+    std::vector<TimeTick> ticks;
+    if (to <= from || pixels <= 0) return ticks;
+    // Round steps of the clock; the smallest that leaves room between labels.
+    constexpr CalTime steps[] = {60,   120,   300,   600,   900,   1800,   3600,
+                                 7200, 10800, 21600, 43200, 86400, 172800, 604800};
+    const double span = static_cast<double>(to - from);
+    CalTime step = steps[std::size(steps) - 1];
+    for (const CalTime s : steps) {
+        if (static_cast<double>(s) / span * pixels >= labelPixels * 1.5) {
+            step = s;
+            break;
+        }
+    }
+    // Aligned to the clock of the display zone: its offset from UTC at the
+    // start, read from the clock it shows.
+    int h = 0, m = 0, sec = 0;
+    std::sscanf(FormatClock(from, local).c_str(), "%d:%d:%d", &h, &m, &sec);
+    const CalTime dayOffset = h * 3600 + m * 60 + sec;
+    const CalTime aligned = step <= 86400 ? (step - dayOffset % step) % step : (step - (from % step)) % step;
+    std::string lastDate = FormatDate(from, local);
+    bool first = true;
+    for (CalTime t = from + aligned; t <= to; t += step) {
+        TimeTick tick{t, FormatTime(t, local, "%H:%M"), {}};
+        const std::string date = FormatDate(t, local);
+        if (first || date != lastDate) tick.date = date;
+        lastDate = date;
+        first = false;
+        ticks.push_back(std::move(tick));
+    }
+    return ticks;
 }
 
 bool Strong(const SegmentSpan& segment, TimeSpan saved) noexcept {

@@ -31,10 +31,21 @@ struct Rgb {
     std::uint8_t b = 0;
     bool operator==(const Rgb&) const = default;
 };
-// Segment n's colour, the same in the table and in both views. Neighbours
-// always differ; the palette repeats after a dozen segments.
+// Segment n's colour, the same in the table and in both views: a palette
+// for the first dozen, then generated colours, none of them repeated.
 Rgb SegmentColour(int number) noexcept;
 inline constexpr int paletteSize = 12;
+
+// The labels along the barogram's time axis: round clock times of the
+// display zone between from and to, as far apart as labelPixels wide labels
+// need on an axis `pixels` long, and the date where the day changes (and at
+// the first label).
+struct TimeTick {
+    CalTime time = 0;
+    std::string clock;  // "%H:%M"
+    std::string date;   // "%Y/%m/%d", empty where the day goes on
+};
+std::vector<TimeTick> TimeTicks(CalTime from, CalTime to, double pixels, double labelPixels, bool local);
 
 // The time range a Save writes ([from, to]); nothing selected when empty.
 struct TimeSpan {

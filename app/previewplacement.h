@@ -8,10 +8,10 @@ class QWidget;
 namespace quorvel {
 
 // Keeps `preview` over the empty part of the table's viewport under its last
-// row, the table itself unchanged; hidden while that part is too low to show
-// anything.
+// row, the table itself unchanged; it shrinks with that part (the serial
+// dialogue dragged open) and hides only when too low to show anything.
 void FollowFreeSpace(QWidget* preview, QTableView* table);
-inline constexpr int previewMinimumHeight = 120;
+inline constexpr int previewMinimumHeight = 48;
 
 // Column 0 of the segment table: the cell as usual, and a stripe at its left
 // edge in the colour held under segmentColourRole, the segment's colour in

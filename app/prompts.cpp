@@ -6,6 +6,19 @@
 
 namespace quorvel {
 
+Prompts::SaveAnswer QtPrompts::AskSave(const QString& text) {
+    switch (QMessageBox::warning(parent_, QApplication::applicationDisplayName(), text,
+                                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                 QMessageBox::Save)) {
+    case QMessageBox::Save:
+        return SaveAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
 void QtPrompts::Beep() { QApplication::beep(); }
 
 void QtPrompts::Error(const QString& text) {

@@ -14,6 +14,9 @@ namespace quorvel {
 // Error, Confirm and Information are the list editors' questions.
 class Prompts : public ListPrompts {
 public:
+    enum class SaveAnswer { Save, Discard, Cancel };
+    // Warning icon, buttons Save, Discard and Cancel (Escape).
+    virtual SaveAnswer AskSave(const QString& text) = 0;
     virtual void Beep() = 0;
     // The chosen folder, or nullopt when the operator cancels. `previous` is
     // preselected when it still exists.
@@ -23,6 +26,7 @@ public:
 class QtPrompts final : public Prompts {
 public:
     explicit QtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
+    SaveAnswer AskSave(const QString& text) override;
     void Beep() override;
     void Error(const QString& text) override;
     bool Confirm(const QString& text) override;

@@ -153,6 +153,18 @@ void TMainForm::WindowTaskChange() {
     selection_.SetTaskWindow(tasks_, Text(WindowTask, tasks_), driver_->showLocalTime);
     ShowTaskWindow();
     UpdateTaskSelection();
+    RecheckAutoSaveBlock();
+}
+
+void TMainForm::RecheckAutoSaveBlock() {
+    if (shownBlock_.empty()) return;
+    const std::string block = AutoSaveBlock();
+    if (block == shownBlock_) return;
+    // Nothing keeps the download from a save any more: the status it had
+    // when it completed comes back, and Save is the operator's.
+    driver_->statusText = block.empty() ? completedStatus_ : block;
+    SetInfoText(driver_->statusText);
+    shownBlock_ = block;
 }
 
 void TMainForm::FillTaskNumbers(const QStringList& taskColumn) {
@@ -263,8 +275,10 @@ void TMainForm::SaveCompletedDownload() {
     if (SelectionControl->currentWidget() != TabTask) UpdateTaskSelection();
     const std::string block = AutoSaveBlock();
     if (!block.empty()) {
+        completedStatus_ = driver_->statusText;
         driver_->statusText = block;
         SetInfoText(block);
+        shownBlock_ = block;
         prompts_.Beep();
         return;
     }

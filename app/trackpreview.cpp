@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "editors/textfit.h"
 #include "link/gpstime.h"
 
 namespace quorvel {
@@ -138,8 +139,10 @@ void TrackPreview::DrawWhole(const PreviewSource& source) {
     PlaceViews();
 
     const QFontMetrics metrics(font());
-    const int labelWidth = metrics.horizontalAdvance(QStringLiteral("00000 m")) + 4;
-    const QRect plot = baroRect_.adjusted(labelWidth, 1, -1, -metrics.height() - 1);
+    // Room for the widest altitude the logger gives, digits at their widest,
+    // and two lines under the plot: the clock and the date where it changes.
+    const int labelWidth = metrics.horizontalAdvance(WidestDigits(QStringLiteral("-00000 m"), metrics)) + 6;
+    const QRect plot = baroRect_.adjusted(labelWidth, 1, -1, -2 * metrics.height() - 1);
     map_ = preview::MapFrame(extent_, mapRect_.width(), mapRect_.height(), mapInset,
                              source.growing ? mapHeadroom : 0.0);
     baro_ = preview::BaroFrame(extent_, plot.left(), plot.top(), plot.width(), plot.height(),
@@ -256,13 +259,32 @@ void TrackPreview::DrawLabels(QPainter& painter, const PreviewSource& source) {
     std::snprintf(altitude, sizeof altitude, "%.0f m", baro_.HighAltitude());
     const QRect axis(baroRect_.left(), baro_.Top(), baro_.Left() - baroRect_.left() - 3,
                      baro_.Bottom() - baro_.Top());
-    painter.drawText(axis, Qt::AlignRight | Qt::AlignTop, QString::fromLatin1(altitude));
+    painter.drawText(axis, Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip, QString::fromLatin1(altitude));
     std::snprintf(altitude, sizeof altitude, "%.0f m", baro_.LowAltitude());
-    painter.drawText(axis, Qt::AlignRight | Qt::AlignBottom, QString::fromLatin1(altitude));
+    painter.drawText(axis, Qt::AlignRight | Qt::AlignBottom | Qt::TextDontClip,
+                     QString::fromLatin1(altitude));
 
-    const QRect times(baro_.Left(), baro_.Bottom() + 1, baro_.Right() - baro_.Left(), metrics.height());
-    painter.drawText(times, Qt::AlignLeft | Qt::AlignTop, Text(FormatClock(baro_.From(), source.local)));
-    painter.drawText(times, Qt::AlignRight | Qt::AlignTop, Text(FormatClock(baro_.To(), source.local)));
+    // Round clock times along the axis, each centred on its tick but kept
+    // inside the picture, and the date under the first and where the day
+    // changes.
+    const int labelPixels = metrics.horizontalAdvance(WidestDigits(QStringLiteral("00:00"), metrics));
+    const int dateY = baro_.Bottom() + 2 + metrics.height();
+    for (const preview::TimeTick& tick : preview::TimeTicks(
+             baro_.From(), baro_.To(), baro_.Right() - baro_.Left(), labelPixels, source.local)) {
+        const int x = static_cast<int>(baro_.X(tick.time) + 0.5);
+        painter.drawLine(x, baro_.Bottom(), x, baro_.Bottom() + 2);
+        const QString clock = Text(tick.clock);
+        const int clockWidth = metrics.horizontalAdvance(clock);
+        const int clockLeft = std::clamp(x - clockWidth / 2, 0, std::max(0, width() - clockWidth));
+        painter.drawText(QRect(clockLeft, baro_.Bottom() + 2, clockWidth, metrics.height()),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, clock);
+        if (tick.date.empty()) continue;
+        const QString date = Text(tick.date);
+        const int dateWidth = metrics.horizontalAdvance(date);
+        const int dateLeft = std::clamp(x - dateWidth / 2, 0, std::max(0, width() - dateWidth));
+        painter.drawText(QRect(dateLeft, dateY, dateWidth, metrics.height()),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, date);
+    }
 }
 
 void TrackPreview::paintEvent(QPaintEvent*) {

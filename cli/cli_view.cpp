@@ -26,10 +26,11 @@ void CliView::AppendLine(std::string_view line) {
 
 void CliView::ShowInfo(std::string_view text) {
     if (text == info_) return;
+    if (!inPlace_) WriteFinishedPhase();
     info_ = text;
     // The rate is that of the phase under way, not of the whole run.
-    started_ = std::chrono::steady_clock::now();
-    bytes_ = 0;
+    rate_.Start(std::chrono::steady_clock::now());
+    phaseWritten_ = false;
     UpdateProgress(true);
 }
 
@@ -64,39 +65,57 @@ void CliView::ClearDownloadFields() {
 void CliView::RefreshSelection() {}
 
 void CliView::CountBytes(std::size_t n) {
-    bytes_ += n;
+    rate_.Count(n, std::chrono::steady_clock::now());
     UpdateProgress(false);
 }
 
+std::string CliView::ProgressLine(const std::string& rate) const {
+    char counts[96];
+    std::snprintf(counts, sizeof counts, " | pilot events %zu | track points %zu",
+                  driver_->log.wayPoints.size(), driver_->log.trackPoints.size());
+    std::string line = label_ + info_ + counts;
+    if (!rate.empty()) line += " | " + rate;
+    return line;
+}
+
 void CliView::UpdateProgress(bool force) {
-    if (!progress_ || !driver_) return;
+    // Not a terminal: one line per phase, written when it ends.
+    if (!progress_ || !driver_ || !inPlace_) return;
     const auto now = std::chrono::steady_clock::now();
     if (!force && now - lastProgress_ < progressPeriod) return;
     lastProgress_ = now;
-    const double seconds = std::chrono::duration<double>(now - started_).count();
-    const double rate = seconds > 0 ? static_cast<double>(bytes_) / seconds : 0.0;
-    char line[512];
-    int n = std::snprintf(line, sizeof line, "%s%s | pilot events %zu | track points %zu | %.0f bytes/s",
-                          label_.c_str(), info_.c_str(), driver_->log.wayPoints.size(),
-                          driver_->log.trackPoints.size(), rate);
-    if (n < 0) return;
-    std::size_t len = std::min(static_cast<std::size_t>(n), sizeof line - 1);
-    if (inPlace_) {
-        // Blank out what is left of a longer previous line.
-        std::fputc('\r', progress_);
-        std::fwrite(line, 1, len, progress_);
-        for (std::size_t i = len; i < progressWidth_; ++i) std::fputc(' ', progress_);
-        progressWidth_ = len;
-    } else if (force) {
-        // Not a terminal: one line per change of phase, no in-place updates.
-        std::fwrite(line, 1, len, progress_);
-        std::fputc('\n', progress_);
+    char rate[64] = "";
+    if (const auto measured = rate_.Rate(now)) std::snprintf(rate, sizeof rate, "%.0f bytes/s", *measured);
+    const std::string line = ProgressLine(rate);
+    // Blank out what is left of a longer previous line.
+    std::fputc('\r', progress_);
+    std::fwrite(line.data(), 1, line.size(), progress_);
+    for (std::size_t i = line.size(); i < progressWidth_; ++i) std::fputc(' ', progress_);
+    progressWidth_ = line.size();
+    std::fflush(progress_);
+}
+
+void CliView::WriteFinishedPhase() {
+    if (!progress_ || !driver_ || phaseWritten_) return;
+    phaseWritten_ = true;
+    const auto now = std::chrono::steady_clock::now();
+    char rate[96] = "";
+    if (const auto measured = rate_.PhaseRate(now)) {
+        std::snprintf(rate, sizeof rate, "%llu bytes in %.1f s, %.0f bytes/s",
+                      static_cast<unsigned long long>(rate_.Bytes()), rate_.Seconds(now), *measured);
     }
+    const std::string line = ProgressLine(rate);
+    std::fwrite(line.data(), 1, line.size(), progress_);
+    std::fputc('\n', progress_);
     std::fflush(progress_);
 }
 
 void CliView::EndProgress() {
-    if (progress_ && inPlace_ && progressWidth_ > 0) {
+    if (!inPlace_) {
+        WriteFinishedPhase();
+        return;
+    }
+    if (progress_ && progressWidth_ > 0) {
         std::fputc('\n', progress_);
         std::fflush(progress_);
         progressWidth_ = 0;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/rate.h"
 #include "download/interfaces.h"
 #include "selection/selection.h"
 
@@ -51,6 +52,11 @@ public:
 
 private:
     void UpdateProgress(bool force);
+    // The line of the phase under way, with its counts and the rate given.
+    std::string ProgressLine(const std::string& rate) const;
+    // Not a terminal: the line of the phase that has ended, once, with the
+    // bytes it received and the time it took.
+    void WriteFinishedPhase();
 
     std::FILE* log_;
     std::FILE* progress_;
@@ -62,8 +68,8 @@ private:
     std::optional<std::string> competitorId_;
     std::optional<std::string> competitorNames_;
     SelectionState selection_;
-    std::uint64_t bytes_ = 0;
-    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    RateMeter rate_;
+    bool phaseWritten_ = true;  // nothing to write before the first phase
     std::chrono::steady_clock::time_point lastProgress_{};
     std::size_t progressWidth_ = 0;
 };

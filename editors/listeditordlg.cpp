@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "editors/textfit.h"
+
 namespace quorvel {
 
 void ListGrid::keyPressEvent(QKeyEvent* event) {
@@ -105,6 +107,8 @@ TListEditorDlg::TListEditorDlg(std::unique_ptr<ListRowsAccess> rows, const ListG
         header->resizeSection(static_cast<int>(column), layout.columnWidths[column]);
     }
     FitHeaderFont(*header, layout);
+    // A name longer than its column is whole on hover.
+    TipCutCells(*grid_);
     grid_->setShowGrid(true);
     grid_->setWordWrap(false);
     grid_->setTabKeyNavigation(true);

@@ -25,6 +25,7 @@ using namespace quorvel;
 
 class SilentPrompts final : public Prompts {
 public:
+    SaveAnswer AskSave(const QString&) override { return SaveAnswer::Discard; }
     void Beep() override {}
     void Error(const QString&) override {}
     bool Confirm(const QString&) override { return true; }

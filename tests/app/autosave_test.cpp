@@ -98,6 +98,25 @@ TEST_F(AutoSave, WaitsWithABeepAndSaysWhatIsMissing) {
     }
 }
 
+// The reason given goes with what it was about: a window that selects no
+// segment is said so, and a good one brings the download's own status back
+// with Save left to the operator.
+TEST_F(AutoSave, TheReasonFollowsTheTaskWindowTheOperatorPicksAfterwards) {
+    ChooseTask("--");
+    window->AutoSave->setChecked(true);
+    Download();
+    ASSERT_EQ(Status(), " Not saved automatically: choose a task window");
+    TypeInto(window->WindowTask, "01");
+    EXPECT_EQ(Status(), " Not saved automatically: window selects no segment");
+    TypeInto(window->WindowTask, "02");
+    EXPECT_EQ(Status(), " Download complete. You may save track...");
+    EXPECT_TRUE(window->TimeSave->isEnabled());
+    EXPECT_TRUE(IgcFiles().isEmpty());
+    // Nothing else changes the status any more: a later choice leaves it.
+    TypeInto(window->WindowTask, "--");
+    EXPECT_EQ(Status(), " Download complete. You may save track...");
+}
+
 // A cancelled download is not a completed one: it is never saved by itself.
 TEST_F(AutoSave, LeavesACancelledDownloadToTheOperator) {
     ChooseTask("02");

@@ -136,7 +136,7 @@ TEST_F(CompetitorTest, NewLoggerAfterUnlistedOneLocksTheFieldsAgain) {
 
 TEST_F(CompetitorTest, ForcedDownloadEmptiesThePanelKeepingEditability) {
     Identify("9999");
-    ASSERT_EQ(window->DownloadButton->text(), "Force download");
+    ASSERT_EQ(window->DownloadButton->text(), "&Force download");
     QTest::mouseClick(window->DownloadButton, Qt::LeftButton);
     for (const QLineEdit* edit :
          {window->CompetNo, window->PilotNames, window->LoggerSN, window->LoggerType}) {

@@ -96,8 +96,8 @@ TEST_F(SimulatorDownload, FillsTheWindowFromIdentificationToCompletion) {
                                      " Downloading pilot events...", " Requesting track...",
                                      " Downloading track...", " Download complete. You may save track..."}))
         << form.infos.join('|').toStdString();
-    EXPECT_TRUE(InOrder(form.captions, {"Cancel download", "Force download"}));
-    EXPECT_EQ(form.DownloadButton->text(), "Force download");
+    EXPECT_TRUE(InOrder(form.captions, {"&Cancel download", "&Force download"}));
+    EXPECT_EQ(form.DownloadButton->text(), "&Force download");
     EXPECT_EQ(form.InfoPanel->text(), " Download complete. You may save track...");
 
     // The panel: the logger and its listed competitor.

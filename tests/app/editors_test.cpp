@@ -134,30 +134,39 @@ TEST_F(Editors, TaskListEditsReachTheTaskPage) {
     EXPECT_TRUE(ReadFile("tasks.tsv").ends_with("00\t\t\t\r\n"));
 }
 
-TEST_F(Editors, ClosingTheWindowAsksToSaveEditsLeftInAnEditor) {
-    for (const bool save : {false, true}) {
-        SCOPED_TRACE(save ? "saved" : "not saved");
+// Save writes the edits and closes; Discard closes and leaves the file as
+// it was; Cancel keeps the window open with the edits in the grid.
+TEST_F(Editors, ClosingTheWindowAsksToSaveDiscardOrKeepEditsLeftInAnEditor) {
+    using Answer = Prompts::SaveAnswer;
+    for (const Answer answer : {Answer::Cancel, Answer::Discard, Answer::Save}) {
+        SCOPED_TRACE(static_cast<int>(answer));
         const std::string before = ReadFile("tasks.tsv");
         TTaskWindowsDlg* tasks = TypeFirstTaskNumber("44");
         ASSERT_NE(tasks, nullptr);
         ASSERT_TRUE(tasks->UnsavedEdits());
 
-        prompts.confirms.clear();
-        prompts.confirmAnswers = {save};
-        window->close();
-        EXPECT_EQ(prompts.confirms, QStringList{"Save the changes to the task windows list?"});
+        prompts.saveQuestions.clear();
+        prompts.saveAnswers = {answer};
+        EXPECT_EQ(window->close(), answer != Answer::Cancel);
+        EXPECT_EQ(prompts.saveQuestions, QStringList{"Save the changes to the task windows list?"});
+        EXPECT_EQ(window->isVisible(), answer == Answer::Cancel);
         const std::string after = ReadFile("tasks.tsv");
-        if (save) {
+        if (answer == Answer::Save) {
             EXPECT_TRUE(after.starts_with("44\t2026/07/15\t12:12:00\t12:18:00\r\n")) << after;
         } else {
             EXPECT_EQ(after, before);
         }
+        if (answer == Answer::Cancel) {
+            // Still there, still unsaved, still the list the window works on.
+            EXPECT_TRUE(tasks->UnsavedEdits());
+            EXPECT_EQ(window->Tasks().rows[0][0], "44");
+        }
         window->show();
     }
     // Nothing left unsaved: nothing asked.
-    prompts.confirms.clear();
+    prompts.saveQuestions.clear();
     window->close();
-    EXPECT_TRUE(prompts.confirms.isEmpty());
+    EXPECT_TRUE(prompts.saveQuestions.isEmpty());
 }
 
 TEST_F(Editors, DiscardedTaskEditsBringTheFileBack) {

@@ -32,6 +32,19 @@ public:
     QStringList confirms;
     QStringList informations;
 
+    std::deque<SaveAnswer> saveAnswers;
+    QStringList saveQuestions;
+
+    SaveAnswer AskSave(const QString& text) override {
+        saveQuestions.append(text);
+        if (saveAnswers.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return SaveAnswer::Discard;
+        }
+        const SaveAnswer answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
     void Beep() override { ++beeps; }
     void Error(const QString& text) override {
         errors.append(text);

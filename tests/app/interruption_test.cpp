@@ -39,7 +39,7 @@ TEST_F(CancelledWindow, CancelledTrackIsSavedAsIncomplete) {
     Feed(sim::IdentSentence(id));
     ASSERT_EQ(window->Driver().dlState, stDONE);
     EXPECT_EQ(window->InfoPanel->text(), cancelled);
-    EXPECT_EQ(window->DownloadButton->text(), "Force download");
+    EXPECT_EQ(window->DownloadButton->text(), "&Force download");
     ASSERT_EQ(window->SegmentsGrid->rowCount(), 2);
 
     // What arrived can be saved; the status never lets it pass for whole.
@@ -65,12 +65,12 @@ TEST_F(WindowTest, LostPortIsSaidAndOpenedAgainWhenTheDeviceIsBack) {
     first->Hangup();
     ASSERT_TRUE(WaitFor([&] { return !form.PortOpen(); }, 3000ms));
     const QString lost = QStringLiteral(" Port %1 lost: plug the cable back in").arg(link);
-    EXPECT_EQ(form.InfoPanel->text(), lost);
+    EXPECT_EQ(form.InfoText(), lost);
     EXPECT_FALSE(form.ComLed1->IsLit());
     EXPECT_EQ(form.windowTitle(), "Quorvel");
     // The driver's once-a-second texts do not cover it while it lasts.
     QTest::qWait(1500);
-    EXPECT_EQ(form.InfoPanel->text(), lost);
+    EXPECT_EQ(form.InfoText(), lost);
 
     // Plugged back in: a new device behind the same name.
     first.reset();

@@ -88,13 +88,13 @@ TEST_F(LayoutTest, TextsAtStart) {
     EXPECT_EQ(window->InfoPanel->text(),
               QStringLiteral(" Waiting for port %1").arg(missingPort));  // none here
     EXPECT_EQ(window->CommGroup->title(), "Communication");
-    EXPECT_EQ(window->DownloadButton->text(), "Force download");
+    EXPECT_EQ(window->DownloadButton->text(), "&Force download");
     EXPECT_EQ(window->TimeZone->title(), "Time displayed as");
     EXPECT_EQ(window->CompetGroup->title(), "Identification");
-    EXPECT_EQ(window->ButtonSN->text(), "Edit");
+    EXPECT_EQ(window->ButtonSN->text(), "E&dit");
     ASSERT_EQ(window->SelectionControl->count(), 2);
-    EXPECT_EQ(window->SelectionControl->tabText(0), "Manual Selection");
-    EXPECT_EQ(window->SelectionControl->tabText(1), "Task window");
+    EXPECT_EQ(window->SelectionControl->tabText(0), "&Manual Selection");
+    EXPECT_EQ(window->SelectionControl->tabText(1), "&Task window");
     EXPECT_EQ(window->SelectionControl->currentWidget(), window->TabMan);
     EXPECT_EQ(window->ManTask->currentText(), "--");
     ASSERT_EQ(window->ManTask->count(), 99);
@@ -103,7 +103,7 @@ TEST_F(LayoutTest, TextsAtStart) {
     EXPECT_EQ(window->WindowTask->currentText(), "--");
     EXPECT_FALSE(window->ManSave->isEnabled());
     EXPECT_FALSE(window->TimeSave->isEnabled());
-    EXPECT_EQ(window->EditTasksButton->text(), "Edit");
+    EXPECT_EQ(window->EditTasksButton->text(), "&Edit");
     QStringList labels;
     for (const QLabel* label : window->findChildren<QLabel*>()) labels << label->text();
     for (const char* text :
@@ -123,7 +123,9 @@ TEST_F(LayoutTest, SegmentTableHeaderAndSizes) {
         SCOPED_TRACE(column);
         ASSERT_NE(grid->horizontalHeaderItem(column), nullptr);
         EXPECT_EQ(grid->horizontalHeaderItem(column)->text(), titles[column]);
-        EXPECT_EQ(grid->columnWidth(column), widths[column]);
+        // The designed width, or wider where the face needs it to show
+        // the column's texts whole.
+        EXPECT_GE(grid->columnWidth(column), widths[column]);
     }
     EXPECT_EQ(grid->rowCount(), 1);  // one empty row under the header
     EXPECT_EQ(grid->verticalHeader()->defaultSectionSize(), 16);

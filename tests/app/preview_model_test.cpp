@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "app/previewmodel.h"
+#include "link/gpstime.h"
 #include "selection/selection.h"
 #include "support/points.h"
+#include "support/zone_guard.h"
 
 namespace quorvel::preview {
 namespace {
@@ -18,6 +20,7 @@ namespace {
 constexpr CalTime t0 = 1784109600;  // 2026-07-15 10:00:00 UTC
 
 using test::Track;
+using test::ZoneGuard;
 
 // Three runs of points, one a second, with blind gaps between them; each
 // run heads its own way from its own start so that the views tell them apart.
@@ -62,17 +65,49 @@ TEST(PreviewSegments, ClosedAndOpenSegmentsCoverThePointsInOrder) {
     EXPECT_TRUE(SegmentSpans(TMlrLogData{}).empty());
 }
 
-TEST(PreviewSegments, ColoursDifferBetweenNeighboursAndRepeatAfterThePalette) {
+// A long day of a hundred segments: no colour comes twice, none is grey
+// (which reads as an unselected segment), and neighbours stand apart.
+TEST(PreviewSegments, ColoursNeverRepeatAndNeighboursStandApart) {
     std::set<std::tuple<int, int, int>> seen;
-    for (int n = 1; n <= paletteSize; ++n) {
+    constexpr int segments = 100;
+    for (int n = 1; n <= segments; ++n) {
+        SCOPED_TRACE(n);
         const Rgb c = SegmentColour(n);
         seen.insert({c.r, c.g, c.b});
-        EXPECT_FALSE(c == SegmentColour(n + 1)) << n;
-        EXPECT_TRUE(c == SegmentColour(n + paletteSize)) << n;
-        // Not grey, which would read as an unselected segment.
-        EXPECT_FALSE(c.r == c.g && c.g == c.b) << n;
+        EXPECT_FALSE(c.r == c.g && c.g == c.b);
+        const Rgb next = SegmentColour(n + 1);
+        const int distance = std::abs(c.r - next.r) + std::abs(c.g - next.g) + std::abs(c.b - next.b);
+        EXPECT_GE(distance, 60);
+        // Dark enough to show on the white plot.
+        EXPECT_LT(c.r + c.g + c.b, 3 * 235);
     }
-    EXPECT_EQ(seen.size(), static_cast<std::size_t>(paletteSize));
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(segments));
+}
+
+// The time axis: round clock times far enough apart for their labels, and
+// the date at the first label and wherever the day changes.
+TEST(PreviewAxis, TimeTicksFollowTheClockAndDateTheDayChange) {
+    const ZoneGuard zone{"UTC0"};
+    const CalTime day = DaysFromCivil(2026, 6, 20) * 86400;
+    // 12:09:00 on one day to 04:30:04 the next, 400 pixels, labels 40 wide.
+    const auto ticks = TimeTicks(day + 12 * 3600 + 540, day + 86400 + 4 * 3600 + 1804, 400, 40, false);
+    ASSERT_FALSE(ticks.empty());
+    std::vector<std::string> clocks;
+    std::vector<std::string> dates;
+    for (const TimeTick& t : ticks) {
+        clocks.push_back(t.clock);
+        if (!t.date.empty()) dates.push_back(t.clock + " " + t.date);
+    }
+    EXPECT_EQ(clocks, (std::vector<std::string>{"15:00", "18:00", "21:00", "00:00", "03:00"}));
+    EXPECT_EQ(dates, (std::vector<std::string>{"15:00 2026/06/20", "00:00 2026/06/21"}));
+    for (std::size_t k = 1; k < ticks.size(); ++k) {
+        EXPECT_GE(static_cast<double>(ticks[k].time - ticks[k - 1].time) / (16 * 3600 + 1264) * 400, 60.0);
+    }
+    // A short flight gets minutes; nothing for an empty span.
+    const auto shortFlight = TimeTicks(day + 12 * 3600 + 30, day + 12 * 3600 + 1200, 400, 40, false);
+    ASSERT_FALSE(shortFlight.empty());
+    EXPECT_EQ(shortFlight.front().clock, "12:05");
+    EXPECT_TRUE(TimeTicks(day, day, 400, 40, false).empty());
 }
 
 // Strong is exactly what the Save of that range writes: a segment is strong

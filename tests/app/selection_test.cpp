@@ -101,7 +101,7 @@ TEST_F(ManualSelection, DuringTheTrackOnlyClosedSegmentsAreSelected) {
     EXPECT_EQ(window->ManEvents->text(), "3");
 
     // The task page selects nothing while the download runs.
-    EXPECT_EQ(window->DownloadButton->text(), "Cancel download");
+    EXPECT_EQ(window->DownloadButton->text(), "&Cancel download");
     window->SelectionControl->setCurrentWidget(window->TabTask);
     const QString counted = window->TimePoints->text();
     TypeInto(window->WindowTask, "02");
@@ -157,8 +157,7 @@ TEST_F(ManualSelection, FailedSaveSaysSoAndBeeps) {
     ASSERT_TRUE(QDir().rmdir(gone));
 
     QTest::mouseClick(window->ManSave, Qt::LeftButton);
-    EXPECT_EQ(window->InfoPanel->text(),
-              " 007T05V1_Ada_Lovelace.igc couldn't be saved: No such file or directory");
+    EXPECT_EQ(window->InfoText(), " 007T05V1_Ada_Lovelace.igc couldn't be saved: No such file or directory");
     EXPECT_EQ(window->Driver().statusText,
               " 007T05V1_Ada_Lovelace.igc couldn't be saved: No such file or directory");
     EXPECT_EQ(prompts.beeps, 1);

@@ -84,15 +84,16 @@ TEST_F(StartupTest, TimeZoneItemsCarryTheMachinesOffset) {
         SCOPED_TRACE(c.zone);
         ZoneGuard zone(c.zone);
         TMainForm& form = Start(Options());
-        EXPECT_EQ(form.TimeZoneUtc->text(), "UTC");
-        EXPECT_EQ(form.TimeZoneLocal->text(), c.local);
+        // The texts with their Alt letters marked.
+        EXPECT_EQ(form.TimeZoneUtc->text(), "&UTC");
+        EXPECT_EQ(form.TimeZoneLocal->text(), QStringLiteral("&") + c.local);
         EXPECT_TRUE(form.TimeZoneLocal->isChecked());
         EXPECT_FALSE(form.TimeZoneUtc->isChecked());
     }
     // A zone with summer time shows one of its two offsets, the one of today.
     ZoneGuard zone("CET-1CEST,M3.5.0,M10.5.0/3");
     TMainForm& form = Start(Options());
-    const QString shown = form.TimeZoneLocal->text();
+    const QString shown = form.TimeZoneLocal->text().remove(QLatin1Char('&'));
     EXPECT_TRUE(shown == "Local (+1h)" || shown == "Local (+2h)") << shown.toStdString();
     EXPECT_EQ(shown.toStdString(), "Local (" + LocalOffsetText(std::time(nullptr)) + ")");
 }

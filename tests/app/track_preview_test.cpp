@@ -3,6 +3,7 @@
 // preview emptied by a new download.
 #include <QImage>
 #include <QLabel>
+#include <QSplitter>
 #include <QTabWidget>
 
 #include "app/previewplacement.h"
@@ -194,8 +195,25 @@ TEST_F(TrackPreviewTest, TakesTheSpaceUnderTheTableRows) {
     window->resize(900, 700);
     ASSERT_TRUE(WaitFor([&] { return window->size() == QSize(900, 700); }));
     QCoreApplication::processEvents();
+    const int startWidth = grid->columnWidth(1);
     check();
-    EXPECT_EQ(grid->columnWidth(1), 120);
+    EXPECT_EQ(grid->columnWidth(1), startWidth);
+
+    // The serial dialogue dragged open: the preview shrinks with the free
+    // space rather than vanish, and hides only when nothing would show.
+    const int freeTop =
+        grid->rowViewportPosition(grid->rowCount() - 1) + grid->rowHeight(grid->rowCount() - 1);
+    const int total = window->Splitter1->sizes().value(0) + window->Splitter1->sizes().value(1);
+    const int tableFrame = grid->height() - grid->viewport()->height();
+    window->Splitter1->setSizes({freeTop + tableFrame + 70, total - (freeTop + tableFrame + 70)});
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    check();
+    EXPECT_LT(Preview().height(), 80);
+    window->Splitter1->setSizes({freeTop + tableFrame + 20, total - (freeTop + tableFrame + 20)});
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Preview().isVisible());
 }
 
 }  // namespace

@@ -60,6 +60,37 @@ TEST_F(DownloadE2E, CleanLineGivesTheSimulatorsFlightExactly) {
     EXPECT_EQ(CountLines(dialogue, "Change to MLR fast mode"), 2);
 }
 
+// Progress into a pipe: one line per phase as it ends. The track's line
+// gives what it received and how long it took, and its rate is those two
+// divided; no phase claims a rate of nothing.
+TEST_F(DownloadE2E, ProgressIntoAPipeGivesEachPhaseItsBytesAndSeconds) {
+    StartSim({"--serial", "4711", "--points", "900", "--events", "7", "--seed", "3"});
+    int exitCode = -1;
+    {
+        Child dl({QUORVEL_DOWNLOAD, "--port", (dir_ / "port").string(), "--data", (dir_ / "data").string(),
+                  "--once", "--timeout-s", "60"},
+                 dir_ / "dl.out", dir_ / "dl.err");
+        exitCode = dl.Wait(60s);
+    }
+    const std::string err = ReadFile(dir_ / "dl.err");
+    ASSERT_EQ(exitCode, 0) << err;
+    const std::regex trackLine(
+        " Downloading track\\.\\.\\. \\| pilot events 7 \\| track points 900 \\| "
+        "(\\d+) bytes in (\\d+\\.\\d) s, (\\d+) bytes/s\n");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(err, m, trackLine)) << err;
+    const double bytes = std::stod(m[1]), seconds = std::stod(m[2]), rate = std::stod(m[3]);
+    // Each point is a record of several bytes.
+    EXPECT_GT(bytes, 900 * 8);
+    if (seconds >= 1.0) {
+        EXPECT_NEAR(rate, bytes / seconds, rate * 0.1);
+    }
+    EXPECT_EQ(err.find(" 0 bytes/s"), std::string::npos) << err;
+    EXPECT_EQ(
+        CountLines(err, " Download complete. You may save track... | pilot events 7 | track points 900"), 1)
+        << err;
+}
+
 TEST_F(DownloadE2E, CorruptedSumsAreCountedAndNoPointIsLost) {
     StartSim({"--serial", "77", "--points", "600", "--events", "3", "--per", "20", "--corrupt-sum", "4"});
     const DownloadRun run = Download({"--once", "--timeout-s", "60"});

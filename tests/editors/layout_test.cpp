@@ -2,11 +2,15 @@
 // captions, sizes, names, headers, buttons.
 #include <QFrame>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include "editor_fixture.h"
 #include "editors/okbottomdlg.h"
 #include "editors/serialnumbersdlg.h"
 #include "editors/taskwindowsdlg.h"
+#include "editors/textfit.h"
+#include "support/faces.h"
 
 namespace quorvel::test {
 namespace {
@@ -119,6 +123,59 @@ TEST_F(Layout, HeadersFitTheirColumns) {
         SCOPED_TRACE(text.toStdString());
         EXPECT_LE(metrics.horizontalAdvance(text), header.sectionSize(column));
     }
+}
+
+// With any face the machine has, the headers and every text a masked cell
+// can hold are shown whole at the designed widths; a free text cut short
+// (a long name) is whole on hover.
+TEST_F(Layout, CellsShowTheirWholeTextUnderEveryFace) {
+    const QFont before = QApplication::font();
+    const QStringList faces = SansFaces();
+    ASSERT_TRUE(faces.contains("DejaVu Sans")) << "the stock desktop's face is missing";
+    for (const QString& face : faces) {
+        SCOPED_TRACE(face.toStdString());
+        QFont font(face);
+        font.setPointSize(8);
+        QApplication::setFont(font);
+        TaskList tasks;
+        LoggerList loggers;
+        TTaskWindowsDlg taskDialog(tasks, Folder(), nullptr, &prompts);
+        TSerialNumbersDlg loggerDialog(loggers, Folder(), &prompts);
+        const struct {
+            TListEditorDlg* dialog;
+            QStringList cells;
+        } grids[] = {
+            {&taskDialog, {"00", "0000/00/00", "00:00:00", "00:00:00"}},
+            {&loggerDialog, {"0000000000", "000", ""}},
+        };
+        for (const auto& g : grids) {
+            ListGrid& grid = *g.dialog->Grid();
+            const QHeaderView& header = *grid.horizontalHeader();
+            for (int column = 0; column < g.cells.size(); ++column) {
+                const QString headerText = header.model()->headerData(column, Qt::Horizontal).toString();
+                SCOPED_TRACE(headerText.toStdString());
+                EXPECT_LE(QFontMetrics(header.font()).horizontalAdvance(headerText),
+                          header.sectionSize(column));
+                const QFontMetrics metrics(grid.font());
+                EXPECT_LE(
+                    metrics.horizontalAdvance(WidestDigits(g.cells[column], metrics)) + CellPadding(grid),
+                    grid.columnWidth(column));
+            }
+        }
+    }
+    QApplication::setFont(before);
+
+    // A name longer than its column.
+    Write("loggers.tsv", "4711\t007\tMaximilian Schwarzenegger-Oberhofer & Jean-Baptiste Lefevre\r\n");
+    LoggerList loggers;
+    TSerialNumbersDlg dialog(loggers, Folder(), &prompts);
+    dialog.show();
+    ListGrid& grid = *dialog.Grid();
+    const QRect cell = grid.visualRect(grid.model()->index(0, 2));
+    QHelpEvent help(QEvent::ToolTip, cell.center(), grid.viewport()->mapToGlobal(cell.center()));
+    QCoreApplication::sendEvent(grid.viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), "Maximilian Schwarzenegger-Oberhofer & Jean-Baptiste Lefevre");
+    QToolTip::hideText();
 }
 
 }  // namespace
