@@ -38,6 +38,8 @@ namespace {
 constexpr int designedWidth = 716;
 // How often a lost port is tried again.
 constexpr std::chrono::milliseconds portRetryPeriod{1000};
+// Another station's change of a list is seen within this time.
+constexpr std::chrono::milliseconds listWatchPeriod{2000};
 // Received bytes are handled in heaps gathered this long rather than in the
 // small blocks a real line hands over a hundred times a second.
 constexpr std::chrono::milliseconds receiveGathering{200};
@@ -105,6 +107,11 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     // file, here or on another station, is too young to go.
     RemoveStaleTemporaries(".");
     CreateEditors();
+    // No change notice crosses a network file system: the lists are looked
+    // at again every so often.
+    listWatch_.setInterval(listWatchPeriod);
+    connect(&listWatch_, &QTimer::timeout, this, &TMainForm::FollowListFiles);
+    listWatch_.start();
     // Only now: a logger heard earlier would be looked up in lists not yet read.
     PortNameChange();
 }
@@ -246,6 +253,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     // The grids are the live lists: edits not saved would be lost unseen.
     AskToSaveEditors();
     portRetry_.stop();
+    listWatch_.stop();
     FlushLog();
     if (port_->IsOpen()) port_->Close();
     ComLed1->SetLit(false);
@@ -314,6 +322,11 @@ void TMainForm::ShowLoggerIdentity(std::string_view serial, std::string_view typ
                                    const std::optional<std::string>& competitorNames) {
     ShowBytes(*LoggerSN, serial, DetectEncoding(serial));
     LoggerType->setText(ToQString(type));
+    ShowCompetitor(competitorId, competitorNames);
+}
+
+void TMainForm::ShowCompetitor(const std::optional<std::string>& competitorId,
+                               const std::optional<std::string>& competitorNames) {
     // A listed logger's competitor is fixed; an unlisted one is typed in.
     // The list's bytes stay with the fields, to be saved exactly as read.
     if (competitorId)
@@ -326,6 +339,18 @@ void TMainForm::ShowLoggerIdentity(std::string_view serial, std::string_view typ
     else
         PilotNames->setText(QStringLiteral("????????????"));
     SetEditable(PilotNames, !competitorNames);
+}
+
+void TMainForm::FollowListFiles() {
+    if (!taskWindowsDlg_ || !serialNumbersDlg_) return;
+    taskWindowsDlg_->FollowFile();
+    if (!serialNumbersDlg_->FollowFile()) return;
+    const std::string& serial = driver_->log.serialNumber;
+    if (LoggerSN->text().isEmpty()) return;
+    const std::optional<std::string> id = loggers_.FindCompetitorId(serial);
+    // What the operator typed for a logger that is still not listed stays.
+    if (!id && !CompetNo->isReadOnly()) return;
+    ShowCompetitor(id, loggers_.FindCompetitorNames(serial));
 }
 
 void TMainForm::ClearDownloadFields() {

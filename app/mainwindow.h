@@ -108,6 +108,10 @@ public:
                             const std::optional<std::string>& competitorNames) override;
     void ClearDownloadFields() override;
     void RefreshSelection() override;
+    // Reads again the lists that changed on disk and hold no unsaved edit;
+    // the task choices, the open editors and the competitor of the logger
+    // on the line follow. Run every listWatchPeriod and before each lookup.
+    void FollowListFiles() override;
 
     // Widgets, under the names the rest of the program uses.
     QLabel* InfoPanel = nullptr;
@@ -186,6 +190,9 @@ private:
     void ShowSaveResult(const SaveResult& result);
     // What the task page's Save writes if pressed now.
     SaveResult SaveTaskPage();
+    // How the competitor's and the task's texts read as characters in a
+    // save's name: as the lists they belong with.
+    NameEncodings NameEncodingsOf() const;
     // A download that completed since the last call is saved through the
     // task window when the operator asked for it, or waits for him with the
     // reason why it was not saved.
@@ -194,6 +201,9 @@ private:
     // the status line says it; empty when nothing does.
     std::string AutoSaveBlock() const;
     void SetInfoText(std::string_view text);
+    // The competitor fields for a logger listed (or not) in the logger list.
+    void ShowCompetitor(const std::optional<std::string>& competitorId,
+                        const std::optional<std::string>& competitorNames);
     // Asks about list edits not yet saved; false when the window must stay.
     void AskToSaveEditors();
     // Driver rows (from 1) of the table's selection; 0, 0 when none.
@@ -215,6 +225,8 @@ private:
     // line says so until the device is back, and the retry timer runs.
     bool portLost_ = false;
     QTimer portRetry_;
+    // Looks for list files changed by other stations.
+    QTimer listWatch_;
 
     SelectionState selection_;
     // The page the last SelectionControlChange saw; none at start.
