@@ -4,12 +4,11 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <thread>
 
 #include "fileio/fileio.h"
+#include "fileio/freshread.h"
 
 namespace quorvel {
 
@@ -30,8 +29,16 @@ std::string NewIdentity() {
 // The identity in the lock file; empty when it cannot be read (gone, or
 // not yet written by its creator).
 std::string OwnerOf(const std::filesystem::path& lockFile) {
-    std::ifstream in(lockFile, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string owner;
+    if (ReadFreshFile(lockFile, owner, 4096)) owner.clear();
+    return owner;
+}
+
+bool Readable(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
 }
 
 }  // namespace
@@ -63,7 +70,11 @@ std::error_code SharedLock::Acquire(const std::filesystem::path& lockFile, std::
             identity_ = identity;
             return {};
         }
-        if (error != std::errc::file_exists) return error;
+        // SFTP has no word for "exists": a share over it refuses the
+        // creation as not permitted. A lock that can be read is there.
+        const bool exists = error == std::errc::file_exists ||
+                            (error == std::errc::operation_not_permitted && Readable(lockFile));
+        if (!exists) return error;
         const auto now = std::chrono::steady_clock::now();
         const std::string seen = OwnerOf(lockFile);
         if (seen != owner) {

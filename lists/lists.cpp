@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "fileio/fileio.h"
+#include "fileio/freshread.h"
 #include "fileio/sharedlock.h"
 
 namespace quorvel {
@@ -48,18 +49,11 @@ std::optional<std::pair<std::uintmax_t, std::int64_t>> StatOf(const std::filesys
         size, static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count())};
 }
 
+// The file as it is now, also on a share whose caches still hold another
+// station's earlier version. A folder in the list's place, an I/O error or
+// a file past maxListFileBytes is no list.
 bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open()) return false;
-    bytes.clear();
-    char buffer[8192];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > maxListFileBytes) return false;
-    }
-    // A read error (a folder in the list's place, an I/O error) sets badbit;
-    // a plain end of file only sets eof and fail.
-    return !in.bad();
+    return !ReadFreshFile(file, bytes, maxListFileBytes);
 }
 
 std::optional<std::string> Cell(const auto* row, std::size_t column) {
