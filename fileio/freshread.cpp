@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +14,8 @@ namespace quorvel {
 namespace {
 
 constexpr std::size_t alignment = 4096;
+// statfs's f_type of a FUSE file system.
+constexpr long fuseMagic = 0x65735546;
 constexpr std::size_t chunk = 64 * 1024;
 
 std::error_code LastError() noexcept { return {errno, std::generic_category()}; }
@@ -41,28 +44,28 @@ std::error_code ReadAll(int fd, std::string& bytes, std::size_t limit) {
 }  // namespace
 
 std::error_code ReadFreshFile(const std::filesystem::path& file, std::string& bytes, std::size_t limit) {
-    // O_DIRECT goes past the page cache, and through FUSE to the server; a
-    // file system that does not take it gets a plain read.
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECT);
-    if (fd >= 0) {
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
-            ::close(fd);
-            return std::make_error_code(std::errc::is_a_directory);
-        }
-        const std::error_code error = ReadAll(fd, bytes, limit);
-        ::close(fd);
-        // Some file systems open for direct reads and refuse them.
-        if (error != std::errc::invalid_argument) return error;
-    } else if (errno != EINVAL && errno != EOPNOTSUPP) {
-        return LastError();
-    }
-    fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return LastError();
     struct stat st {};
     if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
         ::close(fd);
         return std::make_error_code(std::errc::is_a_directory);
+    }
+    // A local disk's page cache is the file; through FUSE (an SFTP share, a
+    // stick's exFAT) the kernel may hold an earlier version's bytes and size.
+    // There the read goes past the cache to the file system (O_DIRECT); a
+    // file system that refuses it gets the plain read.
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) == 0 && fs.f_type == fuseMagic) {
+        const int direct = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECT);
+        if (direct >= 0) {
+            const std::error_code error = ReadAll(direct, bytes, limit);
+            ::close(direct);
+            if (error != std::errc::invalid_argument) {
+                ::close(fd);
+                return error;
+            }
+        }
     }
     const std::error_code error = ReadAll(fd, bytes, limit);
     ::close(fd);
