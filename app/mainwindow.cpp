@@ -39,6 +39,8 @@ namespace quorvel {
 namespace {
 
 constexpr int designedWidth = 716;
+// Another station's change of a list is seen within this time.
+constexpr std::chrono::milliseconds listWatchPeriod{2000};
 // Received bytes are handled in heaps gathered this long rather than in the
 // small blocks a real line hands over a hundred times a second.
 constexpr std::chrono::milliseconds receiveGathering{200};
@@ -107,6 +109,11 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     // file, here or on another station, is too young to go.
     RemoveStaleTemporaries(".");
     CreateEditors();
+    // No change notice crosses a network file system: the lists are looked
+    // at again every so often.
+    listWatch_.setInterval(listWatchPeriod);
+    connect(&listWatch_, &QTimer::timeout, this, &TMainForm::FollowListFiles);
+    listWatch_.start();
     // Only now: a logger heard earlier would be looked up in lists not yet read.
     PortNameChange();
 }
@@ -244,6 +251,9 @@ bool TMainForm::AskToSaveEditors() {
         switch (prompts_.AskSave(QString::fromLatin1(question))) {
         case Prompts::SaveAnswer::Save:
             editor->OKBtnClick();
+            // A save that failed, or that the operator called off over another
+            // station's rows, keeps the window open with the edits.
+            if (editor->UnsavedEdits()) return false;
             break;
         case Prompts::SaveAnswer::Discard:
             break;
@@ -262,6 +272,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         return;
     }
     portKeeper_->Stop();
+    listWatch_.stop();
     FlushLog();
     if (port_->IsOpen()) port_->Close();
     ComLed1->SetLit(false);
@@ -329,6 +340,11 @@ void TMainForm::ShowLoggerIdentity(std::string_view serial, std::string_view typ
                                    const std::optional<std::string>& competitorNames) {
     ShowBytes(*LoggerSN, serial, DetectEncoding(serial));
     LoggerType->setText(ToQString(type));
+    ShowCompetitor(competitorId, competitorNames);
+}
+
+void TMainForm::ShowCompetitor(const std::optional<std::string>& competitorId,
+                               const std::optional<std::string>& competitorNames) {
     // A listed logger's competitor is fixed; an unlisted one is typed in.
     // The list's bytes stay with the fields, to be saved exactly as read.
     if (competitorId)
@@ -346,6 +362,18 @@ void TMainForm::ShowLoggerIdentity(std::string_view serial, std::string_view typ
     PilotNames->setCursorPosition(0);
     LoggerType->setCursorPosition(0);
     LoggerSN->setCursorPosition(0);
+}
+
+void TMainForm::FollowListFiles() {
+    if (!taskWindowsDlg_ || !serialNumbersDlg_) return;
+    taskWindowsDlg_->FollowFile();
+    if (!serialNumbersDlg_->FollowFile()) return;
+    const std::string& serial = driver_->log.serialNumber;
+    if (LoggerSN->text().isEmpty()) return;
+    const std::optional<std::string> id = loggers_.FindCompetitorId(serial);
+    // What the operator typed for a logger that is still not listed stays.
+    if (!id && !CompetNo->isReadOnly()) return;
+    ShowCompetitor(id, loggers_.FindCompetitorNames(serial));
 }
 
 void TMainForm::ClearDownloadFields() {

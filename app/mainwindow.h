@@ -115,6 +115,10 @@ public:
                             const std::optional<std::string>& competitorNames) override;
     void ClearDownloadFields() override;
     void RefreshSelection() override;
+    // Reads again the lists that changed on disk and hold no unsaved edit;
+    // the task choices, the open editors and the competitor of the logger
+    // on the line follow. Run every listWatchPeriod and before each lookup.
+    void FollowListFiles() override;
 
     // Widgets, under the names the rest of the program uses.
     QLabel* InfoPanel = nullptr;
@@ -193,6 +197,9 @@ private:
     void ShowSaveResult(const SaveResult& result);
     // What the task page's Save writes if pressed now.
     SaveResult SaveTaskPage();
+    // How the competitor's and the task's texts read as characters in a
+    // save's name: as the lists they belong with.
+    NameEncodings NameEncodingsOf() const;
     // A download that completed since the last call is saved through the
     // task window when the operator asked for it, or waits for him with the
     // reason why it was not saved.
@@ -201,6 +208,9 @@ private:
     // the status line says it; empty when nothing does.
     std::string AutoSaveBlock() const;
     void SetInfoText(std::string_view text);
+    // The competitor fields for a logger listed (or not) in the logger list.
+    void ShowCompetitor(const std::optional<std::string>& competitorId,
+                        const std::optional<std::string>& competitorNames);
     // Asks about list edits not yet saved; false when the window must stay.
     bool AskToSaveEditors();
     // The reason shown for a download not saved automatically, brought up
@@ -223,6 +233,8 @@ private:
     std::unique_ptr<ViewRefresh> refresh_;
     // Opens the port, and while it is missing tries it about once a second.
     std::unique_ptr<PortKeeper> portKeeper_;
+    // Looks for list files changed by other stations.
+    QTimer listWatch_;
 
     SelectionState selection_;
     // The page the last SelectionControlChange saw; none at start.

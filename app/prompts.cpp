@@ -31,6 +31,8 @@ void QtPrompts::Information(const QString& title, const QString& text) {
     QtListPrompts(parent_).Information(title, text);
 }
 
+KeepRows QtPrompts::ChooseRows(const QString& text) { return QtListPrompts(parent_).ChooseRows(text); }
+
 std::optional<QString> QtPrompts::BrowseFolder(const QString& instruction, const QString& previous) {
     const QString folder = QFileDialog::getExistingDirectory(parent_, instruction, previous);
     if (folder.isEmpty()) return std::nullopt;

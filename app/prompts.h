@@ -31,6 +31,7 @@ public:
     void Error(const QString& text) override;
     bool Confirm(const QString& text) override;
     void Information(const QString& title, const QString& text) override;
+    KeepRows ChooseRows(const QString& text) override;
     std::optional<QString> BrowseFolder(const QString& instruction, const QString& previous) override;
 
 private:

@@ -234,14 +234,16 @@ void TMainForm::ShowSaveResult(const SaveResult& result) {
     if (!result.ok) prompts_.Beep();
 }
 
+NameEncodings TMainForm::NameEncodingsOf() const { return {loggers_.encoding, tasks_.encoding}; }
+
 void TMainForm::ManSaveClick() {
     ShowSaveResult(selection_.SaveManual(driver_->log, Text(ManTask, tasks_), Text(CompetNo, loggers_),
-                                         Text(PilotNames, loggers_), clock_->Now()));
+                                         Text(PilotNames, loggers_), clock_->Now(), ".", NameEncodingsOf()));
 }
 
 SaveResult TMainForm::SaveTaskPage() {
     return selection_.SaveTask(driver_->log, Text(WindowTask, tasks_), Text(CompetNo, loggers_),
-                               Text(PilotNames, loggers_), clock_->Now());
+                               Text(PilotNames, loggers_), clock_->Now(), ".", NameEncodingsOf());
 }
 
 void TMainForm::TimeSaveClick() { ShowSaveResult(SaveTaskPage()); }

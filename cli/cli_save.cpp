@@ -51,10 +51,11 @@ std::string CheckSaveRequest(SaveRequest& request, const TaskList& tasks) {
 }
 
 Competitor ChooseCompetitor(const SaveRequest& request, const std::optional<std::string>& listedId,
-                            const std::optional<std::string>& listedNames) {
+                            const std::optional<std::string>& listedNames, TextEncoding listEncoding) {
     Competitor c;
     c.id = listedId ? *listedId : request.competitor.value_or(std::string(noCompetitorId));
     c.names = listedNames ? *listedNames : request.names.value_or(std::string(noPilotNames));
+    c.encoding = listedId || listedNames ? listEncoding : DetectEncoding(c.id + c.names);
     return c;
 }
 
@@ -85,7 +86,8 @@ CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, TM
                                           request.task, competitor.id);
             return out;
         }
-        saved = selection.SaveManual(log, request.task, competitor.id, competitor.names, now, folder);
+        saved = selection.SaveManual(log, request.task, competitor.id, competitor.names, now, folder,
+                                     {competitor.encoding, DetectEncoding(request.task)});
         break;
     }
     case SaveRequest::Kind::TaskWindow: {
@@ -107,7 +109,8 @@ CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, TM
                                       request.task, competitor.id);
             return out;
         }
-        saved = selection.SaveTask(log, request.task, competitor.id, competitor.names, now, folder);
+        saved = selection.SaveTask(log, request.task, competitor.id, competitor.names, now, folder,
+                                   {competitor.encoding, tasks.encoding});
         break;
     }
     }

@@ -44,9 +44,13 @@ struct CliSaveOutcome {
 struct Competitor {
     std::string id;
     std::string names;
+    // How id and names read as characters: the logger list's encoding for
+    // its entry, else what the command line's bytes are.
+    TextEncoding encoding = TextEncoding::Utf8;
 };
 Competitor ChooseCompetitor(const SaveRequest& request, const std::optional<std::string>& listedId,
-                            const std::optional<std::string>& listedNames);
+                            const std::optional<std::string>& listedNames,
+                            TextEncoding listEncoding = TextEncoding::Utf8);
 
 // Selects as the request says on the completed log and saves into folder.
 CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, TMlrLogData& log,

@@ -32,6 +32,11 @@ public:
                             const std::optional<std::string>& competitorNames) override;
     void ClearDownloadFields() override;
     void RefreshSelection() override;
+    void FollowListFiles() override {
+        if (followLists) followLists();
+    }
+    // Reads again the lists that changed on disk.
+    std::function<void()> followLists;
 
     void Attach(const DownloadDriver* driver) { driver_ = driver; }
     // Text put before every line of the dialogue and the progress: the

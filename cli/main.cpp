@@ -82,6 +82,11 @@ const char* const usage =
     "  --names TEXT      pilot names, for a logger missing from loggers.tsv\n"
     "The save's status line goes to stdout. With several ports every line of output\n"
     "and of the --log file starts with \"NAME: \", the port it belongs to.\n"
+    "Each new logger is looked up in loggers.tsv as it is on disk at that moment, and\n"
+    "a save reads tasks.tsv again if it changed: other stations may edit them.\n"
+    "With several ports, a logger that could not be saved (not listed, no task window,\n"
+    "a failed write) is reported on its port's lines and in the --log file, and the\n"
+    "port goes on serving the next logger; the run then ends with exit code 4.\n"
     "Exit codes: 1 usage, 2 port (cannot be opened at start, or went away and was\n"
     "not back within --timeout-s), 3 time-out (no download completed in N s),\n"
     "4 nothing saved (invalid task or id, no window, empty selection, failed write),\n"
@@ -227,11 +232,18 @@ void Say(std::FILE* out, const std::string& label, const std::string& text) {
 // What every port shares: the options, the lists, the clock and the log file.
 struct Desk {
     const Options& opt;
-    const quorvel::LoggerList& loggers;
-    const quorvel::TaskList& tasks;
+    quorvel::LoggerList& loggers;
+    quorvel::TaskList& tasks;
     quorvel::Clock& clock;
     std::FILE* logFile;
     bool severalPorts;
+
+    // Other stations and the window edit the lists while the downloader
+    // runs: each use takes them as they are on disk then.
+    void FollowLists() {
+        loggers.Refresh(quorvel::loggersFileName);
+        tasks.Refresh(quorvel::tasksFileName);
+    }
 };
 
 // One port with its own driver, view and timers: all it does is what a run
@@ -249,6 +261,7 @@ public:
                 !desk.opt.quiet && !desk.severalPorts && ::isatty(2)),
           driver_(port_, timers_, desk.clock, view_, desk.loggers) {
         view_.SetLabel(label_);
+        view_.followLists = [this] { desk_.FollowLists(); };
         driver_.showLocalTime = !desk.opt.utc;
         view_.Attach(&driver_);
     }
@@ -323,7 +336,12 @@ public:
     }
 
     bool Ended() const { return code_.has_value(); }
-    int Code() const { return code_.value_or(0); }
+    // A port that went on after a save that failed still ends with the
+    // code that says so.
+    int Code() const {
+        const int code = code_.value_or(0);
+        return code == 0 && saveFailed_ ? exitSave : code;
+    }
 
 private:
     void Receive(std::span<const std::uint8_t> bytes) {
@@ -336,8 +354,15 @@ private:
         Say(stdout, label_, view_.Report());
         if (desk_.logFile) std::fflush(desk_.logFile);
         if (!SaveAfterDownload()) {
-            Finish(exitSave);
-            return;
+            if (!desk_.severalPorts) {
+                Finish(exitSave);
+                return;
+            }
+            // One logger that cannot be saved must not close a port of a
+            // desk that serves the others: the operator saves it by hand.
+            saveFailed_ = true;
+            Tell("Port " + name_ + " stays in service for the next logger; the run will end with exit code " +
+                 std::to_string(exitSave));
         }
         if (desk_.opt.once) Finish(0);
     }
@@ -348,10 +373,11 @@ private:
         const Options& opt = desk_.opt;
         if (opt.save.kind == quorvel::SaveRequest::Kind::None) return true;
         const std::string& serial = driver_.log.serialNumber;
+        desk_.tasks.Refresh(quorvel::tasksFileName);
         if ((view_.CompetitorId() && opt.save.competitor) || (view_.CompetitorNames() && opt.save.names))
             Say(stderr, label_, "note: logger " + serial + " is in loggers.tsv; its entry is used");
-        const quorvel::Competitor competitor =
-            quorvel::ChooseCompetitor(opt.save, view_.CompetitorId(), view_.CompetitorNames());
+        const quorvel::Competitor competitor = quorvel::ChooseCompetitor(
+            opt.save, view_.CompetitorId(), view_.CompetitorNames(), desk_.loggers.encoding);
         const quorvel::CliSaveOutcome out =
             quorvel::RunSave(opt.save, view_.Selection(), driver_.log, desk_.tasks, competitor,
                              driver_.showLocalTime, desk_.clock.Now(), driver_.dataFolder);
@@ -361,7 +387,7 @@ private:
             driver_.statusText = out.statusText;
             Say(stdout, label_, out.statusText);
         }
-        if (!out.ok) Say(stderr, label_, "Nothing saved for logger " + serial + ": " + out.error);
+        if (!out.ok) Tell("Nothing saved for logger " + serial + ": " + out.error);
         return out.ok;
     }
 
@@ -408,6 +434,13 @@ private:
                std::to_string(log.trackPoints.size()) + " track points";
     }
 
+    // On stderr, and in the log file when there is one: what an operator
+    // looking at either must not miss.
+    void Tell(const std::string& text) {
+        Say(stderr, label_, text);
+        if (desk_.logFile) Say(desk_.logFile, label_, text);
+    }
+
     // Keeps what an incomplete transfer brought under a name that says it
     // is partial, and says so on stderr; never the complete copy's name.
     void KeepIncomplete(const std::string& why) {
@@ -430,6 +463,7 @@ private:
     bool awaitingReturn_ = false;
     std::uint64_t reported_ = 0;
     std::optional<int> code_;
+    bool saveFailed_ = false;
 };
 
 }  // namespace

@@ -69,6 +69,7 @@ void DownloadDriver::Identify() {
     log.loggerType += ' ';
     log.loggerType += Trim(nmea.Field(7));
     log.firmwareVersion = Trim(nmea.Field(6));
+    view_.FollowListFiles();
     view_.ShowLoggerIdentity(log.serialNumber, log.loggerType, loggers_.FindCompetitorId(log.serialNumber),
                              loggers_.FindCompetitorNames(log.serialNumber));
     PostEvent(evID, true);

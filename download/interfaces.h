@@ -62,6 +62,10 @@ public:
     // Segment table: rowCount includes the header row 0.
     virtual void SetSegmentRowCount(int rowCount) = 0;
     virtual void SetSegmentRow(int row, const SegmentRow& cells) = 0;
+    // Just before a new logger is looked up in the logger list: a list
+    // that another station (or the operator elsewhere) changed on disk is
+    // read again here, so that the lookup sees the list as it is now.
+    virtual void FollowListFiles() {}
     // A newly identified logger, and the competitor found for it in the
     // logger list (nullopt: not listed).
     virtual void ShowLoggerIdentity(std::string_view serial, std::string_view type,

@@ -175,7 +175,7 @@ void TListEditorDlg::closeEvent(QCloseEvent* event) {
 void TListEditorDlg::OKBtnClick() {
     // A half typed entry is not saved, nor left behind in the list.
     if (RefuseLeaving()) return;
-    SaveList();
+    if (!SaveList()) return;
     // Saved (or refused with its message): nothing is left to ask about.
     modified_ = false;
     hide();
@@ -264,6 +264,14 @@ void TListEditorDlg::ReplaceRows(const std::function<void()>& load) {
     editRow_ = -1;
     editText_.clear();
     grid_->setCurrentIndex(model_->index(0, 0));
+}
+
+void TListEditorDlg::FollowRows(const std::function<void()>& change) {
+    const QModelIndex current = grid_->currentIndex();
+    ReplaceRows(change);
+    if (current.isValid() && current.row() < model_->rowCount()) {
+        grid_->setCurrentIndex(model_->index(current.row(), current.column()));
+    }
 }
 
 }  // namespace quorvel

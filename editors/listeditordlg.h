@@ -83,6 +83,10 @@ public:
     // Edits made since the editor was last shown and not yet saved.
     bool UnsavedEdits() const { return modified_; }
 
+    // Reads the list's file again when another station changed it and this
+    // editor holds no unsaved edit of it; true when the rows were replaced.
+    virtual bool FollowFile() = 0;
+
     void OKBtnClick();
     void CancelBtnClick();
     void HelpBtnClick();
@@ -95,7 +99,8 @@ protected:
     // The list's own part: reading and writing its file (with the message on
     // failure), what counts as a blank row, and the help text.
     virtual void LoadList() = 0;
-    virtual void SaveList() = 0;
+    // False when the operator chose to go back to the editor.
+    virtual bool SaveList() = 0;
     virtual bool IsRowBlank(int row) const = 0;
     virtual QString HelpText() const = 0;
 
@@ -106,6 +111,9 @@ protected:
     bool GridKeyDown(QKeyEvent* event);
     // Runs load, which replaces every row of the list, with the grid told.
     void ReplaceRows(const std::function<void()>& load);
+    // The same for rows read again or merged: the cursor stays in its cell
+    // when the cell is still there.
+    void FollowRows(const std::function<void()>& change);
 
     bool modified_ = false;
     const std::filesystem::path folder_;

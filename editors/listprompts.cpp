@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace quorvel {
 
@@ -12,6 +13,19 @@ void QtListPrompts::Error(const QString& text) {
 bool QtListPrompts::Confirm(const QString& text) {
     return QMessageBox::warning(parent_, QApplication::applicationDisplayName(), text,
                                 QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+KeepRows QtListPrompts::ChooseRows(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
+                    parent_);
+    QPushButton* mine = box.addButton(QStringLiteral("Keep mine"), QMessageBox::AcceptRole);
+    QPushButton* theirs = box.addButton(QStringLiteral("Keep theirs"), QMessageBox::DestructiveRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(mine);
+    box.exec();
+    if (box.clickedButton() == mine) return KeepRows::Mine;
+    if (box.clickedButton() == theirs) return KeepRows::Theirs;
+    return KeepRows::Ask;
 }
 
 void QtListPrompts::Information(const QString& title, const QString& text) {

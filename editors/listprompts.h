@@ -3,6 +3,8 @@
 // test can answer them.
 #include <QString>
 
+#include "lists/lists.h"
+
 class QWidget;
 
 namespace quorvel {
@@ -16,6 +18,12 @@ public:
     virtual bool Confirm(const QString& text) = 0;
     // Information icon, one OK button.
     virtual void Information(const QString& title, const QString& text) = 0;
+    // Rows that another station changed too: keep this station's (Mine) or
+    // the other's (Theirs), or go back to the editor (Ask). Unless a front
+    // end offers all three, OK keeps this station's rows.
+    virtual KeepRows ChooseRows(const QString& text) {
+        return Confirm(text) ? KeepRows::Mine : KeepRows::Ask;
+    }
 };
 
 class QtListPrompts final : public ListPrompts {
@@ -24,6 +32,7 @@ public:
     void Error(const QString& text) override;
     bool Confirm(const QString& text) override;
     void Information(const QString& title, const QString& text) override;
+    KeepRows ChooseRows(const QString& text) override;
 
 private:
     QWidget* parent_;

@@ -1,5 +1,6 @@
 #include "editors/serialnumbersdlg.h"
 
+#include "editors/sharedsave.h"
 #include "fileio/fileio.h"
 
 namespace quorvel {
@@ -44,12 +45,19 @@ void TSerialNumbersDlg::LoadLoggers() {
     if (!loaded) Prompts().Error(QStringLiteral("Can't read Loggers file"));
 }
 
-void TSerialNumbersDlg::SaveLoggers() {
-    std::error_code error;
-    if (!quorvel::SaveLoggers(loggers_, folder_, error)) {
-        Prompts().Error(
-            QString::fromLocal8Bit(quorvel::WithCause("Can't write Loggers file", error).c_str()));
-    }
+bool TSerialNumbersDlg::SaveLoggers() {
+    bool done = true;
+    FollowRows([&] {
+        done = SaveSharedList(loggers_, folder_, loggersFileName, Prompts(), "Can't write Loggers file");
+    });
+    return done;
+}
+
+bool TSerialNumbersDlg::FollowFile() {
+    if (loggers_.UnsavedEdits() || !loggers_.ChangedOnDisk(folder_ / loggersFileName)) return false;
+    bool read = false;
+    FollowRows([&] { read = loggers_.Refresh(folder_ / loggersFileName); });
+    return read;
 }
 
 bool TSerialNumbersDlg::IsRowBlank(int row) const {

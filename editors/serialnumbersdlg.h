@@ -21,7 +21,10 @@ public:
     bool loggersModified() const { return modified_; }
 
     void LoadLoggers();
-    void SaveLoggers();
+    // Saves the list, merged with another station's changes; false when
+    // the operator went back to the editor.
+    bool SaveLoggers();
+    bool FollowFile() override;
     void SerialNumGridSetEditText(int column, int row, const QString& text) {
         GridSetEditText(column, row, text);
     }
@@ -33,7 +36,7 @@ public:
 
 protected:
     void LoadList() override { LoadLoggers(); }
-    void SaveList() override { SaveLoggers(); }
+    bool SaveList() override { return SaveLoggers(); }
     QString HelpText() const override;
 
 private:

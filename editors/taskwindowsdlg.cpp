@@ -1,6 +1,7 @@
 #include "editors/taskwindowsdlg.h"
 
 #include "editors/listtext.h"
+#include "editors/sharedsave.h"
 #include "fileio/fileio.h"
 
 namespace quorvel {
@@ -57,12 +58,20 @@ void TTaskWindowsDlg::LoadTasks() {
     SendTaskNumbers();
 }
 
-void TTaskWindowsDlg::SaveTasks() {
-    std::error_code error;
-    if (!quorvel::SaveTasks(tasks_, folder_, error)) {
-        Prompts().Error(QString::fromLocal8Bit(quorvel::WithCause("Can't write tasks file", error).c_str()));
-    }
-    SendTaskNumbers();
+bool TTaskWindowsDlg::SaveTasks() {
+    bool done = true;
+    FollowRows(
+        [&] { done = SaveSharedList(tasks_, folder_, tasksFileName, Prompts(), "Can't write tasks file"); });
+    if (done) SendTaskNumbers();
+    return done;
+}
+
+bool TTaskWindowsDlg::FollowFile() {
+    if (tasks_.UnsavedEdits() || !tasks_.ChangedOnDisk(folder_ / tasksFileName)) return false;
+    bool read = false;
+    FollowRows([&] { read = tasks_.Refresh(folder_ / tasksFileName); });
+    if (read) SendTaskNumbers();
+    return read;
 }
 
 void TTaskWindowsDlg::SendTaskNumbers() {

@@ -30,7 +30,10 @@ public:
     bool tasksModified() const { return modified_; }
 
     void LoadTasks();
-    void SaveTasks();
+    // Saves the list, merged with another station's changes; false when
+    // the operator went back to the editor.
+    bool SaveTasks();
+    bool FollowFile() override;
     void TaskWindowsGridSetEditText(int column, int row, const QString& text) {
         GridSetEditText(column, row, text);
     }
@@ -46,7 +49,7 @@ public:
 
 protected:
     void LoadList() override { LoadTasks(); }
-    void SaveList() override { SaveTasks(); }
+    bool SaveList() override { return SaveTasks(); }
     QString HelpText() const override;
 
 private:

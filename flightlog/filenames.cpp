@@ -36,6 +36,9 @@ std::string PlainFileName(std::string_view name, bool blanksToo) {
     }
     if (plain.empty()) return "_";
     if (plain == "." || plain == "..") return std::string(plain.size(), '_');
+    // Windows drops a trailing dot or blank: the name would not be the same
+    // file there, or none at all.
+    for (auto c = plain.rbegin(); c != plain.rend() && (*c == '.' || *c == ' '); ++c) *c = '_';
     return plain;
 }
 
@@ -43,7 +46,7 @@ std::optional<std::string> DownloadCopyFileName(std::string_view serialNumber, C
     const std::optional<UtcFields> utc = BreakDownUtc(now);
     if (!utc) return std::nullopt;
     std::string name = "MLR-";
-    name += serialNumber;
+    name += NameText(serialNumber, DetectEncoding(serialNumber));
     char stamp[48];
     const int n = std::snprintf(stamp, sizeof stamp, "-%04d%02d%02d-%02d%02d%02d.igc", utc->year, utc->month,
                                 utc->day, utc->hour, utc->minute, utc->second);
@@ -60,17 +63,15 @@ std::optional<std::string> PartialCopyFileName(std::string_view serialNumber, Ca
 }
 
 std::string SaveRangeFileName(std::string_view competitorId, std::string_view taskNumber, char version,
-                              std::string_view pilotNames) {
-    std::string name;
-    name.reserve(competitorId.size() + taskNumber.size() + pilotNames.size() + 9);
-    name += competitorId;
+                              std::string_view pilotNames, const NameEncodings& encodings) {
+    std::string name = NameText(competitorId, encodings.competitor);
     name += 'T';
-    name += taskNumber;
+    name += NameText(taskNumber, encodings.task);
     name += 'V';
     name += version;
     if (!pilotNames.empty()) {
         name += '_';
-        name += pilotNames;
+        name += NameText(pilotNames, encodings.competitor);
     }
     name += ".igc";
     return PlainFileName(name, true);

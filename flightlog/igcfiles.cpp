@@ -43,17 +43,18 @@ bool TMlrLogData::SaveDownloadCopy(CalTime now, const std::filesystem::path& fol
     return !saveError;
 }
 
-bool TMlrLogData::SaveRange(CalTime from, CalTime to, CalTime now, const std::filesystem::path& folder) {
+bool TMlrLogData::SaveRange(CalTime from, CalTime to, CalTime now, const std::filesystem::path& folder,
+                            const NameEncodings& encodings) {
     // The file is whole on the disk before it takes a name, and taking the
     // name is the test of whether it is free: a file that appears between a
     // check and the rename, another station's save included, is never
     // overwritten, and the next version is tried instead.
     StagedFile file;
-    fileName = SaveRangeFileName(competitorId, taskNumber, saveVersions[0], pilotNames);
+    fileName = SaveRangeFileName(competitorId, taskNumber, saveVersions[0], pilotNames, encodings);
     saveError = Stage(*this, file, folder / fileName, from, to, now);
     if (saveError) return false;
     for (const char version : saveVersions) {
-        fileName = SaveRangeFileName(competitorId, taskNumber, version, pilotNames);
+        fileName = SaveRangeFileName(competitorId, taskNumber, version, pilotNames, encodings);
         saveError = file.Place(folder / fileName, Placement::Exclusive);
         if (!saveError) return true;
         if (saveError != std::errc::file_exists) return false;

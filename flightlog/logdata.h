@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "flightlog/filenames.h"
 #include "link/records.h"
 
 namespace quorvel {
@@ -73,8 +74,10 @@ public:
     bool SaveDownloadCopy(CalTime now, const std::filesystem::path& folder = ".", bool incomplete = false);
     // [from, to] under the first free competitor/task/version/pilot name
     // (versions 1-9, A-Z); never overwrites. False when all are taken or as
-    // above. fileName holds the bare name tried last.
-    bool SaveRange(CalTime from, CalTime to, CalTime now, const std::filesystem::path& folder = ".");
+    // above. fileName holds the bare name tried last. encodings says how
+    // the competitor's and the task's bytes read as characters in the name.
+    bool SaveRange(CalTime from, CalTime to, CalTime now, const std::filesystem::path& folder = ".",
+                   const NameEncodings& encodings = {});
     // One whole IGC file of [from, to] to out; true when every write succeeded.
     bool WriteIgc(std::ostream& out, CalTime from, CalTime to, CalTime now) const;
 };

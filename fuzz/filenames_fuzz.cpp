@@ -55,9 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string_view versions = quorvel::saveVersions;
     const char version = versions[size % versions.size()];
-    const std::string save = quorvel::SaveRangeFileName(Part(text, 0), Part(text, 1), version, Part(text, 2));
-    CheckPlain(save);
-    FUZZ_CHECK(save.ends_with(".igc"));
-    FUZZ_CHECK(save.find(' ') == std::string::npos);
+    for (const auto encoding : {quorvel::TextEncoding::Utf8, quorvel::TextEncoding::EightBit}) {
+        const std::string save = quorvel::SaveRangeFileName(Part(text, 0), Part(text, 1), version,
+                                                            Part(text, 2), {encoding, encoding});
+        CheckPlain(save);
+        FUZZ_CHECK(save.ends_with(".igc"));
+        FUZZ_CHECK(save.find(' ') == std::string::npos);
+        // Whatever the bytes, a name is text every file system takes.
+        FUZZ_CHECK(quorvel::IsValidUtf8(save));
+    }
     return 0;
 }

@@ -1,10 +1,14 @@
 // Reading, writing and looking up the two tab-separated list files.
 #include "lists/lists.h"
 
+#include <chrono>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "fileio/fileio.h"
+#include "fileio/freshread.h"
+#include "fileio/sharedlock.h"
 
 namespace quorvel {
 
@@ -32,18 +36,24 @@ void AppendCell(std::string& out, const std::string& cell) {
     }
 }
 
+// Size and modification time (nanoseconds since 1970) of a regular file.
+std::optional<std::pair<std::uintmax_t, std::int64_t>> StatOf(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) return std::nullopt;
+    const auto time = std::filesystem::last_write_time(file, error);
+    if (error) return std::nullopt;
+    const auto since = std::chrono::file_clock::to_sys(time).time_since_epoch();
+    return std::pair{
+        size, static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count())};
+}
+
+// The file as it is now, also on a share whose caches still hold another
+// station's earlier version. A folder in the list's place, an I/O error or
+// a file past maxListFileBytes is no list.
 bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open()) return false;
-    bytes.clear();
-    char buffer[8192];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > maxListFileBytes) return false;
-    }
-    // A read error (a folder in the list's place, an I/O error) sets badbit;
-    // a plain end of file only sets eof and fail.
-    return !in.bad();
+    return !ReadFreshFile(file, bytes, maxListFileBytes);
 }
 
 std::optional<std::string> Cell(const auto* row, std::size_t column) {
@@ -52,48 +62,6 @@ std::optional<std::string> Cell(const auto* row, std::size_t column) {
 }
 
 }  // namespace
-
-bool IsValidUtf8(std::string_view bytes) noexcept {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        // The second byte's range rules out overlong forms, surrogates and
-        // code points past U+10FFFF.
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        } else {
-            return false;
-        }
-        if (bytes.size() - i < length) return false;
-        const auto second = static_cast<unsigned char>(bytes[i + 1]);
-        if (second < low || second > high) return false;
-        for (std::size_t k = 2; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + k]);
-            if (next < 0x80 || next > 0xBF) return false;
-        }
-        i += length;
-    }
-    return true;
-}
-
-TextEncoding DetectEncoding(std::string_view bytes) noexcept {
-    return IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::EightBit;
-}
 
 template <std::size_t Columns>
 std::vector<std::array<std::string, Columns>> ParseListText(std::string_view text) {
@@ -130,11 +98,76 @@ bool ListRows<Columns>::Load(const std::filesystem::path& file) {
     if (!ReadWholeFile(file, bytes)) {
         rows.assign(1, Row{});
         encoding = TextEncoding::Utf8;
+        baseRows = rows;
+        disk = ListFileStamp{};
         return false;
     }
     rows = ParseListText<Columns>(bytes);
     encoding = DetectEncoding(bytes);
+    Remember(std::move(bytes), file);
     return true;
+}
+
+template <std::size_t Columns>
+void ListRows<Columns>::Remember(std::string bytes, const std::filesystem::path& file) {
+    baseRows = ParseListText<Columns>(bytes);
+    disk = ListFileStamp{};
+    if (const auto stat = StatOf(file)) {
+        disk.present = true;
+        disk.size = stat->first;
+        disk.modified = stat->second;
+    }
+    disk.bytes = std::move(bytes);
+}
+
+template <std::size_t Columns>
+bool ListRows<Columns>::ChangedOnDisk(const std::filesystem::path& file) const {
+    const auto stat = StatOf(file);
+    if (!stat || !disk.present) return stat.has_value() != disk.present;
+    if (stat->first != disk.size || stat->second != disk.modified) return true;
+    // Same size and time: a clock too coarse, or a change within its tick.
+    std::string bytes;
+    return ReadWholeFile(file, bytes) && bytes != disk.bytes;
+}
+
+template <std::size_t Columns>
+bool ListRows<Columns>::Refresh(const std::filesystem::path& file) {
+    if (UnsavedEdits() || !ChangedOnDisk(file)) return false;
+    std::string bytes;
+    if (!ReadWholeFile(file, bytes)) return false;
+    rows = ParseListText<Columns>(bytes);
+    encoding = DetectEncoding(bytes);
+    Remember(std::move(bytes), file);
+    return true;
+}
+
+template <std::size_t Columns>
+SharedSaveOutcome ListRows<Columns>::SaveShared(const std::filesystem::path& file, KeepRows keep,
+                                                std::error_code& error,
+                                                std::vector<RowConflict<Columns>>* conflicts) {
+    if (conflicts) conflicts->clear();
+    SharedLock lock;
+    if ((error = lock.Acquire(LockFileFor(file)))) return SharedSaveOutcome::Failed;
+    std::vector<Row> merged = rows;
+    std::string now;
+    const bool present = ReadWholeFile(file, now);
+    // Changed since read: another station saved it. A file that is gone
+    // or unreadable now has no rows to merge; this station's are written.
+    if (present && (!disk.present || now != disk.bytes)) {
+        MergedRows<Columns> result = MergeRows<Columns>(baseRows, rows, ParseListText<Columns>(now), keep);
+        if (!result.conflicts.empty() && keep == KeepRows::Ask) {
+            if (conflicts) *conflicts = std::move(result.conflicts);
+            return SharedSaveOutcome::Conflict;
+        }
+        merged = std::move(result.rows);
+    }
+    std::string bytes = FormatListText<Columns>(merged);
+    if ((error = ReplaceAtomically(file, bytes))) return SharedSaveOutcome::Failed;
+    Remember(std::move(bytes), file);
+    // As the file now reads back: a tab or line end inside a cell went as a
+    // blank.
+    rows = baseRows;
+    return SharedSaveOutcome::Saved;
 }
 
 template <std::size_t Columns>

@@ -2,12 +2,15 @@
 // The two tab-separated list files: task windows and logger-to-competitor.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include "fileio/nametext.h"
 
 namespace quorvel {
 
@@ -17,19 +20,57 @@ inline constexpr const char* loggersFileName = "loggers.tsv";
 // larger is no list of ours, and reading it whole could exhaust memory.
 inline constexpr std::size_t maxListFileBytes = 16 * 1024 * 1024;
 
-// How a list's bytes read as characters. The rows keep the file's bytes
-// whatever the answer; it only decides how a cell is shown and how what the
-// operator types is stored, so that a name written on another machine comes
-// back to the files exactly as it was read.
-enum class TextEncoding {
-    Utf8,      // valid UTF-8 (plain ASCII included)
-    EightBit,  // one byte a character, shown with the Western code page
+// How a list's bytes read as characters (TextEncoding). The rows keep the
+// file's bytes whatever the answer; it only decides how a cell is shown, how
+// what the operator types is stored, and how a cell becomes part of a file
+// name, so that a name written on another machine comes back to the files
+// exactly as it was read.
+
+// A list file as it was when its rows were read or last saved, to notice
+// another station's change: size, time and content, since a network file
+// system passes on no change notices and a coarse clock can hide a change.
+struct ListFileStamp {
+    bool present = false;
+    std::uintmax_t size = 0;
+    std::int64_t modified = 0;  // nanoseconds since 1970
+    std::string bytes;
 };
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
-bool IsValidUtf8(std::string_view bytes) noexcept;
-// A text that is valid UTF-8 as a whole is UTF-8; any other is 8-bit.
-TextEncoding DetectEncoding(std::string_view bytes) noexcept;
+// What saving a list that others share came to.
+enum class SharedSaveOutcome {
+    Saved,     // written: this station's rows with the other stations' changes
+    Conflict,  // another station changed the same rows: nothing written
+    Failed,    // nothing written, error says why
+};
+
+// How rows that both this station and another changed are settled.
+enum class KeepRows { Ask, Mine, Theirs };
+
+// Rows from the start of a list in an edit that crosses another station's:
+// the row as it was (none for a row added), and each side's version (none
+// where that side removed it).
+template <std::size_t Columns>
+struct RowConflict {
+    using Row = std::array<std::string, Columns>;
+    std::optional<Row> base;
+    std::optional<Row> mine;
+    std::optional<Row> theirs;
+};
+
+// Three lists merged row by row: the rows read (base), this station's rows
+// (mine) and the file's rows now (theirs). A row only one side changed or
+// removed takes that side's change; rows added on both sides are all kept
+// (theirs first, as the file already holds them; an identical row once); a row both sides changed differently is settled
+// by keep, and with KeepRows::Ask is listed in conflicts and takes mine.
+template <std::size_t Columns>
+struct MergedRows {
+    std::vector<std::array<std::string, Columns>> rows;
+    std::vector<RowConflict<Columns>> conflicts;
+};
+template <std::size_t Columns>
+MergedRows<Columns> MergeRows(const std::vector<std::array<std::string, Columns>>& base,
+                              const std::vector<std::array<std::string, Columns>>& mine,
+                              const std::vector<std::array<std::string, Columns>>& theirs, KeepRows keep);
 
 // Rows of a list with a fixed number of columns. There is always at least
 // one row (an empty list is one blank row), as the editors show it.
@@ -53,6 +94,31 @@ struct ListRows {
     bool Save(const std::filesystem::path& file, std::error_code& error) const;
     // The first row whose column 0 equals key exactly, or nullptr.
     const Row* Find(std::string_view key) const noexcept;
+
+    // Several stations share a list: the rows as the file held them when
+    // read or last saved, and the file then.
+    std::vector<Row> baseRows{Row{}};
+    ListFileStamp disk;
+
+    // The rows differ from what was read or saved last.
+    bool UnsavedEdits() const { return rows != baseRows; }
+    // The file is not what it was when the rows were read or saved (by
+    // size, time or content).
+    bool ChangedOnDisk(const std::filesystem::path& file) const;
+    // Reads the file again when it changed on disk and the rows hold no
+    // unsaved edit; true when the rows were read again. A file that cannot
+    // be read now leaves the rows as they are.
+    bool Refresh(const std::filesystem::path& file);
+    // Saves the rows into a file that other stations may have changed
+    // since it was read: their changes are merged in (MergeRows), under a
+    // lock that keeps two stations' saves from crossing. On Saved the rows
+    // are what was written. On Conflict (keep Ask) conflicts lists the rows
+    // both changed and nothing is written; save again with Mine or Theirs.
+    SharedSaveOutcome SaveShared(const std::filesystem::path& file, KeepRows keep, std::error_code& error,
+                                 std::vector<RowConflict<Columns>>* conflicts = nullptr);
+
+private:
+    void Remember(std::string bytes, const std::filesystem::path& file);
 };
 
 // Task # / Date / Start / Finish, all local time.

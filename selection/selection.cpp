@@ -137,12 +137,12 @@ std::string PickTask(const std::vector<std::string>& items, std::string_view tex
 
 SaveResult SaveSelection(TMlrLogData& log, std::string_view task, std::string_view competitorId,
                          std::string_view pilotNames, CalTime from, CalTime to, CalTime now,
-                         const std::filesystem::path& folder) {
+                         const std::filesystem::path& folder, const NameEncodings& encodings) {
     log.taskNumber = task;
     log.competitorId = competitorId;
     log.pilotNames = pilotNames;
     SaveResult result;
-    result.ok = log.SaveRange(from, to, now, folder);
+    result.ok = log.SaveRange(from, to, now, folder, encodings);
     result.fileName = log.fileName;
     result.statusText =
         " " + log.fileName + (result.ok ? " saved" : WithCause(" couldn't be saved", log.saveError));
@@ -202,9 +202,10 @@ SelectionState::TaskUpdate SelectionState::UpdateTask(const TMlrLogData& log, st
 
 SaveResult SelectionState::SaveManual(TMlrLogData& log, std::string_view manTask,
                                       std::string_view competitorId, std::string_view pilotNames, CalTime now,
-                                      const std::filesystem::path& folder) const {
+                                      const std::filesystem::path& folder,
+                                      const NameEncodings& encodings) const {
     const auto [from, to] = ManualRange();
-    return SaveSelection(log, manTask, competitorId, pilotNames, from, to, now, folder);
+    return SaveSelection(log, manTask, competitorId, pilotNames, from, to, now, folder, encodings);
 }
 
 std::pair<CalTime, CalTime> SelectionState::TaskRange(const TMlrLogData& log) const {
@@ -214,9 +215,10 @@ std::pair<CalTime, CalTime> SelectionState::TaskRange(const TMlrLogData& log) co
 
 SaveResult SelectionState::SaveTask(TMlrLogData& log, std::string_view windowTask,
                                     std::string_view competitorId, std::string_view pilotNames, CalTime now,
-                                    const std::filesystem::path& folder) const {
+                                    const std::filesystem::path& folder,
+                                    const NameEncodings& encodings) const {
     const auto [from, to] = TaskRange(log);
-    return SaveSelection(log, windowTask, competitorId, pilotNames, from, to, now, folder);
+    return SaveSelection(log, windowTask, competitorId, pilotNames, from, to, now, folder, encodings);
 }
 
 void SelectionState::Reset() {

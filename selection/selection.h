@@ -108,7 +108,7 @@ struct SaveResult {
 // range [from, to] is written under a free name in folder.
 SaveResult SaveSelection(TMlrLogData& log, std::string_view task, std::string_view competitorId,
                          std::string_view pilotNames, CalTime from, CalTime to, CalTime now,
-                         const std::filesystem::path& folder = ".");
+                         const std::filesystem::path& folder = ".", const NameEncodings& encodings = {});
 
 class SelectionState {
 public:
@@ -142,11 +142,11 @@ public:
     // on failure). The task page searches the segments again at the moment
     // of saving.
     SaveResult SaveManual(TMlrLogData& log, std::string_view manTask, std::string_view competitorId,
-                          std::string_view pilotNames, CalTime now,
-                          const std::filesystem::path& folder = ".") const;
+                          std::string_view pilotNames, CalTime now, const std::filesystem::path& folder = ".",
+                          const NameEncodings& encodings = {}) const;
     SaveResult SaveTask(TMlrLogData& log, std::string_view windowTask, std::string_view competitorId,
-                        std::string_view pilotNames, CalTime now,
-                        const std::filesystem::path& folder = ".") const;
+                        std::string_view pilotNames, CalTime now, const std::filesystem::path& folder = ".",
+                        const NameEncodings& encodings = {}) const;
 
     // A new logger or a forced download: every stored time is unset and both
     // Save buttons disabled, so that no save mixes an earlier log's times

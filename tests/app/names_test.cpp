@@ -1,6 +1,7 @@
 // Names and ids from the logger list reach the saved files byte for byte,
 // whatever machine wrote the list; what the operator types is stored in
-// the list's own encoding.
+// the list's own encoding. The files' names are text: the same characters
+// in UTF-8, whatever the list's encoding.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -64,6 +65,7 @@ TEST_F(Names, ListedNamesAreSavedAsTheListHoldsThem) {
         {"8-bit list", "4711\t007\tM\xFCller \x80\r\n", "M\xFCller \x80"},
         {"UTF-8 list", "4711\t007\tM\xC3\xBCller \xE2\x82\xAC\r\n", "M\xC3\xBCller \xE2\x82\xAC"},
     };
+    const std::string inName = "M\xC3\xBCller_\xE2\x82\xAC";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (const std::string& old : Saves()) std::filesystem::remove(old);
@@ -84,9 +86,8 @@ TEST_F(Names, ListedNamesAreSavedAsTheListHoldsThem) {
         EXPECT_EQ(window->InfoPanel->text(), Q(u" 007T05V1_M\u00FCller_\u20AC.igc saved"));
         EXPECT_EQ(prompts.beeps, 0);
 
-        // Only the blank differs in the name: "_" as for any name.
-        std::string inName = c.pilot;
-        std::replace(inName.begin(), inName.end(), ' ', '_');
+        // The name's characters are the list's, in UTF-8; the blank is "_"
+        // as in any name.
         ASSERT_EQ(Saves(),
                   (std::vector<std::string>{"007T02V1_" + inName + ".igc", "007T05V1_" + inName + ".igc"}));
         for (const std::string& save : Saves()) {
@@ -105,10 +106,11 @@ TEST_F(Names, TypedNamesTakeTheListsEncoding) {
         const char* name;
         const char* loggers;
         const char* pilot;
+        const char* inName;
     } cases[] = {
-        {"8-bit list", "9999\t001\tR\xE9my\r\n", "J\xFCrgen"},
-        {"UTF-8 list", "9999\t001\tR\xC3\xA9my\r\n", "J\xC3\xBCrgen\xC5\x81"},
-        {"new list", "", "J\xC3\xBCrgen\xC5\x81"},
+        {"8-bit list", "9999\t001\tR\xE9my\r\n", "J\xFCrgen", "J\xC3\xBCrgen"},
+        {"UTF-8 list", "9999\t001\tR\xC3\xA9my\r\n", "J\xC3\xBCrgen\xC5\x81", "J\xC3\xBCrgen\xC5\x81"},
+        {"new list", "", "J\xC3\xBCrgen\xC5\x81", "J\xC3\xBCrgen\xC5\x81"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,7 +129,7 @@ TEST_F(Names, TypedNamesTakeTheListsEncoding) {
         TypeInto(window->ManTask, "03");
         ASSERT_TRUE(window->ManSave->isEnabled());
         QTest::mouseClick(window->ManSave, Qt::LeftButton);
-        const std::string expected = std::string("012T03V1_") + c.pilot + ".igc";
+        const std::string expected = std::string("012T03V1_") + c.inName + ".igc";
         ASSERT_EQ(Saves(), std::vector<std::string>{expected});
         EXPECT_EQ(Line(ReadFile(expected), "HSPLTPILOT:"), std::string("HSPLTPILOT:") + c.pilot + "\r\n");
     }

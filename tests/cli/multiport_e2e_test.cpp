@@ -305,6 +305,53 @@ TEST_F(MultiPortE2E, PortThatVanishesAndComesBackIsServedAgain) {
     EXPECT_NE(log.find(Label(0) + "Port lost\n"), std::string::npos);
 }
 
+// A logger that cannot be saved does not end its port: the next one is
+// served, and one listed by another station meanwhile is found, since each
+// new logger is looked up in the list as it is on disk then. The exit code
+// still tells that a save failed.
+TEST_F(MultiPortE2E, AnUnsavedLoggerLeavesItsPortServingAndTheListIsReadAgain) {
+    // Long gaps between the loggers of port 1 (the later --swap-ms holds),
+    // so that the list can change between two of them.
+    const std::vector<Line> lines = {
+        {.serial = "800", .loggers = 3, .points = 300, .seed = 3, .extra = {"--swap-ms", "3000"}},
+        {.serial = "900", .loggers = 1, .points = 300, .seed = 9}};
+    ListLoggers(lines);
+    // 801 and 802 are not listed at the start.
+    const fs::path list = dir_ / "data" / "loggers.tsv";
+    WriteFile(list, "800\t101\tPilot 101\r\n900\t104\tPilot 104\r\n");
+    StartSims(lines);
+
+    std::vector<std::string> args = PortArgs(lines.size());
+    args.insert(args.end(), {"--save-task", "01", "--timeout-s", "90", "--quiet"});
+    bool listed = false;
+    const DownloadRun run = Run(args, [&] {
+        if (!listed && ReadFile(dir_ / "dl.err").find("Nothing saved for logger 801") != std::string::npos) {
+            // Another station adds 802, as its editor saves: a new file
+            // renamed over the list.
+            WriteFile(dir_ / "data" / "new-list", ReadFile(list) + "802\t103\tPilot 103\r\n");
+            fs::rename(dir_ / "data" / "new-list", list);
+            listed = true;
+        }
+        return fs::exists(dir_ / "data" / "103T01V1_Pilot_103.igc");
+    });
+    EXPECT_EQ(run.exitCode, 4) << run.err << run.out;
+    ASSERT_TRUE(listed) << run.err;
+    ExpectDownloadedAndSaved(lines[0], 0, 101);
+    ExpectDownloadedAndSaved(lines[0], 2, 103);
+    ExpectDownloadedAndSaved(lines[1], 0, 104);
+    // 801 was downloaded, not saved, and the port went on.
+    quorvel::CalTime now = 0;
+    EXPECT_FALSE(DownloadCopy(dir_ / "data", "801", &now).empty());
+    const std::string stays = Label(0) + "Port " + PortPath(0).string() +
+                              " stays in service for the next logger; the run will end with exit code 4\n";
+    EXPECT_NE(run.err.find(Label(0) + "Nothing saved for logger 801: "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(stays), std::string::npos) << run.err;
+    const std::string log = ReadFile(dir_ / "serial.log");
+    EXPECT_NE(log.find(Label(0) + "Nothing saved for logger 801: "), std::string::npos);
+    EXPECT_NE(log.find(stays), std::string::npos);
+    EXPECT_TRUE(LinesOf(run.err, Label(1)).empty()) << run.err;
+}
+
 TEST_F(MultiPortE2E, ExitCodeIsTheFirstFailingPortsInCommandLineOrder) {
     // Each case: what each port does, and the process's exit code. A port
     // that fails late still wins over one later on the command line that

@@ -60,10 +60,94 @@ TEST(IgcFileNames, PlainFileNameNeverNamesAFolder) {
     EXPECT_EQ(PlainFileName(".", true), "_");
     EXPECT_EQ(PlainFileName("..", true), "__");
     EXPECT_EQ(PlainFileName("", true), "_");
-    EXPECT_EQ(PlainFileName("...", true), "...");
+    // Windows drops trailing dots and blanks: nothing would be left.
+    EXPECT_EQ(PlainFileName("...", true), "___");
+    EXPECT_EQ(PlainFileName("a. .", false), "a___");
+    EXPECT_EQ(PlainFileName("a.b", false), "a.b");
     EXPECT_EQ(PlainFileName("a b", true), "a_b");
     EXPECT_EQ(PlainFileName("a b", false), "a b");
     EXPECT_EQ(PlainFileName("/", false), "_");
+}
+
+// A name is the list's characters in UTF-8, whatever bytes the list holds
+// them in: a folder shared with Windows, a USB stick or a network share
+// takes no other.
+TEST(IgcFileNames, NamesAreTheListsCharactersInUtf8) {
+    constexpr TextEncoding eightBit = TextEncoding::EightBit;
+    constexpr TextEncoding utf8 = TextEncoding::Utf8;
+    const struct {
+        const char* what;
+        std::string id;
+        std::string task;
+        std::string pilots;
+        NameEncodings encodings;
+        const char* expected;
+    } cases[] = {
+        {"8-bit list",
+         "012",
+         "03",
+         "Jos\xE9 M\xFCller",
+         {eightBit, utf8},
+         "012T03V1_Jos\xC3\xA9_M\xC3\xBCller.igc"},
+        {"UTF-8 list",
+         "012",
+         "03",
+         "Jos\xC3\xA9 M\xC3\xBCller",
+         {utf8, utf8},
+         "012T03V1_Jos\xC3\xA9_M\xC3\xBCller.igc"},
+        {"8-bit bytes that look like UTF-8 are 8-bit characters",
+         "012",
+         "03",
+         "Zo\xC3\xAB",
+         {eightBit, utf8},
+         "012T03V1_Zo\xC3\x83\xC2\xAB.igc"},
+        {"Windows-1252 beyond Latin-1",
+         "012",
+         "03",
+         "\x80\x8A\x9F",
+         {eightBit, utf8},
+         "012T03V1_\xE2\x82\xAC\xC5\xA0\xC5\xB8.igc"},
+        {"the code page's holes are control characters",
+         "012",
+         "03",
+         "a\x81\x8D\x8F\x90\x9D"
+         "b",
+         {eightBit, utf8},
+         "012T03V1_a_____b.igc"},
+        {"a stray byte in a UTF-8 text",
+         "012",
+         "03",
+         "M\xFCller \xC3\xA9",
+         {utf8, utf8},
+         "012T03V1_M\xC3\xBCller_\xC3\xA9.igc"},
+        {"C1 controls in UTF-8",
+         "012",
+         "03",
+         "a\xC2\x85"
+         "b",
+         {utf8, utf8},
+         "012T03V1_a_b.igc"},
+        {"each part in its own list's encoding",
+         "\xB9\xB2",
+         "0\xB3",
+         "",
+         {eightBit, utf8},
+         "\xC2\xB9\xC2\xB2T0\xC2\xB3V1.igc"},
+        {"a task list in 8-bit", "012", "0\xB3", "", {utf8, eightBit}, "012T0\xC2\xB3V1.igc"},
+        {"Windows' forbidden characters still go",
+         "012",
+         "03",
+         "a:b\xE9?",
+         {eightBit, utf8},
+         "012T03V1_a_b\xC3\xA9_.igc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(SaveRangeFileName(c.id, c.task, '1', c.pilots, c.encodings), c.expected);
+    }
+    // A logger's serial number has no list: UTF-8 when it is valid UTF-8.
+    EXPECT_EQ(DownloadCopyFileName("S\xC9-1", transferTime), "MLR-S\xC3\x89-1-20260315-080709.igc");
+    EXPECT_EQ(DownloadCopyFileName("S\xC3\x89-1", transferTime), "MLR-S\xC3\x89-1-20260315-080709.igc");
 }
 
 TEST(IgcFileNames, DownloadCopyName) {

@@ -1,0 +1,66 @@
+#pragma once
+// Saving a list from its editor into a folder that other stations share:
+// their changes since the list was read are merged in, and rows that both
+// changed are the operator's choice.
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <string>
+
+#include "editors/listprompts.h"
+#include "editors/listtext.h"
+#include "fileio/fileio.h"
+#include "lists/lists.h"
+
+namespace quorvel {
+
+template <std::size_t Columns>
+QString ShownRow(const std::optional<std::array<std::string, Columns>>& row, TextEncoding encoding) {
+    if (!row) return QStringLiteral("(removed)");
+    QStringList cells;
+    for (const std::string& cell : *row) cells.append(DecodeText(cell, encoding));
+    return cells.join(QStringLiteral(" | "));
+}
+
+// The question about rows both stations changed.
+template <std::size_t Columns>
+QString ConflictQuestion(const std::vector<RowConflict<Columns>>& conflicts, const char* fileName,
+                         TextEncoding encoding) {
+    QString text = QStringLiteral("Another station changed the same rows of %1 since you opened it:\n")
+                       .arg(QString::fromLatin1(fileName));
+    constexpr std::size_t shown = 5;
+    for (std::size_t i = 0; i < conflicts.size() && i < shown; ++i) {
+        text += QStringLiteral("\nYours: %1\nTheirs: %2\n")
+                    .arg(ShownRow<Columns>(conflicts[i].mine, encoding),
+                         ShownRow<Columns>(conflicts[i].theirs, encoding));
+    }
+    if (conflicts.size() > shown) {
+        text += QStringLiteral("\n... and %1 more rows\n").arg(conflicts.size() - shown);
+    }
+    text += QStringLiteral("\nKeep your rows or theirs? All other changes of both are kept.");
+    return text;
+}
+
+// Saves list into folder / fileName; false when the operator went back to
+// the editor from the question about rows both changed (nothing written).
+// A failure is told with failureText and the cause.
+template <std::size_t Columns>
+bool SaveSharedList(ListRows<Columns>& list, const std::filesystem::path& folder, const char* fileName,
+                    ListPrompts& prompts, const std::string& failureText) {
+    const std::filesystem::path file = folder / fileName;
+    std::error_code error;
+    std::vector<RowConflict<Columns>> conflicts;
+    SharedSaveOutcome outcome = list.SaveShared(file, KeepRows::Ask, error, &conflicts);
+    if (outcome == SharedSaveOutcome::Conflict) {
+        const KeepRows keep =
+            prompts.ChooseRows(ConflictQuestion<Columns>(conflicts, fileName, list.encoding));
+        if (keep == KeepRows::Ask) return false;
+        outcome = list.SaveShared(file, keep, error);
+    }
+    if (outcome == SharedSaveOutcome::Failed) {
+        prompts.Error(QString::fromLocal8Bit(WithCause(failureText, error).c_str()));
+    }
+    return true;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,75 @@
+#include "fileio/freshread.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+
+namespace quorvel {
+
+namespace {
+
+constexpr std::size_t alignment = 4096;
+// statfs's f_type of a FUSE file system.
+constexpr long fuseMagic = 0x65735546;
+constexpr std::size_t chunk = 64 * 1024;
+
+std::error_code LastError() noexcept { return {errno, std::generic_category()}; }
+
+struct FreeAligned {
+    void operator()(void* p) const noexcept { std::free(p); }
+};
+
+// Reads fd to its end in chunks; a direct read needs an aligned buffer.
+std::error_code ReadAll(int fd, std::string& bytes, std::size_t limit) {
+    std::unique_ptr<char, FreeAligned> buffer(static_cast<char*>(std::aligned_alloc(alignment, chunk)));
+    if (!buffer) return std::make_error_code(std::errc::not_enough_memory);
+    bytes.clear();
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.get(), chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return LastError();
+        }
+        if (n == 0) return {};
+        bytes.append(buffer.get(), static_cast<std::size_t>(n));
+        if (bytes.size() > limit) return std::make_error_code(std::errc::file_too_large);
+    }
+}
+
+}  // namespace
+
+std::error_code ReadFreshFile(const std::filesystem::path& file, std::string& bytes, std::size_t limit) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return LastError();
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::make_error_code(std::errc::is_a_directory);
+    }
+    // A local disk's page cache is the file; through FUSE (an SFTP share, a
+    // stick's exFAT) the kernel may hold an earlier version's bytes and size.
+    // There the read goes past the cache to the file system (O_DIRECT); a
+    // file system that refuses it gets the plain read.
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) == 0 && fs.f_type == fuseMagic) {
+        const int direct = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECT);
+        if (direct >= 0) {
+            const std::error_code error = ReadAll(direct, bytes, limit);
+            ::close(direct);
+            if (error != std::errc::invalid_argument) {
+                ::close(fd);
+                return error;
+            }
+        }
+    }
+    const std::error_code error = ReadAll(fd, bytes, limit);
+    ::close(fd);
+    return error;
+}
+
+}  // namespace quorvel

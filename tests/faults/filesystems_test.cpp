@@ -1,0 +1,477 @@
+// Saves, list saves and several stations at once on real file systems: the
+// local disk; an exFAT image through FUSE on a loop device, as a USB stick
+// (names in UTF-8 only, no hard links); and one folder mounted twice over
+// SFTP from an sshd this test starts on 127.0.0.1, as two PCs on a network
+// share, each with its own caches. Nothing is lost, no version is taken
+// twice, no temporary file is left, every list is whole and every save is
+// byte for byte its download.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../cli/e2e_fixture.h"
+#include "fileio/fileio.h"
+#include "flightlog/filenames.h"
+#include "lists/lists.h"
+#include "support/child_process.h"
+#include "support/files.h"
+
+namespace quorvel::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+enum class Kind { LocalDisk, ExfatStick, SftpShare };
+
+std::string KindName(Kind kind) {
+    switch (kind) {
+    case Kind::LocalDisk:
+        return "LocalDisk";
+    case Kind::ExfatStick:
+        return "ExfatStick";
+    case Kind::SftpShare:
+        return "SftpShare";
+    }
+    return {};
+}
+
+std::optional<fs::path> Program(const std::vector<std::string>& candidates) {
+    for (const std::string& name : candidates) {
+        for (const char* dir : {"/usr/sbin", "/usr/bin", "/sbin", "/bin"}) {
+            const fs::path p = fs::path(dir) / name;
+            if (::access(p.c_str(), X_OK) == 0) return p;
+        }
+    }
+    return std::nullopt;
+}
+
+// Runs a command to its end; its output goes to log. The exit code, -1 when
+// it had to be stopped.
+int Command(const std::vector<std::string>& argv, const fs::path& log, std::chrono::seconds limit = 30s) {
+    Child child(argv, log, log.string() + ".err");
+    return child.Wait(limit);
+}
+
+std::string Joined(const std::vector<std::string>& argv) {
+    std::string text;
+    for (const auto& a : argv) text += a + " ";
+    return text;
+}
+
+// A loopback port that nothing listens on now.
+int FreePort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+bool Accepts(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// The two stations' views of the one shared data folder, set up and taken
+// down by the test. Empty pcA: the file system is not available here, and
+// skipReason says why.
+class SharedFolder {
+public:
+    SharedFolder(Kind kind, const fs::path& work) : work_(work) {
+        switch (kind) {
+        case Kind::LocalDisk:
+            pcA = pcB = work / "data";
+            fs::create_directories(pcA);
+            break;
+        case Kind::ExfatStick:
+            MountExfat();
+            break;
+        case Kind::SftpShare:
+            MountSftp();
+            break;
+        }
+    }
+    ~SharedFolder() {
+        for (auto it = mounts_.rbegin(); it != mounts_.rend(); ++it) {
+            if (Command({fusermount_, "-u", it->string()}, work_ / "umount.log") != 0) {
+                Command({"/bin/umount", "-l", it->string()}, work_ / "umount.log");
+            }
+        }
+        sshd_.reset();
+        if (!loop_.empty()) Command({losetup_, "-d", loop_}, work_ / "losetup.log");
+    }
+
+    fs::path pcA;
+    fs::path pcB;
+    std::string skipReason;
+
+private:
+    bool FuseAvailable() {
+        const int fd = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
+        if (fd < 0) {
+            skipReason = "no FUSE here (/dev/fuse: " + std::string(std::strerror(errno)) + ")";
+            return false;
+        }
+        ::close(fd);
+        const auto unmount = Program({"fusermount3", "fusermount"});
+        if (!unmount) {
+            skipReason = "fusermount3 is not installed (scripts/deps installs fuse3)";
+            return false;
+        }
+        fusermount_ = unmount->string();
+        return true;
+    }
+
+    void MountExfat() {
+        if (!FuseAvailable()) return;
+        const auto mkfs = Program({"mkfs.exfat"});
+        const auto mount = Program({"mount.exfat-fuse"});
+        const auto losetup = Program({"losetup"});
+        if (!mkfs || !mount || !losetup) {
+            skipReason = "exFAT tools missing (scripts/deps installs exfatprogs and exfat-fuse)";
+            return;
+        }
+        losetup_ = losetup->string();
+        const fs::path image = work_ / "stick.img";
+        {
+            std::ofstream(image, std::ios::binary).close();
+            fs::resize_file(image, 64 * 1024 * 1024);
+        }
+        if (Command({mkfs->string(), image.string()}, work_ / "mkfs.log") != 0) {
+            skipReason = "mkfs.exfat failed: " + ReadFile(work_ / "mkfs.log.err");
+            return;
+        }
+        if (Command({losetup_, "-f", "--show", image.string()}, work_ / "losetup.log") != 0) {
+            skipReason = "no loop device here (losetup: " + ReadFile(work_ / "losetup.log.err") + ")";
+            return;
+        }
+        loop_ = ReadFile(work_ / "losetup.log");
+        loop_.erase(loop_.find_last_not_of("\n ") + 1);
+        const fs::path point = work_ / "stick";
+        fs::create_directories(point);
+        if (Command({mount->string(), loop_, point.string()}, work_ / "mount.log") != 0) {
+            skipReason = "mount.exfat-fuse failed: " + ReadFile(work_ / "mount.log.err");
+            return;
+        }
+        mounts_.push_back(point);
+        pcA = pcB = point / "data";
+        fs::create_directories(pcA);
+    }
+
+    void MountSftp() {
+        if (!FuseAvailable()) return;
+        const auto sshd = Program({"sshd"});
+        const auto keygen = Program({"ssh-keygen"});
+        const auto sshfs = Program({"sshfs"});
+        if (!sshd || !keygen || !sshfs) {
+            skipReason = "sshd, ssh-keygen or sshfs missing (scripts/deps installs openssh-server and sshfs)";
+            return;
+        }
+        const fs::path keys = work_ / "ssh";
+        fs::create_directories(keys);
+        fs::permissions(keys, fs::perms::owner_all);
+        for (const char* key : {"host_key", "user_key"}) {
+            if (Command({keygen->string(), "-q", "-t", "ed25519", "-N", "", "-f", (keys / key).string()},
+                        work_ / "keygen.log") != 0) {
+                skipReason = "ssh-keygen failed: " + ReadFile(work_ / "keygen.log.err");
+                return;
+            }
+        }
+        fs::copy_file(keys / "user_key.pub", keys / "authorized_keys");
+        const int port = FreePort();
+        const passwd* user = ::getpwuid(::geteuid());
+        if (port <= 0 || user == nullptr) {
+            skipReason = "no free loopback port or no user name";
+            return;
+        }
+        std::ofstream(keys / "sshd_config")
+            << "Port " << port << "\nListenAddress 127.0.0.1\n"
+            << "HostKey " << (keys / "host_key").string() << "\n"
+            << "AuthorizedKeysFile " << (keys / "authorized_keys").string()
+            << "\nPasswordAuthentication no\nKbdInteractiveAuthentication no\n"
+            << "PubkeyAuthentication yes\nPermitRootLogin prohibit-password\n"
+            << "StrictModes no\nUsePAM no\n"
+            << "PidFile " << (keys / "sshd.pid").string() << "\n"
+            << "Subsystem sftp internal-sftp\n";
+        // sshd insists on its privilege separation folder when run as root.
+        std::error_code ignored;
+        if (::geteuid() == 0) fs::create_directories("/run/sshd", ignored);
+        sshd_ = std::make_unique<Child>(
+            std::vector<std::string>{sshd->string(), "-D", "-e", "-f", (keys / "sshd_config").string()},
+            work_ / "sshd.log", work_ / "sshd.err");
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (!Accepts(port) && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(50ms);
+        if (!Accepts(port)) {
+            skipReason = "the test's sshd did not start: " + ReadFile(work_ / "sshd.err");
+            return;
+        }
+        const fs::path shared = work_ / "shared";
+        fs::create_directories(shared / "data");
+        for (const char* pc : {"pcA", "pcB"}) {
+            const fs::path point = work_ / pc;
+            fs::create_directories(point);
+            const std::vector<std::string> argv = {
+                sshfs->string(),
+                "-p",
+                std::to_string(port),
+                "-o",
+                "IdentityFile=" + (keys / "user_key").string() +
+                    ",StrictHostKeyChecking=no,UserKnownHostsFile=/dev/null,BatchMode=yes",
+                std::string(user->pw_name) + "@127.0.0.1:" + shared.string(),
+                point.string()};
+            if (Command(argv, work_ / "sshfs.log") != 0) {
+                skipReason = Joined(argv) + "failed: " + ReadFile(work_ / "sshfs.log.err");
+                return;
+            }
+            mounts_.push_back(point);
+        }
+        pcA = work_ / "pcA" / "data";
+        pcB = work_ / "pcB" / "data";
+    }
+
+    fs::path work_;
+    std::string fusermount_;
+    std::string losetup_;
+    std::string loop_;
+    std::vector<fs::path> mounts_;
+    std::unique_ptr<Child> sshd_;
+};
+
+// The names in folder, and those that are this program's temporary or lock
+// files.
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> Leftovers(const fs::path& folder) {
+    std::vector<std::string> left;
+    for (const std::string& name : Names(folder)) {
+        if (IsTemporaryFileName(name) || name.ends_with(".quorvel-lock")) left.push_back(name);
+    }
+    return left;
+}
+
+// 8-bit, as written on an old Windows machine.
+constexpr const char* pilot = "Jos\xE9 M\xFCller";
+// The same characters as a file name takes them.
+constexpr const char* pilotInName = "Jos\xC3\xA9_M\xC3\xBCller";
+
+class FileSystems : public ::testing::TestWithParam<Kind> {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("quorvel-fs-" + KindName(GetParam()) + "-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        folder_ = std::make_unique<SharedFolder>(GetParam(), dir_);
+        if (folder_->pcA.empty()) GTEST_SKIP() << KindName(GetParam()) << " skipped: " << folder_->skipReason;
+    }
+    void TearDown() override {
+        sims_.clear();
+        folder_.reset();
+        if (!HasFailure()) {
+            std::error_code ignored;
+            fs::remove_all(dir_, ignored);
+        }
+    }
+    const fs::path& A() const { return folder_->pcA; }
+    const fs::path& B() const { return folder_->pcB; }
+
+    fs::path dir_;
+    std::unique_ptr<SharedFolder> folder_;
+    std::vector<std::unique_ptr<Child>> sims_;
+};
+
+// Two PCs with two downloaders each, round after round, save the same
+// competitor's task from an 8-bit logger list: every save gets a version of
+// its own under the name's UTF-8 characters, byte for byte its download.
+TEST_P(FileSystems, FourDownloadersOnTwoPcsKeepEverySave) {
+    constexpr int stations = 4;
+    constexpr int rounds = 3;
+    const sim::FlightOptions options{.points = 400, .events = 3, .seed = 11};
+    const auto flight = sim::GenerateFlight(options);
+    TMlrLogData log;
+    log.wayPoints = flight.events;
+    for (const auto& p : flight.track) log.AddTrackPoint(p);
+    log.CloseTrack();
+    const std::string rows = "1-" + std::to_string(log.segments.size());
+    {
+        std::string list;
+        for (int s = 0; s < stations; ++s) list += std::to_string(4711 + s) + "\t007\t" + pilot + "\r\n";
+        WriteFile(A() / loggersFileName, list);
+    }
+    for (int s = 0; s < stations; ++s) {
+        const fs::path port = dir_ / ("port" + std::to_string(s));
+        sims_.push_back(std::make_unique<Child>(
+            std::vector<std::string>{QUORVEL_SIM, "--link", port.string(), "--tick-ms", "200", "--serial",
+                                     std::to_string(4711 + s), "--points", std::to_string(options.points),
+                                     "--events", std::to_string(options.events), "--seed",
+                                     std::to_string(options.seed)},
+            dir_ / ("sim" + std::to_string(s) + ".out"), dir_ / ("sim" + std::to_string(s) + ".err")));
+        ASSERT_TRUE(WaitForPath(port, 5s));
+    }
+    std::set<std::string> reported;
+    const std::regex saved(std::string("\n (007T03V._") + pilotInName + "\\.igc) saved\n");
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<std::unique_ptr<Child>> downloaders;
+        for (int s = 0; s < stations; ++s) {
+            const std::string tag = std::to_string(round) + "-" + std::to_string(s);
+            downloaders.push_back(std::make_unique<Child>(
+                std::vector<std::string>{QUORVEL_DOWNLOAD, "--port",
+                                         (dir_ / ("port" + std::to_string(s))).string(), "--data",
+                                         (s < 2 ? A() : B()).string(), "--quiet", "--once", "--timeout-s",
+                                         "60", "--save-rows", rows, "--task", "03"},
+                dir_ / ("dl" + tag + ".out"), dir_ / ("dl" + tag + ".err")));
+        }
+        for (int s = 0; s < stations; ++s) {
+            const std::string tag = std::to_string(round) + "-" + std::to_string(s);
+            SCOPED_TRACE("round " + tag);
+            ASSERT_EQ(downloaders[static_cast<std::size_t>(s)]->Wait(90s), 0)
+                << ReadFile(dir_ / ("dl" + tag + ".err"));
+            const std::string out = ReadFile(dir_ / ("dl" + tag + ".out"));
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(out, m, saved)) << out;
+            EXPECT_TRUE(reported.insert(m[1]).second) << m[1] << " reported by two stations";
+        }
+    }
+    std::vector<std::string> expected;
+    for (int i = 0; i < stations * rounds; ++i) {
+        expected.push_back(SaveRangeFileName("007", "03", saveVersions[static_cast<std::size_t>(i)], pilot,
+                                             {TextEncoding::EightBit, TextEncoding::Utf8}));
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(std::vector<std::string>(reported.begin(), reported.end()), expected);
+    // Both PCs see the same folder: every save, whole, and nothing else but
+    // the download copies and the list.
+    for (const fs::path& pc : {A(), B()}) {
+        std::vector<std::string> saves;
+        for (const std::string& name : Names(pc)) {
+            if (!name.starts_with("MLR-") && name != loggersFileName) saves.push_back(name);
+        }
+        EXPECT_EQ(saves, expected) << pc;
+        EXPECT_EQ(Leftovers(pc), std::vector<std::string>{});
+    }
+    std::map<std::string, int> savesPerSerial;
+    for (const std::string& name : expected) {
+        SCOPED_TRACE(name);
+        const std::string actual = ReadFile(B() / name);
+        const std::string a = LineAfter(actual, "AXXXXXX");
+        const std::string serial = a.substr(a.rfind(',') + 1);
+        ++savesPerSerial[serial];
+        // The pilot's bytes inside the file are the list's, as read.
+        EXPECT_EQ(actual, ExpectedSave(log, actual, serial, "007", "03", pilot, log.segments.front().start,
+                                       log.segments.back().finish));
+    }
+    for (int s = 0; s < stations; ++s) EXPECT_EQ(savesPerSerial[std::to_string(4711 + s)], rounds);
+}
+
+// List saves from both PCs at once, each adding its own rows to what it
+// read: every row arrives once, the list stays whole.
+TEST_P(FileSystems, ListSavesFromBothPcsLoseNoRow) {
+    WriteFile(A() / loggersFileName, std::string("0000\t000\t") + pilot + "\r\n");
+    constexpr int writersPerPc = 2;
+    constexpr int rowsEach = 4;
+    std::vector<pid_t> children;
+    for (int w = 0; w < 2 * writersPerPc; ++w) {
+        const fs::path pc = w < writersPerPc ? A() : B();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            for (int r = 0; r < rowsEach; ++r) {
+                LoggerList list;
+                if (!LoadLoggers(list, pc)) ::_exit(2);
+                list.rows.push_back({std::to_string(w) + "-" + std::to_string(r), "001", pilot});
+                std::error_code error;
+                const SharedSaveOutcome outcome = list.SaveShared(pc / loggersFileName, KeepRows::Ask, error);
+                if (outcome != SharedSaveOutcome::Saved) {
+                    std::fprintf(stderr, "writer %d row %d: %s %s\n", w, r,
+                                 outcome == SharedSaveOutcome::Conflict ? "conflict" : "failed",
+                                 error.message().c_str());
+                    ::_exit(1);
+                }
+            }
+            ::_exit(0);
+        }
+        children.push_back(pid);
+    }
+    for (const pid_t pid : children) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer exit " << status;
+    }
+    for (const fs::path& pc : {A(), B()}) {
+        SCOPED_TRACE(pc.string());
+        LoggerList list;
+        ASSERT_TRUE(LoadLoggers(list, pc));
+        std::set<std::string> serials;
+        for (const auto& row : list.rows) {
+            EXPECT_TRUE(serials.insert(row[0]).second) << row[0] << " twice";
+            EXPECT_EQ(row[2], pilot);
+        }
+        EXPECT_EQ(serials.size(), static_cast<std::size_t>(2 * writersPerPc * rowsEach + 1));
+        EXPECT_EQ(list.encoding, TextEncoding::EightBit);
+        EXPECT_EQ(Names(pc), std::vector<std::string>{loggersFileName});
+    }
+}
+
+// A change made on one PC is seen on the other, by its content even where
+// the other's cached size and time still show the old file.
+TEST_P(FileSystems, AChangeOnOnePcIsSeenOnTheOther) {
+    WriteFile(A() / tasksFileName, "01\t2026/06/20\t10:00:00\t16:00:00\r\n");
+    TaskList onB;
+    ASSERT_TRUE(LoadTasks(onB, B()));
+    TaskList onA;
+    ASSERT_TRUE(LoadTasks(onA, A()));
+    onA.rows.push_back({"02", "2026/06/21", "10:00:00", "16:00:00"});
+    std::error_code error;
+    ASSERT_EQ(onA.SaveShared(A() / tasksFileName, KeepRows::Ask, error), SharedSaveOutcome::Saved)
+        << error.message();
+    EXPECT_TRUE(onB.ChangedOnDisk(B() / tasksFileName));
+    ASSERT_TRUE(onB.Refresh(B() / tasksFileName));
+    EXPECT_EQ(onB.rows, onA.rows);
+    EXPECT_EQ(ReadFile(B() / tasksFileName),
+              "01\t2026/06/20\t10:00:00\t16:00:00\r\n02\t2026/06/21\t10:00:00\t16:00:00\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(On, FileSystems,
+                         ::testing::Values(Kind::LocalDisk, Kind::ExfatStick, Kind::SftpShare),
+                         [](const auto& info) { return KindName(info.param); });
+
+}  // namespace
+}  // namespace quorvel::test
