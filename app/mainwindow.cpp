@@ -26,6 +26,7 @@
 #include "editors/serialnumbersdlg.h"
 #include "editors/taskwindowsdlg.h"
 #include "fileio/fileio.h"
+#include "link/zone.h"
 #include "platform/qttimers.h"
 #include "platform/seriallink.h"
 #include "platform/systemclock.h"
@@ -123,7 +124,7 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::LabelLocalTime() {
-    tzset();
+    RefreshLocalZone();
     const std::string offset = LocalOffsetText(std::time(nullptr));
     TimeZoneLocal->setText(QStringLiteral("Local (%1)").arg(QString::fromStdString(offset)));
 }
