@@ -28,6 +28,7 @@
 #include "editors/serialnumbersdlg.h"
 #include "editors/taskwindowsdlg.h"
 #include "fileio/fileio.h"
+#include "link/zone.h"
 #include "platform/portkeeper.h"
 #include "platform/qttimers.h"
 #include "platform/seriallink.h"
@@ -132,7 +133,7 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::LabelLocalTime() {
-    tzset();
+    RefreshLocalZone();
     const std::string offset = LocalOffsetText(std::time(nullptr));
     TimeZoneLocal->setText(QStringLiteral("&Local (%1)").arg(QString::fromStdString(offset)));
 }

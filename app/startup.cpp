@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/prompts.h"
+#include "link/zone.h"
 #include "lists/lists.h"
 #include "platform/portnames.h"
 
@@ -101,8 +102,9 @@ std::string LocalOffsetText(std::time_t now) {
     // The offset in force today, not the zone's standard offset adjusted
     // by whether it ever observes summer time.
     std::tm local{};
-    if (localtime_r(&now, &local) == nullptr) return FormatUtcOffset(0);
-    return FormatUtcOffset(local.tm_gmtoff);
+    long offset = 0;
+    if (!BreakDownLocalTm(now, local, offset)) return FormatUtcOffset(0);
+    return FormatUtcOffset(offset);
 }
 
 bool ListFileUsable(const char* fileName) {

@@ -1,16 +1,13 @@
 // quorvel-download: the headless downloader. Runs the same download driver
 // as the window over one or several serial ports, one driver per port in one
 // event loop, and reports each completed download.
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +20,7 @@
 
 #include "cli/cli_save.h"
 #include "cli/cli_view.h"
+#include "cli/stop_request.h"
 #include "download/driver.h"
 #include "fileio/fileio.h"
 #include "flightlog/filenames.h"
@@ -204,15 +202,6 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         return false;
     }
     return true;
-}
-
-// SIGINT and SIGTERM reach the event loop through a socket pair, so that the
-// ports are closed by ordinary code, not inside a signal handler.
-int signalFds[2] = {-1, -1};
-
-extern "C" void OnSignal(int) {
-    const char c = 1;
-    [[maybe_unused]] auto r = ::write(signalFds[0], &c, 1);
 }
 
 // Writes text to out with label before each of its lines.
@@ -486,8 +475,10 @@ int main(int argc, char** argv) {
     }
 
     std::error_code ec;
-    std::filesystem::create_directories(opt.data, ec);
-    std::filesystem::current_path(opt.data, ec);
+    // The folder as typed: the system's 8-bit text on Windows.
+    const std::filesystem::path data = quorvel::Utf8Path(opt.data);
+    std::filesystem::create_directories(data, ec);
+    std::filesystem::current_path(data, ec);
     if (ec) {
         std::fprintf(stderr, "Can't use data folder %s: %s\n", opt.data.c_str(), ec.message().c_str());
         return exitUsage;
@@ -531,18 +522,7 @@ int main(int argc, char** argv) {
     for (auto& run : runs) anyOpen = run->Start() || anyOpen;
 
     if (anyOpen) {
-        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalFds) == 0) {
-            struct sigaction sa {};
-            sa.sa_handler = OnSignal;
-            sigemptyset(&sa.sa_mask);
-            sa.sa_flags = SA_RESTART;
-            sigaction(SIGINT, &sa, nullptr);
-            sigaction(SIGTERM, &sa, nullptr);
-        }
-        QSocketNotifier signalNotifier(signalFds[1], QSocketNotifier::Read);
-        QObject::connect(&signalNotifier, &QSocketNotifier::activated, [&] {
-            char c;
-            [[maybe_unused]] auto r = ::read(signalFds[1], &c, 1);
+        quorvel::OnStopRequest([&] {
             for (auto& run : runs) run->Finish(0);
         });
         app.exec();

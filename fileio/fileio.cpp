@@ -1,15 +1,19 @@
 #include "fileio/fileio.h"
 
+#ifndef _WIN32
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <random>
 #include <string>
+
+#include "fileio/fileio_system.h"
 
 namespace quorvel {
 
@@ -19,16 +23,14 @@ constexpr std::string_view kMarker = ".quorvel-";
 constexpr std::string_view kSuffix = ".tmp";
 constexpr int kRandomDigits = 8;
 
-std::error_code LastError() noexcept { return {errno, std::generic_category()}; }
-
 std::string TemporaryName(const std::filesystem::path& finalName) {
     // The random part keeps two writers of one process (or of two hosts with
     // the same pid) apart; creation is exclusive all the same.
     thread_local std::mt19937 random{std::random_device{}()};
     char tail[32];
-    std::snprintf(tail, sizeof tail, "%ld-%08x", static_cast<long>(::getpid()),
+    std::snprintf(tail, sizeof tail, "%ld-%08x", static_cast<long>(ProcessId()),
                   static_cast<unsigned>(random()));
-    std::string name = "." + finalName.filename().string();
+    std::string name = "." + PathText(finalName.filename());
     name += kMarker;
     name += tail;
     name += kSuffix;
@@ -41,6 +43,13 @@ bool AllOf(std::string_view text, bool (*accept)(char)) {
     }
     return !text.empty();
 }
+
+}  // namespace
+
+#ifndef _WIN32
+namespace {
+
+std::error_code LastError() noexcept { return {errno, std::generic_category()}; }
 
 bool Unsupported(int error) noexcept {
     return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP || error == EPERM;
@@ -81,11 +90,6 @@ std::error_code WriteAll(int fd, std::string_view bytes) noexcept {
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return {};
-}
-
-std::string WithCause(std::string text, const std::error_code& cause) {
-    if (cause) text += ": " + cause.message();
-    return text;
 }
 
 std::error_code CreateExclusive(const std::filesystem::path& path, int& fd, mode_t mode) noexcept {
@@ -133,6 +137,13 @@ std::error_code ReplaceAtomically(const std::filesystem::path& file, std::string
     return temporary.Place(target, Placement::Replace);
 }
 
+#endif  // !_WIN32
+
+std::string WithCause(std::string text, const std::error_code& cause) {
+    if (cause) text += ": " + cause.message();
+    return text;
+}
+
 bool IsTemporaryFileName(std::string_view name) noexcept {
     // "." name ".quorvel-" pid "-" hex8 ".tmp"
     if (name.size() < 2 || name.front() != '.' || !name.ends_with(kSuffix)) return false;
@@ -148,6 +159,7 @@ bool IsTemporaryFileName(std::string_view name) noexcept {
            AllOf(random, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
+#ifndef _WIN32
 int RemoveStaleTemporaries(const std::filesystem::path& folder, std::chrono::seconds maxAge) {
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (dir == nullptr) return 0;
@@ -166,8 +178,16 @@ int RemoveStaleTemporaries(const std::filesystem::path& folder, std::chrono::sec
     return removed;
 }
 
+std::filesystem::path Utf8Path(std::string_view utf8) { return std::filesystem::path(std::string(utf8)); }
+
+std::string PathText(const std::filesystem::path& path) { return path.string(); }
+
+std::uint32_t ProcessId() noexcept { return static_cast<std::uint32_t>(::getpid()); }
+#endif  // !_WIN32
+
 StagedFile::~StagedFile() { Discard(); }
 
+#ifndef _WIN32
 void StagedFile::Discard() noexcept {
     if (buffer_.fd >= 0) {
         ::close(buffer_.fd);
@@ -179,6 +199,8 @@ void StagedFile::Discard() noexcept {
     }
 }
 
+#endif  // !_WIN32
+
 std::error_code StagedFile::Create(const std::filesystem::path& finalName) noexcept {
     Discard();
     finished_ = false;
@@ -187,7 +209,7 @@ std::error_code StagedFile::Create(const std::filesystem::path& finalName) noexc
     try {
         const std::filesystem::path folder = finalName.parent_path();
         for (int attempt = 0; attempt < 16; ++attempt) {
-            std::filesystem::path candidate = folder / TemporaryName(finalName);
+            std::filesystem::path candidate = folder / Utf8Path(TemporaryName(finalName));
             int fd = -1;
             const std::error_code error = CreateExclusive(candidate, fd);
             if (!error) {
@@ -210,6 +232,7 @@ std::error_code StagedFile::Write(std::string_view bytes) noexcept {
     return error;
 }
 
+#ifndef _WIN32
 std::error_code StagedFile::SetMode(mode_t mode) noexcept {
     if (buffer_.fd < 0) return std::make_error_code(std::errc::bad_file_descriptor);
     return ::fchmod(buffer_.fd, mode) == 0 ? std::error_code{} : LastError();
@@ -244,6 +267,8 @@ std::error_code StagedFile::Place(const std::filesystem::path& finalName, Placem
     (void)SyncFolder(finalName.parent_path());
     return {};
 }
+
+#endif  // !_WIN32
 
 StagedFile::Buffer::int_type StagedFile::Buffer::overflow(int_type c) {
     if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);

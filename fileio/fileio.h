@@ -10,6 +10,11 @@
 //     .<final name>.quorvel-<pid>-<8 hex digits>.tmp
 // hidden, unique to the writer, and recognisable for the clean-up at the next
 // start should the writer die before the rename.
+//
+// Names are UTF-8 text in the core. On Windows every call goes to the
+// system's wide-character functions; a path made from a plain std::string
+// would read it in the 8-bit code page there, so names become paths through
+// Utf8Path.
 #include <sys/types.h>
 
 #include <chrono>
@@ -21,6 +26,13 @@
 #include <system_error>
 
 namespace quorvel {
+
+// The path of a file or folder name held as UTF-8 text. Text that is not
+// UTF-8 (an 8-bit name) is read as Windows-1252 on Windows and taken byte for
+// byte elsewhere.
+std::filesystem::path Utf8Path(std::string_view utf8);
+// A path's text in UTF-8.
+std::string PathText(const std::filesystem::path& path);
 
 // Writes every byte, retrying short and interrupted writes.
 std::error_code WriteAll(int fd, std::string_view bytes) noexcept;

@@ -1,15 +1,51 @@
 #include "fileio/freshread.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
 
 namespace quorvel {
+
+#ifdef _WIN32
+
+// Windows' client of a shared folder asks the server again when a file is
+// opened, so a plain read is the fresh one.
+std::error_code ReadFreshFile(const std::filesystem::path& file, std::string& bytes, std::size_t limit) {
+    std::error_code status;
+    if (std::filesystem::is_directory(file, status)) return std::make_error_code(std::errc::is_a_directory);
+    const int fd = ::_wopen(file.c_str(), _O_RDONLY | _O_BINARY);
+    if (fd < 0) return {errno, std::generic_category()};
+    bytes.clear();
+    char buffer[64 * 1024];
+    for (;;) {
+        const int n = ::_read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            const std::error_code error{errno, std::generic_category()};
+            ::_close(fd);
+            return error;
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > limit) {
+            ::_close(fd);
+            return std::make_error_code(std::errc::file_too_large);
+        }
+    }
+    ::_close(fd);
+    return {};
+}
+
+#else
 
 namespace {
 
@@ -71,5 +107,7 @@ std::error_code ReadFreshFile(const std::filesystem::path& file, std::string& by
     ::close(fd);
     return error;
 }
+
+#endif  // _WIN32
 
 }  // namespace quorvel

@@ -1,9 +1,16 @@
 #include "fileio/sharedlock.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <process.h>
+#else
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -19,9 +26,16 @@ constexpr std::chrono::milliseconds pollInterval{25};
 std::string NewIdentity() {
     thread_local std::mt19937_64 random{std::random_device{}()};
     char host[256] = {};
+#ifdef _WIN32
+    const char* computer = std::getenv("COMPUTERNAME");
+    std::snprintf(host, sizeof host, "%s", computer ? computer : "");
+    const long pid = ::_getpid();
+#else
     ::gethostname(host, sizeof host - 1);
+    const long pid = ::getpid();
+#endif
     char text[320];
-    std::snprintf(text, sizeof text, "%s %ld %016llx\n", host, static_cast<long>(::getpid()),
+    std::snprintf(text, sizeof text, "%s %ld %016llx\n", host, pid,
                   static_cast<unsigned long long>(random()));
     return text;
 }
@@ -35,10 +49,29 @@ std::string OwnerOf(const std::filesystem::path& lockFile) {
 }
 
 bool Readable(const std::filesystem::path& file) {
+#ifdef _WIN32
+    const int fd = ::_wopen(file.c_str(), _O_RDONLY | _O_BINARY);
+    if (fd < 0) return false;
+    ::_close(fd);
+#else
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return false;
     ::close(fd);
+#endif
     return true;
+}
+
+void CloseLock(int fd) noexcept {
+#ifdef _WIN32
+    ::_close(fd);
+#else
+    ::close(fd);
+#endif
+}
+
+void RemoveLock(const std::filesystem::path& file) noexcept {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
 }
 
 }  // namespace
@@ -61,9 +94,9 @@ std::error_code SharedLock::Acquire(const std::filesystem::path& lockFile, std::
         const std::error_code error = CreateExclusive(lockFile, fd, 0666);
         if (!error) {
             const std::error_code written = WriteAll(fd, identity);
-            ::close(fd);
+            CloseLock(fd);
             if (written) {
-                ::unlink(lockFile.c_str());
+                RemoveLock(lockFile);
                 return written;
             }
             path_ = lockFile;
@@ -81,7 +114,7 @@ std::error_code SharedLock::Acquire(const std::filesystem::path& lockFile, std::
             owner = seen;
             ownerSince = now;
         } else if (now - ownerSince >= staleAfter && OwnerOf(lockFile) == seen) {
-            ::unlink(lockFile.c_str());
+            RemoveLock(lockFile);
             owner.clear();
             continue;
         }
@@ -94,7 +127,7 @@ void SharedLock::Release() noexcept {
     if (path_.empty()) return;
     // Only our own lock: had it been taken over, it is another's now.
     try {
-        if (OwnerOf(path_) == identity_) ::unlink(path_.c_str());
+        if (OwnerOf(path_) == identity_) RemoveLock(path_);
     } catch (...) {}
     path_.clear();
     identity_.clear();

@@ -36,7 +36,7 @@ bool TMlrLogData::SaveDownloadCopy(CalTime now, const std::filesystem::path& fol
     // a complete copy's name. The name carries the second of transfer, so
     // replacing a file of the same name only replaces a copy of the same
     // download.
-    const std::filesystem::path final = folder / *name;
+    const std::filesystem::path final = folder / Utf8Path(*name);
     StagedFile file;
     saveError = Stage(*this, file, final, trackPoints.front().time, trackPoints.back().time, now);
     if (!saveError) saveError = file.Place(final, Placement::Replace);
@@ -51,11 +51,11 @@ bool TMlrLogData::SaveRange(CalTime from, CalTime to, CalTime now, const std::fi
     // overwritten, and the next version is tried instead.
     StagedFile file;
     fileName = SaveRangeFileName(competitorId, taskNumber, saveVersions[0], pilotNames, encodings);
-    saveError = Stage(*this, file, folder / fileName, from, to, now);
+    saveError = Stage(*this, file, folder / Utf8Path(fileName), from, to, now);
     if (saveError) return false;
     for (const char version : saveVersions) {
         fileName = SaveRangeFileName(competitorId, taskNumber, version, pilotNames, encodings);
-        saveError = file.Place(folder / fileName, Placement::Exclusive);
+        saveError = file.Place(folder / Utf8Path(fileName), Placement::Exclusive);
         if (!saveError) return true;
         if (saveError != std::errc::file_exists) return false;
     }

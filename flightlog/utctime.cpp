@@ -3,14 +3,15 @@
 #include <ctime>
 #include <limits>
 
+#include "link/zone.h"
+
 namespace quorvel {
 
 static_assert(sizeof(std::time_t) >= 8, "times past 2038 need a 64-bit time_t");
 
 std::optional<UtcFields> BreakDownUtc(CalTime t) noexcept {
-    const std::time_t tt = static_cast<std::time_t>(t);
     std::tm fields{};
-    if (gmtime_r(&tt, &fields) == nullptr) return std::nullopt;
+    if (!BreakDownUtcTm(t, fields)) return std::nullopt;
     // Years the C library can represent but ours cannot.
     if (fields.tm_year > std::numeric_limits<int>::max() - 1900) return std::nullopt;
     UtcFields utc;

@@ -3,17 +3,18 @@
 #include <cstdio>
 #include <ctime>
 
+#include "link/zone.h"
+
 namespace quorvel {
 
 void GpsTimeInit() noexcept {}
 
 std::string FormatTime(CalTime t, bool local, const char* pattern) {
-    // time_t is 64-bit on every platform we build for, so times past 2038
-    // break down correctly; a time the C library cannot represent gives "".
-    const std::time_t tt = static_cast<std::time_t>(t);
+    // Times past 2038 break down correctly; a time that cannot be broken
+    // down gives "".
     std::tm fields{};
-    const std::tm* ok = local ? localtime_r(&tt, &fields) : gmtime_r(&tt, &fields);
-    if (ok == nullptr) return {};
+    long offset = 0;
+    if (!(local ? BreakDownLocalTm(t, fields, offset) : BreakDownUtcTm(t, fields))) return {};
     char text[40];
     const std::size_t n = std::strftime(text, sizeof text, pattern, &fields);
     return std::string(text, n);

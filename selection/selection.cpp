@@ -7,6 +7,7 @@
 
 #include "fileio/fileio.h"
 #include "link/gpstime.h"
+#include "link/zone.h"
 #include "lists/lists.h"
 
 namespace quorvel {
@@ -94,18 +95,10 @@ std::optional<CalTime> LocalTaskTime(std::string_view date, std::string_view tim
     fields.tm_min = *minute;
     fields.tm_sec = *second;
     // The zone's rules for that very date decide whether summer time applies;
-    // a fixed flag would put every winter window an hour off.
-    fields.tm_isdst = -1;
-    std::tm converted = fields;
-    const std::time_t t = std::mktime(&converted);
-    if (t == static_cast<std::time_t>(-1) || t <= 0) return std::nullopt;
-    // mktime quietly moves 30 February to March and a time in the skipped
-    // hour of spring forward; such a window would be wrong, not approximate.
-    if (converted.tm_year != fields.tm_year || converted.tm_mon != fields.tm_mon ||
-        converted.tm_mday != fields.tm_mday || converted.tm_hour != fields.tm_hour ||
-        converted.tm_min != fields.tm_min || converted.tm_sec != fields.tm_sec)
-        return std::nullopt;
-    return static_cast<CalTime>(t);
+    // 30 February or a time in the hour skipped in spring is no window.
+    const std::optional<CalTime> t = LocalToCalTime(fields);
+    if (!t || *t <= 0) return std::nullopt;
+    return t;
 }
 
 TaskWindow FindTaskWindow(const TaskList& tasks, std::string_view task) {

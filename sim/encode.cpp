@@ -6,6 +6,7 @@
 
 #include "link/commands.h"
 #include "link/gpstime.h"
+#include "link/zone.h"
 
 namespace quorvel::sim {
 
@@ -40,9 +41,8 @@ std::string NmeaSentence(std::string_view body) {
 }
 
 std::string ZdaSentence(CalTime t) {
-    const std::time_t tt = static_cast<std::time_t>(t);
     std::tm f{};
-    if (gmtime_r(&tt, &f) == nullptr) f = std::tm{};
+    if (!BreakDownUtcTm(t, f)) f = std::tm{};
     char body[64];
     std::snprintf(body, sizeof body, "GPZDA,%02d%02d%02d.00,%02d,%02d,%04d,00,00", f.tm_hour, f.tm_min,
                   f.tm_sec, f.tm_mday, f.tm_mon + 1, f.tm_year + 1900);

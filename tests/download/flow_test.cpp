@@ -7,6 +7,7 @@
 #include <map>
 
 #include "fixture.h"
+#include "support/causes.h"
 
 namespace quorvel::test {
 namespace {
@@ -98,9 +99,9 @@ TEST_F(FlowTest, CopyThatCannotBeWrittenIsSaidInTheStatus) {
     driver.dataFolder = (folder.path() / "gone").string();
     logger.outbox = ZdaSentence();
     ASSERT_TRUE(RunToCompletedDownload());
-    EXPECT_EQ(
-        driver.statusText,
-        " Download complete. MLR-1234-20261216-123456.igc couldn't be saved: No such file or directory");
+    EXPECT_EQ(driver.statusText,
+              std::string(" Download complete. MLR-1234-20261216-123456.igc couldn't be saved: ") +
+                  test::missingFolderCause);
     EXPECT_EQ(view.info, driver.statusText);
     EXPECT_EQ(driver.log.trackPoints.size(), StandardFlight::trackPoints);
     EXPECT_TRUE(folder.Files().empty());

@@ -1,7 +1,9 @@
 // Loading, saving and closing: what OK, Cancel, Escape, the window frame and
 // Help do to the list and its file.
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
+#endif
 
 #include <memory>
 
@@ -132,6 +134,7 @@ TEST_F(TaskEditor, AnEmptyFileSavesAsOneLineOfThreeTabs) {
     EXPECT_EQ(notified, (QList<QStringList>{QStringList{QString()}}));
 }
 
+#ifndef _WIN32  // a file size limit is POSIX's way to fill the disk
 // Makes every file write fail as on a full disk while it lives; a file size
 // limit binds root too, where a read-only folder would not.
 class FullDisk {
@@ -208,6 +211,7 @@ TEST_F(TaskEditor, AFailedSaveIsReportedAndTheTaskNumbersFollowTheGrid) {
     EXPECT_TRUE(test::SameBytes(taskFile, Read(tasksFileName)));
     EXPECT_EQ(notified, (QList<QStringList>{{QStringLiteral("01"), QStringLiteral("09")}}));
 }
+#endif
 
 TEST_F(LoggerEditor, CancelWithoutEditsClosesWithoutAQuestion) {
     Write(loggersFileName, loggerFile);

@@ -2,9 +2,11 @@
 // produced where this machine can produce it.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <functional>
@@ -25,6 +27,7 @@ TEST(FailureCause, IsNamedAfterTheText) {
     EXPECT_EQ(WithCause("Can't write tasks file", std::error_code{}), "Can't write tasks file");
 }
 
+#ifndef _WIN32  // a device that is always full is Linux's
 TEST(FailureCause, WriteAllOnAFullDevice) {
     const int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
     if (fd < 0) GTEST_SKIP() << "no /dev/full here";
@@ -33,6 +36,7 @@ TEST(FailureCause, WriteAllOnAFullDevice) {
     EXPECT_EQ(error, std::errc::no_space_on_device);
     EXPECT_EQ(error.message(), "No space left on device");
 }
+#endif
 
 // Replacing a file fails with the cause of the step that failed, and leaves
 // whatever was there as it was.
@@ -64,7 +68,7 @@ void ExpectCauses(const std::vector<ReplaceCase>& cases) {
 TEST(FailureCause, ReplaceAtomically) {
     ExpectCauses({
         {"missing folder", [](const fs::path& d) { return d / "gone" / "tasks.tsv"; },
-         std::errc::no_such_file_or_directory, "No such file or directory"},
+         std::errc::no_such_file_or_directory, missingFolderCause},
         {"folder in the file's place",
          [](const fs::path& d) {
              fs::create_directory(d / "tasks.tsv");
@@ -75,6 +79,7 @@ TEST(FailureCause, ReplaceAtomically) {
     });
 }
 
+#ifndef _WIN32  // Windows keeps permissions in access lists, not in mode bits
 // Permissions bind everybody but root.
 TEST(FailureCause, ReplaceAtomicallyWithoutPermission) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes regardless of permissions";
@@ -95,6 +100,8 @@ TEST(FailureCause, ReplaceAtomicallyWithoutPermission) {
          std::errc::permission_denied, "Permission denied"},
     });
 }
+
+#endif
 
 }  // namespace
 }  // namespace quorvel::test

@@ -1,8 +1,10 @@
 // Files written under a temporary name of the writer's own and placed whole.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -77,6 +79,31 @@ TEST(StagedFile, AFileNeverPlacedLeavesNothing) {
     EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"x"});
 }
 
+// Names are UTF-8 text in the core and reach the file system as text: the
+// same characters on every system, whatever its own encoding of names.
+TEST(StagedFile, NamesAreText) {
+    TempFolder folder;
+    const std::string name = "012T03V1_Jos\xC3\xA9_M\xC3\xBCller.igc";
+    StagedFile file;
+    ASSERT_FALSE(file.Create(folder.Path() / Utf8Path(name)));
+    EXPECT_TRUE(IsTemporaryFileName(PathText(file.TemporaryPath().filename())));
+    ASSERT_FALSE(file.Write("saved"));
+    ASSERT_FALSE(file.Finish());
+    ASSERT_FALSE(file.Place(folder.Path() / Utf8Path(name), Placement::Exclusive));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+        names.push_back(PathText(entry.path().filename()));
+    EXPECT_EQ(names, std::vector<std::string>{name});
+    EXPECT_EQ(ReadFile(folder.Path() / Utf8Path(name)), "saved");
+#ifdef _WIN32
+    EXPECT_EQ(Utf8Path(name).native(), L"012T03V1_Jos\u00E9_M\u00FCller.igc");
+    // Text that is not UTF-8 is 8-bit Windows text.
+    EXPECT_EQ(Utf8Path("Jos\xE9 \x80").native(), L"Jos\u00E9 \u20AC");
+#else
+    EXPECT_EQ(Utf8Path("Jos\xE9").native(), "Jos\xE9");
+#endif
+}
+
 TEST(StagedFile, TemporaryNames) {
     struct Row {
         const char* name;
@@ -127,16 +154,25 @@ TEST(StagedFile, OnlyOldTemporaryFilesOfOursAreCleanedUp) {
         } else {
             WriteFile(d / row.name, "x");
         }
+#ifdef _WIN32
+        // Windows sets no time on a folder through this call; a folder is
+        // left alone whatever its age all the same.
+        if (row.folder) continue;
+#endif
         fs::last_write_time(d / row.name, row.written);
     }
+#ifndef _WIN32  // a symbolic link needs a privilege on Windows
     // A link bearing our pattern goes nowhere near what it points at.
     fs::create_symlink(d / "tasks.tsv.tmp", d / ".link.quorvel-5-0123abcd.tmp");
     ::timespec times[2] = {{0, 0}, {0, 0}};
     ::utimensat(AT_FDCWD, (d / ".link.quorvel-5-0123abcd.tmp").c_str(), times, AT_SYMLINK_NOFOLLOW);
+#endif
 
     EXPECT_EQ(RemoveStaleTemporaries(d), 2);
     for (const Row& row : rows) EXPECT_EQ(fs::exists(d / row.name), !row.removed) << row.name;
+#ifndef _WIN32
     EXPECT_TRUE(fs::is_symlink(d / ".link.quorvel-5-0123abcd.tmp"));
+#endif
     EXPECT_EQ(ReadFile(d / "tasks.tsv.tmp"), "x");
     // A shorter age takes the recent one too; a missing folder is no error.
     EXPECT_EQ(RemoveStaleTemporaries(d, std::chrono::minutes(10)), 1);

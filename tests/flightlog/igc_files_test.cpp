@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include "flightlog/filenames.h"
 #include "flightlog/igcrecords.h"
@@ -210,8 +212,9 @@ TEST_F(SaveRangeFiles, AllVersionsTakenFailsWithoutTouchingAny) {
 
 TEST_F(SaveRangeFiles, AnEarlierSaveIsNeverTouched) {
     WriteFile(Version('1'), "earlier save");
-    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(48);
-    fs::last_write_time(Version('1'), past);
+    fs::last_write_time(Version('1'), fs::file_time_type::clock::now() - std::chrono::hours(48));
+    // As the file system keeps it (Windows to 100 ns).
+    const auto past = fs::last_write_time(Version('1'));
     ASSERT_TRUE(Save());
     EXPECT_EQ(log.fileName, "012T03V2_Pilot_One.igc");
     EXPECT_EQ(ReadFile(Version('1')), "earlier save");
@@ -243,6 +246,7 @@ TEST_F(SaveRangeFiles, AFolderThatCannotTakeFilesEndsTheSave) {
     EXPECT_EQ(log.fileName, "012T03V1_Pilot_One.igc");
 }
 
+#ifndef _WIN32  // a file size limit is POSIX's way to fill the disk at a given byte
 // Makes every write past `limit` bytes of a file fail (EFBIG), for one test.
 class FileSizeLimit {
 public:
@@ -278,6 +282,7 @@ TEST_F(SaveRangeFiles, AFailedWriteReportsFalseAndLeavesNoFile) {
     EXPECT_EQ(log.fileName, "012T03V1_Pilot_One.igc");
     EXPECT_TRUE(Entries(folder.Path()).empty());
 }
+#endif
 
 TEST(DownloadCopy, WritesTheWholeTrackAndKeepsFileName) {
     TempFolder folder;
@@ -309,6 +314,7 @@ TEST(DownloadCopy, NoTrackPointNoFile) {
     EXPECT_TRUE(Entries(folder.Path()).empty());
 }
 
+#ifndef _WIN32
 TEST(DownloadCopy, AFailedWriteLeavesNoCutOffCopy) {
     // A full disk mid-copy: false, and no file under the copy's name (nor
     // its temporary), so nothing incomplete passes for a whole track.
@@ -323,6 +329,7 @@ TEST(DownloadCopy, AFailedWriteLeavesNoCutOffCopy) {
     EXPECT_FALSE(saved);
     EXPECT_TRUE(Entries(folder.Path()).empty());
 }
+#endif
 
 // A stream that takes `room` bytes and then refuses everything.
 class ShortBuffer : public std::streambuf {

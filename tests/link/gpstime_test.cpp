@@ -6,32 +6,13 @@
 #include <string>
 
 #include "link/gpstime.h"
+#include "support/zone_guard.h"
 
 namespace quorvel {
 namespace {
 
 // Runs a test under a given TZ and puts the process's zone back afterwards.
-class TimeZone {
-public:
-    explicit TimeZone(const char* tz) {
-        if (const char* old = std::getenv("TZ")) saved_ = old;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~TimeZone() {
-        if (saved_) {
-            setenv("TZ", saved_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    TimeZone(const TimeZone&) = delete;
-    TimeZone& operator=(const TimeZone&) = delete;
-
-private:
-    std::optional<std::string> saved_;
-};
+using TimeZone = test::ZoneGuard;
 
 // POSIX zone strings need no zone database: the sign is west-positive.
 TEST(GpsTime, BaseIsTheSameInEveryZone) {
@@ -61,7 +42,9 @@ TEST(GpsTime, LocalFormattingFollowsTheZone) {
         {"CET-1CEST,M3.5.0,M10.5.0/3", july1Noon, "2007/07/01  14:00:00"},
         {"LINT-14", gpsTimeBase, "1980/01/06  14:00:00"},
         {"BIT+12", gpsTimeBase, "1980/01/05  12:00:00"},
+#ifndef _WIN32  // no Windows zone is three and a half hours west without summer time
         {"NST+3:30", july1Noon, "2007/07/01  08:30:00"},
+#endif
         {"UTC0", july1Noon, "2007/07/01  12:00:00"},
     };
     for (const auto& r : rows) {

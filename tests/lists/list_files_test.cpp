@@ -1,6 +1,8 @@
 // The list files on disk: golden round trips, failed loads and saves.
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
+#endif
 
 #include <filesystem>
 #include <string>
@@ -127,6 +129,7 @@ TEST(ListFile, LoadReplacesEveryEarlierRow) {
     EXPECT_EQ(list.rows, (std::vector<TaskList::Row>{{"09", "2026/01/01", "10:00:00", "11:00:00"}}));
 }
 
+#ifndef _WIN32  // mode bits and symbolic links are POSIX's
 TEST(ListFile, SaveReplacesTheOldFileAndKeepsItsPermissions) {
     test::TempFolder folder;
     const fs::path file = folder.Path() / loggersFileName;
@@ -151,6 +154,7 @@ TEST(ListFile, SaveThroughALinkUpdatesTheLinkedFile) {
     EXPECT_TRUE(fs::is_symlink(folder.Path() / loggersFileName));
     EXPECT_TRUE(test::SameBytes("new\t\t\r\n", test::ReadFile(real)));
 }
+#endif
 
 class FailedSave : public ::testing::Test {
 protected:
@@ -175,6 +179,7 @@ protected:
     LoggerList list;
 };
 
+#ifndef _WIN32  // a file size limit is POSIX's
 // Root ignores a read-only folder, so the full disk is made with a file
 // size limit, which binds root too.
 TEST_F(FailedSave, DiskFullMidSaveKeepsTheOldList) {
@@ -194,6 +199,7 @@ TEST_F(FailedSave, DiskFullMidSaveKeepsTheOldList) {
     EXPECT_FALSE(saved_ok);
     ExpectOldListIntact();
 }
+#endif
 
 // Each save writes a temporary file of its own: whatever stands at another
 // writer's temporary name (the fixed "<list>.tmp" of old, a folder, a file

@@ -184,7 +184,8 @@ TEST_F(ManualSelectionTest, AFailedSaveSaysSoAndKeepsTheSelection) {
     ASSERT_TRUE(state_.UpdateManual(log, 1, 1, "03", "007", true));
     const SaveResult r = state_.SaveManual(log, "03", "007", "", flightStart, "/nonexistent/quorvel/folder");
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.statusText, " 007T03V1.igc couldn't be saved: No such file or directory");
+    EXPECT_EQ(r.statusText,
+              std::string(" 007T03V1.igc couldn't be saved: ") + quorvel::test::missingFolderCause);
     EXPECT_TRUE(state_.man.saveEnabled);
     EXPECT_EQ(state_.man.from, flightStart);
 }

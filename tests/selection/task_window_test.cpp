@@ -181,9 +181,12 @@ TEST_F(TaskWindowTest, SaveWritesTheWholeSegmentsUnderTheTaskNumber) {
     expectedLog.taskNumber = "03";
     std::ostringstream expected;
     ASSERT_TRUE(expectedLog.WriteIgc(expected, flightStart, flightStart + 1799, flightStart + 86400));
-    std::ifstream in(dir / "012T03V1.igc", std::ios::binary);
     std::ostringstream actual;
-    actual << in.rdbuf();
+    {
+        // Closed before the folder goes: Windows removes no open file.
+        std::ifstream in(dir / "012T03V1.igc", std::ios::binary);
+        actual << in.rdbuf();
+    }
     EXPECT_EQ(actual.str(), expected.str());
     fs::remove_all(dir);
 }

@@ -1,0 +1,38 @@
+# Run by the windows_package target (cmake/WindowsPackage.cmake): fills the
+# stage folder afresh, writes the list of its files for the uninstaller, and
+# makes the installer (makensis) and the zip from it.
+file(REMOVE_RECURSE ${STAGE})
+file(MAKE_DIRECTORY ${STAGE}/platforms ${STAGE}/styles ${PACKAGE_DIR})
+foreach(program IN LISTS PROGRAMS)
+  get_filename_component(name ${program} NAME)
+  execute_process(COMMAND ${STRIP} --strip-unneeded -o ${STAGE}/${name} ${program} COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+file(COPY ${LIBRARIES} ${DOCUMENTS} DESTINATION ${STAGE})
+file(COPY ${PLATFORM_PLUGIN} DESTINATION ${STAGE}/platforms)
+file(COPY ${STYLE_PLUGIN} DESTINATION ${STAGE}/styles)
+# LICENSE as a text file Notepad opens.
+file(RENAME ${STAGE}/LICENSE ${STAGE}/LICENSE.txt)
+
+# The uninstaller removes exactly what was installed: the data folder may
+# be inside the installation folder, and the operator's files stay.
+file(GLOB_RECURSE files RELATIVE ${STAGE} ${STAGE}/*)
+list(SORT files)
+set(removals "")
+foreach(file IN LISTS files)
+  string(REPLACE "/" "\\" file "${file}")
+  string(APPEND removals "  Delete \"$INSTDIR\\${file}\"\n")
+endforeach()
+string(APPEND removals "  RMDir \"$INSTDIR\\platforms\"\n  RMDir \"$INSTDIR\\styles\"\n")
+file(WRITE ${STAGE}/../uninstall-files.nsh "${removals}")
+
+set(setup ${PACKAGE_DIR}/${NAME}-setup.exe)
+execute_process(COMMAND makensis -V2 -NOCD -DSTAGE=${STAGE} -DSETUP=${setup}
+    -DUNINSTALL_FILES=${STAGE}/../uninstall-files.nsh ${NSI}
+  COMMAND_ERROR_IS_FATAL ANY)
+set(zip ${PACKAGE_DIR}/${NAME}-windows.zip)
+file(REMOVE ${zip})
+get_filename_component(stage_parent ${STAGE} DIRECTORY)
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip ${NAME}
+  WORKING_DIRECTORY ${stage_parent} COMMAND_ERROR_IS_FATAL ANY)
+message(STATUS "Windows installer: ${setup}")
+message(STATUS "Windows zip: ${zip}")

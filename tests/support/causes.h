@@ -1,0 +1,13 @@
+#pragma once
+// Causes of failures as each system words them.
+
+namespace quorvel::test {
+
+// A file in a folder that is not there.
+#ifdef _WIN32
+inline constexpr const char* missingFolderCause = "Path not found";
+#else
+inline constexpr const char* missingFolderCause = "No such file or directory";
+#endif
+
+}  // namespace quorvel::test
