@@ -29,6 +29,24 @@ std::error_code ErrorOf(DWORD code) noexcept { return {static_cast<int>(code), s
 
 std::error_code LastError() noexcept { return ErrorOf(::GetLastError()); }
 
+std::wstring SystemMessage(std::error_code error) {
+    if (error.category() != std::system_category()) {
+        const std::string text = error.message();
+        return {text.begin(), text.end()};
+    }
+    wchar_t* buffer = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        static_cast<DWORD>(error.value()), 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::wstring text = length > 0 ? std::wstring(buffer, length) : std::wstring();
+    if (buffer != nullptr) ::LocalFree(buffer);
+    while (!text.empty() && (std::iswspace(static_cast<wint_t>(text.back())) || text.back() == L'.')) {
+        text.pop_back();
+    }
+    if (text.empty()) text = L"System error " + std::to_wstring(error.value());
+    return text;
+}
+
 std::wstring SerialDevicePath(std::wstring_view name) {
     constexpr std::wstring_view prefix = L"\\\\.\\";
     if (name.starts_with(prefix)) return std::wstring(name);

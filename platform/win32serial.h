@@ -27,6 +27,10 @@ bool DeviceGone(std::error_code error) noexcept;
 // The cause of the last failed Win32 call on this thread.
 std::error_code LastError() noexcept;
 
+// The system's text for a cause, in the user's language, as one line
+// without the closing full stop (it goes after a colon in messages).
+std::wstring SystemMessage(std::error_code error);
+
 class SerialLine {
 public:
     // What a finished read brought: bytes, or the error that ended it. No

@@ -1,8 +1,6 @@
 // The Win32 serial line against the simulated logger, through COM ports that
-// Wine maps onto the simulator's pseudo-terminals (tests/platform/
-// wine_serial.sh sets them up). Arguments: --port=COMn, a logger that keeps
-// running; --unplug-port=COMm, a logger that is unplugged during its track.
-// Without them only the tests that need no logger run.
+// Wine maps onto the simulator's pseudo-terminals (wine_ports.h). Without
+// them only the tests that need no logger run.
 #include <windows.h>
 
 #include <algorithm>
@@ -21,6 +19,7 @@
 #include "link/nmea.h"
 #include "platform/win32ports.h"
 #include "platform/win32serial.h"
+#include "wine_ports.h"
 
 namespace quorvel::win32 {
 namespace {
@@ -28,10 +27,8 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-std::wstring livePort;
-std::wstring unplugPort;
-
-std::wstring Widen(std::string_view text) { return {text.begin(), text.end()}; }
+const std::wstring& livePort = test::MappedPorts().live;
+const std::wstring& unplugPort = test::MappedPorts().unplug;
 
 // Reads until done(bytes) holds, the read fails or the limit passes: the
 // error that ended it, if any. Each read waits on its event, as the
@@ -245,12 +242,6 @@ TEST(UnpluggedLogger, TheLostDeviceEndsTheRead) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg.starts_with("--port=")) quorvel::win32::livePort = quorvel::win32::Widen(arg.substr(7));
-        if (arg.starts_with("--unplug-port=")) {
-            quorvel::win32::unplugPort = quorvel::win32::Widen(arg.substr(14));
-        }
-    }
+    quorvel::test::ReadPortArguments(argc, argv);
     return RUN_ALL_TESTS();
 }

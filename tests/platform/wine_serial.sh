@@ -5,8 +5,11 @@
 #   COM6  a logger that is unplugged after 300 track records
 # The program gets --port=COM5 --unplug-port=COM6 after its own arguments.
 #   tests/platform/wine_serial.sh QUORVEL_SIM PROGRAM.exe [ARGS...]
-# QUORVEL_SIM is the Linux build's quorvel-sim. Exits 77 (skipped) when Wine
-# or the simulator is missing, else with the program's status.
+# QUORVEL_SIM is the Linux build's quorvel-sim. QUORVEL_WINE_DLL_DIRS, a
+# colon-separated list of folders, is where the program finds its DLLs (Qt's
+# bin folder); the MinGW runtime's folders are added here. Exits 77
+# (skipped) when Wine or the simulator is missing, else with the program's
+# status.
 set -uo pipefail
 
 if [ $# -lt 2 ]; then
@@ -40,8 +43,12 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# The MinGW runtime, for a program that is not linked statically.
+# The program's DLLs, and the MinGW runtime.
 winepath=""
+IFS=: read -r -a dll_dirs <<<"${QUORVEL_WINE_DLL_DIRS:-}"
+for dir in "${dll_dirs[@]}"; do
+  [ -n "$dir" ] && winepath+="Z:$(realpath "$dir" | tr / '\\');"
+done
 for dll in libstdc++-6.dll libwinpthread-1.dll; do
   for cxx in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-g++; do
     command -v "$cxx" >/dev/null || continue
