@@ -87,6 +87,8 @@ wine reg add 'HKLM\Software\Wine\Ports' /v COM5 /t REG_SZ /d "$work/live" /f >/d
   wine reg add 'HKLM\Software\Wine\Ports' /v COM6 /t REG_SZ /d "$work/unplug" /f >/dev/null 2>&1
 wineserver -k >/dev/null 2>&1
 wineserver -w >/dev/null 2>&1
+# Started apart, so that what it says when it is stopped stays in its log.
+wineserver -p >"$work/wineserver.log" 2>&1
 # The device links themselves, should the device manager not make them.
 [ -e "$WINEPREFIX/dosdevices/com5" ] || ln -s "$work/live" "$WINEPREFIX/dosdevices/com5"
 [ -e "$WINEPREFIX/dosdevices/com6" ] || ln -s "$work/unplug" "$WINEPREFIX/dosdevices/com6"
