@@ -2,14 +2,15 @@
 // downloader use it, against simulated loggers on COM ports that Wine maps
 // onto pseudo-terminals (wine_ports.h).
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <chrono>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-
-#include "support/event_loop.h"
 
 #include "download/driver.h"
 #include "link/commands.h"
@@ -23,7 +24,21 @@ namespace {
 
 using namespace std::chrono_literals;
 
-using test::WaitFor;
+// Runs the event loop until done() holds or the limit passes; true when
+// done() came. QtCore alone, so that the test runs where Qt's test library
+// is not built.
+template <typename Done>
+bool WaitFor(Done done, std::chrono::milliseconds limit = 5s) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > limit.count()) return false;
+        QEventLoop loop;
+        QTimer::singleShot(10ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
 
 QString PortName(const std::wstring& name) { return QString::fromStdWString(name); }
 
@@ -91,24 +106,38 @@ TEST_F(SerialLinkWin, ReadsTheTrackAfterTheSwitch) {
         RequestTrack();
         TMlrPacket packet;
         std::size_t decoded = 0;
+        bool started = false;
         int points = 0;
-        int errors = 0;
+        std::vector<std::string> errors;
         EXPECT_TRUE(WaitFor(
             [&] {
                 for (; decoded < received.size(); ++decoded) {
                     if (!MlrPutChar(packet, static_cast<std::uint8_t>(received[decoded]))) continue;
+                    if (packet.kind == PacketKind::pkTRKSTART) started = true;
                     if (packet.kind == PacketKind::pkTRK) ++points;
-                    if (packet.kind == PacketKind::pkERROR) ++errors;
+                    if (packet.kind == PacketKind::pkERROR) {
+                        errors.push_back(packet.Message() + (" at byte " + std::to_string(decoded)));
+                    }
                 }
-                return points >= 2000;
+                return started && points >= 2000;
             },
             20s));
-        EXPECT_EQ(errors, 0);
+        EXPECT_TRUE(started);
         EXPECT_GE(points, 2000);
+        EXPECT_TRUE(errors.empty()) << errors.front();
         EXPECT_GE(deliveries, 1);
-        // The logger stops streaming at any command.
+        // The logger stops streaming at any command; what it sent before
+        // is read away, so that the next run starts on a quiet line.
         ASSERT_TRUE(link.SetBaudRate(slowBaud));
         ASSERT_TRUE(link.Write(mlrCommands[cmdCancel]));
+        std::size_t seen = 0;
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                seen = received.size();
+                WaitFor([] { return false; }, 400ms);
+                return received.size() == seen;
+            },
+            20s));
         link.Close();
     }
     EXPECT_TRUE(lostReasons.empty());
