@@ -1,9 +1,16 @@
 #pragma once
-// The serial line to the logger on QSerialPort: 8N1, no flow control, DTR
-// and RTS off, received bytes handed on as they arrive.
-#include <QSerialPort>
+// The serial line to the logger on QSerialPort (on Windows on the Win32
+// API, win32serial.h): 8N1, no flow control, DTR and RTS off, received bytes
+// handed on as they arrive.
 #include <QString>
 #include <QTimer>
+#ifdef _WIN32
+#include <QWinEventNotifier>
+
+#include "platform/win32serial.h"
+#else
+#include <QSerialPort>
+#endif
 
 #include <chrono>
 #include <cstdint>
@@ -30,8 +37,8 @@ public:
     SerialLink(const SerialLink&) = delete;
     SerialLink& operator=(const SerialLink&) = delete;
 
-    // Opens the named port (a system name such as "ttyUSB0" or a device
-    // path), closing the one open before. On failure the port stays closed
+    // Opens the named port (a system name such as "ttyUSB0" or "COM5", or
+    // a device path), closing the one open before. On failure the port stays closed
     // and ErrorText() gives the system's reason.
     bool Open(const QString& name);
     void Close();
@@ -70,23 +77,36 @@ public:
     bool Write(std::string_view bytes) override;
 
 private:
-    void ReadAvailable();
     void EndGathering();
+#ifdef _WIN32
+    void StartReading();
+    void ReadDone();
+    QString SystemText(std::error_code error) const;
+#else
+    void ReadAvailable();
     void HandleError(QSerialPort::SerialPortError error);
     void ApplyLineSettings();
     bool HungUp() const;
     bool LineHasInput() const;
+#endif
     // What the line can bring at its speed in this time.
     double LineBytes(std::chrono::milliseconds span) const;
     void NoticeLost(const QString& reason);
 
+#ifdef _WIN32
+    win32::SerialLine line_;
+    QWinEventNotifier readDone_;  // on the line's read event
+#else
     QSerialPort port_;
+#endif
     ReceiveHandler receive_;
     LostHandler lost_;
     QString errorText_;
     int baud_ = slowBaud;
     QString name_;
+#ifndef _WIN32
     bool opening_ = false;
+#endif
     bool accessDenied_ = false;
     bool lostPending_ = false;
     std::chrono::milliseconds gathering_{0};
