@@ -3,36 +3,12 @@
 #include <QByteArray>
 #include <QLineEdit>
 #include <QVariant>
-#include <array>
+
+#include "fileio/nametext.h"
 
 namespace quorvel {
 
 namespace {
-
-// Bytes 0x80 to 0x9F of the Western code page. The five it leaves undefined
-// stand for the control characters of the same value, so that every byte
-// has a character and comes back as itself.
-constexpr std::array<char16_t, 32> westernHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-char16_t WesternCharacter(unsigned char byte) noexcept {
-    if (byte >= 0x80 && byte <= 0x9F) return westernHigh[byte - 0x80];
-    return byte;
-}
-
-// The byte of a character in the Western code page, or -1.
-int WesternByte(char32_t character) noexcept {
-    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) {
-        return static_cast<int>(character);
-    }
-    for (std::size_t i = 0; i < westernHigh.size(); ++i) {
-        if (westernHigh[i] == character) return static_cast<int>(0x80 + i);
-    }
-    return -1;
-}
 
 QString DecodeEightBit(std::string_view bytes) {
     QString text;

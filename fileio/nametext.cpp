@@ -61,12 +61,22 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-char32_t WesternCharacter(unsigned char byte) noexcept {
+}  // namespace
+
+char16_t WesternCharacter(unsigned char byte) noexcept {
     if (byte >= 0x80 && byte <= 0x9F) return westernHigh[byte - 0x80];
     return byte;
 }
 
-}  // namespace
+int WesternByte(char32_t character) noexcept {
+    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) {
+        return static_cast<int>(character);
+    }
+    for (std::size_t i = 0; i < westernHigh.size(); ++i) {
+        if (westernHigh[i] == character) return static_cast<int>(0x80 + i);
+    }
+    return -1;
+}
 
 bool IsValidUtf8(std::string_view bytes) noexcept {
     while (!bytes.empty()) {

@@ -20,6 +20,13 @@ bool IsValidUtf8(std::string_view bytes) noexcept;
 // A text that is valid UTF-8 as a whole is UTF-8; any other is 8-bit.
 TextEncoding DetectEncoding(std::string_view bytes) noexcept;
 
+// The character of a byte in the Western code page (Windows-1252). Its
+// five undefined bytes stand for the control characters of the same value,
+// so that every byte has a character and comes back as itself.
+char16_t WesternCharacter(unsigned char byte) noexcept;
+// The byte of a character in the Western code page, or -1.
+int WesternByte(char32_t character) noexcept;
+
 // The characters of bytes, read in encoding, as UTF-8. 8-bit text goes
 // through Windows-1252 (its five undefined bytes stand for the control
 // characters of the same value); a byte that is no part of a valid UTF-8
