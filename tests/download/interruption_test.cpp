@@ -256,7 +256,14 @@ TEST_F(InterruptionTest, PartialCopyThatCannotBeWrittenIsSaid) {
     driver.dataFolder = (folder.path() / "gone").string();
     const std::optional<std::string> kept = driver.PortLost();
     ASSERT_TRUE(kept.has_value());
-    EXPECT_EQ(*kept, "MLR-1234-20261216-123456-partial.igc couldn't be saved: No such file or directory");
+    // The system's own words for the missing folder follow the name.
+    const std::string said = "MLR-1234-20261216-123456-partial.igc couldn't be saved: ";
+    ASSERT_EQ(kept->substr(0, said.size()), said);
+#ifdef _WIN32
+    EXPECT_GT(kept->size(), said.size());
+#else
+    EXPECT_EQ(kept->substr(said.size()), "No such file or directory");
+#endif
     EXPECT_EQ(view.info, " Port lost at 3 points: partial copy not saved");
     EXPECT_TRUE(driver.partialFileName.empty());
     EXPECT_EQ(Count(*kept), 1u);

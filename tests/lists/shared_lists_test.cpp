@@ -2,8 +2,10 @@
 // without edits follows it, and a save merges the other station's rows in
 // rather than dropping them; rows both changed are settled by a choice.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
@@ -183,6 +185,8 @@ TEST_F(SharedList, AFileRemovedSinceReadingIsWrittenWhole) {
     EXPECT_EQ(ReadFile(File()), "4711\t001\tAnn\r\n0815\t002\tBob\r\n");
 }
 
+#ifndef _WIN32
+// The writers are forked processes, so this runs where fork does.
 // Processes adding a row each at once, on the same list: every row arrives,
 // the list is whole, and the lock is gone afterwards.
 TEST_F(SharedList, SimultaneousSavesLoseNoRow) {
@@ -215,6 +219,7 @@ TEST_F(SharedList, SimultaneousSavesLoseNoRow) {
     EXPECT_EQ(serials.size(), static_cast<std::size_t>(writers * rowsEach + 1));
     EXPECT_EQ(test::Entries(folder.Path()), std::vector<std::string>{loggersFileName});
 }
+#endif
 
 TEST(SharedLockFile, AnAbandonedLockIsTakenOverAndAHeldOneWaitedFor) {
     TempFolder folder;
