@@ -50,7 +50,11 @@ add_custom_command(OUTPUT ${QUORVEL_WINDOWS_ICO}
     -r ${icon_dir}/256x256/apps/org.quorvel.Quorvel.png
   DEPENDS ${icon_dir}/16x16/apps/org.quorvel.Quorvel.png ${icon_dir}/256x256/apps/org.quorvel.Quorvel.png
   VERBATIM)
+# The resource compiler reads the icon from the folder it runs in, so the
+# resource names it by its whole path; the target makes sure it is made
+# before any program that carries it (the program is in another folder).
+add_custom_target(windows_icon DEPENDS ${QUORVEL_WINDOWS_ICO})
 set(QUORVEL_WINDOWS_RC ${PROJECT_BINARY_DIR}/windows/quorvel.rc)
-file(WRITE ${QUORVEL_WINDOWS_RC}.in "1 ICON \"quorvel.ico\"\n")
+file(WRITE ${QUORVEL_WINDOWS_RC}.in "1 ICON \"${QUORVEL_WINDOWS_ICO}\"\n")
 configure_file(${QUORVEL_WINDOWS_RC}.in ${QUORVEL_WINDOWS_RC} COPYONLY)
 set_source_files_properties(${QUORVEL_WINDOWS_RC} PROPERTIES OBJECT_DEPENDS ${QUORVEL_WINDOWS_ICO})
