@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "editors/serialnumbersdlg.h"
+#include "fileio/fileio.h"
 #include "selection_fixture.h"
 
 namespace quorvel::test {
@@ -25,7 +26,7 @@ protected:
     std::vector<std::string> Saves() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(Folder().toStdString())) {
-            const std::string name = entry.path().filename().string();
+            const std::string name = PathText(entry.path().filename());
             if (name.ends_with(".igc") && !name.starts_with("MLR-")) names.push_back(name);
         }
         std::sort(names.begin(), names.end());
@@ -68,7 +69,7 @@ TEST_F(Names, ListedNamesAreSavedAsTheListHoldsThem) {
     const std::string inName = "M\xC3\xBCller_\xE2\x82\xAC";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const std::string& old : Saves()) std::filesystem::remove(old);
+        for (const std::string& old : Saves()) std::filesystem::remove(Utf8Path(old));
         RestartWithLoggers(c.loggers);
         Download();
         EXPECT_EQ(window->PilotNames->text(), Q(u"M\u00FCller \u20AC"));
@@ -91,7 +92,7 @@ TEST_F(Names, ListedNamesAreSavedAsTheListHoldsThem) {
         ASSERT_EQ(Saves(),
                   (std::vector<std::string>{"007T02V1_" + inName + ".igc", "007T05V1_" + inName + ".igc"}));
         for (const std::string& save : Saves()) {
-            const std::string igc = ReadFile(save);
+            const std::string igc = ReadFile(Utf8Path(save));
             EXPECT_EQ(Line(igc, "HSPLTPILOT:"), std::string("HSPLTPILOT:") + c.pilot + "\r\n");
             EXPECT_EQ(Line(igc, "HPCIDCOMPETITIONID:"), "HPCIDCOMPETITIONID:007\r\n");
         }
@@ -114,7 +115,7 @@ TEST_F(Names, TypedNamesTakeTheListsEncoding) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const std::string& old : Saves()) std::filesystem::remove(old);
+        for (const std::string& old : Saves()) std::filesystem::remove(Utf8Path(old));
         RestartWithLoggers(c.loggers);
         Download();
         ASSERT_FALSE(window->PilotNames->isReadOnly());
@@ -131,7 +132,8 @@ TEST_F(Names, TypedNamesTakeTheListsEncoding) {
         QTest::mouseClick(window->ManSave, Qt::LeftButton);
         const std::string expected = std::string("012T03V1_") + c.inName + ".igc";
         ASSERT_EQ(Saves(), std::vector<std::string>{expected});
-        EXPECT_EQ(Line(ReadFile(expected), "HSPLTPILOT:"), std::string("HSPLTPILOT:") + c.pilot + "\r\n");
+        EXPECT_EQ(Line(ReadFile(Utf8Path(expected)), "HSPLTPILOT:"),
+                  std::string("HSPLTPILOT:") + c.pilot + "\r\n");
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <vector>
 
@@ -158,7 +159,7 @@ TEST(PreviewMap, NorthUpTrueToScaleAroundTheCentre) {
     // 2 km east and 2 km north of 46 N, 7 E.
     const double lat = 46.0;
     const double kmLat = 1.0 / 111.19492664;
-    const double kmLon = kmLat / std::cos((lat + kmLat) * M_PI / 180);  // at the centre
+    const double kmLon = kmLat / std::cos((lat + kmLat) * std::numbers::pi / 180);  // at the centre
     Extent extent;
     extent.Add(Track(t0, lat, 7.0, 0));
     extent.Add(Track(t0 + 1, lat + 2 * kmLat, 7.0 + 2 * kmLon, 0));

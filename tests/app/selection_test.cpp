@@ -146,6 +146,9 @@ TEST_F(ManualSelection, ANewDownloadForgetsTheSelection) {
 }
 
 TEST_F(ManualSelection, FailedSaveSaysSoAndBeeps) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows keeps a program's working folder from being removed";
+#endif
     Download();
     TypeInto(window->ManTask, "05");
     SelectRows(1, 1);

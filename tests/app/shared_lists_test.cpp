@@ -3,6 +3,9 @@
 // on the line follow, while what the operator typed or edited stays.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,9 +27,10 @@ protected:
     // Another station's save: a new file renamed over the list.
     void OtherStationWrites(const char* name, const std::string& bytes) {
         WriteFile(Folder() + "/other-station", bytes);
-        ASSERT_EQ(std::rename((Folder() + "/other-station").toLocal8Bit().constData(),
-                              (Folder() + "/" + name).toLocal8Bit().constData()),
-                  0);
+        std::error_code error;
+        std::filesystem::rename((Folder() + "/other-station").toStdString(),
+                                (Folder() + "/" + name).toStdString(), error);
+        ASSERT_FALSE(error) << error.message();
     }
 };
 

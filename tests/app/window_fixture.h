@@ -3,11 +3,13 @@
 // in for the logger's serial line.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#ifndef _WIN32
 #include <fcntl.h>
 #include <poll.h>
-#include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
+#endif
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,7 +28,9 @@
 #include "sim/encode.h"
 #include "support/event_loop.h"
 #include "support/files.h"
+#ifndef _WIN32
 #include "support/pseudo_terminal.h"
+#endif
 
 namespace quorvel::test {
 

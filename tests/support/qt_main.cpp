@@ -13,7 +13,10 @@ int main(int argc, char** argv) {
     const QTemporaryDir settings;
     if (settings.isValid()) qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
 #ifdef _WIN32
-    // Under Wine the variable does not reach the program: the option does.
+    // Wine passes no variable that starts with QT_ to the program: the
+    // option and a variable set here do. Qt's offscreen screen reads its
+    // faces from one folder, which holds the test machine's own.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR")) qputenv("QT_QPA_FONTDIR", QUORVEL_TEST_FONT_DIR);
     std::vector<char*> args(argv, argv + argc);
     char platform[] = "-platform";
     char offscreen[] = "offscreen";

@@ -37,6 +37,10 @@ public:
             {"LINT-14", L"Line Islands Standard Time"},
             {"BIT+12", L"Dateline Standard Time"},
             {"NZST-12NZDT,M9.5.0,M4.1.0/3", L"New Zealand Standard Time"},
+            {"EST5EDT,M3.2.0,M11.1.0", L"Eastern Standard Time"},
+            {"AEST-10AEDT,M10.1.0,M4.1.0/3", L"AUS Eastern Standard Time"},
+            {"<+0530>-5:30", L"India Standard Time"},
+            {"<-05>5", L"SA Pacific Standard Time"},  // five hours west, no summer time
         };
         for (const Match& m : matches) {
             if (m.tz == zone) {
