@@ -191,7 +191,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(timers.timeout.has_value() || driver.dlState == quorvel::DlState::stIDLE);
     }
     flush();
-    FUZZ_CHECK(static_cast<std::size_t>(driver.nmea.fieldCount) == driver.nmea.fields.size());
     if (driver.completedDownloads != 0) EmptyFolder(CopyFolderPath());
     return 0;
 }

@@ -7,8 +7,6 @@
 
 namespace quorvel {
 
-void GpsTimeInit() noexcept {}
-
 std::string FormatTime(CalTime t, bool local, const char* pattern) {
     // Times past 2038 break down correctly; a time that cannot be broken
     // down gives "".

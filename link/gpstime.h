@@ -23,9 +23,6 @@ inline constexpr CalTime gpsTimeBase =
         .count();
 static_assert(gpsTimeBase == 315964800);
 
-// Kept for the start-up sequence; the base is a constant and needs no work.
-void GpsTimeInit() noexcept;
-
 // Logger seconds (unsigned 32-bit) to calendar time; no leap seconds.
 constexpr CalTime LoggerToCalTime(std::uint32_t loggerSeconds) noexcept {
     return static_cast<CalTime>(loggerSeconds) + gpsTimeBase;

@@ -20,7 +20,6 @@ TEST(GpsTime, BaseIsTheSameInEveryZone) {
          {"UTC0", "LINT-14", "BIT+12", "CET-1CEST,M3.5.0,M10.5.0/3", "NZST-12NZDT,M9.5.0,M4.1.0/3"}) {
         SCOPED_TRACE(tz);
         TimeZone zone(tz);
-        GpsTimeInit();
         EXPECT_EQ(gpsTimeBase, 315964800);
         EXPECT_EQ(FormatDateTime(gpsTimeBase, false), "1980/01/06  00:00:00");
         EXPECT_EQ(FormatDate(gpsTimeBase, false), "1980/01/06");
