@@ -10,11 +10,9 @@
 #include <string_view>
 
 #include "link/records.h"
+#include "link/wire.h"
 
 namespace quorvel {
-
-inline constexpr int slowBaud = 4800;   // sentences and every command
-inline constexpr int fastBaud = 38400;  // the logger's binary packets
 
 class Port {
 public:
