@@ -17,6 +17,7 @@
 
 namespace quorvel {
 
+struct LoggerIdentity;
 struct LoggerList;
 
 inline constexpr std::chrono::milliseconds timeoutInterval{1000};
@@ -109,7 +110,7 @@ private:
     void ActTrackPoint();
     void ActDone();
     void ShowOpenSegment(const TLogSegment& segment);
-    void Identify();
+    void Identify(const LoggerIdentity& identity);
     void CancelByOperator();
 
     Port& port_;

@@ -34,7 +34,7 @@ TEST_F(CancelledWindow, CancelledTrackIsSavedAsIncomplete) {
 
     // The logger is seen again: known, not downloaded again, its track held.
     Tick();
-    sim::LoggerIdentity id;
+    LoggerIdentity id = sim::DefaultIdentity();
     id.serial = serial;
     Feed(sim::IdentSentence(id));
     ASSERT_EQ(window->Driver().dlState, stDONE);

@@ -72,7 +72,7 @@ protected:
     // Identification and the pilot events, up to the track request.
     void StartDownload() {
         Tick();
-        sim::LoggerIdentity id;
+        LoggerIdentity id = sim::DefaultIdentity();
         id.serial = serial;
         Feed(sim::IdentSentence(id));
         Tick();
