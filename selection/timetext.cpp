@@ -1,4 +1,4 @@
-#include "link/gpstime.h"
+#include "selection/timetext.h"
 
 #include <cstdio>
 #include <ctime>
