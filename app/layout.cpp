@@ -120,10 +120,11 @@ private:
 
 // The widest text each column of the segment table takes, digits measured
 // at their widest.
-QString Title(int column) {
-    const std::string_view title = segmentColumnTitles[static_cast<std::size_t>(column)];
-    return QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size()));
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+QString Title(int column) { return Latin1(segmentColumnTitles[static_cast<std::size_t>(column)]); }
 
 const std::vector<QStringList>& SegmentSamples() {
     static const std::vector<QStringList> samples{
@@ -325,7 +326,7 @@ QWidget* TMainForm::BuildManualPage() {
     for (int task = 1; task <= 99; ++task) {
         ManTask->addItem(QStringLiteral("%1").arg(task, 2, 10, QLatin1Char('0')));
     }
-    ManTask->setEditText(QStringLiteral("--"));
+    ManTask->setEditText(Latin1(noTask));
     form->addRow(RightLabel("Task"), ManTask);
     ManFrom = DisplayEdit("ManFrom", "Time of first track point selected in the track segments table");
     form->addRow(RightLabel("From"), ManFrom);
@@ -347,7 +348,7 @@ QWidget* TMainForm::BuildTaskPage() {
     auto* form = CompactForm(TabTask);
 
     WindowTask = TaskCombo("WindowTask", "Task number (select one)");
-    WindowTask->setEditText(QStringLiteral("--"));
+    WindowTask->setEditText(Latin1(noTask));
     EditTasksButton =
         Button("EditTasksButton", "&Edit", "Edit task windows (Task no., Date, Start time, End time)");
     auto* taskRow = new QHBoxLayout;
