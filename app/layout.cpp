@@ -20,7 +20,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -31,8 +31,11 @@
 #include "app/portcombo.h"
 #include "app/previewplacement.h"
 #include "app/screenfit.h"
+#include "app/segmentmodel.h"
 #include "app/trackpreview.h"
+#include "download/driver.h"
 #include "editors/textfit.h"
+#include "selection/segmenttable.h"
 
 namespace quorvel {
 
@@ -94,7 +97,7 @@ QPushButton* Button(const char* name, const char* text, const char* hint) {
 // select rows, Left and Right only scroll, and Tab leaves the table.
 class RowKeys final : public QObject {
 public:
-    explicit RowKeys(QTableWidget* table) : QObject(table), table_(table) {
+    explicit RowKeys(QTableView* table) : QObject(table), table_(table) {
         table->setTabKeyNavigation(false);
         table->installEventFilter(this);
     }
@@ -112,21 +115,28 @@ public:
     }
 
 private:
-    QTableWidget* table_;
+    QTableView* table_;
 };
 
 // The widest text each column of the segment table takes, digits measured
 // at their widest.
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Title(int column) { return Latin1(segmentColumnTitles[static_cast<std::size_t>(column)]); }
+
 const std::vector<QStringList>& SegmentSamples() {
     static const std::vector<QStringList> samples{
-        {QStringLiteral("Sgm"), QStringLiteral("999")},
-        {QStringLiteral("Start"), QStringLiteral("2000/00/00  00:00:00")},
-        {QStringLiteral("Finish"), QStringLiteral("2000/00/00  00:00:00")},
-        {QStringLiteral("Blind"), QStringLiteral("00:00:00")},
-        {QStringLiteral("Recorded"), QStringLiteral("00:00:00")},
-        {QStringLiteral("Points"), QStringLiteral("00000")},
-        {QStringLiteral("Events"), QStringLiteral("0000")},
+        {Title(0), QStringLiteral("999")},
+        {Title(1), QStringLiteral("2000/00/00  00:00:00")},
+        {Title(2), QStringLiteral("2000/00/00  00:00:00")},
+        {Title(3), QStringLiteral("00:00:00")},
+        {Title(4), QStringLiteral("00:00:00")},
+        {Title(5), QStringLiteral("00000")},
+        {Title(6), QStringLiteral("0000")},
     };
+    static_assert(segmentColumnCount == 7);
     return samples;
 }
 
@@ -216,7 +226,7 @@ void TMainForm::BuildLayout() {
     FitSegmentColumns(*SegmentsGrid);
 }
 
-void FitSegmentColumns(QTableWidget& grid) {
+void FitSegmentColumns(QTableView& grid) {
     // The width the table has in the window at its designed size, less its
     // frame and the scroll bar that a long day brings.
     const int available = designedWindowWidth - leftPanelWidth - 2 * grid.frameWidth() -
@@ -316,7 +326,7 @@ QWidget* TMainForm::BuildManualPage() {
     for (int task = 1; task <= 99; ++task) {
         ManTask->addItem(QStringLiteral("%1").arg(task, 2, 10, QLatin1Char('0')));
     }
-    ManTask->setEditText(QStringLiteral("--"));
+    ManTask->setEditText(Latin1(noTask));
     form->addRow(RightLabel("Task"), ManTask);
     ManFrom = DisplayEdit("ManFrom", "Time of first track point selected in the track segments table");
     form->addRow(RightLabel("From"), ManFrom);
@@ -338,7 +348,7 @@ QWidget* TMainForm::BuildTaskPage() {
     auto* form = CompactForm(TabTask);
 
     WindowTask = TaskCombo("WindowTask", "Task number (select one)");
-    WindowTask->setEditText(QStringLiteral("--"));
+    WindowTask->setEditText(Latin1(noTask));
     EditTasksButton =
         Button("EditTasksButton", "&Edit", "Edit task windows (Task no., Date, Start time, End time)");
     auto* taskRow = new QHBoxLayout;
@@ -374,8 +384,11 @@ QWidget* TMainForm::BuildRightPanel() {
     auto* fill = new QVBoxLayout(RightPanel);
     fill->setContentsMargins(0, 0, 0, 0);
 
-    SegmentsGrid = new QTableWidget(1, 7);
+    SegmentsGrid = new QTableView;
     SegmentsGrid->setObjectName(QStringLiteral("SegmentsGrid"));
+    segmentModel_ = new SegmentTableModel(driver_->log, driver_->showLocalTime,
+                                          palette().color(QPalette::Button), SegmentsGrid);
+    SegmentsGrid->setModel(segmentModel_);
     // The table's own hint stays out of the way of the rows it covers.
     SegmentsGrid->setWhatsThis(
         QStringLiteral("Track segment table. Select one or more consecutive rows for manual download."));
@@ -389,7 +402,7 @@ QWidget* TMainForm::BuildRightPanel() {
     SegmentsGrid->horizontalHeader()->setMinimumSectionSize(
         std::min(SegmentsGrid->horizontalHeader()->minimumSectionSize(),
                  *std::min_element(std::begin(segmentColumnWidths), std::end(segmentColumnWidths))));
-    for (int column = 0; column < 7; ++column) {
+    for (int column = 0; column < segmentColumnCount; ++column) {
         SegmentsGrid->setColumnWidth(column, segmentColumnWidths[column]);
     }
     SegmentsGrid->setSelectionBehavior(QAbstractItemView::SelectRows);

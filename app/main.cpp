@@ -36,7 +36,6 @@ int main(int argc, char** argv) {
         std::printf("quorvel %s\n", quorvel::programVersion);
         return 0;
     }
-    quorvel::GpsTimeInit();
     // Benchmarks ask for the event loop to be measured; nobody else pays for it.
     const char* probe = std::getenv("QUORVEL_LOOP_PROBE");
     const std::unique_ptr<QApplication> app =

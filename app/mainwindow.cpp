@@ -10,7 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <chrono>
 #include <ctime>
 
@@ -21,6 +21,7 @@
 #include "app/prompts.h"
 #include "app/refresh.h"
 #include "app/screenfit.h"
+#include "app/segmentmodel.h"
 #include "app/statusline.h"
 #include "app/trackpreview.h"
 #include "download/driver.h"
@@ -67,17 +68,26 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, QWidget* par
 TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock, QWidget* parent)
     : QMainWindow(parent), prompts_(prompts) {
     setObjectName(QStringLiteral("MainForm"));
-    BuildLayout();
-    statusLine_ = new StatusLine(*InfoPanel);
-
+    // The driver first: the segment table is a model over its log. It says
+    // nothing before the port is opened, last.
     port_ = std::make_unique<SerialLink>();
     timers_ = std::make_unique<QtTimers>();
     systemClock_ = std::make_unique<SystemClock>();
     clock_ = clock != nullptr ? clock : systemClock_.get();
     driver_ = std::make_unique<DownloadDriver>(*port_, *timers_, *clock_, *this, loggers_);
+    BuildLayout();
+    statusLine_ = new StatusLine(*InfoPanel);
+
     refresh_ = std::make_unique<ViewRefresh>(
-        *LogMemo, [this](int rowCount) { ShowSegmentRowCount(rowCount); },
-        [this](int row, const SegmentRow& cells) { ShowSegmentRow(row, cells); },
+        *LogMemo,
+        [this](int first, int last) {
+            segmentModel_->SegmentsChanged(first, last);
+            Preview->Refresh();
+        },
+        [this] {
+            segmentModel_->SegmentsReset();
+            Preview->Refresh();
+        },
         [this] { return driver_->TransferActive(); });
     port_->SetReceiveGathering(receiveGathering);
     port_->SetReceiveHandler([this](std::span<const std::uint8_t> bytes) { ComPortRxChar(bytes); });
@@ -98,13 +108,13 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
 
     LabelLocalTime();
     driver_->showLocalTime = TimeZoneLocal->isChecked();
+    segmentModel_->SetLocalTime(driver_->showLocalTime);
     // The designed size, or what of it a small or scaled screen holds.
     FitMinimumToScreen(*this, QSize(designedWidth, designedHeight));
     setWindowTitle(QString::fromLatin1(appTitle));
     AddAboutAction(this);
     PortName->SetPortText(options.portName);
     AutoSave->setChecked(options.saveAutomatically);
-    WriteSegmentHeader();
     if (options.askFolder) ChooseDataFolder(prompts_);
     // What a station killed while writing left behind; a live writer's
     // file, here or on another station, is too young to go.
@@ -136,12 +146,6 @@ void TMainForm::LabelLocalTime() {
     RefreshLocalZone();
     const std::string offset = LocalOffsetText(std::time(nullptr));
     TimeZoneLocal->setText(QStringLiteral("&Local (%1)").arg(QString::fromStdString(offset)));
-}
-
-void TMainForm::WriteSegmentHeader() {
-    if (SegmentsGrid->rowCount() < 1) SegmentsGrid->setRowCount(1);
-    SegmentsGrid->setHorizontalHeaderLabels(
-        {"Sgm", "Start", "Finish", "Blind", "Recorded", "Points", "Events"});
 }
 
 void TMainForm::CreateEditors() {
@@ -306,35 +310,9 @@ void TMainForm::ShowDownloadButton(ButtonOffer offer) {
     DownloadButton->setText(QLatin1Char('&') + ToQString(DownloadButtonCaption(offer)));
 }
 
-void TMainForm::SetSegmentRowCount(int rowCount) { refresh_->SetSegmentRowCount(rowCount); }
+void TMainForm::SegmentsChanged(int first, int last) { refresh_->SegmentsChanged(first, last); }
 
-void TMainForm::SetSegmentRow(int row, const SegmentRow& cells) { refresh_->SetSegmentRow(row, cells); }
-
-void TMainForm::ShowSegmentRowCount(int rowCount) {
-    // Row 0 of the driver's table is the header row.
-    SegmentsGrid->setRowCount(rowCount > 1 ? rowCount - 1 : 0);
-}
-
-void TMainForm::ShowSegmentRow(int row, const SegmentRow& cells) {
-    const int tableRow = row - 1;
-    if (tableRow < 0 || tableRow >= SegmentsGrid->rowCount()) return;
-    for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
-        QTableWidgetItem* item = SegmentsGrid->item(tableRow, column);
-        if (item == nullptr) {
-            item = new QTableWidgetItem;
-            if (column == 0) item->setBackground(palette().color(QPalette::Button));
-            SegmentsGrid->setItem(tableRow, column, item);
-        }
-        const QString text = QString::fromStdString(cells[static_cast<std::size_t>(column)]);
-        if (item->text() == text) continue;
-        item->setText(text);
-        if (column == 0) {
-            item->setData(segmentColourRole,
-                          text.isEmpty() ? QVariant() : QVariant(TrackPreview::StrongColour(row)));
-        }
-    }
-    Preview->Refresh();
-}
+void TMainForm::SegmentsReset() { refresh_->SegmentsReset(); }
 
 void TMainForm::ShowLoggerIdentity(std::string_view serial, std::string_view type,
                                    const std::optional<std::string>& competitorId,
@@ -351,12 +329,12 @@ void TMainForm::ShowCompetitor(const std::optional<std::string>& competitorId,
     if (competitorId)
         ShowBytes(*CompetNo, *competitorId, loggers_.encoding);
     else
-        CompetNo->setText(QStringLiteral("???"));
+        CompetNo->setText(ToQString(noCompetitorId));
     SetEditable(CompetNo, !competitorId);
     if (competitorNames)
         ShowBytes(*PilotNames, *competitorNames, loggers_.encoding);
     else
-        PilotNames->setText(QStringLiteral("????????????"));
+        PilotNames->setText(ToQString(noPilotNames));
     SetEditable(PilotNames, !competitorNames);
     // A long name shows its beginning, not a tail that reads as another
     // pilot; the whole name is on hover.

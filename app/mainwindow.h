@@ -26,7 +26,7 @@ class QPushButton;
 class QRadioButton;
 class QSplitter;
 class QTabWidget;
-class QTableWidget;
+class QTableView;
 class QWidget;
 
 namespace quorvel {
@@ -43,6 +43,7 @@ class QtTimers;
 class SystemClock;
 class TrackPreview;
 struct PreviewSource;
+class SegmentTableModel;
 class TSerialNumbersDlg;
 class TTaskWindowsDlg;
 
@@ -69,7 +70,7 @@ public:
     // The status line's whole text, which the line itself may show shortened.
     QString InfoText() const;
     // Puts what the driver showed since the last refresh (dialogue lines,
-    // segment rows) into the widgets now rather than at the next refresh.
+    // segment changes) into the widgets now rather than at the next refresh.
     void FlushLog();
 
     // Operator actions and the port's events.
@@ -108,8 +109,8 @@ public:
     void AppendLine(std::string_view line) override;
     void ShowInfo(std::string_view text) override;
     void ShowDownloadButton(ButtonOffer offer) override;
-    void SetSegmentRowCount(int rowCount) override;
-    void SetSegmentRow(int row, const SegmentRow& cells) override;
+    void SegmentsChanged(int first, int last) override;
+    void SegmentsReset() override;
     void ShowLoggerIdentity(std::string_view serial, std::string_view type,
                             const std::optional<std::string>& competitorId,
                             const std::optional<std::string>& competitorNames) override;
@@ -157,7 +158,8 @@ public:
     // Saves each completed download through the task window; off at start.
     QCheckBox* AutoSave = nullptr;
     QWidget* RightPanel = nullptr;
-    QTableWidget* SegmentsGrid = nullptr;
+    // A view of segmentModel_.
+    QTableView* SegmentsGrid = nullptr;
     QSplitter* Splitter1 = nullptr;
     QPlainTextEdit* LogMemo = nullptr;
     // Over the empty part of the table, which it leaves as it is.
@@ -185,10 +187,6 @@ private:
     QLineEdit* DisplayEdit(const char* name, const char* hint);
     void SetEditable(QLineEdit* edit, bool editable);
     void LabelLocalTime();
-    void WriteSegmentHeader();
-    // The table as the driver's rows say, when the refresh comes.
-    void ShowSegmentRowCount(int rowCount);
-    void ShowSegmentRow(int row, const SegmentRow& cells);
     void CreateEditors();
     void ConnectSelection();
     void ShowManualSelection();
@@ -231,6 +229,8 @@ private:
     Clock* clock_ = nullptr;
     std::unique_ptr<DownloadDriver> driver_;
     std::unique_ptr<ViewRefresh> refresh_;
+    // The segment table's model over the driver's log; the table owns it.
+    SegmentTableModel* segmentModel_ = nullptr;
     // Opens the port, and while it is missing tries it about once a second.
     std::unique_ptr<PortKeeper> portKeeper_;
     // Looks for list files changed by other stations.

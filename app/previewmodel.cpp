@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <numbers>
 
-#include "link/gpstime.h"
+#include "selection/timetext.h"
 
 namespace quorvel::preview {
 

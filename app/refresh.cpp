@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -24,11 +25,11 @@ void GiveBackFreedMemory() {
 
 }  // namespace
 
-ViewRefresh::ViewRefresh(QPlainTextEdit& memo, RowCountSink showRowCount, RowSink showRow,
+ViewRefresh::ViewRefresh(QPlainTextEdit& memo, SegmentsSink showSegments, ResetSink showReset,
                          RunningTest downloadRunning, int historyLines, std::chrono::milliseconds period)
     : memo_(memo),
-      showRowCount_(std::move(showRowCount)),
-      showRow_(std::move(showRow)),
+      showSegments_(std::move(showSegments)),
+      showReset_(std::move(showReset)),
       downloadRunning_(std::move(downloadRunning)),
       historyLines_(std::max(historyLines, 1)),
       period_(period) {
@@ -52,19 +53,22 @@ void ViewRefresh::AppendLine(std::string_view line) {
     Arm();
 }
 
-void ViewRefresh::SetSegmentRowCount(int rowCount) {
-    pendingTable_.push_back(TableChange{rowCount, 0, {}});
+void ViewRefresh::SegmentsChanged(int first, int last) {
+    // The driver changes the open segment with every point; the table needs
+    // to hear of it once a refresh.
+    if (pendingFirst_ < 0) {
+        pendingFirst_ = first;
+        pendingLast_ = last;
+    } else {
+        pendingFirst_ = std::min(pendingFirst_, first);
+        pendingLast_ = std::max(pendingLast_, last);
+    }
     Arm();
 }
 
-void ViewRefresh::SetSegmentRow(int row, const SegmentRow& cells) {
-    // The driver rewrites the open segment's row with every point; only the
-    // last of those rewrites needs to reach the table.
-    if (!pendingTable_.empty() && pendingTable_.back().rowCount < 0 && pendingTable_.back().row == row) {
-        pendingTable_.back().cells = cells;
-    } else {
-        pendingTable_.push_back(TableChange{-1, row, cells});
-    }
+void ViewRefresh::SegmentsReset() {
+    pendingReset_ = true;
+    pendingFirst_ = pendingLast_ = -1;
     Arm();
 }
 
@@ -84,15 +88,11 @@ void ViewRefresh::Flush() { Apply(std::numeric_limits<int>::max()); }
 
 void ViewRefresh::FlushTable() {
     // Taken out first: a sink may show something that comes back here.
-    std::vector<TableChange> table;
-    table.swap(pendingTable_);
-    for (const TableChange& change : table) {
-        if (change.rowCount >= 0) {
-            showRowCount_(change.rowCount);
-        } else {
-            showRow_(change.row, change.cells);
-        }
-    }
+    const bool reset = std::exchange(pendingReset_, false);
+    const int first = std::exchange(pendingFirst_, -1);
+    const int last = std::exchange(pendingLast_, -1);
+    if (reset) showReset_();
+    if (first >= 0) showSegments_(first, last);
 }
 
 void ViewRefresh::Apply(int maxLines) {

@@ -1,8 +1,8 @@
 #pragma once
 // What the download driver shows many times a second, the dialogue lines and
-// the open segment's row, reaches the screen at a steady human rate instead:
-// it is collected here and put into the widgets together when the refresh
-// timer fires. A paced line then costs one layout and paint per refresh, not
+// the changes of the open segment, reaches the screen at a steady human rate
+// instead: it is collected here and put into the widgets together when the
+// refresh timer fires. A paced line then costs one layout and paint per refresh, not
 // one per received block of a few bytes.
 //
 // The dialogue keeps a bounded history, so that a day of downloads does not
@@ -36,20 +36,23 @@ inline constexpr int refreshStepLines = 1000;
 
 class ViewRefresh {
 public:
-    using RowCountSink = std::function<void(int rowCount)>;
-    using RowSink = std::function<void(int row, const SegmentRow& cells)>;
+    using SegmentsSink = std::function<void(int first, int last)>;
+    using ResetSink = std::function<void()>;
     // True while a download is under way: its lines are then all kept.
     using RunningTest = std::function<bool()>;
 
-    ViewRefresh(QPlainTextEdit& memo, RowCountSink showRowCount, RowSink showRow, RunningTest downloadRunning,
-                int historyLines = dialogueHistoryLines, std::chrono::milliseconds period = refreshPeriod);
+    ViewRefresh(QPlainTextEdit& memo, SegmentsSink showSegments, ResetSink showReset,
+                RunningTest downloadRunning, int historyLines = dialogueHistoryLines,
+                std::chrono::milliseconds period = refreshPeriod);
     ViewRefresh(const ViewRefresh&) = delete;
     ViewRefresh& operator=(const ViewRefresh&) = delete;
 
     // Collected in order; each arms the refresh if it is not armed yet.
     void AppendLine(std::string_view line);
-    void SetSegmentRowCount(int rowCount);
-    void SetSegmentRow(int row, const SegmentRow& cells);
+    // Segment table notices: the changes until the next refresh come as one
+    // range; a reset drops the changes before it and goes first.
+    void SegmentsChanged(int first, int last);
+    void SegmentsReset();
 
     // A new download: the lines from the next one on are its own.
     void BeginDownload();
@@ -63,22 +66,14 @@ public:
     int LineLimit() const;
 
 private:
-    // One change to the table, in the order the driver made them. Rewrites
-    // of the same row one after another collapse into the last.
-    struct TableChange {
-        int rowCount = -1;  // a new row count, or -1 for a row's cells
-        int row = 0;
-        SegmentRow cells;
-    };
-
     void Arm();
     // Shows the table and up to maxLines lines, trims the dialogue by at
     // most as many, and comes back at once for the rest.
     void Apply(int maxLines);
 
     QPlainTextEdit& memo_;
-    RowCountSink showRowCount_;
-    RowSink showRow_;
+    SegmentsSink showSegments_;
+    ResetSink showReset_;
     RunningTest downloadRunning_;
     int historyLines_;
     std::chrono::milliseconds period_;
@@ -86,7 +81,9 @@ private:
 
     std::string pendingText_;  // lines not yet shown, each ended by '\n'
     int pendingLines_ = 0;
-    std::vector<TableChange> pendingTable_;
+    bool pendingReset_ = false;
+    int pendingFirst_ = -1;  // -1: no segment changed
+    int pendingLast_ = -1;
     // Lines appended since start, and where the current download's lines
     // begin and end on that count.
     std::uint64_t lineCount_ = 0;

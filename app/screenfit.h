@@ -5,7 +5,7 @@
 #include <QSize>
 
 class QScrollArea;
-class QTableWidget;
+class QTableView;
 class QWidget;
 
 namespace quorvel {
@@ -25,6 +25,6 @@ QScrollArea* ScrollWhenShort(QWidget* panel);
 // Sizes the segment table's columns (and if need be its font) so that every
 // text its cells and header take is shown whole in the window's designed
 // width, with the table's current face.
-void FitSegmentColumns(QTableWidget& grid);
+void FitSegmentColumns(QTableView& grid);
 
 }  // namespace quorvel

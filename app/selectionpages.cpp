@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -20,6 +20,7 @@
 #include "app/mainwindow.h"
 #include "app/prompts.h"
 #include "app/refresh.h"
+#include "app/segmentmodel.h"
 #include "app/trackpreview.h"
 #include "download/driver.h"
 #include "editors/listtext.h"
@@ -82,23 +83,22 @@ std::pair<int, int> TMainForm::SelectedRows() const {
     const auto [low, high] =
         std::minmax_element(rows.begin(), rows.end(),
                             [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-    // Table row 0 is the driver's row 1: the header is the table's own.
-    return {low->row() + 1, high->row() + 1};
+    return {SegmentTableModel::SegmentNumber(low->row()), SegmentTableModel::SegmentNumber(high->row())};
 }
 
 void TMainForm::SelectTableRows(int top, int bottom) {
-    const int last = SegmentsGrid->rowCount() - 1;
-    const int first = std::clamp(top - 1, 0, std::max(last, 0));
-    const int end = std::clamp(bottom - 1, first, std::max(last, 0));
+    const int last = segmentModel_->rowCount() - 1;
+    const int first = std::clamp(SegmentTableModel::RowOf(top), 0, std::max(last, 0));
+    const int end = std::clamp(SegmentTableModel::RowOf(bottom), first, std::max(last, 0));
     selectingRows_ = true;
     QItemSelectionModel* model = SegmentsGrid->selectionModel();
     if (last < 0) {
         model->clearSelection();
     } else {
-        const QItemSelection rows(SegmentsGrid->model()->index(first, 0),
-                                  SegmentsGrid->model()->index(end, SegmentsGrid->columnCount() - 1));
+        const QItemSelection rows(segmentModel_->index(first, 0),
+                                  segmentModel_->index(end, segmentModel_->columnCount() - 1));
         model->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        model->setCurrentIndex(SegmentsGrid->model()->index(first, 0), QItemSelectionModel::NoUpdate);
+        model->setCurrentIndex(segmentModel_->index(first, 0), QItemSelectionModel::NoUpdate);
     }
     selectingRows_ = false;
 }
@@ -299,20 +299,13 @@ void TMainForm::TimeZoneClick() {
     const bool local = TimeZoneItems->checkedId() == 1;
     if (local == driver_->showLocalTime) return;
     driver_->showLocalTime = local;
+    // The rows changed so far are shown in the zone they were written in.
     refresh_->FlushTable();
+    segmentModel_->SetLocalTime(local);
     Preview->Refresh();
-    // While the table still grows (or holds no track) its rows stay as they
-    // were written; only what is written from now on takes the new zone.
-    if (!TableComplete(driver_->log, SegmentsGrid->rowCount() + 1)) return;
-    const auto times = SegmentTimeTexts(driver_->log, local);
-    for (int row = 0; row < static_cast<int>(times.size()); ++row) {
-        for (int column = 1; column <= 2; ++column) {
-            if (QTableWidgetItem* item = SegmentsGrid->item(row, column)) {
-                item->setText(
-                    ToQString(times[static_cast<std::size_t>(row)][static_cast<std::size_t>(column - 1)]));
-            }
-        }
-    }
+    // While the table still grows (or holds no track) only what is written
+    // from now on takes the new zone.
+    if (!segmentModel_->Complete()) return;
     selection_.ShowZone(local);
     if (selection_.man.from != 0) ManFrom->setText(ToQString(selection_.man.fromText));
     if (selection_.man.to != 0) ManTo->setText(ToQString(selection_.man.toText));

@@ -1,21 +1,19 @@
 #include "cli/cli_view.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "download/driver.h"
+#include "selection/segmenttable.h"
 
 namespace quorvel {
 
 namespace {
 constexpr std::chrono::milliseconds progressPeriod{200};
-const SegmentRow segmentHeader = {"Sgm", "Start", "Finish", "Blind", "Recorded", "Points", "Events"};
 }  // namespace
 
 CliView::CliView(std::FILE* log, std::FILE* progress, bool progressInPlace)
-    : log_(log), progress_(progress), inPlace_(progressInPlace) {
-    rows_.assign(2, SegmentRow{});
-    rows_[0] = segmentHeader;
-}
+    : log_(log), progress_(progress), inPlace_(progressInPlace) {}
 
 void CliView::AppendLine(std::string_view line) {
     if (!log_) return;
@@ -36,18 +34,12 @@ void CliView::ShowInfo(std::string_view text) {
 
 void CliView::ShowDownloadButton(ButtonOffer) {}
 
-void CliView::SetSegmentRowCount(int rowCount) {
-    if (rowCount < 1) rowCount = 1;
-    rows_.resize(static_cast<std::size_t>(rowCount));
-    rows_[0] = segmentHeader;
-}
-
-void CliView::SetSegmentRow(int row, const SegmentRow& cells) {
-    if (row < 1) return;
-    if (static_cast<std::size_t>(row) >= rows_.size()) rows_.resize(static_cast<std::size_t>(row) + 1);
-    rows_[static_cast<std::size_t>(row)] = cells;
+void CliView::SegmentsChanged(int, int last) {
+    segmentRows_ = std::max(segmentRows_, last + 1);
     UpdateProgress(false);
 }
+
+void CliView::SegmentsReset() { segmentRows_ = 1; }
 
 void CliView::ShowLoggerIdentity(std::string_view, std::string_view,
                                  const std::optional<std::string>& competitorId,
@@ -132,10 +124,16 @@ std::string CliView::Report() const {
     } else {
         out += "Competitor: not found in loggers.tsv\n";
     }
-    for (const SegmentRow& row : rows_) {
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (i) out += '\t';
-            out += row[i];
+    for (std::size_t i = 0; i < segmentColumnTitles.size(); ++i) {
+        if (i) out += '\t';
+        out += segmentColumnTitles[i];
+    }
+    out += '\n';
+    for (int row = 0; row < segmentRows_; ++row) {
+        const TLogSegment* segment = SegmentOfRow(log, row, segmentRows_);
+        for (int column = 0; column < segmentColumnCount; ++column) {
+            if (column) out += '\t';
+            if (segment) out += SegmentCellText(*segment, row, column, driver_->showLocalTime);
         }
         out += '\n';
     }

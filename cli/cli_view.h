@@ -25,8 +25,8 @@ public:
     void AppendLine(std::string_view line) override;
     void ShowInfo(std::string_view text) override;
     void ShowDownloadButton(ButtonOffer offer) override;
-    void SetSegmentRowCount(int rowCount) override;
-    void SetSegmentRow(int row, const SegmentRow& cells) override;
+    void SegmentsChanged(int first, int last) override;
+    void SegmentsReset() override;
     void ShowLoggerIdentity(std::string_view serial, std::string_view type,
                             const std::optional<std::string>& competitorId,
                             const std::optional<std::string>& competitorNames) override;
@@ -69,7 +69,9 @@ private:
     const DownloadDriver* driver_ = nullptr;
     std::string label_;
     std::string info_;
-    std::vector<SegmentRow> rows_;  // rows_[0] is the header row
+    // Rows of the segment table the report prints: one empty row until the
+    // first track point.
+    int segmentRows_ = 1;
     std::optional<std::string> competitorId_;
     std::optional<std::string> competitorNames_;
     SelectionState selection_;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "download/driver.h"
+#include "link/identity.h"
 #include "lists/lists.h"
 
 namespace quorvel {
@@ -12,19 +13,6 @@ namespace quorvel {
 using enum DlEvent;
 using enum NmeaState;
 using enum PacketKind;
-
-namespace {
-
-// Identification fields arrive padded with blanks (and sometimes control
-// characters); everything up to and including the space is padding.
-std::string_view Trim(std::string_view text) noexcept {
-    const auto padding = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-    while (!text.empty() && padding(text.front())) text.remove_prefix(1);
-    while (!text.empty() && padding(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-}  // namespace
 
 void DownloadDriver::ComPortRxChar(std::span<const std::uint8_t> bytes) {
     for (const std::uint8_t byte : bytes) {
@@ -46,29 +34,25 @@ void DownloadDriver::HandleSentence() {
     }
     if (nmea.address == "GPZDA") {
         PostEvent(evTIME, true);
-    } else if (nmea.address == "PMLR" && nmea.Field(1) == "IDGPS") {
-        Identify();
+    } else if (const std::optional<LoggerIdentity> identity = ParseLoggerIdentity(nmea)) {
+        Identify(*identity);
     }
 }
 
-void DownloadDriver::Identify() {
+void DownloadDriver::Identify(const LoggerIdentity& identity) {
     // The serial number is compared and kept exactly as received: a blank
     // more or less makes another logger. The logger identified last counts
     // as known only when its track is whole, or when the operator cancelled
     // its download; after anything else it is downloaded again from the start.
-    const std::string& serial = nmea.Field(5);
     const bool settled = log.trackComplete || interruption == Interruption::Cancelled;
-    if (serial == log.serialNumber && settled) {
+    if (identity.serial == log.serialNumber && settled) {
         PostEvent(evIDNT, true);
         return;
     }
     ResetDownload();
-    log.serialNumber = serial;
-    log.loggerType = "MLR ";
-    log.loggerType += Trim(nmea.Field(3));
-    log.loggerType += ' ';
-    log.loggerType += Trim(nmea.Field(7));
-    log.firmwareVersion = Trim(nmea.Field(6));
+    log.serialNumber = identity.serial;
+    log.loggerType = "MLR " + identity.type + ' ' + identity.typeSuffix;
+    log.firmwareVersion = identity.firmware;
     view_.FollowListFiles();
     view_.ShowLoggerIdentity(log.serialNumber, log.loggerType, loggers_.FindCompetitorId(log.serialNumber),
                              loggers_.FindCompetitorNames(log.serialNumber));

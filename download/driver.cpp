@@ -7,7 +7,6 @@
 #include "fileio/fileio.h"
 #include "flightlog/filenames.h"
 #include "link/commands.h"
-#include "link/gpstime.h"
 #include "lists/lists.h"
 
 namespace quorvel {
@@ -148,31 +147,12 @@ void DownloadDriver::ActTrackPoint() {
     line_ += ' ';
     if (point.startFlag) line_ += "START";
     view_.AppendLine(line_);
-    ShowOpenSegment(log.AddTrackPoint(point));
-}
-
-void DownloadDriver::ShowOpenSegment(const TLogSegment& segment) {
-    const int closed = static_cast<int>(log.segments.size());
-    const int row = closed + 1;
-    if (segmentRowCount_ != closed + 2) {
-        segmentRowCount_ = closed + 2;
-        view_.SetSegmentRowCount(segmentRowCount_);
-    }
-    view_.SetSegmentRow(row, FormatSegmentRow(row, segment));
-}
-
-SegmentRow DownloadDriver::FormatSegmentRow(int row, const TLogSegment& segment) const {
-    SegmentRow cells;
-    cells[0] = std::to_string(row);
-    cells[1] = FormatDateTime(segment.start, showLocalTime);
-    cells[2] = FormatDateTime(segment.finish, showLocalTime);
-    // Durations are shown as unsigned seconds: a negative difference (times
-    // out of order) wraps, as the duration format expects.
-    if (segment.blind != 0) cells[3] = FormatDuration(static_cast<std::uint32_t>(segment.blind));
-    cells[4] = FormatDuration(static_cast<std::uint32_t>(segment.recorded));
-    cells[5] = std::to_string(segment.points);
-    if (segment.events != 0) cells[6] = std::to_string(segment.events);
-    return cells;
+    log.AddTrackPoint(point);
+    // Closing a segment leaves it as it was shown while open; the table
+    // reads both from the log.
+    const int open = static_cast<int>(log.segments.size());
+    view_.SegmentsChanged(openSegment_ < 0 ? open : openSegment_, open);
+    openSegment_ = open;
 }
 
 void DownloadDriver::ActDone() {
@@ -254,9 +234,8 @@ void DownloadDriver::ResetDownload() {
     copyFileName.clear();
     partialFileName.clear();
     silentSeconds_ = 0;
-    segmentRowCount_ = 2;
-    view_.SetSegmentRowCount(segmentRowCount_);
-    view_.SetSegmentRow(1, SegmentRow{});
+    openSegment_ = -1;
+    view_.SegmentsReset();
     view_.ClearDownloadFields();
 }
 

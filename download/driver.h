@@ -17,6 +17,7 @@
 
 namespace quorvel {
 
+struct LoggerIdentity;
 struct LoggerList;
 
 inline constexpr std::chrono::milliseconds timeoutInterval{1000};
@@ -59,9 +60,6 @@ public:
 
     // Appends the line (if any), sets 4800 baud and writes the sentence.
     void SendCommand(std::string_view sentence, std::string_view line);
-
-    // The segment table's cells for one segment.
-    SegmentRow FormatSegmentRow(int row, const TLogSegment& segment) const;
 
     // How the download of the logger identified last ended, when it did not
     // end with the track's end marker.
@@ -108,8 +106,7 @@ private:
     void ActWayPoint();
     void ActTrackPoint();
     void ActDone();
-    void ShowOpenSegment(const TLogSegment& segment);
-    void Identify();
+    void Identify(const LoggerIdentity& identity);
     void CancelByOperator();
 
     Port& port_;
@@ -117,9 +114,9 @@ private:
     Clock& clock_;
     DriverView& view_;
     const LoggerList& loggers_;
-    // The segment table starts with its header and one empty row; the count
-    // is kept here so that the table is resized only when a segment opens.
-    int segmentRowCount_ = 2;
+    // The segment the last track point went to (from 0), -1 before the
+    // first: a point that opens a segment has closed the one before.
+    int openSegment_ = -1;
     // Time-outs in a row while packets were awaited and none arrived.
     int silentSeconds_ = 0;
     // An action has run, so the time-out is armed between events; a lost

@@ -2,7 +2,6 @@
 // What the download driver needs of the world: a port, two timers, a clock
 // and a view. The window, the headless downloader and the tests each
 // implement them.
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -10,11 +9,9 @@
 #include <string_view>
 
 #include "link/records.h"
+#include "link/wire.h"
 
 namespace quorvel {
-
-inline constexpr int slowBaud = 4800;   // sentences and every command
-inline constexpr int fastBaud = 38400;  // the logger's binary packets
 
 class Port {
 public:
@@ -50,18 +47,18 @@ constexpr std::string_view DownloadButtonCaption(ButtonOffer offer) noexcept {
     return offer == ButtonOffer::Force ? "Force download" : "Cancel download";
 }
 
-// The seven cells of one segment table row, as the table shows them.
-using SegmentRow = std::array<std::string, 7>;
-
 class DriverView {
 public:
     virtual ~DriverView() = default;
     virtual void AppendLine(std::string_view line) = 0;  // serial dialogue
     virtual void ShowInfo(std::string_view text) = 0;    // status line
     virtual void ShowDownloadButton(ButtonOffer offer) = 0;
-    // Segment table: rowCount includes the header row 0.
-    virtual void SetSegmentRowCount(int rowCount) = 0;
-    virtual void SetSegmentRow(int row, const SegmentRow& cells) = 0;
+    // Segment table, which shows the flight log's segments: those from
+    // first to last (from 0; the open segment is the one after the closed
+    // ones) changed, or are new.
+    virtual void SegmentsChanged(int first, int last) = 0;
+    // The flight log was emptied: the table is back to one empty row.
+    virtual void SegmentsReset() = 0;
     // Just before a new logger is looked up in the logger list: a list
     // that another station (or the operator elsewhere) changed on disk is
     // read again here, so that the lookup sees the list as it is now.

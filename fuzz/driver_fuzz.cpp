@@ -69,19 +69,19 @@ public:
 
 class FuzzView : public quorvel::DriverView {
 public:
-    int rowCount = 2;
+    int rowCount = 1;
     void AppendLine(std::string_view) override {}
     void ShowInfo(std::string_view) override {}
     void ShowDownloadButton(quorvel::ButtonOffer offer) override {
         FUZZ_CHECK(offer == quorvel::ButtonOffer::Force || offer == quorvel::ButtonOffer::Cancel);
     }
-    void SetSegmentRowCount(int count) override {
-        FUZZ_CHECK(count >= 2);
-        rowCount = count;
+    // The table grows one segment at a time: a notice reaches at most the
+    // row after those shown.
+    void SegmentsChanged(int first, int last) override {
+        FUZZ_CHECK(first >= 0 && first <= last && last <= rowCount);
+        if (last + 1 > rowCount) rowCount = last + 1;
     }
-    void SetSegmentRow(int row, const quorvel::SegmentRow&) override {
-        FUZZ_CHECK(row >= 1 && row < rowCount);
-    }
+    void SegmentsReset() override { rowCount = 1; }
     void ShowLoggerIdentity(std::string_view, std::string_view, const std::optional<std::string>&,
                             const std::optional<std::string>&) override {}
     void ClearDownloadFields() override {}
@@ -191,7 +191,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(timers.timeout.has_value() || driver.dlState == quorvel::DlState::stIDLE);
     }
     flush();
-    FUZZ_CHECK(static_cast<std::size_t>(driver.nmea.fieldCount) == driver.nmea.fields.size());
     if (driver.completedDownloads != 0) EmptyFolder(CopyFolderPath());
     return 0;
 }

@@ -13,7 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < size; ++i) {
         const bool ended = quorvel::NmeaPutChar(packet, data[i]);
         FUZZ_CHECK(packet.state >= nsIDLE && packet.state <= nsDONE);
-        FUZZ_CHECK(static_cast<std::size_t>(packet.fieldCount) == packet.fields.size());
         if (ended) {
             // One report per sentence: the byte after an ended sentence
             // always leaves the ended state.
@@ -21,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(packet.state == nsDONE || packet.state == nsERROR);
             FUZZ_CHECK(!packet.text.empty() && packet.text.front() == '$');
             // Fields past the count read as empty, never out of range.
-            FUZZ_CHECK(packet.Field(packet.fieldCount + 1).empty());
+            FUZZ_CHECK(packet.Field(static_cast<int>(packet.fields.size()) + 1).empty());
             FUZZ_CHECK(packet.Field(0).empty());
         } else {
             FUZZ_CHECK(packet.state != nsDONE && packet.state != nsERROR);

@@ -1,8 +1,7 @@
 #pragma once
-// The logger's time base and the display formats of times and durations.
+// The logger's time base.
 #include <chrono>
 #include <cstdint>
-#include <string>
 
 #include "link/records.h"
 
@@ -23,21 +22,9 @@ inline constexpr CalTime gpsTimeBase =
         .count();
 static_assert(gpsTimeBase == 315964800);
 
-// Kept for the start-up sequence; the base is a constant and needs no work.
-void GpsTimeInit() noexcept;
-
 // Logger seconds (unsigned 32-bit) to calendar time; no leap seconds.
 constexpr CalTime LoggerToCalTime(std::uint32_t loggerSeconds) noexcept {
     return static_cast<CalTime>(loggerSeconds) + gpsTimeBase;
 }
-
-// t broken down in local time (local) or UTC and formatted with strftime.
-// The result has at most 39 characters; "" when the pattern would give more
-// or the C library cannot break t down.
-std::string FormatTime(CalTime t, bool local, const char* pattern);
-std::string FormatDateTime(CalTime t, bool local);  // "%Y/%m/%d  %H:%M:%S"
-std::string FormatDate(CalTime t, bool local);      // "%Y/%m/%d"
-std::string FormatClock(CalTime t, bool local);     // "%H:%M:%S"
-std::string FormatDuration(std::uint32_t seconds);  // "%2d:%02d:%02d", hours unlimited
 
 }  // namespace quorvel

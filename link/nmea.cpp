@@ -12,16 +12,13 @@ constexpr std::uint8_t lf = 0x0A;
 // Opens a new data field. clear() keeps the vector's capacity, and fields of
 // the logger's sentences fit the strings' inline storage, so a steady stream
 // of sentences allocates nothing.
-void OpenField(TNmeaPacket& p) {
-    p.fields.emplace_back();
-    p.fieldCount = static_cast<std::int32_t>(p.fields.size());
-}
+void OpenField(TNmeaPacket& p) { p.fields.emplace_back(); }
 
 }  // namespace
 
 const std::string& TNmeaPacket::Field(int n) const noexcept {
     static const std::string none;
-    if (n < 1 || n > fieldCount || static_cast<std::size_t>(n) > fields.size()) return none;
+    if (n < 1 || static_cast<std::size_t>(n) > fields.size()) return none;
     return fields[static_cast<std::size_t>(n - 1)];
 }
 
@@ -89,7 +86,6 @@ const std::string& TNmeaPacket::Field(int n) const noexcept {
             p.text.assign(1, '$');
             p.address.clear();
             p.fields.clear();
-            p.fieldCount = 0;
             p.checksum = 0;
             p.state = nsADDRESS;
         } else {

@@ -28,7 +28,6 @@ struct TNmeaPacket {
     std::string address;              // between "$" and the first comma
     std::vector<std::string> fields;  // data fields after the address
     NmeaState state = NmeaState::nsIDLE;
-    std::int32_t fieldCount = 0;     // always fields.size()
     std::uint8_t checksum = 0;       // running exclusive-or
     std::uint8_t checksumField = 0;  // value of the digits after "*"
 

@@ -1,11 +1,16 @@
 #pragma once
-// The bytes of the logger's fast-mode packets, named once: the receiver
-// checks them and the simulator sends them. A packet is
+// The line to the logger and the bytes of its fast-mode packets, named once:
+// the tool and the simulator both use them. A packet is
 //     start, sequence, protocol, mode, content code, content, sum (2), CR, LF
 // where the content is a record count and records, or a start or end marker.
 #include <cstdint>
 
 namespace quorvel {
+
+// Line speeds: the logger's sentences and every command go at the slow one,
+// its binary packets at the fast one.
+inline constexpr int slowBaud = 4800;
+inline constexpr int fastBaud = 38400;
 
 inline constexpr std::uint8_t mlrStartByte = 0x8B;
 

@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "fileio/fileio.h"
-#include "link/gpstime.h"
 #include "link/zone.h"
 #include "lists/lists.h"
+#include "selection/timetext.h"
 
 namespace quorvel {
 
@@ -231,18 +231,6 @@ void SelectionState::ShowZone(bool local) {
         task.fromText = FormatClock(task.from, local);
     }
     if (task.to) task.toText = FormatClock(task.to, local);
-}
-
-bool TableComplete(const TMlrLogData& log, int tableRowCount) noexcept {
-    return static_cast<std::size_t>(tableRowCount) == log.segments.size() + 1;
-}
-
-std::vector<std::array<std::string, 2>> SegmentTimeTexts(const TMlrLogData& log, bool local) {
-    std::vector<std::array<std::string, 2>> texts;
-    texts.reserve(log.segments.size());
-    for (const TLogSegment& s : log.segments)
-        texts.push_back({FormatDateTime(s.start, local), FormatDateTime(s.finish, local)});
-    return texts;
 }
 
 }  // namespace quorvel

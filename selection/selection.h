@@ -158,12 +158,4 @@ public:
     void ShowZone(bool local);
 };
 
-// Whether the segment table shows exactly the closed segments (the track is
-// complete): its row count, header included, is their number plus 1.
-bool TableComplete(const TMlrLogData& log, int tableRowCount) noexcept;
-
-// Columns 1 and 2 (start, finish) of every segment row, for a switch of the
-// display zone on a complete table.
-std::vector<std::array<std::string, 2>> SegmentTimeTexts(const TMlrLogData& log, bool local);
-
 }  // namespace quorvel

@@ -50,11 +50,13 @@ std::string ZdaSentence(CalTime t) {
 }
 
 std::string IdentSentence(const LoggerIdentity& id) {
-    // Fields 2 and 4 are not read by the tool; the values are what a logger
-    // of this kind plausibly reports (a protocol level and a memory bank).
-    std::string body = "PMLR,IDGPS,01,";
+    std::string body = "PMLR,IDGPS,";
+    body += id.level;
+    body += ',';
     body += id.type;
-    body += ",1,";
+    body += ',';
+    body += id.bank;
+    body += ',';
     body += id.serial;
     body += ',';
     body += id.firmware;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "link/identity.h"
 #include "link/records.h"
 #include "link/wire.h"
 
@@ -22,15 +23,12 @@ std::string NmeaSentence(std::string_view body);
 // "$GPZDA,hhmmss.00,dd,mm,yyyy,00,00*HH" + CR LF for t in UTC.
 std::string ZdaSentence(CalTime t);
 
-struct LoggerIdentity {
-    std::string serial = "12345";
-    std::string type = "Q20";
-    std::string firmware = "2.14";
-    std::string typeSuffix = "B";
-};
+// The logger the simulator plays unless told otherwise. Level and bank are
+// what a logger of this kind plausibly reports.
+inline LoggerIdentity DefaultIdentity() { return {"01", "Q20", "1", "12345", "2.14", "B"}; }
 
-// The answer to the identification request:
-// "$PMLR,IDGPS,<f2>,<type>,<f4>,<serial>,<firmware>,<typesuffix>*HH" + CR LF.
+// The answer to the identification request, its fields in the order
+// link/identity.h shows, + CR LF.
 std::string IdentSentence(const LoggerIdentity& id);
 
 // The index into mlrCommands of a received line (CR LF included), when it is

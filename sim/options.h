@@ -12,7 +12,7 @@
 namespace quorvel::sim {
 
 struct SimOptions {
-    LoggerIdentity identity;
+    LoggerIdentity identity = DefaultIdentity();
     FlightOptions flight;
     int perPacket = 16;
     std::chrono::milliseconds tick{1000};

@@ -38,8 +38,9 @@ constexpr std::size_t refillBelow = 16384;
 constexpr double paceSliceSeconds = 0.01;
 constexpr auto paceCatchUp = 50ms;
 
-constexpr unsigned nmeaBaud = 4800;
-constexpr unsigned fastBaud = 38400;
+// The line's two speeds, as the pseudo-terminal reports them.
+constexpr auto nmeaBaud = static_cast<unsigned>(slowBaud);
+constexpr auto packetBaud = static_cast<unsigned>(fastBaud);
 constexpr double BytesPerSecond(unsigned baud) { return baud / 10.0; }  // 8N1: ten bits a byte
 
 void Status(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -96,7 +97,7 @@ int Simulator::Run() {
         if (mode_ == Mode::absent && now >= nextLoggerAt_) NextLogger(now);
         if (mode_ == Mode::idle) Tick(now);
         if (mode_ == Mode::waiting && now >= switchAt_) {
-            if (LineSpeed(pty_.master) == fastBaud || now >= switchDeadline_) {
+            if (LineSpeed(pty_.master) == packetBaud || now >= switchDeadline_) {
                 StartStream();
             } else {
                 switchAt_ = now + switchRecheck;
@@ -243,13 +244,13 @@ void Simulator::StartStream() {
     const unsigned baud = LineSpeed(pty_.master);
     Status("streaming %s %zu %s", track ? "track" : "pilot events", encoder_->RecordTotal(),
            track ? "points" : "events");
-    if (baud == fastBaud) {
+    if (baud == packetBaud) {
         mismatch_.reset();
-        streamRate_ = BytesPerSecond(fastBaud);
+        streamRate_ = BytesPerSecond(packetBaud);
     } else {
-        Status("line at %u baud, not %u: sending what a mismatched line delivers", baud, fastBaud);
-        mismatch_.emplace(fastBaud, baud);
-        streamRate_ = BytesPerSecond(baud == 0 ? fastBaud : baud);
+        Status("line at %u baud, not %u: sending what a mismatched line delivers", baud, packetBaud);
+        mismatch_.emplace(packetBaud, baud);
+        streamRate_ = BytesPerSecond(baud == 0 ? packetBaud : baud);
     }
 }
 

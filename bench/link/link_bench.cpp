@@ -98,7 +98,7 @@ void BM_NmeaPutChar(benchmark::State& state) {
         for (std::uint8_t b : stream) {
             if (NmeaPutChar(packet, b)) {
                 ++ended;
-                benchmark::DoNotOptimize(packet.fieldCount);
+                benchmark::DoNotOptimize(packet.fields.size());
             }
         }
     }

@@ -51,7 +51,7 @@ TEST_F(AutoSave, SavesTheTaskWindowOfAListedLoggerOnCompletion) {
 
     // The logger heard again is the same download: nothing more is written.
     Tick();
-    sim::LoggerIdentity id;
+    LoggerIdentity id = sim::DefaultIdentity();
     id.serial = serial;
     Feed(sim::IdentSentence(id));
     Tick();

@@ -26,7 +26,7 @@ protected:
         options.events = 3;
         options.seed = std::stoull(serialNumber);
         const sim::Flight flight = sim::GenerateFlight(options);
-        sim::LoggerIdentity id;
+        LoggerIdentity id = sim::DefaultIdentity();
         id.serial = serialNumber;
         Tick();
         Feed(sim::IdentSentence(id));

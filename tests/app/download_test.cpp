@@ -8,11 +8,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTableWidget>
+#include <QTableView>
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "app/comled.h"
 #include "download/driver.h"
+#include "selection/segmenttable.h"
 #include "window_fixture.h"
 
 namespace quorvel::test {
@@ -32,14 +35,17 @@ public:
         TMainForm::ShowDownloadButton(offer);
         captions.append(DownloadButton->text());
     }
-    void SetSegmentRowCount(int rowCount) override {
-        rowCounts.push_back(rowCount);
-        TMainForm::SetSegmentRowCount(rowCount);
-    }
     QStringList infos;
     QStringList captions;
-    std::vector<int> rowCounts;
 };
+
+// The rows the segment table must show for the log as it is: its closed
+// segments and, while the track arrives, the open one; one empty row when
+// there is no track yet.
+int RowsOfLog(const TMlrLogData& log) {
+    const bool open = !log.trackPoints.empty() && !log.trackComplete;
+    return std::max(static_cast<int>(log.segments.size()) + (open ? 1 : 0), 1);
+}
 
 // True when `wanted` occurs in `lines` in this order, other lines between.
 bool InOrder(const QStringList& lines, const QStringList& wanted) {
@@ -81,6 +87,28 @@ TEST_F(SimulatorDownload, FillsTheWindowFromIdentificationToCompletion) {
     auto owned = std::make_unique<RecordingForm>(Options(device_), prompts);
     RecordingForm& form = *owned;
     window = std::move(owned);
+    // Each time the table changes, whenever the refresh brings it: rows are
+    // only ever appended, and the table then shows exactly the segments the
+    // log has at that moment.
+    const QAbstractItemModel& table = *form.SegmentsGrid->model();
+    std::vector<int> rowCounts;
+    int removals = 0;
+    std::vector<std::string> mismatches;
+    const auto check = [&] {
+        const int rows = table.rowCount();
+        if (rows != RowsOfLog(form.Driver().log))
+            mismatches.push_back(std::to_string(rows) + " rows for " +
+                                 std::to_string(RowsOfLog(form.Driver().log)));
+    };
+    QObject::connect(&table, &QAbstractItemModel::rowsInserted, &form,
+                     [&](const QModelIndex&, int first, int) {
+                         if (!rowCounts.empty() && first != rowCounts.back())
+                             mismatches.push_back("rows inserted inside the table");
+                         rowCounts.push_back(table.rowCount());
+                         check();
+                     });
+    QObject::connect(&table, &QAbstractItemModel::rowsRemoved, &form, [&] { ++removals; });
+    QObject::connect(&table, &QAbstractItemModel::dataChanged, &form, check);
     form.show();
     ASSERT_TRUE(form.ComLed1->IsLit());
 
@@ -116,25 +144,27 @@ TEST_F(SimulatorDownload, FillsTheWindowFromIdentificationToCompletion) {
     EXPECT_EQ(lines.filter(QRegularExpression("^WayPt: ")).size(), events);
     EXPECT_EQ(lines.count("Change to MLR fast mode"), 2);
 
-    // The table grew one row per segment and ends with each segment's values.
+    // The table grew by appending rows, one segment after another, never
+    // behind or ahead of the log whenever it changed, and ends with each
+    // segment's values.
     const TMlrLogData& log = form.Driver().log;
     ASSERT_GE(log.segments.size(), 2u);
-    std::vector<int> growth;
-    for (int rows = 2; rows <= static_cast<int>(log.segments.size()) + 1; ++rows) growth.push_back(rows);
-    EXPECT_EQ(form.rowCounts, growth);
-    ASSERT_EQ(form.SegmentsGrid->rowCount(), static_cast<int>(log.segments.size()));
+    EXPECT_TRUE(mismatches.empty()) << mismatches.front();
+    EXPECT_EQ(removals, 0);
+    ASSERT_FALSE(rowCounts.empty());
+    EXPECT_TRUE(std::is_sorted(rowCounts.begin(), rowCounts.end()));
+    EXPECT_EQ(rowCounts.back(), static_cast<int>(log.segments.size()));
+    ASSERT_EQ(TableRows(*form.SegmentsGrid), static_cast<int>(log.segments.size()));
     int pointsShown = 0;
-    for (int row = 1; row <= form.SegmentsGrid->rowCount(); ++row) {
+    for (int row = 0; row < TableRows(*form.SegmentsGrid); ++row) {
         SCOPED_TRACE(row);
-        const SegmentRow cells =
-            form.Driver().FormatSegmentRow(row, log.segments[static_cast<std::size_t>(row - 1)]);
-        for (int column = 0; column < 7; ++column) {
-            const QTableWidgetItem* item = form.SegmentsGrid->item(row - 1, column);
-            ASSERT_NE(item, nullptr);
-            EXPECT_EQ(item->text().toStdString(), cells[static_cast<std::size_t>(column)]);
+        const TLogSegment& segment = log.segments[static_cast<std::size_t>(row)];
+        for (int column = 0; column < segmentColumnCount; ++column) {
+            EXPECT_EQ(CellText(*form.SegmentsGrid, row, column).toStdString(),
+                      SegmentCellText(segment, row, column, form.Driver().showLocalTime));
         }
-        EXPECT_EQ(form.SegmentsGrid->item(row - 1, 0)->text(), QString::number(row));
-        pointsShown += form.SegmentsGrid->item(row - 1, 5)->text().toInt();
+        EXPECT_EQ(CellText(*form.SegmentsGrid, row, 0), QString::number(row + 1));
+        pointsShown += CellText(*form.SegmentsGrid, row, 5).toInt();
     }
     EXPECT_EQ(pointsShown, points);
 

@@ -42,7 +42,7 @@ protected:
         return items;
     }
     void Identify(const std::string& serial) {
-        sim::LoggerIdentity id;
+        LoggerIdentity id = sim::DefaultIdentity();
         id.serial = serial;
         Tick();
         Feed(sim::IdentSentence(id));

@@ -34,13 +34,13 @@ TEST_F(CancelledWindow, CancelledTrackIsSavedAsIncomplete) {
 
     // The logger is seen again: known, not downloaded again, its track held.
     Tick();
-    sim::LoggerIdentity id;
+    LoggerIdentity id = sim::DefaultIdentity();
     id.serial = serial;
     Feed(sim::IdentSentence(id));
     ASSERT_EQ(window->Driver().dlState, stDONE);
     EXPECT_EQ(window->InfoPanel->text(), cancelled);
     EXPECT_EQ(window->DownloadButton->text(), "&Force download");
-    ASSERT_EQ(window->SegmentsGrid->rowCount(), 2);
+    ASSERT_EQ(TableRows(*window->SegmentsGrid), 2);
 
     // What arrived can be saved; the status never lets it pass for whole.
     SelectRows(1, 2);

@@ -51,7 +51,7 @@ protected:
 
 TEST_F(Keyboard, TabLeavesTheTableAndArrowsChooseRows) {
     Download();
-    QTableWidget* grid = window->SegmentsGrid;
+    QTableView* grid = window->SegmentsGrid;
     ASSERT_TRUE(TabTo(grid));
     Key(Qt::Key_Home);
     Key(Qt::Key_Down);

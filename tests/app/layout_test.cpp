@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "app/comled.h"
 #include "window_fixture.h"
@@ -115,19 +115,19 @@ TEST_F(LayoutTest, TextsAtStart) {
 }
 
 TEST_F(LayoutTest, SegmentTableHeaderAndSizes) {
-    QTableWidget* grid = window->SegmentsGrid;
-    ASSERT_EQ(grid->columnCount(), 7);
+    QTableView* grid = window->SegmentsGrid;
+    ASSERT_EQ(grid->model()->columnCount(), 7);
     const char* titles[] = {"Sgm", "Start", "Finish", "Blind", "Recorded", "Points", "Events"};
     const int widths[] = {30, 120, 116, 60, 58, 49, 46};
     for (int column = 0; column < 7; ++column) {
         SCOPED_TRACE(column);
-        ASSERT_NE(grid->horizontalHeaderItem(column), nullptr);
-        EXPECT_EQ(grid->horizontalHeaderItem(column)->text(), titles[column]);
+        EXPECT_EQ(grid->model()->headerData(column, Qt::Horizontal).toString(), titles[column]);
         // The designed width, or wider where the face needs it to show
         // the column's texts whole.
         EXPECT_GE(grid->columnWidth(column), widths[column]);
     }
-    EXPECT_EQ(grid->rowCount(), 1);  // one empty row under the header
+    EXPECT_EQ(TableRows(*grid), 1);  // one empty row under the header
+    EXPECT_EQ(CellText(*grid, 0, 0), "");
     EXPECT_EQ(grid->verticalHeader()->defaultSectionSize(), 16);
     EXPECT_EQ(grid->selectionBehavior(), QAbstractItemView::SelectRows);
     EXPECT_EQ(grid->selectionMode(), QAbstractItemView::ContiguousSelection);

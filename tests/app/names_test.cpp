@@ -39,7 +39,7 @@ protected:
         return igc.substr(at + 2, igc.find("\r\n", at + 2) + 2 - (at + 2));
     }
     void Identify(const std::string& serial) {
-        sim::LoggerIdentity id;
+        LoggerIdentity id = sim::DefaultIdentity();
         id.serial = serial;
         Tick();
         Feed(sim::IdentSentence(id));

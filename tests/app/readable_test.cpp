@@ -40,7 +40,7 @@ protected:
 // fits its column, and the columns fit the table at the designed size.
 TEST_F(Readable, SegmentTableShowsEveryTextWholeUnderEveryFace) {
     Download();
-    QTableWidget& grid = *window->SegmentsGrid;
+    QTableView& grid = *window->SegmentsGrid;
     const QStringList faces = SansFaces();
     ASSERT_TRUE(faces.contains("DejaVu Sans")) << "the stock desktop's face is missing";
     for (const QString& face : faces) {
@@ -52,14 +52,13 @@ TEST_F(Readable, SegmentTableShowsEveryTextWholeUnderEveryFace) {
         const QFontMetrics metrics(grid.font());
         const int padding = CellPadding(grid);
         int total = 0;
-        for (int column = 0; column < grid.columnCount(); ++column) {
+        for (int column = 0; column < grid.model()->columnCount(); ++column) {
             const int width = grid.columnWidth(column);
             total += width;
-            const QString header = grid.horizontalHeaderItem(column)->text();
+            const QString header = grid.model()->headerData(column, Qt::Horizontal).toString();
             EXPECT_LE(metrics.horizontalAdvance(header) + padding, width) << header.toStdString();
-            for (int row = 0; row < grid.rowCount(); ++row) {
-                const QString text =
-                    grid.item(row, column) != nullptr ? grid.item(row, column)->text() : QString();
+            for (int row = 0; row < TableRows(grid); ++row) {
+                const QString text = CellText(grid, row, column);
                 EXPECT_LE(metrics.horizontalAdvance(text) + padding, width) << text.toStdString();
             }
         }
@@ -75,10 +74,10 @@ TEST_F(Readable, SegmentTableShowsEveryTextWholeUnderEveryFace) {
 
 TEST_F(Readable, ACellCutShortIsWholeOnHover) {
     Download();
-    QTableWidget& grid = *window->SegmentsGrid;
+    QTableView& grid = *window->SegmentsGrid;
     grid.setColumnWidth(1, 40);
     const QModelIndex cell = grid.model()->index(0, 1);
-    EXPECT_EQ(TipAt(grid.viewport(), grid.visualRect(cell).center()), grid.item(0, 1)->text());
+    EXPECT_EQ(TipAt(grid.viewport(), grid.visualRect(cell).center()), CellText(grid, 0, 1));
     QToolTip::hideText();
 }
 

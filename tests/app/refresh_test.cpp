@@ -30,11 +30,11 @@ protected:
     QPlainTextEdit memo;
     bool running = false;
     std::vector<std::string> shown;  // what reached the table, in order
-    ViewRefresh refresh{memo, [this](int rowCount) { shown.push_back("rows " + std::to_string(rowCount)); },
-                        [this](int row, const SegmentRow& cells) {
-                            shown.push_back("row " + std::to_string(row) + " " + cells[5]);
+    ViewRefresh refresh{memo,
+                        [this](int first, int last) {
+                            shown.push_back("segments " + std::to_string(first) + "-" + std::to_string(last));
                         },
-                        [this] { return running; }, history};
+                        [this] { shown.push_back("reset"); }, [this] { return running; }, history};
 };
 
 // Before, during and after two downloads: the current one always whole, the
@@ -74,36 +74,33 @@ TEST_F(RefreshTest, DialogueKeepsTheDownloadAndABoundedHistory) {
     EXPECT_EQ(memo.document()->blockCount(), history + 5);
 }
 
-TEST_F(RefreshTest, TableChangesArriveInOrderWithRewritesOfARowCollapsed) {
-    auto cells = [](const char* points) {
-        SegmentRow row;
-        row[5] = points;
-        return row;
-    };
-    refresh.SetSegmentRowCount(2);
-    refresh.SetSegmentRow(1, cells("1"));
-    refresh.SetSegmentRow(1, cells("2"));
-    refresh.SetSegmentRowCount(3);
-    refresh.SetSegmentRow(2, cells("1"));
-    refresh.SetSegmentRow(2, cells("2"));
-    refresh.SetSegmentRow(2, cells("3"));
+TEST_F(RefreshTest, SegmentNoticesCollapseIntoOneRangeARefresh) {
+    refresh.SegmentsReset();
+    refresh.SegmentsChanged(0, 0);
+    refresh.SegmentsChanged(0, 0);
+    refresh.SegmentsChanged(0, 1);
+    refresh.SegmentsChanged(1, 1);
     refresh.AppendLine("line");
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(memo.toPlainText(), "");
 
     // The refresh comes by itself.
     ASSERT_TRUE(WaitFor([&] { return !shown.empty(); }, 2000ms));
-    EXPECT_EQ(shown, (std::vector<std::string>{"rows 2", "row 1 2", "rows 3", "row 2 3"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"reset", "segments 0-1"}));
     EXPECT_EQ(memo.toPlainText(), "line");
 
-    // A reset after rows of a longer table: the rows go first, then the
-    // table shrinks, in the order the driver gave.
+    // A reset drops the changes of the log it emptied; those after it stay.
     shown.clear();
-    refresh.SetSegmentRow(2, cells("4"));
-    refresh.SetSegmentRowCount(2);
-    refresh.SetSegmentRow(1, cells(""));
+    refresh.SegmentsChanged(1, 2);
+    refresh.SegmentsReset();
+    refresh.SegmentsChanged(0, 0);
     refresh.Flush();
-    EXPECT_EQ(shown, (std::vector<std::string>{"row 2 4", "rows 2", "row 1 "}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"reset", "segments 0-0"}));
+
+    // Nothing new, nothing shown.
+    shown.clear();
+    refresh.Flush();
+    EXPECT_TRUE(shown.empty());
 }
 
 }  // namespace

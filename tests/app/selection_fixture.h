@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <cstdlib>
 #include <ctime>
@@ -72,7 +72,7 @@ protected:
     // Identification and the pilot events, up to the track request.
     void StartDownload() {
         Tick();
-        sim::LoggerIdentity id;
+        LoggerIdentity id = sim::DefaultIdentity();
         id.serial = serial;
         Feed(sim::IdentSentence(id));
         Tick();
@@ -97,7 +97,7 @@ protected:
         StartDownload();
         FeedTrack();
         ASSERT_EQ(window->Driver().dlState, DlState::stDONE);
-        ASSERT_EQ(window->SegmentsGrid->rowCount(), 5);
+        ASSERT_EQ(TableRows(*window->SegmentsGrid), 5);
     }
 
     // The operator's mouse on the table: a click on one row, a Shift+click on

@@ -81,7 +81,7 @@ TEST_F(ManualSelection, DuringTheTrackOnlyClosedSegmentsAreSelected) {
     StartDownload();
     FeedTrack(10);
     // The open first segment alone: nothing to select yet.
-    ASSERT_EQ(window->SegmentsGrid->rowCount(), 1);
+    ASSERT_EQ(TableRows(*window->SegmentsGrid), 1);
     ClickRow(1);
     EXPECT_EQ(window->ManFrom->text(), "");
     EXPECT_EQ(window->ManPoints->text(), "");
@@ -90,7 +90,7 @@ TEST_F(ManualSelection, DuringTheTrackOnlyClosedSegmentsAreSelected) {
     // Two closed segments and the open third.
     FeedTrack(600 + 600 + 10);
     ASSERT_EQ(window->Driver().log.segments.size(), 2u);
-    ASSERT_EQ(window->SegmentsGrid->rowCount(), 3);
+    ASSERT_EQ(TableRows(*window->SegmentsGrid), 3);
     ClickRow(3);
     EXPECT_EQ(window->ManFrom->text(), "2026/07/15  12:20:00");
     EXPECT_EQ(window->ManTo->text(), "2026/07/15  12:29:59");

@@ -19,7 +19,7 @@ namespace {
 class SharedLists : public SelectionWindow {
 protected:
     void Identify(const std::string& loggerSerial) {
-        sim::LoggerIdentity id;
+        LoggerIdentity id = sim::DefaultIdentity();
         id.serial = loggerSerial;
         Tick();
         Feed(sim::IdentSentence(id));

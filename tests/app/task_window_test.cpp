@@ -14,10 +14,7 @@ namespace {
 class TaskWindow : public SelectionWindow {
 protected:
     void ShowTaskPage() { window->SelectionControl->setCurrentWidget(window->TabTask); }
-    QString Cell(int row, int column) const {
-        const QTableWidgetItem* item = window->SegmentsGrid->item(row - 1, column);
-        return item != nullptr ? item->text() : QString();
-    }
+    QString Cell(int row, int column) const { return CellText(*window->SegmentsGrid, row - 1, column); }
 };
 
 TEST_F(TaskWindow, WindowsSelectTheWholeSegmentsTheyOverlap) {
@@ -175,14 +172,14 @@ TEST_F(TaskWindow, UtcAfterTheDownloadRewritesEveryTimeShown) {
 TEST_F(TaskWindow, UtcDuringTheDownloadOnlyReachesLaterRows) {
     StartDownload();
     FeedTrack(600 + 600 + 10);
-    ASSERT_EQ(window->SegmentsGrid->rowCount(), 3);
+    ASSERT_EQ(TableRows(*window->SegmentsGrid), 3);
     QTest::mouseClick(window->TimeZoneUtc, Qt::LeftButton);
     EXPECT_FALSE(window->Driver().showLocalTime);
     EXPECT_EQ(Cell(1, 1), "2026/07/15  12:00:00");
     EXPECT_EQ(Cell(2, 1), "2026/07/15  12:20:00");
 
     FeedTrack();
-    ASSERT_EQ(window->SegmentsGrid->rowCount(), 5);
+    ASSERT_EQ(TableRows(*window->SegmentsGrid), 5);
     EXPECT_EQ(Cell(1, 1), "2026/07/15  12:00:00");
     EXPECT_EQ(Cell(2, 2), "2026/07/15  12:29:59");
     EXPECT_EQ(Cell(3, 1), "2026/07/15  11:00:00");

@@ -119,19 +119,18 @@ TEST_F(TrackPreviewTest, TableRowsCarryTheirSegmentColourAndKeepTheirTexts) {
     Download();
     for (int row = 1; row <= 5; ++row) {
         SCOPED_TRACE(row);
-        const QTableWidgetItem* item = window->SegmentsGrid->item(row - 1, 0);
-        ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->text(), QString::number(row));
-        EXPECT_EQ(item->data(segmentColourRole).value<QColor>(), TrackPreview::StrongColour(row));
+        const QModelIndex cell = window->SegmentsGrid->model()->index(row - 1, 0);
+        EXPECT_EQ(cell.data().toString(), QString::number(row));
+        EXPECT_EQ(cell.data(segmentColourRole).value<QColor>(), TrackPreview::StrongColour(row));
     }
     // A forced download empties the table's row and its mark with it, at
     // the next refresh.
     window->DownloadButtonClick();
     window->FlushLog();
-    const QTableWidgetItem* item = window->SegmentsGrid->item(0, 0);
-    ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->text(), "");
-    EXPECT_FALSE(item->data(segmentColourRole).isValid());
+    const QModelIndex cell = window->SegmentsGrid->model()->index(0, 0);
+    EXPECT_EQ(TableRows(*window->SegmentsGrid), 1);
+    EXPECT_EQ(cell.data().toString(), "");
+    EXPECT_FALSE(cell.data(segmentColourRole).isValid());
 }
 
 TEST_F(TrackPreviewTest, ClickOnASegmentSelectsItsRowOnTheManualPage) {
@@ -176,11 +175,11 @@ TEST_F(TrackPreviewTest, GrowsDuringTheDownloadAndEmptiesForTheNext) {
 // table and the window keep their sizes.
 TEST_F(TrackPreviewTest, TakesTheSpaceUnderTheTableRows) {
     Download();
-    QTableWidget* grid = window->SegmentsGrid;
+    QTableView* grid = window->SegmentsGrid;
     const auto check = [&] {
         const QRect rows(grid->viewport()->mapTo(window.get(), QPoint(0, 0)),
-                         QSize(grid->viewport()->width(), grid->rowViewportPosition(grid->rowCount() - 1) +
-                                                              grid->rowHeight(grid->rowCount() - 1)));
+                         QSize(grid->viewport()->width(), grid->rowViewportPosition(TableRows(*grid) - 1) +
+                                                              grid->rowHeight(TableRows(*grid) - 1)));
         const QRect viewport(grid->viewport()->mapTo(window.get(), QPoint(0, 0)), grid->viewport()->size());
         const QRect preview(Preview().mapTo(window.get(), QPoint(0, 0)), Preview().size());
         EXPECT_TRUE(Preview().isVisible());
@@ -202,7 +201,7 @@ TEST_F(TrackPreviewTest, TakesTheSpaceUnderTheTableRows) {
     // The serial dialogue dragged open: the preview shrinks with the free
     // space rather than vanish, and hides only when nothing would show.
     const int freeTop =
-        grid->rowViewportPosition(grid->rowCount() - 1) + grid->rowHeight(grid->rowCount() - 1);
+        grid->rowViewportPosition(TableRows(*grid) - 1) + grid->rowHeight(TableRows(*grid) - 1);
     const int total = window->Splitter1->sizes().value(0) + window->Splitter1->sizes().value(1);
     const int tableFrame = grid->height() - grid->viewport()->height();
     window->Splitter1->setSizes({freeTop + tableFrame + 70, total - (freeTop + tableFrame + 70)});

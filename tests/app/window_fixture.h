@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,6 +38,13 @@ namespace quorvel::test {
 using namespace std::chrono_literals;
 
 inline constexpr const char* missingPort = "/nonexistent/quorvel-port";
+
+// The segment table as the operator sees it: its rows (a segment each, or
+// the one empty row) and the text of a cell, row and column from 0.
+inline int TableRows(const QTableView& table) { return table.model()->rowCount(); }
+inline QString CellText(const QTableView& table, int row, int column) {
+    return table.model()->index(row, column).data().toString();
+}
 
 inline void WriteFile(const QString& path, std::string_view bytes) {
     WriteFile(std::filesystem::path(path.toStdString()), bytes);

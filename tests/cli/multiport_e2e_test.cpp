@@ -19,8 +19,8 @@
 #include <thread>
 
 #include "e2e_fixture.h"
-#include "link/gpstime.h"
 #include "quorvel/version.h"
+#include "selection/timetext.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

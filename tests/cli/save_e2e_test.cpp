@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "e2e_fixture.h"
-#include "link/gpstime.h"
+#include "selection/timetext.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

@@ -84,8 +84,7 @@ TEST_F(DispatchTest, NewLoggerIsResetStoredAndShownBeforeItsEvent) {
     EXPECT_TRUE(driver.log.wayPoints.empty());
     EXPECT_EQ(view.journal, (Lines{
                                 "line " + id.substr(0, id.size() - 2),
-                                "rows 2",
-                                "row 1",
+                                "segments reset",
                                 "clear fields",
                                 "identity 1234|MLR X1 B|7|Pilot One",
                                 "line evID",
@@ -95,7 +94,7 @@ TEST_F(DispatchTest, NewLoggerIsResetStoredAndShownBeforeItsEvent) {
                                 "info  Logger identified. Requesting pilot events...",
                                 "caption Cancel download",
                             }));
-    EXPECT_EQ(view.rows.at(1), SegmentRow{});
+    EXPECT_EQ(view.rowCount, 1);
     EXPECT_EQ(port.journal, (Lines{"baud 4800", "write $PMLR,06,00,02A9\r\n"}));
     EXPECT_EQ(driver.dlState, stIDENT);
 }

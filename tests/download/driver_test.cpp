@@ -206,9 +206,9 @@ TEST_F(DriverTest, ForceDownloadResetsAndCancelsWithoutAnEvent) {
 
     driver.DownloadButtonClick();
 
-    EXPECT_EQ(view.journal, (Lines{"rows 2", "row 1", "clear fields", "line Requesting CANCEL"}));
-    EXPECT_EQ(view.rows.at(1), SegmentRow{});
-    EXPECT_EQ(view.rowCount, 2);
+    EXPECT_EQ(view.journal, (Lines{"segments reset", "clear fields", "line Requesting CANCEL"}));
+    EXPECT_EQ(view.rowCount, 1);
+    EXPECT_EQ(view.Row(driver.log, 0), std::vector<std::string>(segmentColumnCount));
     EXPECT_EQ(port.journal, (Lines{"baud 4800", "write $PMLR,06,00,02A9\r\n"}));
     EXPECT_EQ(timers.journal, (Lines{"timeout 1000"}));
     EXPECT_EQ(driver.dlState, stDONE);
@@ -330,41 +330,6 @@ TEST_F(DriverTest, PointLinesUseFixedDecimalsAndAPoint) {
         SCOPED_TRACE(c.line);
         Feed(RecordsPacket(sequence++, 'W', c.record, 1));
         EXPECT_EQ(view.lines.back(), c.line);
-    }
-}
-
-TEST_F(DriverTest, SegmentRowCells) {
-    ZoneGuard zone("XXX-1");           // one hour east of UTC, no summer time
-    constexpr CalTime t = 1181908800;  // 2007-06-15 12:00:00 UTC
-    struct Case {
-        int row;
-        TLogSegment segment;
-        bool local;
-        SegmentRow cells;
-    };
-    const Case cases[] = {
-        {1,
-         {t, t + 2, 0, 2, 3, 0},
-         false,
-         {"1", "2007/06/15  12:00:00", "2007/06/15  12:00:02", "", " 0:00:02", "3", ""}},
-        {2,
-         {t + 62, t + 3662, 60, 3600, 20, 2},
-         false,
-         {"2", "2007/06/15  12:01:02", "2007/06/15  13:01:02", " 0:01:00", " 1:00:00", "20", "2"}},
-        {3,
-         {t, t, 0, 0, 1, 1},
-         true,
-         {"3", "2007/06/15  13:00:00", "2007/06/15  13:00:00", "", " 0:00:00", "1", "1"}},
-        // Durations are unsigned: a negative difference wraps.
-        {4,
-         {t, t, -1, 0, 1, 0},
-         false,
-         {"4", "2007/06/15  12:00:00", "2007/06/15  12:00:00", "1193046:28:15", " 0:00:00", "1", ""}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.row);
-        driver.showLocalTime = c.local;
-        EXPECT_EQ(driver.FormatSegmentRow(c.row, c.segment), c.cells);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Fakes of the driver's world: they record what the driver asks for, in
 // order, and let a test fire the timers and fail writes.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "download/interfaces.h"
+#include "selection/segmenttable.h"
 
 namespace quorvel::test {
 
@@ -95,8 +97,8 @@ public:
     std::vector<std::string> lines;  // the serial dialogue alone
     std::string info;
     std::string caption{"Force download"};
-    int rowCount = 2;
-    std::map<int, SegmentRow> rows;
+    // Rows of the segment table: one empty row at start.
+    int rowCount = 1;
     int refreshes = 0;
 
     void AppendLine(std::string_view line) override {
@@ -111,15 +113,22 @@ public:
         caption = DownloadButtonCaption(offer);
         journal.push_back("caption " + caption);
     }
-    void SetSegmentRowCount(int count) override {
-        rowCount = count;
-        for (auto it = rows.begin(); it != rows.end();)
-            it = it->first >= count ? rows.erase(it) : std::next(it);
-        journal.push_back("rows " + std::to_string(count));
+    void SegmentsChanged(int first, int last) override {
+        rowCount = std::max(rowCount, last + 1);
+        journal.push_back("segments " + std::to_string(first) + "-" + std::to_string(last));
     }
-    void SetSegmentRow(int row, const SegmentRow& cells) override {
-        rows[row] = cells;
-        journal.push_back("row " + std::to_string(row));
+    void SegmentsReset() override {
+        rowCount = 1;
+        journal.push_back("segments reset");
+    }
+    // A row's texts as the table shows them from the log (UTC).
+    std::vector<std::string> Row(const TMlrLogData& log, int row) const {
+        std::vector<std::string> cells(segmentColumnCount);
+        if (const TLogSegment* segment = SegmentOfRow(log, row, rowCount)) {
+            for (int column = 0; column < segmentColumnCount; ++column)
+                cells[static_cast<std::size_t>(column)] = SegmentCellText(*segment, row, column, false);
+        }
+        return cells;
     }
     void ShowLoggerIdentity(std::string_view serial, std::string_view type,
                             const std::optional<std::string>& id,

@@ -196,11 +196,13 @@ protected:
         EXPECT_EQ(driver.statusText, " Download complete. You may save track...");
         EXPECT_EQ(view.info, driver.statusText);
         EXPECT_EQ(view.caption, "Force download");
-        EXPECT_EQ(view.rowCount, 3);
-        EXPECT_EQ(view.rows.at(1), (SegmentRow{"1", "2007/06/15  12:00:00", "2007/06/15  12:00:02", "",
-                                               " 0:00:02", "3", "1"}));
-        EXPECT_EQ(view.rows.at(2), (SegmentRow{"2", "2007/06/15  12:01:02", "2007/06/15  12:01:04",
-                                               " 0:01:00", " 0:00:02", "2", "1"}));
+        EXPECT_EQ(view.rowCount, 2);
+        EXPECT_EQ(view.Row(driver.log, 0),
+                  (std::vector<std::string>{"1", "2007/06/15  12:00:00", "2007/06/15  12:00:02", "",
+                                            " 0:00:02", "3", "1"}));
+        EXPECT_EQ(view.Row(driver.log, 1),
+                  (std::vector<std::string>{"2", "2007/06/15  12:01:02", "2007/06/15  12:01:04", " 0:01:00",
+                                            " 0:00:02", "2", "1"}));
         EXPECT_EQ(folder.Files(), (std::vector<std::string>{"MLR-1234-20261216-123456.igc"}));
     }
     std::size_t Count(std::string_view line) const {

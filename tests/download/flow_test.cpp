@@ -78,12 +78,13 @@ TEST_F(FlowTest, WholeDownload) {
     EXPECT_GE(view.refreshes, 1);
     ExpectStandardFlightStored();
 
-    // The table grows only when a segment opens; row 1 is written three
-    // times and keeps the first segment's final values.
+    // Every point changes the open segment; the point that opens the second
+    // one has closed the first.
     Lines table;
     for (const auto& entry : view.journal)
-        if (entry.starts_with("row")) table.push_back(entry);
-    EXPECT_EQ(table, (Lines{"rows 2", "row 1", "row 1", "row 1", "row 1", "rows 3", "row 2", "row 2"}));
+        if (entry.starts_with("segments")) table.push_back(entry);
+    EXPECT_EQ(table, (Lines{"segments reset", "segments 0-0", "segments 0-0", "segments 0-0", "segments 0-1",
+                            "segments 1-1"}));
 
     std::ifstream copy(folder.path() / "MLR-1234-20261216-123456.igc", std::ios::binary);
     const std::string igc{std::istreambuf_iterator<char>(copy), {}};

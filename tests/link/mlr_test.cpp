@@ -101,7 +101,6 @@ TEST(MlrReceiver, WorkedTrackPacket) {
     const MlrTrackPoint& t = reports[0].track;
     EXPECT_EQ(t.number, 1u);
     EXPECT_EQ(t.time, june15Noon);
-    EXPECT_EQ(FormatDateTime(t.time, false), "2007/06/15  12:00:00");
     EXPECT_DOUBLE_EQ(t.latitude, 45.0);
     EXPECT_DOUBLE_EQ(t.longitude, -45.0);
     EXPECT_DOUBLE_EQ(t.altitude, 100.0);
@@ -339,12 +338,10 @@ TEST(MlrDecode, LoggerTimesPast2038StayRight) {
     Bytes record = TrackRecord(1, 0xFFFFFFFF);
     std::copy(record.begin(), record.end(), p.buffer.begin());
     EXPECT_EQ(MlrDecodeTrackPoint(p).time, CalTime{4610932095});
-    EXPECT_EQ(FormatDateTime(p.trackPoint.time, false), "2116/02/12  06:28:15");
     // One second past the last second a signed 32-bit count can hold.
     record = TrackRecord(1, 1831518848);
     std::copy(record.begin(), record.end(), p.buffer.begin());
     EXPECT_EQ(MlrDecodeTrackPoint(p).time, CalTime{2147483648});
-    EXPECT_EQ(FormatDateTime(p.trackPoint.time, false), "2038/01/19  03:14:08");
 }
 
 TEST(MlrAngle, KnownValues) {

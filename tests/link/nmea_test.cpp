@@ -27,7 +27,6 @@ std::vector<Ended> Feed(TNmeaPacket& p, const std::string& bytes) {
     std::vector<Ended> out;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const bool ended = NmeaPutChar(p, static_cast<std::uint8_t>(bytes[i]));
-        EXPECT_EQ(static_cast<std::size_t>(p.fieldCount), p.fields.size()) << "after byte " << i;
         EXPECT_EQ(ended, p.state == nsDONE || p.state == nsERROR) << "after byte " << i;
         if (ended) out.push_back({i, p.state, p.text, p.address, p.fields});
     }
@@ -47,7 +46,6 @@ TEST(NmeaReceiver, WorkedSentenceEndsOnlyAtTheLineFeed) {
     EXPECT_EQ(ended[0].state, nsDONE);
     EXPECT_EQ(p.text, "$AB,C*6C");
     EXPECT_EQ(p.address, "AB");
-    EXPECT_EQ(p.fieldCount, 1);
     EXPECT_EQ(p.fields, std::vector<std::string>{"C"});
     EXPECT_EQ(p.checksum, 0x6C);
     EXPECT_EQ(p.checksumField, 0x6C);
@@ -83,11 +81,10 @@ TEST(NmeaReceiver, RecordKeepsItsContentsUntilTheNextDollar) {
     Feed(p, "\nxyz\r\n");
     EXPECT_EQ(p.text, "$GPZDA,1,2*7F");
     EXPECT_EQ(p.address, "GPZDA");
-    EXPECT_EQ(p.fieldCount, 2);
+    EXPECT_EQ(p.fields.size(), 2u);
     NmeaPutChar(p, '$');
     EXPECT_EQ(p.text, "$");
     EXPECT_EQ(p.address, "");
-    EXPECT_EQ(p.fieldCount, 0);
     EXPECT_TRUE(p.fields.empty());
 }
 
@@ -286,7 +283,6 @@ TEST(NmeaReceiver, EveryByteValueIsAcceptedInEveryState) {
             Feed(p, opener);
             const bool ended = NmeaPutChar(p, static_cast<std::uint8_t>(b));
             EXPECT_EQ(ended, p.state == nsDONE || p.state == nsERROR);
-            EXPECT_EQ(static_cast<std::size_t>(p.fieldCount), p.fields.size());
             EXPECT_GE(p.state, nsIDLE);
             EXPECT_LE(p.state, nsDONE);
         }

@@ -235,28 +235,11 @@ TEST(DisplayZone, SwitchingRewritesTheTimesThatAreSet) {
     EXPECT_EQ(state.task.fromText, "10:05:00");
     EXPECT_EQ(state.task.toText, "10:25:00");
 
-    const auto rows = SegmentTimeTexts(log, false);
-    ASSERT_EQ(rows.size(), 5u);
-    EXPECT_EQ(rows[0][0], "2026/07/15  10:00:00");
-    EXPECT_EQ(rows[4][1], "2026/07/15  12:00:59");
-    EXPECT_EQ(SegmentTimeTexts(log, true)[0][0], "2026/07/15  12:00:00");
-
     // Unset times stay empty.
     SelectionState empty;
     empty.ShowZone(false);
     EXPECT_EQ(empty.man.fromText, "");
     EXPECT_EQ(empty.task.dateText, "");
-}
-
-TEST(DisplayZone, OnlyACompleteTableIsRewritten) {
-    const TMlrLogData complete = FiveSegmentLog();
-    const TMlrLogData downloading = FiveSegmentLog(false, 3);
-    const TMlrLogData none;
-    EXPECT_TRUE(TableComplete(complete, 6));
-    EXPECT_FALSE(TableComplete(complete, 7));
-    EXPECT_FALSE(TableComplete(downloading, 4));  // two closed rows and the open one
-    EXPECT_FALSE(TableComplete(none, 2));         // the empty table after a reset
-    EXPECT_FALSE(TableComplete(none, -1));
 }
 
 TEST(TaskChoice, NumbersComeSortedAndAnUnknownTextBecomesNoTask) {

@@ -47,7 +47,7 @@ TEST(SimSentences, TimeSentenceIsAcceptedAndCarriesTheUtcDate) {
 }
 
 TEST(SimSentences, IdentificationPutsEachPartInItsField) {
-    LoggerIdentity id;
+    LoggerIdentity id = DefaultIdentity();
     id.serial = "A-0042";
     id.type = "Q20";
     id.firmware = "3.1";
@@ -62,6 +62,17 @@ TEST(SimSentences, IdentificationPutsEachPartInItsField) {
     EXPECT_EQ(got[0].fields[4], "A-0042");
     EXPECT_EQ(got[0].fields[5], "3.1");
     EXPECT_EQ(got[0].fields[6], "XC");
+    // The tool reads back the record that was written.
+    TNmeaPacket sentence;
+    for (const std::uint8_t b : Bytes(IdentSentence(id))) NmeaPutChar(sentence, b);
+    const std::optional<LoggerIdentity> read = ParseLoggerIdentity(sentence);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->level, id.level);
+    EXPECT_EQ(read->type, id.type);
+    EXPECT_EQ(read->bank, id.bank);
+    EXPECT_EQ(read->serial, id.serial);
+    EXPECT_EQ(read->firmware, id.firmware);
+    EXPECT_EQ(read->typeSuffix, id.typeSuffix);
 }
 
 TEST(SimCommands, EveryCommandOfTheToolIsRecognised) {

@@ -1,4 +1,4 @@
-#include "link/gpstime.h"
+#include "selection/timetext.h"
 
 #include <cstdio>
 #include <ctime>
@@ -6,8 +6,6 @@
 #include "link/zone.h"
 
 namespace quorvel {
-
-void GpsTimeInit() noexcept {}
 
 std::string FormatTime(CalTime t, bool local, const char* pattern) {
     // Times past 2038 break down correctly; a time that cannot be broken
