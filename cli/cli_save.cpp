@@ -116,7 +116,7 @@ CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, TM
     }
     out.ok = saved.ok;
     out.statusText = saved.statusText;
-    if (!saved.ok) out.error = WithCause("can't write " + saved.fileName, log.saveError);
+    if (!saved.ok) out.error = WithCause("can't write " + saved.fileName, saved.error);
     return out;
 }
 

@@ -181,8 +181,9 @@ void DownloadDriver::ActDone() {
     // The copy's failure must not stop the download from completing (an
     // empty track has nothing to write), but it must not pass unseen either.
     const CalTime now = clock_.Now();
-    const bool copied = log.SaveDownloadCopy(now, dataFolder);
-    copyFileName = copied ? DownloadCopyFileName(log.serialNumber, now).value_or("") : "";
+    const IgcSaveResult copy = log.SaveDownloadCopy(now, dataFolder);
+    const bool copied = copy.Saved();
+    copyFileName = copied ? copy.fileName : "";
     if (copied) view_.AppendLine("Download copy saved as " + copyFileName);
     const std::int32_t errors = mlrPacket ? mlrPacket->errorCount : 0;
     completedErrors = errors;
@@ -194,9 +195,8 @@ void DownloadDriver::ActDone() {
     } else if (!copied) {
         // The track is still here to be saved by hand, but the operator must
         // know that its copy is not on disk.
-        const std::optional<std::string> name = DownloadCopyFileName(log.serialNumber, now);
-        statusText +=
-            ". " + WithCause(name.value_or("The download copy") + " couldn't be saved", log.saveError);
+        const std::string name = copy.fileName.empty() ? "The download copy" : copy.fileName;
+        statusText += ". " + WithCause(name + " couldn't be saved", copy.error);
     } else if (errors == 0) {
         statusText += ". You may save track...";
     }
@@ -343,13 +343,14 @@ std::string DownloadDriver::KeepPartialCopy() {
     partialFileName.clear();
     if (log.trackPoints.empty()) return {};
     const CalTime now = clock_.Now();
-    const std::string name = PartialCopyFileName(log.serialNumber, now).value_or("");
+    const IgcSaveResult copy = log.SaveDownloadCopy(now, dataFolder, true);
+    const std::string& name = copy.fileName;
     std::string kept;
-    if (log.SaveDownloadCopy(now, dataFolder, true)) {
+    if (copy.Saved()) {
         partialFileName = name;
         kept = "Received track kept in " + name;
     } else {
-        kept = WithCause((name.empty() ? "The partial copy" : name) + " couldn't be saved", log.saveError);
+        kept = WithCause((name.empty() ? "The partial copy" : name) + " couldn't be saved", copy.error);
     }
     view_.AppendLine(kept);
     return kept;

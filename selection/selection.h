@@ -101,14 +101,15 @@ struct TaskSelection {
 struct SaveResult {
     bool ok = false;
     std::string fileName;
+    std::error_code error;   // why the save failed
     std::string statusText;  // " NAME saved" or " NAME couldn't be saved: CAUSE"
 };
 
-// The save of both pages: the competitor and task go into the log, the
-// range [from, to] is written under a free name in folder.
-SaveResult SaveSelection(TMlrLogData& log, std::string_view task, std::string_view competitorId,
-                         std::string_view pilotNames, CalTime from, CalTime to, CalTime now,
-                         const std::filesystem::path& folder = ".", const NameEncodings& encodings = {});
+// The save of both pages: the range [from, to] with the competitor and the
+// task in its header, under a free name in folder.
+SaveResult SaveSelection(const TMlrLogData& log, const IgcHeader& header, CalTime from, CalTime to,
+                         CalTime now, const std::filesystem::path& folder = ".",
+                         const NameEncodings& encodings = {});
 
 class SelectionState {
 public:
@@ -141,10 +142,10 @@ public:
     // The two Save buttons' actions; the caller shows statusText (and beeps
     // on failure). The task page searches the segments again at the moment
     // of saving.
-    SaveResult SaveManual(TMlrLogData& log, std::string_view manTask, std::string_view competitorId,
+    SaveResult SaveManual(const TMlrLogData& log, std::string_view manTask, std::string_view competitorId,
                           std::string_view pilotNames, CalTime now, const std::filesystem::path& folder = ".",
                           const NameEncodings& encodings = {}) const;
-    SaveResult SaveTask(TMlrLogData& log, std::string_view windowTask, std::string_view competitorId,
+    SaveResult SaveTask(const TMlrLogData& log, std::string_view windowTask, std::string_view competitorId,
                         std::string_view pilotNames, CalTime now, const std::filesystem::path& folder = ".",
                         const NameEncodings& encodings = {}) const;
 

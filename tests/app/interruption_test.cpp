@@ -48,7 +48,7 @@ TEST_F(CancelledWindow, CancelledTrackIsSavedAsIncomplete) {
     ASSERT_TRUE(window->ManSave->isEnabled());
     QTest::mouseClick(window->ManSave, Qt::LeftButton);
     EXPECT_EQ(window->InfoPanel->text(), " 007T05V1_Ada_Lovelace.igc saved (incomplete track)");
-    EXPECT_EQ(ReadFile("007T05V1_Ada_Lovelace.igc"), Expected(Segment(1).start, Segment(2).finish));
+    EXPECT_EQ(ReadFile("007T05V1_Ada_Lovelace.igc"), Expected("05", Segment(1).start, Segment(2).finish));
 }
 
 TEST_F(WindowTest, LostPortIsSaidAndOpenedAgainWhenTheDeviceIsBack) {
@@ -144,7 +144,7 @@ TEST_F(WindowTest, ReplugInTheTrackKeepsThePartialAndDownloadsTheLoggerAgain) {
         for (std::size_t i = 0; i < count; ++i) expected.AddTrackPoint(flight.track[i]);
         expected.CloseTrack();
         std::ostringstream out;
-        expected.WriteIgc(out, flight.track.front().time, flight.track[count - 1].time, clock.now);
+        expected.WriteIgc(out, {}, flight.track.front().time, flight.track[count - 1].time, clock.now);
         return out.str();
     };
     EXPECT_EQ(ReadFile(Folder().toStdString() + "/" + stamp + ".igc"), write(points));

@@ -114,7 +114,7 @@ TEST_F(Keyboard, ManualSaveWithoutAMouse) {
     ASSERT_TRUE(WaitSaved()) << window->InfoPanel->text().toStdString();
     EXPECT_EQ(SavedName(), "007T03V1_Ada_Lovelace.igc");
     EXPECT_EQ(ReadFile(Folder().toStdString() + "/" + SavedName()),
-              Expected(Segment(2).start, Segment(3).finish));
+              Expected("03", Segment(2).start, Segment(3).finish));
     // And the button itself, reached with Tab and pressed with Space.
     ASSERT_TRUE(TabTo(window->ManSave));
     Key(Qt::Key_Space);
@@ -137,7 +137,7 @@ TEST_F(Keyboard, TaskWindowSaveWithoutAMouse) {
     ASSERT_TRUE(WaitSaved()) << window->InfoPanel->text().toStdString();
     EXPECT_EQ(SavedName(), "007T02V1_Ada_Lovelace.igc");
     EXPECT_EQ(ReadFile(Folder().toStdString() + "/" + SavedName()),
-              Expected(Segment(1).start, Segment(2).finish));
+              Expected("02", Segment(1).start, Segment(2).finish));
     // Again by its letter.
     Key(Qt::Key_S, Qt::AltModifier);
     ASSERT_TRUE(

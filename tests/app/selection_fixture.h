@@ -131,11 +131,11 @@ protected:
     const TLogSegment& Segment(int row) const {
         return window->Driver().log.segments.at(static_cast<std::size_t>(row - 1));
     }
-    // What the writer gives for the range, with the competitor and task the
-    // last save put into the log.
-    std::string Expected(CalTime from, CalTime to) const {
+    // What the writer gives for the range, for the listed competitor and
+    // the task.
+    std::string Expected(const std::string& task, CalTime from, CalTime to) const {
         std::ostringstream out;
-        EXPECT_TRUE(window->Driver().log.WriteIgc(out, from, to, clock.now));
+        EXPECT_TRUE(window->Driver().log.WriteIgc(out, {"007", task, "Ada Lovelace"}, from, to, clock.now));
         return out.str();
     }
     // The file named by a " NAME saved" status line.

@@ -39,7 +39,7 @@ TEST_F(ManualSelection, RowsTwoToFourSumTheirSegmentsAndSaveFromStartToFinish) {
     EXPECT_EQ(second, "007T05V2_Ada_Lovelace.igc") << window->InfoPanel->text().toStdString();
     EXPECT_EQ(prompts.beeps, 0);
 
-    const std::string expected = Expected(Segment(2).start, Segment(4).finish);
+    const std::string expected = Expected("05", Segment(2).start, Segment(4).finish);
     EXPECT_EQ(ReadFile(first), expected);
     EXPECT_EQ(ReadFile(second), expected);
 }

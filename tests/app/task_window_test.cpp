@@ -76,7 +76,7 @@ TEST_F(TaskWindow, SavesTheOverlappedSegmentsWholeAndHoldsTheRows) {
     QTest::mouseClick(window->TimeSave, Qt::LeftButton);
     const std::string name = SavedName();
     ASSERT_EQ(name, "007T02V1_Ada_Lovelace.igc") << window->InfoPanel->text().toStdString();
-    EXPECT_EQ(ReadFile(name), Expected(Segment(1).start, Segment(2).finish));
+    EXPECT_EQ(ReadFile(name), Expected("02", Segment(1).start, Segment(2).finish));
 
     // A click on the task page hands its rows to the manual page.
     window->SelectionControl->setCurrentWidget(window->TabMan);

@@ -168,12 +168,10 @@ TEST_F(ManualSelectionTest, SavingTwiceGivesTwoVersionsOfTheSameRange) {
     EXPECT_EQ(second.statusText, " 7T03V2_Pilot_One.igc saved");
 
     // Both hold exactly rows 2 to 4, with the competitor and task written in.
-    TMlrLogData expectedLog = FiveSegmentLog();
-    expectedLog.competitorId = "7";
-    expectedLog.taskNumber = "03";
-    expectedLog.pilotNames = "Pilot One";
+    const TMlrLogData expectedLog = FiveSegmentLog();
     std::ostringstream expected;
-    ASSERT_TRUE(expectedLog.WriteIgc(expected, flightStart + 1200, flightStart + 5099, now));
+    ASSERT_TRUE(expectedLog.WriteIgc(expected, {"7", "03", "Pilot One"}, flightStart + 1200,
+                                     flightStart + 5099, now));
     EXPECT_EQ(ReadFile(dir / "7T03V1_Pilot_One.igc"), expected.str());
     EXPECT_EQ(ReadFile(dir / "7T03V2_Pilot_One.igc"), expected.str());
     fs::remove_all(dir);

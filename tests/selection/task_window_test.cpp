@@ -176,11 +176,10 @@ TEST_F(TaskWindowTest, SaveWritesTheWholeSegmentsUnderTheTaskNumber) {
     ASSERT_TRUE(r.ok) << r.statusText;
     EXPECT_EQ(r.statusText, " 012T03V1.igc saved");
 
-    TMlrLogData expectedLog = FiveSegmentLog();
-    expectedLog.competitorId = "012";
-    expectedLog.taskNumber = "03";
+    const TMlrLogData expectedLog = FiveSegmentLog();
     std::ostringstream expected;
-    ASSERT_TRUE(expectedLog.WriteIgc(expected, flightStart, flightStart + 1799, flightStart + 86400));
+    ASSERT_TRUE(expectedLog.WriteIgc(expected, {"012", "03", ""}, flightStart, flightStart + 1799,
+                                     flightStart + 86400));
     std::ostringstream actual;
     {
         // Closed before the folder goes: Windows removes no open file.
