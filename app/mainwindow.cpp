@@ -74,7 +74,9 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     timers_ = std::make_unique<QtTimers>();
     systemClock_ = std::make_unique<SystemClock>();
     clock_ = clock != nullptr ? clock : systemClock_.get();
-    driver_ = std::make_unique<DownloadDriver>(*port_, *timers_, *clock_, *this, loggers_);
+    // The time zone choice is made in the layout, before the driver exists.
+    driver_ = std::make_unique<DownloadDriver>(*port_, *timers_, *clock_, *this, loggers_,
+                                               DriverOptions{".", TimeZoneLocal->isChecked()});
     refresh_ = std::make_unique<ViewRefresh>(
         *LogMemo, [this](int rowCount) { ShowSegmentRowCount(rowCount); },
         [this](int row, const SegmentRow& cells) { ShowSegmentRow(row, cells); },
@@ -97,7 +99,6 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     ConnectSelection();
 
     LabelLocalTime();
-    driver_->showLocalTime = TimeZoneLocal->isChecked();
     // The designed size, or what of it a small or scaled screen holds.
     FitMinimumToScreen(*this, QSize(designedWidth, designedHeight));
     setWindowTitle(QString::fromLatin1(appTitle));
@@ -297,7 +298,7 @@ void TMainForm::ShowInfo(std::string_view text) {
 void TMainForm::SetInfoText(std::string_view text) {
     // The panel never widens the window: a text too long loses the middle
     // of its file name, and is whole on hover.
-    shownBlock_.clear();
+    shownBlock_.reset();
     statusLine_->Show(ToQString(text));
 }
 
@@ -369,7 +370,7 @@ void TMainForm::FollowListFiles() {
     if (!taskWindowsDlg_ || !serialNumbersDlg_) return;
     taskWindowsDlg_->FollowFile();
     if (!serialNumbersDlg_->FollowFile()) return;
-    const std::string& serial = driver_->log.serialNumber;
+    const std::string& serial = driver_->Log().serialNumber;
     if (LoggerSN->text().isEmpty()) return;
     const std::optional<std::string> id = loggers_.FindCompetitorId(serial);
     // What the operator typed for a logger that is still not listed stays.

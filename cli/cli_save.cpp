@@ -59,7 +59,7 @@ Competitor ChooseCompetitor(const SaveRequest& request, const std::optional<std:
     return c;
 }
 
-CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, TMlrLogData& log,
+CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, const TMlrLogData& log,
                        const TaskList& tasks, const Competitor& competitor, bool local, CalTime now,
                        const std::filesystem::path& folder) {
     CliSaveOutcome out;
@@ -115,7 +115,7 @@ CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, TM
     }
     }
     out.ok = saved.ok;
-    out.statusText = saved.statusText;
+    out.saved = IgcSaveResult{saved.fileName, saved.error};
     if (!saved.ok) out.error = WithCause("can't write " + saved.fileName, saved.error);
     return out;
 }

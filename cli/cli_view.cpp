@@ -72,7 +72,7 @@ void CliView::CountBytes(std::size_t n) {
 std::string CliView::ProgressLine(const std::string& rate) const {
     char counts[96];
     std::snprintf(counts, sizeof counts, " | pilot events %zu | track points %zu",
-                  driver_->log.wayPoints.size(), driver_->log.trackPoints.size());
+                  driver_->Log().wayPoints.size(), driver_->Log().trackPoints.size());
     std::string line = label_ + info_ + counts;
     if (!rate.empty()) line += " | " + rate;
     return line;
@@ -124,7 +124,7 @@ void CliView::EndProgress() {
 
 std::string CliView::Report() const {
     std::string out;
-    const TMlrLogData& log = driver_->log;
+    const TMlrLogData& log = driver_->Log();
     out += "Logger serial number: " + log.serialNumber + "\n";
     out += "Logger type: " + log.loggerType + "\n";
     if (competitorId_ || competitorNames_) {
@@ -139,8 +139,8 @@ std::string CliView::Report() const {
         }
         out += '\n';
     }
-    out += driver_->statusText + "\n";
-    if (!driver_->copyFileName.empty()) out += "Download copy: " + driver_->copyFileName + "\n";
+    out += driver_->StatusLine() + "\n";
+    if (!driver_->CopyFileName().empty()) out += "Download copy: " + driver_->CopyFileName() + "\n";
     return out;
 }
 

@@ -117,7 +117,7 @@ TEST_F(SimulatorDownload, FillsTheWindowFromIdentificationToCompletion) {
     EXPECT_EQ(lines.count("Change to MLR fast mode"), 2);
 
     // The table grew one row per segment and ends with each segment's values.
-    const TMlrLogData& log = form.Driver().log;
+    const TMlrLogData& log = form.Driver().Log();
     ASSERT_GE(log.segments.size(), 2u);
     std::vector<int> growth;
     for (int rows = 2; rows <= static_cast<int>(log.segments.size()) + 1; ++rows) growth.push_back(rows);

@@ -37,7 +37,7 @@ TEST_F(CancelledWindow, CancelledTrackIsSavedAsIncomplete) {
     sim::LoggerIdentity id;
     id.serial = serial;
     Feed(sim::IdentSentence(id));
-    ASSERT_EQ(window->Driver().dlState, stDONE);
+    ASSERT_EQ(window->Driver().State(), stDONE);
     EXPECT_EQ(window->InfoPanel->text(), cancelled);
     EXPECT_EQ(window->DownloadButton->text(), "&Force download");
     ASSERT_EQ(window->SegmentsGrid->rowCount(), 2);
@@ -111,13 +111,13 @@ TEST_F(WindowTest, ReplugInTheTrackKeepsThePartialAndDownloadsTheLoggerAgain) {
     ASSERT_TRUE(form.PortOpen());
 
     const DownloadDriver& driver = form.Driver();
-    const bool done = WaitFor([&] { return driver.completedDownloads == 1; }, 60000ms);
+    const bool done = WaitFor([&] { return driver.CompletedDownloads() == 1; }, 60000ms);
     form.FlushLog();
     const QString dialogue = form.LogMemo->toPlainText();
     ASSERT_TRUE(done) << dialogue.right(3000).toStdString() << "\n"
                       << simulator.readAllStandardError().toStdString();
-    const std::string type = driver.log.loggerType;
-    const std::string firmware = driver.log.firmwareVersion;
+    const std::string type = driver.Log().loggerType;
+    const std::string firmware = driver.Log().firmwareVersion;
     window.reset();  // closes the port before the logger goes away
     simulator.terminate();
     simulator.waitForFinished(5000);

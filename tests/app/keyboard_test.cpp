@@ -94,9 +94,9 @@ TEST_F(Keyboard, ButtonsPagesAndTimeZoneHaveTheirLetters) {
     Key(Qt::Key_M, Qt::AltModifier);
     EXPECT_EQ(window->SelectionControl->currentWidget(), window->TabMan);
     Key(Qt::Key_U, Qt::AltModifier);
-    EXPECT_TRUE(WaitFor([&] { return !window->Driver().showLocalTime; }, std::chrono::milliseconds(5000)));
+    EXPECT_TRUE(WaitFor([&] { return !window->Driver().ShowsLocalTime(); }, std::chrono::milliseconds(5000)));
     Key(Qt::Key_L, Qt::AltModifier);
-    EXPECT_TRUE(WaitFor([&] { return window->Driver().showLocalTime; }, std::chrono::milliseconds(5000)));
+    EXPECT_TRUE(WaitFor([&] { return window->Driver().ShowsLocalTime(); }, std::chrono::milliseconds(5000)));
 }
 
 TEST_F(Keyboard, ManualSaveWithoutAMouse) {

@@ -153,7 +153,7 @@ TEST_F(TaskWindow, UtcAfterTheDownloadRewritesEveryTimeShown) {
     ASSERT_EQ(Cell(1, 1), "2026/07/15  12:00:00");
 
     QTest::mouseClick(window->TimeZoneUtc, Qt::LeftButton);
-    EXPECT_FALSE(window->Driver().showLocalTime);
+    EXPECT_FALSE(window->Driver().ShowsLocalTime());
     EXPECT_EQ(Cell(1, 1), "2026/07/15  10:00:00");
     EXPECT_EQ(Cell(1, 2), "2026/07/15  10:09:59");
     EXPECT_EQ(Cell(5, 1), "2026/07/15  12:00:00");
@@ -177,7 +177,7 @@ TEST_F(TaskWindow, UtcDuringTheDownloadOnlyReachesLaterRows) {
     FeedTrack(600 + 600 + 10);
     ASSERT_EQ(window->SegmentsGrid->rowCount(), 3);
     QTest::mouseClick(window->TimeZoneUtc, Qt::LeftButton);
-    EXPECT_FALSE(window->Driver().showLocalTime);
+    EXPECT_FALSE(window->Driver().ShowsLocalTime());
     EXPECT_EQ(Cell(1, 1), "2026/07/15  12:00:00");
     EXPECT_EQ(Cell(2, 1), "2026/07/15  12:20:00");
 
