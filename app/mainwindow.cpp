@@ -92,6 +92,16 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     connect(PortName, &PortCombo::PortChosen, this, &TMainForm::PortNameChange);
     connect(PortName, &PortCombo::RetryRequested, this, &TMainForm::PortRetryRequest);
     connect(DownloadButton, &QPushButton::clicked, this, &TMainForm::DownloadButtonClick);
+    // A text the fields report that the selection state does not hold (the
+    // operator's typing) becomes the state's; the fields then only show it.
+    // Connected first, so that every update that follows sees the new id.
+    const auto follow = [this](std::string& fact) {
+        return [this, &fact](const QString& text) {
+            if (DecodeText(fact, loggers_.encoding) != text) fact = EncodeText(text, loggers_.encoding);
+        };
+    };
+    connect(CompetNo, &QLineEdit::textChanged, this, follow(selection_.competitorId));
+    connect(PilotNames, &QLineEdit::textChanged, this, follow(selection_.pilotNames));
     connect(CompetNo, &QLineEdit::textChanged, this, &TMainForm::CompetNoChange);
     PilotNames->setValidator(new EncodableText([this] { return loggers_.encoding; }, PilotNames));
     CompetNo->installEventFilter(this);
@@ -217,7 +227,8 @@ void TMainForm::CompetNoChange() {
 
 void TMainForm::CompetNoExit() {
     // The same rule as the downloader's, so both read an id alike.
-    const CheckedId id = CheckCompetitorId(BytesOf(*CompetNo, loggers_.encoding));
+    const CheckedId id = CheckCompetitorId(selection_.competitorId);
+    selection_.competitorId = id.text;
     CompetNo->setText(QString::fromLatin1(id.text));
     if (!id.valid) prompts_.Beep();
 }
@@ -348,16 +359,19 @@ void TMainForm::ShowLoggerIdentity(std::string_view serial, std::string_view typ
 void TMainForm::ShowCompetitor(const std::optional<std::string>& competitorId,
                                const std::optional<std::string>& competitorNames) {
     // A listed logger's competitor is fixed; an unlisted one is typed in.
-    // The list's bytes stay with the fields, to be saved exactly as read.
+    // The list's bytes are what the saves write, exactly as read.
+    selection_.competitorId = competitorId.value_or(std::string(noCompetitorId));
+    selection_.pilotNames = competitorNames.value_or(std::string(noPilotNames));
+    selection_.competitorListed = competitorId.has_value();
     if (competitorId)
         ShowBytes(*CompetNo, *competitorId, loggers_.encoding);
     else
-        CompetNo->setText(QStringLiteral("???"));
+        CompetNo->setText(QString::fromLatin1(noCompetitorId));
     SetEditable(CompetNo, !competitorId);
     if (competitorNames)
         ShowBytes(*PilotNames, *competitorNames, loggers_.encoding);
     else
-        PilotNames->setText(QStringLiteral("????????????"));
+        PilotNames->setText(QString::fromLatin1(noPilotNames));
     SetEditable(PilotNames, !competitorNames);
     // A long name shows its beginning, not a tail that reads as another
     // pilot; the whole name is on hover.
@@ -374,7 +388,7 @@ void TMainForm::FollowListFiles() {
     if (LoggerSN->text().isEmpty()) return;
     const std::optional<std::string> id = loggers_.FindCompetitorId(serial);
     // What the operator typed for a logger that is still not listed stays.
-    if (!id && !CompetNo->isReadOnly()) return;
+    if (!id && !selection_.competitorListed) return;
     ShowCompetitor(id, loggers_.FindCompetitorNames(serial));
 }
 
@@ -384,6 +398,9 @@ void TMainForm::ClearDownloadFields() {
     // would write the new log's points with the old selection's times. Reset
     // first, so that the updates the emptied id runs already see it.
     selection_.Reset();
+    selection_.competitorId.clear();
+    selection_.pilotNames.clear();
+    selection_.competitorListed = false;
     for (QLineEdit* edit : {CompetNo, PilotNames, LoggerType, LoggerSN, ManFrom, ManTo, ManPoints, ManEvents,
                             TimePoints, TimeEvents}) {
         edit->clear();

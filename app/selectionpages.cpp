@@ -106,7 +106,7 @@ void TMainForm::SelectTableRows(int top, int bottom) {
 void TMainForm::UpdateManualSelection() {
     Preview->Refresh();
     const auto [top, bottom] = SelectedRows();
-    if (!selection_.UpdateManual(driver_->Log(), top, bottom, Text(ManTask, tasks_), Text(CompetNo, loggers_),
+    if (!selection_.UpdateManual(driver_->Log(), top, bottom, Text(ManTask, tasks_), selection_.competitorId,
                                  driver_->ShowsLocalTime())) {
         return;
     }
@@ -127,7 +127,7 @@ void TMainForm::UpdateTaskSelection() {
     // The task window follows the table only while the button offers Force:
     // not during a new logger's download, nor after a cancelled one.
     const auto update = selection_.UpdateTask(driver_->Log(), Text(WindowTask, tasks_),
-                                              Text(CompetNo, loggers_), driver_->Complete());
+                                              selection_.competitorId, driver_->Complete());
     if (update == SelectionState::TaskUpdate::Unchanged) return;
     const TaskSelection& task = selection_.task;
     if (update == SelectionState::TaskUpdate::Selected) {
@@ -230,14 +230,14 @@ void TMainForm::ShowSaveResult(const SaveResult& result, DownloadDriver::SaveKin
 NameEncodings TMainForm::NameEncodingsOf() const { return {loggers_.encoding, tasks_.encoding}; }
 
 void TMainForm::ManSaveClick() {
-    ShowSaveResult(selection_.SaveManual(driver_->Log(), Text(ManTask, tasks_), Text(CompetNo, loggers_),
-                                         Text(PilotNames, loggers_), clock_->Now(), ".", NameEncodingsOf()),
+    ShowSaveResult(selection_.SaveManual(driver_->Log(), Text(ManTask, tasks_), selection_.competitorId,
+                                         selection_.pilotNames, clock_->Now(), ".", NameEncodingsOf()),
                    DownloadDriver::SaveKind::ByOperator);
 }
 
 SaveResult TMainForm::SaveTaskPage() {
-    return selection_.SaveTask(driver_->Log(), Text(WindowTask, tasks_), Text(CompetNo, loggers_),
-                               Text(PilotNames, loggers_), clock_->Now(), ".", NameEncodingsOf());
+    return selection_.SaveTask(driver_->Log(), Text(WindowTask, tasks_), selection_.competitorId,
+                               selection_.pilotNames, clock_->Now(), ".", NameEncodingsOf());
 }
 
 void TMainForm::TimeSaveClick() { ShowSaveResult(SaveTaskPage(), DownloadDriver::SaveKind::ByOperator); }
@@ -253,7 +253,7 @@ AutoSaveBlock TMainForm::AutoSaveBlockNow() const {
     // could not be written needs the operator.
     if (log.trackPoints.empty() || driver_->CopyFileName().empty()) return AutoSaveBlock::AsCompleted;
     if (!loggers_.FindCompetitorId(log.serialNumber)) return AutoSaveBlock::NotListed;
-    if (!CompetitorIdValid(ReadNumber(Text(CompetNo, loggers_)))) return AutoSaveBlock::NoCompetitor;
+    if (!CompetitorIdValid(ReadNumber(selection_.competitorId))) return AutoSaveBlock::NoCompetitor;
     if (!TaskNumberValid(ReadNumber(Text(WindowTask, tasks_))) || !selection_.WindowSet()) {
         return AutoSaveBlock::NoTaskWindow;
     }

@@ -29,15 +29,15 @@ struct DownloadStatus {
         NotAutoSaved,  // the automatic save refused the download
     };
     Kind kind = Kind::None;
-    std::int64_t points = 0;       // Cancelled, PortLost: track points held
-    std::int32_t errors = 0;       // Complete, Saved automatically: damaged packets
-    bool noTrack = false;          // Complete: the logger held no track point
-    bool copyFailed = false;       // Complete: the download copy is not on the disk
-    bool partialKept = false;      // PortLost: the partial copy was written
-    bool automatic = false;        // Saved
-    bool incompleteTrack = false;  // Saved: the track was not whole
-    std::string fileName;          // Complete (copy failed), Saved, SaveFailed
-    std::error_code error;         // Complete (copy failed), SaveFailed
+    std::int64_t points = 0;                    // Cancelled, PortLost: track points held
+    std::int32_t errors = 0;                    // Complete, Saved automatically: damaged packets
+    bool noTrack = false;                       // Complete: the logger held no track point
+    bool copyFailed = false;                    // Complete: the download copy is not on the disk
+    bool partialKept = false;                   // PortLost: the partial copy was written
+    bool automatic = false;                     // Saved
+    bool incompleteTrack = false;               // Saved: the track was not whole
+    std::string fileName;                       // Complete (copy failed), Saved, SaveFailed
+    std::error_code error;                      // Complete (copy failed), SaveFailed
     AutoSaveBlock block = AutoSaveBlock::None;  // NotAutoSaved
     std::string logger;                         // NotAutoSaved, NotListed: the serial number as shown
 };

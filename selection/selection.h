@@ -115,6 +115,14 @@ class SelectionState {
 public:
     ManualSelection man;
     TaskSelection task;
+    // Who the saves are for, as the logger list holds the bytes (or as the
+    // operator typed them for a logger it does not list). The front end sets
+    // them from the lookup and from the operator's edits, shows them, and
+    // passes them to the saves; nothing reads them back from a widget.
+    std::string competitorId;
+    std::string pilotNames;
+    // The competitor comes from the logger list, and is not the operator's.
+    bool competitorListed = false;
 
     // Table rows top..bottom selected on the manual page. Selected rows past
     // the closed segments stop at the last closed one. False (nothing
