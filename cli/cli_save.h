@@ -52,9 +52,11 @@ Competitor ChooseCompetitor(const SaveRequest& request, const std::optional<std:
                             const std::optional<std::string>& listedNames,
                             TextEncoding listEncoding = TextEncoding::Utf8);
 
-// Selects as the request says on the completed log and saves into folder.
+// Selects as the request says on the completed log and saves into folder,
+// for the competitor the selection holds; competitorEncoding says how its
+// texts read as characters.
 CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, const TMlrLogData& log,
-                       const TaskList& tasks, const Competitor& competitor, bool local, CalTime now,
+                       const TaskList& tasks, TextEncoding competitorEncoding, bool local, CalTime now,
                        const std::filesystem::path& folder = ".");
 
 }  // namespace quorvel

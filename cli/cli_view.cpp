@@ -52,14 +52,16 @@ void CliView::SetSegmentRow(int row, const SegmentRow& cells) {
 void CliView::ShowLoggerIdentity(std::string_view, std::string_view,
                                  const std::optional<std::string>& competitorId,
                                  const std::optional<std::string>& competitorNames) {
-    competitorId_ = competitorId;
-    competitorNames_ = competitorNames;
+    selection_.competitorId = competitorId.value_or("");
+    selection_.pilotNames = competitorNames.value_or("");
+    selection_.competitorListed = competitorId || competitorNames;
 }
 
 void CliView::ClearDownloadFields() {
-    competitorId_.reset();
-    competitorNames_.reset();
     selection_.Reset();
+    selection_.competitorId.clear();
+    selection_.pilotNames.clear();
+    selection_.competitorListed = false;
 }
 
 void CliView::RefreshSelection() {}
@@ -127,8 +129,8 @@ std::string CliView::Report() const {
     const TMlrLogData& log = driver_->Log();
     out += "Logger serial number: " + log.serialNumber + "\n";
     out += "Logger type: " + log.loggerType + "\n";
-    if (competitorId_ || competitorNames_) {
-        out += "Competitor: " + competitorId_.value_or("") + "\t" + competitorNames_.value_or("") + "\n";
+    if (selection_.competitorListed) {
+        out += "Competitor: " + selection_.competitorId + "\t" + selection_.pilotNames + "\n";
     } else {
         out += "Competitor: not found in loggers.tsv\n";
     }

@@ -49,10 +49,9 @@ public:
     // The report of the download just completed.
     std::string Report() const;
 
-    // The logger list's entry for the logger identified last (nullopt: not listed).
-    const std::optional<std::string>& CompetitorId() const { return competitorId_; }
-    const std::optional<std::string>& CompetitorNames() const { return competitorNames_; }
-    // The selection the save options work on; a reset empties it, as in the window.
+    // The selection the save options work on, with the competitor of the
+    // logger identified last as the logger list gives it; a reset empties
+    // it, as in the window.
     SelectionState& Selection() { return selection_; }
 
 private:
@@ -70,8 +69,6 @@ private:
     std::string label_;
     std::string info_;
     std::vector<SegmentRow> rows_;  // rows_[0] is the header row
-    std::optional<std::string> competitorId_;
-    std::optional<std::string> competitorNames_;
     SelectionState selection_;
     RateMeter rate_;
     bool phaseWritten_ = true;  // nothing to write before the first phase

@@ -363,12 +363,23 @@ private:
         if (opt.save.kind == quorvel::SaveRequest::Kind::None) return true;
         const std::string& serial = driver_.Log().serialNumber;
         desk_.tasks.Refresh(quorvel::tasksFileName);
-        if ((view_.CompetitorId() && opt.save.competitor) || (view_.CompetitorNames() && opt.save.names))
-            Say(stderr, label_, "note: logger " + serial + " is in loggers.tsv; its entry is used");
-        const quorvel::Competitor competitor = quorvel::ChooseCompetitor(
-            opt.save, view_.CompetitorId(), view_.CompetitorNames(), desk_.loggers.encoding);
+        quorvel::SelectionState& selection = view_.Selection();
+        std::optional<std::string> listedId;
+        std::optional<std::string> listedNames;
+        if (selection.competitorListed) {
+            if (opt.save.competitor || opt.save.names)
+                Say(stderr, label_, "note: logger " + serial + " is in loggers.tsv; its entry is used");
+            listedId = selection.competitorId;
+            listedNames = selection.pilotNames;
+        }
+        // The command line's competitor fills the selection for a logger
+        // the list does not give one; the save reads it from there.
+        const quorvel::Competitor competitor =
+            quorvel::ChooseCompetitor(opt.save, listedId, listedNames, desk_.loggers.encoding);
+        selection.competitorId = competitor.id;
+        selection.pilotNames = competitor.names;
         const quorvel::CliSaveOutcome out =
-            quorvel::RunSave(opt.save, view_.Selection(), driver_.Log(), desk_.tasks, competitor,
+            quorvel::RunSave(opt.save, selection, driver_.Log(), desk_.tasks, competitor.encoding,
                              driver_.ShowsLocalTime(), desk_.clock.Now(), driver_.DataFolder());
         if (out.saved) {
             // The window shows the save's result in its status line, and so
