@@ -87,6 +87,9 @@ void WholeTrackIntoWindow(benchmark::State& state) {
             QCoreApplication::processEvents();
             longestBlockNs = std::max(longestBlockNs, block.nsecsElapsed());
         }
+        // The dialogue reaches the screen in steps; what is still waiting
+        // goes in now, so that the check below sees every line.
+        window->FlushLog();
         if (window->Driver().Log().trackPoints.size() != points ||
             window->LogMemo->blockCount() < static_cast<int>(points)) {
             state.SkipWithError("the track did not arrive whole");
