@@ -230,14 +230,14 @@ void TMainForm::ShowSaveResult(const SaveResult& result, DownloadDriver::SaveKin
 NameEncodings TMainForm::NameEncodingsOf() const { return {loggers_.encoding, tasks_.encoding}; }
 
 void TMainForm::ManSaveClick() {
-    ShowSaveResult(selection_.SaveManual(driver_->Log(), Text(ManTask, tasks_), selection_.competitorId,
-                                         selection_.pilotNames, clock_->Now(), ".", NameEncodingsOf()),
-                   DownloadDriver::SaveKind::ByOperator);
+    ShowSaveResult(
+        selection_.SaveManual(driver_->Log(), Text(ManTask, tasks_), clock_->Now(), ".", NameEncodingsOf()),
+        DownloadDriver::SaveKind::ByOperator);
 }
 
 SaveResult TMainForm::SaveTaskPage() {
-    return selection_.SaveTask(driver_->Log(), Text(WindowTask, tasks_), selection_.competitorId,
-                               selection_.pilotNames, clock_->Now(), ".", NameEncodingsOf());
+    return selection_.SaveTask(driver_->Log(), Text(WindowTask, tasks_), clock_->Now(), ".",
+                               NameEncodingsOf());
 }
 
 void TMainForm::TimeSaveClick() { ShowSaveResult(SaveTaskPage(), DownloadDriver::SaveKind::ByOperator); }

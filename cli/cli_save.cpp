@@ -63,9 +63,8 @@ CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, co
                        const TaskList& tasks, TextEncoding competitorEncoding, bool local, CalTime now,
                        const std::filesystem::path& folder) {
     CliSaveOutcome out;
-    // Copies: the saves below take the selection's own texts as well.
+    // The competitor the checks below judge, as the saves write it.
     const std::string id = selection.competitorId;
-    const std::string names = selection.pilotNames;
     SaveResult saved;
     const std::string rows =
         "rows " + std::to_string(request.firstRow) + "-" + std::to_string(request.lastRow);
@@ -88,7 +87,7 @@ CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, co
                 DescribeSaveBlock(CheckSave(selection.man.points, request.task, id), request.task, id);
             return out;
         }
-        saved = selection.SaveManual(log, request.task, id, names, now, folder,
+        saved = selection.SaveManual(log, request.task, now, folder,
                                      {competitorEncoding, DetectEncoding(request.task)});
         break;
     }
@@ -109,8 +108,7 @@ CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, co
                                               request.task, id);
             return out;
         }
-        saved = selection.SaveTask(log, request.task, id, names, now, folder,
-                                   {competitorEncoding, tasks.encoding});
+        saved = selection.SaveTask(log, request.task, now, folder, {competitorEncoding, tasks.encoding});
         break;
     }
     }

@@ -191,13 +191,12 @@ SelectionState::TaskUpdate SelectionState::UpdateTask(const TMlrLogData& log, st
     return TaskUpdate::Selected;
 }
 
-SaveResult SelectionState::SaveManual(const TMlrLogData& log, std::string_view manTask,
-                                      std::string_view competitorId, std::string_view pilotNames, CalTime now,
+SaveResult SelectionState::SaveManual(const TMlrLogData& log, std::string_view manTask, CalTime now,
                                       const std::filesystem::path& folder,
                                       const NameEncodings& encodings) const {
     const auto [from, to] = ManualRange();
-    return SaveSelection(log, {std::string(competitorId), std::string(manTask), std::string(pilotNames)},
-                         from, to, now, folder, encodings);
+    return SaveSelection(log, {competitorId, std::string(manTask), pilotNames}, from, to, now, folder,
+                         encodings);
 }
 
 std::pair<CalTime, CalTime> SelectionState::TaskRange(const TMlrLogData& log) const {
@@ -205,13 +204,12 @@ std::pair<CalTime, CalTime> SelectionState::TaskRange(const TMlrLogData& log) co
     return {range.firstTime, range.lastTime};
 }
 
-SaveResult SelectionState::SaveTask(const TMlrLogData& log, std::string_view windowTask,
-                                    std::string_view competitorId, std::string_view pilotNames, CalTime now,
+SaveResult SelectionState::SaveTask(const TMlrLogData& log, std::string_view windowTask, CalTime now,
                                     const std::filesystem::path& folder,
                                     const NameEncodings& encodings) const {
     const auto [from, to] = TaskRange(log);
-    return SaveSelection(log, {std::string(competitorId), std::string(windowTask), std::string(pilotNames)},
-                         from, to, now, folder, encodings);
+    return SaveSelection(log, {competitorId, std::string(windowTask), pilotNames}, from, to, now, folder,
+                         encodings);
 }
 
 void SelectionState::Reset() {

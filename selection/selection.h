@@ -147,15 +147,15 @@ public:
     std::pair<CalTime, CalTime> ManualRange() const noexcept { return {man.from, man.to}; }
     std::pair<CalTime, CalTime> TaskRange(const TMlrLogData& log) const;
 
-    // The two Save buttons' actions; the caller shows statusText (and beeps
-    // on failure). The task page searches the segments again at the moment
-    // of saving.
-    SaveResult SaveManual(const TMlrLogData& log, std::string_view manTask, std::string_view competitorId,
-                          std::string_view pilotNames, CalTime now, const std::filesystem::path& folder = ".",
+    // The two Save buttons' actions, for the competitor and pilot names
+    // held above; the caller hands the outcome to the driver, which says it
+    // (and beeps on failure). The task page searches the segments again at
+    // the moment of saving.
+    SaveResult SaveManual(const TMlrLogData& log, std::string_view manTask, CalTime now,
+                          const std::filesystem::path& folder = ".",
                           const NameEncodings& encodings = {}) const;
-    SaveResult SaveTask(const TMlrLogData& log, std::string_view windowTask, std::string_view competitorId,
-                        std::string_view pilotNames, CalTime now, const std::filesystem::path& folder = ".",
-                        const NameEncodings& encodings = {}) const;
+    SaveResult SaveTask(const TMlrLogData& log, std::string_view windowTask, CalTime now,
+                        const std::filesystem::path& folder = ".", const NameEncodings& encodings = {}) const;
 
     // A new logger or a forced download: every stored time is unset and both
     // Save buttons disabled, so that no save mixes an earlier log's times

@@ -160,8 +160,10 @@ TEST_F(ManualSelectionTest, SavingTwiceGivesTwoVersionsOfTheSameRange) {
     ASSERT_TRUE(state_.UpdateManual(log, 2, 4, "03", "7", true));
     const CalTime now = flightStart + 86400;
 
-    const SaveResult first = state_.SaveManual(log, "03", "7", "Pilot One", now, dir);
-    const SaveResult second = state_.SaveManual(log, "03", "7", "Pilot One", now, dir);
+    state_.competitorId = "7";
+    state_.pilotNames = "Pilot One";
+    const SaveResult first = state_.SaveManual(log, "03", now, dir);
+    const SaveResult second = state_.SaveManual(log, "03", now, dir);
     EXPECT_TRUE(first.ok);
     EXPECT_TRUE(second.ok);
     EXPECT_EQ(first.statusText, " 7T03V1_Pilot_One.igc saved");
@@ -180,7 +182,8 @@ TEST_F(ManualSelectionTest, SavingTwiceGivesTwoVersionsOfTheSameRange) {
 TEST_F(ManualSelectionTest, AFailedSaveSaysSoAndKeepsTheSelection) {
     TMlrLogData log = FiveSegmentLog();
     ASSERT_TRUE(state_.UpdateManual(log, 1, 1, "03", "007", true));
-    const SaveResult r = state_.SaveManual(log, "03", "007", "", flightStart, "/nonexistent/quorvel/folder");
+    state_.competitorId = "007";
+    const SaveResult r = state_.SaveManual(log, "03", flightStart, "/nonexistent/quorvel/folder");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.statusText,
               std::string(" 007T03V1.igc couldn't be saved: ") + quorvel::test::missingFolderCause);
