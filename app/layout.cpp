@@ -386,7 +386,7 @@ QWidget* TMainForm::BuildRightPanel() {
 
     SegmentsGrid = new QTableView;
     SegmentsGrid->setObjectName(QStringLiteral("SegmentsGrid"));
-    segmentModel_ = new SegmentTableModel(driver_->log, driver_->showLocalTime,
+    segmentModel_ = new SegmentTableModel(driver_->Log(), driver_->ShowsLocalTime(),
                                           palette().color(QPalette::Button), SegmentsGrid);
     SegmentsGrid->setModel(segmentModel_);
     // The table's own hint stays out of the way of the rows it covers.

@@ -100,6 +100,16 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     connect(PortName, &PortCombo::PortChosen, this, &TMainForm::PortNameChange);
     connect(PortName, &PortCombo::RetryRequested, this, &TMainForm::PortRetryRequest);
     connect(DownloadButton, &QPushButton::clicked, this, &TMainForm::DownloadButtonClick);
+    // A text the fields report that the selection state does not hold (the
+    // operator's typing) becomes the state's; the fields then only show it.
+    // Connected first, so that every update that follows sees the new id.
+    const auto follow = [this](std::string& fact) {
+        return [this, &fact](const QString& text) {
+            if (DecodeText(fact, loggers_.encoding) != text) fact = EncodeText(text, loggers_.encoding);
+        };
+    };
+    connect(CompetNo, &QLineEdit::textChanged, this, follow(selection_.competitorId));
+    connect(PilotNames, &QLineEdit::textChanged, this, follow(selection_.pilotNames));
     connect(CompetNo, &QLineEdit::textChanged, this, &TMainForm::CompetNoChange);
     PilotNames->setValidator(new EncodableText([this] { return loggers_.encoding; }, PilotNames));
     CompetNo->installEventFilter(this);
@@ -107,8 +117,8 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     ConnectSelection();
 
     LabelLocalTime();
-    driver_->showLocalTime = TimeZoneLocal->isChecked();
-    segmentModel_->SetLocalTime(driver_->showLocalTime);
+    driver_->SetShowLocalTime(TimeZoneLocal->isChecked());
+    segmentModel_->SetLocalTime(driver_->ShowsLocalTime());
     // The designed size, or what of it a small or scaled screen holds.
     FitMinimumToScreen(*this, QSize(designedWidth, designedHeight));
     setWindowTitle(QString::fromLatin1(appTitle));
@@ -220,7 +230,8 @@ void TMainForm::CompetNoChange() {
 
 void TMainForm::CompetNoExit() {
     // The same rule as the downloader's, so both read an id alike.
-    const CheckedId id = CheckCompetitorId(BytesOf(*CompetNo, loggers_.encoding));
+    const CheckedId id = CheckCompetitorId(selection_.competitorId);
+    selection_.competitorId = id.text;
     CompetNo->setText(QString::fromLatin1(id.text));
     if (!id.valid) prompts_.Beep();
 }
@@ -301,7 +312,7 @@ void TMainForm::ShowInfo(std::string_view text) {
 void TMainForm::SetInfoText(std::string_view text) {
     // The panel never widens the window: a text too long loses the middle
     // of its file name, and is whole on hover.
-    shownBlock_.clear();
+    shownBlock_.reset();
     statusLine_->Show(ToQString(text));
 }
 
@@ -325,7 +336,10 @@ void TMainForm::ShowLoggerIdentity(std::string_view serial, std::string_view typ
 void TMainForm::ShowCompetitor(const std::optional<std::string>& competitorId,
                                const std::optional<std::string>& competitorNames) {
     // A listed logger's competitor is fixed; an unlisted one is typed in.
-    // The list's bytes stay with the fields, to be saved exactly as read.
+    // The list's bytes are what the saves write, exactly as read.
+    selection_.competitorId = competitorId.value_or(std::string(noCompetitorId));
+    selection_.pilotNames = competitorNames.value_or(std::string(noPilotNames));
+    selection_.competitorListed = competitorId.has_value();
     if (competitorId)
         ShowBytes(*CompetNo, *competitorId, loggers_.encoding);
     else
@@ -347,11 +361,11 @@ void TMainForm::FollowListFiles() {
     if (!taskWindowsDlg_ || !serialNumbersDlg_) return;
     taskWindowsDlg_->FollowFile();
     if (!serialNumbersDlg_->FollowFile()) return;
-    const std::string& serial = driver_->log.serialNumber;
+    const std::string& serial = driver_->Log().serialNumber;
     if (LoggerSN->text().isEmpty()) return;
     const std::optional<std::string> id = loggers_.FindCompetitorId(serial);
     // What the operator typed for a logger that is still not listed stays.
-    if (!id && !CompetNo->isReadOnly()) return;
+    if (!id && !selection_.competitorListed) return;
     ShowCompetitor(id, loggers_.FindCompetitorNames(serial));
 }
 
@@ -361,6 +375,9 @@ void TMainForm::ClearDownloadFields() {
     // would write the new log's points with the old selection's times. Reset
     // first, so that the updates the emptied id runs already see it.
     selection_.Reset();
+    selection_.competitorId.clear();
+    selection_.pilotNames.clear();
+    selection_.competitorListed = false;
     for (QLineEdit* edit : {CompetNo, PilotNames, LoggerType, LoggerSN, ManFrom, ManTo, ManPoints, ManEvents,
                             TimePoints, TimeEvents}) {
         edit->clear();

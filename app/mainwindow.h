@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/startup.h"
+#include "download/driver.h"
 #include "download/interfaces.h"
 #include "lists/lists.h"
 #include "selection/selection.h"
@@ -32,7 +33,6 @@ class QWidget;
 namespace quorvel {
 
 class ComLed;
-class DownloadDriver;
 class PortCombo;
 class PortKeeper;
 class Prompts;
@@ -192,7 +192,8 @@ private:
     void ShowManualSelection();
     void ShowTaskWindow();
     void SelectTableRows(int top, int bottom);
-    void ShowSaveResult(const SaveResult& result);
+    // The driver says a save's outcome; a failed one beeps.
+    void ShowSaveResult(const SaveResult& result, DownloadDriver::SaveKind kind);
     // What the task page's Save writes if pressed now.
     SaveResult SaveTaskPage();
     // How the competitor's and the task's texts read as characters in a
@@ -202,9 +203,10 @@ private:
     // task window when the operator asked for it, or waits for him with the
     // reason why it was not saved.
     void SaveCompletedDownload();
-    // What keeps the completed download from being saved automatically, as
-    // the status line says it; empty when nothing does.
-    std::string AutoSaveBlock() const;
+    // What keeps the completed download from being saved automatically.
+    AutoSaveBlock AutoSaveBlockNow() const;
+    // The logger's serial number as the status line shows it.
+    std::string ShownSerial() const;
     void SetInfoText(std::string_view text);
     // The competitor fields for a logger listed (or not) in the logger list.
     void ShowCompetitor(const std::optional<std::string>& competitorId,
@@ -246,10 +248,8 @@ private:
     // has already seen: each download is saved (or refused) once.
     std::uint64_t autoSaveSeen_ = 0;
     // The reason the status line shows for the last download not being
-    // saved automatically (empty once anything else shows), and the status
-    // it replaced.
-    std::string shownBlock_;
-    std::string completedStatus_;
+    // saved automatically (none once anything else shows).
+    std::optional<AutoSaveBlock> shownBlock_;
     StatusLine* statusLine_ = nullptr;
 };
 

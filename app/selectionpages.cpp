@@ -106,8 +106,8 @@ void TMainForm::SelectTableRows(int top, int bottom) {
 void TMainForm::UpdateManualSelection() {
     Preview->Refresh();
     const auto [top, bottom] = SelectedRows();
-    if (!selection_.UpdateManual(driver_->log, top, bottom, Text(ManTask, tasks_), Text(CompetNo, loggers_),
-                                 driver_->showLocalTime)) {
+    if (!selection_.UpdateManual(driver_->Log(), top, bottom, Text(ManTask, tasks_), selection_.competitorId,
+                                 driver_->ShowsLocalTime())) {
         return;
     }
     ShowManualSelection();
@@ -126,9 +126,8 @@ void TMainForm::UpdateTaskSelection() {
     Preview->Refresh();
     // The task window follows the table only while the button offers Force:
     // not during a new logger's download, nor after a cancelled one.
-    const bool complete = driver_->buttonOffer == ButtonOffer::Force;
-    const auto update =
-        selection_.UpdateTask(driver_->log, Text(WindowTask, tasks_), Text(CompetNo, loggers_), complete);
+    const auto update = selection_.UpdateTask(driver_->Log(), Text(WindowTask, tasks_),
+                                              selection_.competitorId, driver_->Complete());
     if (update == SelectionState::TaskUpdate::Unchanged) return;
     const TaskSelection& task = selection_.task;
     if (update == SelectionState::TaskUpdate::Selected) {
@@ -150,21 +149,18 @@ void TMainForm::ShowTaskWindow() {
 }
 
 void TMainForm::WindowTaskChange() {
-    selection_.SetTaskWindow(tasks_, Text(WindowTask, tasks_), driver_->showLocalTime);
+    selection_.SetTaskWindow(tasks_, Text(WindowTask, tasks_), driver_->ShowsLocalTime());
     ShowTaskWindow();
     UpdateTaskSelection();
     RecheckAutoSaveBlock();
 }
 
 void TMainForm::RecheckAutoSaveBlock() {
-    if (shownBlock_.empty()) return;
-    const std::string block = AutoSaveBlock();
-    if (block == shownBlock_) return;
-    // Nothing keeps the download from a save any more: the status it had
-    // when it completed comes back, and Save is the operator's.
-    driver_->statusText = block.empty() ? completedStatus_ : block;
-    SetInfoText(driver_->statusText);
-    shownBlock_ = block;
+    if (!shownBlock_) return;
+    const AutoSaveBlock block = AutoSaveBlockNow();
+    if (block == *shownBlock_) return;
+    driver_->AutoSaveRefused(block, ShownSerial());
+    if (block != AutoSaveBlock::None) shownBlock_ = block;
 }
 
 void TMainForm::FillTaskNumbers(const QStringList& taskColumn) {
@@ -226,79 +222,66 @@ void TMainForm::SegmentsGridMouseUp() { UpdateManualSelection(); }
 
 void TMainForm::ManTaskChange() { UpdateManualSelection(); }
 
-void TMainForm::ShowSaveResult(const SaveResult& result) {
-    driver_->statusText = result.statusText;
-    // A cancelled download can be saved, but never passes for a whole track.
-    if (result.ok && !driver_->log.trackComplete) driver_->statusText += " (incomplete track)";
-    SetInfoText(driver_->statusText);
+void TMainForm::ShowSaveResult(const SaveResult& result, DownloadDriver::SaveKind kind) {
+    driver_->SaveDone({result.fileName, result.error}, kind);
     if (!result.ok) prompts_.Beep();
 }
 
 NameEncodings TMainForm::NameEncodingsOf() const { return {loggers_.encoding, tasks_.encoding}; }
 
 void TMainForm::ManSaveClick() {
-    ShowSaveResult(selection_.SaveManual(driver_->log, Text(ManTask, tasks_), Text(CompetNo, loggers_),
-                                         Text(PilotNames, loggers_), clock_->Now(), ".", NameEncodingsOf()));
+    ShowSaveResult(
+        selection_.SaveManual(driver_->Log(), Text(ManTask, tasks_), clock_->Now(), ".", NameEncodingsOf()),
+        DownloadDriver::SaveKind::ByOperator);
 }
 
 SaveResult TMainForm::SaveTaskPage() {
-    return selection_.SaveTask(driver_->log, Text(WindowTask, tasks_), Text(CompetNo, loggers_),
-                               Text(PilotNames, loggers_), clock_->Now(), ".", NameEncodingsOf());
+    return selection_.SaveTask(driver_->Log(), Text(WindowTask, tasks_), clock_->Now(), ".",
+                               NameEncodingsOf());
 }
 
-void TMainForm::TimeSaveClick() { ShowSaveResult(SaveTaskPage()); }
+void TMainForm::TimeSaveClick() { ShowSaveResult(SaveTaskPage(), DownloadDriver::SaveKind::ByOperator); }
 
-std::string TMainForm::AutoSaveBlock() const {
-    const TMlrLogData& log = driver_->log;
+std::string TMainForm::ShownSerial() const {
+    const std::string& serial = driver_->Log().serialNumber;
+    return DecodeText(serial, DetectEncoding(serial)).toStdString();
+}
+
+AutoSaveBlock TMainForm::AutoSaveBlockNow() const {
+    const TMlrLogData& log = driver_->Log();
     // The driver's status already says why an empty track or a copy that
     // could not be written needs the operator.
-    if (log.trackPoints.empty() || driver_->copyFileName.empty()) return std::string(driver_->statusText);
-    constexpr std::string_view prefix = " Not saved automatically: ";
-    if (!loggers_.FindCompetitorId(log.serialNumber)) {
-        return std::string(prefix) + "logger " +
-               DecodeText(log.serialNumber, DetectEncoding(log.serialNumber)).toStdString() + " not listed";
-    }
-    if (!CompetitorIdValid(ReadNumber(Text(CompetNo, loggers_)))) {
-        return std::string(prefix) + "no valid competitor id";
-    }
+    if (log.trackPoints.empty() || driver_->CopyFileName().empty()) return AutoSaveBlock::AsCompleted;
+    if (!loggers_.FindCompetitorId(log.serialNumber)) return AutoSaveBlock::NotListed;
+    if (!CompetitorIdValid(ReadNumber(selection_.competitorId))) return AutoSaveBlock::NoCompetitor;
     if (!TaskNumberValid(ReadNumber(Text(WindowTask, tasks_))) || !selection_.WindowSet()) {
-        return std::string(prefix) + "choose a task window";
+        return AutoSaveBlock::NoTaskWindow;
     }
-    if (!selection_.task.saveEnabled) return std::string(prefix) + "window selects no segment";
-    return {};
+    if (!selection_.task.saveEnabled) return AutoSaveBlock::NoSegment;
+    return AutoSaveBlock::None;
 }
 
 void TMainForm::SaveCompletedDownload() {
     const DownloadDriver& driver = *driver_;
-    if (driver.completedDownloads == autoSaveSeen_) return;
-    autoSaveSeen_ = driver.completedDownloads;
-    if (!AutoSave->isChecked() || !driver.log.trackComplete) return;
+    if (driver.CompletedDownloads() == autoSaveSeen_) return;
+    autoSaveSeen_ = driver.CompletedDownloads();
+    if (!AutoSave->isChecked() || !driver.Log().trackComplete) return;
     // The manual page does not keep the task window's selection up to date.
     if (SelectionControl->currentWidget() != TabTask) UpdateTaskSelection();
-    const std::string block = AutoSaveBlock();
-    if (!block.empty()) {
-        completedStatus_ = driver_->statusText;
-        driver_->statusText = block;
-        SetInfoText(block);
+    const AutoSaveBlock block = AutoSaveBlockNow();
+    if (block != AutoSaveBlock::None) {
+        driver_->AutoSaveRefused(block, ShownSerial());
         shownBlock_ = block;
         prompts_.Beep();
         return;
     }
-    SaveResult result = SaveTaskPage();
-    if (result.ok) {
-        result.statusText += " automatically";
-        // The file is short of the damaged packets' points: keep that in sight.
-        if (driver.completedErrors > 0) {
-            result.statusText += " (" + std::to_string(driver.completedErrors) + " errors)";
-        }
-    }
-    ShowSaveResult(result);
+    ShowSaveResult(SaveTaskPage(), DownloadDriver::SaveKind::Automatic);
 }
 
 void TMainForm::TimeZoneClick() {
     const bool local = TimeZoneItems->checkedId() == 1;
-    if (local == driver_->showLocalTime) return;
-    driver_->showLocalTime = local;
+    if (local == driver_->ShowsLocalTime()) return;
+    driver_->SetShowLocalTime(local);
     // The rows changed so far are shown in the zone they were written in.
     refresh_->FlushTable();
     segmentModel_->SetLocalTime(local);

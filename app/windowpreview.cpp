@@ -11,12 +11,12 @@ namespace quorvel {
 PreviewSource TMainForm::PreviewState() const {
     PreviewSource source;
     if (!driver_) return source;
-    source.log = &driver_->log;
-    source.local = driver_->showLocalTime;
-    source.growing = driver_->dlState == DlState::stTRK;
+    source.log = &driver_->Log();
+    source.local = driver_->ShowsLocalTime();
+    source.growing = driver_->State() == DlState::stTRK;
     // Strong is what the Save of the page shown would write if pressed now.
     if (SelectionControl->currentWidget() == TabTask) {
-        const auto [from, to] = selection_.TaskRange(driver_->log);
+        const auto [from, to] = selection_.TaskRange(driver_->Log());
         source.saved = {from, to};
         if (selection_.WindowSet()) source.taskWindow = {selection_.task.from, selection_.task.to};
     } else {

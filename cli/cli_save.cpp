@@ -59,10 +59,12 @@ Competitor ChooseCompetitor(const SaveRequest& request, const std::optional<std:
     return c;
 }
 
-CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, TMlrLogData& log,
-                       const TaskList& tasks, const Competitor& competitor, bool local, CalTime now,
+CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, const TMlrLogData& log,
+                       const TaskList& tasks, TextEncoding competitorEncoding, bool local, CalTime now,
                        const std::filesystem::path& folder) {
     CliSaveOutcome out;
+    // The competitor the checks below judge, as the saves write it.
+    const std::string id = selection.competitorId;
     SaveResult saved;
     const std::string rows =
         "rows " + std::to_string(request.firstRow) + "-" + std::to_string(request.lastRow);
@@ -75,26 +77,24 @@ CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, TM
             out.error = rows + ": the segment table has " + std::to_string(n) + " rows";
             return out;
         }
-        if (!selection.UpdateManual(log, request.firstRow, request.lastRow, request.task, competitor.id,
-                                    local)) {
+        if (!selection.UpdateManual(log, request.firstRow, request.lastRow, request.task, id, local)) {
             out.error = rows + ": no closed segment";
             return out;
         }
         if (!selection.man.saveEnabled) {
-            out.error = rows + ": " +
-                        DescribeSaveBlock(CheckSave(selection.man.points, request.task, competitor.id),
-                                          request.task, competitor.id);
+            out.error =
+                rows + ": " +
+                DescribeSaveBlock(CheckSave(selection.man.points, request.task, id), request.task, id);
             return out;
         }
-        saved = selection.SaveManual(log, request.task, competitor.id, competitor.names, now, folder,
-                                     {competitor.encoding, DetectEncoding(request.task)});
+        saved = selection.SaveManual(log, request.task, now, folder,
+                                     {competitorEncoding, DetectEncoding(request.task)});
         break;
     }
     case SaveRequest::Kind::TaskWindow: {
         selection.SetTaskWindow(tasks, request.task, local);
-        if (selection.UpdateTask(log, request.task, competitor.id, true) !=
-            SelectionState::TaskUpdate::Selected) {
-            out.error = DescribeSaveBlock(SaveBlock::NoWindow, request.task, competitor.id);
+        if (selection.UpdateTask(log, request.task, id, true) != SelectionState::TaskUpdate::Selected) {
+            out.error = DescribeSaveBlock(SaveBlock::NoWindow, request.task, id);
             return out;
         }
         if (!selection.task.saveEnabled) {
@@ -103,20 +103,18 @@ CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, TM
             if (selection.task.range.Empty())
                 out.error = window + " selects no segment";
             else
-                out.error =
-                    window + ": " +
-                    DescribeSaveBlock(CheckSave(selection.task.range.points, request.task, competitor.id),
-                                      request.task, competitor.id);
+                out.error = window + ": " +
+                            DescribeSaveBlock(CheckSave(selection.task.range.points, request.task, id),
+                                              request.task, id);
             return out;
         }
-        saved = selection.SaveTask(log, request.task, competitor.id, competitor.names, now, folder,
-                                   {competitor.encoding, tasks.encoding});
+        saved = selection.SaveTask(log, request.task, now, folder, {competitorEncoding, tasks.encoding});
         break;
     }
     }
     out.ok = saved.ok;
-    out.statusText = saved.statusText;
-    if (!saved.ok) out.error = WithCause("can't write " + saved.fileName, log.saveError);
+    out.saved = IgcSaveResult{saved.fileName, saved.error};
+    if (!saved.ok) out.error = WithCause("can't write " + saved.fileName, saved.error);
     return out;
 }
 

@@ -34,8 +34,8 @@ std::string CheckSaveRequest(SaveRequest& request, const TaskList& tasks);
 
 struct CliSaveOutcome {
     bool ok = false;
-    std::string statusText;  // " NAME saved" / " NAME couldn't be saved: CAUSE"; empty when not saved
-    std::string error;       // why nothing was saved, or why the save failed
+    std::optional<IgcSaveResult> saved;  // what the writer did; nothing when it was not asked
+    std::string error;                   // why nothing was saved, or why the save failed
 };
 
 // The competitor a save uses: the logger list's entry when the logger is
@@ -52,9 +52,11 @@ Competitor ChooseCompetitor(const SaveRequest& request, const std::optional<std:
                             const std::optional<std::string>& listedNames,
                             TextEncoding listEncoding = TextEncoding::Utf8);
 
-// Selects as the request says on the completed log and saves into folder.
-CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, TMlrLogData& log,
-                       const TaskList& tasks, const Competitor& competitor, bool local, CalTime now,
+// Selects as the request says on the completed log and saves into folder,
+// for the competitor the selection holds; competitorEncoding says how its
+// texts read as characters.
+CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, const TMlrLogData& log,
+                       const TaskList& tasks, TextEncoding competitorEncoding, bool local, CalTime now,
                        const std::filesystem::path& folder = ".");
 
 }  // namespace quorvel

@@ -44,14 +44,16 @@ void CliView::SegmentsReset() { segmentRows_ = 1; }
 void CliView::ShowLoggerIdentity(std::string_view, std::string_view,
                                  const std::optional<std::string>& competitorId,
                                  const std::optional<std::string>& competitorNames) {
-    competitorId_ = competitorId;
-    competitorNames_ = competitorNames;
+    selection_.competitorId = competitorId.value_or("");
+    selection_.pilotNames = competitorNames.value_or("");
+    selection_.competitorListed = competitorId || competitorNames;
 }
 
 void CliView::ClearDownloadFields() {
-    competitorId_.reset();
-    competitorNames_.reset();
     selection_.Reset();
+    selection_.competitorId.clear();
+    selection_.pilotNames.clear();
+    selection_.competitorListed = false;
 }
 
 void CliView::RefreshSelection() {}
@@ -64,7 +66,7 @@ void CliView::CountBytes(std::size_t n) {
 std::string CliView::ProgressLine(const std::string& rate) const {
     char counts[96];
     std::snprintf(counts, sizeof counts, " | pilot events %zu | track points %zu",
-                  driver_->log.wayPoints.size(), driver_->log.trackPoints.size());
+                  driver_->Log().wayPoints.size(), driver_->Log().trackPoints.size());
     std::string line = label_ + info_ + counts;
     if (!rate.empty()) line += " | " + rate;
     return line;
@@ -116,11 +118,11 @@ void CliView::EndProgress() {
 
 std::string CliView::Report() const {
     std::string out;
-    const TMlrLogData& log = driver_->log;
+    const TMlrLogData& log = driver_->Log();
     out += "Logger serial number: " + log.serialNumber + "\n";
     out += "Logger type: " + log.loggerType + "\n";
-    if (competitorId_ || competitorNames_) {
-        out += "Competitor: " + competitorId_.value_or("") + "\t" + competitorNames_.value_or("") + "\n";
+    if (selection_.competitorListed) {
+        out += "Competitor: " + selection_.competitorId + "\t" + selection_.pilotNames + "\n";
     } else {
         out += "Competitor: not found in loggers.tsv\n";
     }
@@ -133,12 +135,12 @@ std::string CliView::Report() const {
         const TLogSegment* segment = SegmentOfRow(log, row, segmentRows_);
         for (int column = 0; column < segmentColumnCount; ++column) {
             if (column) out += '\t';
-            if (segment) out += SegmentCellText(*segment, row, column, driver_->showLocalTime);
+            if (segment) out += SegmentCellText(*segment, row, column, driver_->ShowsLocalTime());
         }
         out += '\n';
     }
-    out += driver_->statusText + "\n";
-    if (!driver_->copyFileName.empty()) out += "Download copy: " + driver_->copyFileName + "\n";
+    out += driver_->StatusLine() + "\n";
+    if (!driver_->CopyFileName().empty()) out += "Download copy: " + driver_->CopyFileName() + "\n";
     return out;
 }
 

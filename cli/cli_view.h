@@ -49,10 +49,9 @@ public:
     // The report of the download just completed.
     std::string Report() const;
 
-    // The logger list's entry for the logger identified last (nullopt: not listed).
-    const std::optional<std::string>& CompetitorId() const { return competitorId_; }
-    const std::optional<std::string>& CompetitorNames() const { return competitorNames_; }
-    // The selection the save options work on; a reset empties it, as in the window.
+    // The selection the save options work on, with the competitor of the
+    // logger identified last as the logger list gives it; a reset empties
+    // it, as in the window.
     SelectionState& Selection() { return selection_; }
 
 private:
@@ -72,8 +71,6 @@ private:
     // Rows of the segment table the report prints: one empty row until the
     // first track point.
     int segmentRows_ = 1;
-    std::optional<std::string> competitorId_;
-    std::optional<std::string> competitorNames_;
     SelectionState selection_;
     RateMeter rate_;
     bool phaseWritten_ = true;  // nothing to write before the first phase

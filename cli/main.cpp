@@ -248,10 +248,10 @@ public:
           view_(desk.logFile, desk.opt.quiet ? nullptr : stderr,
                 // Lines of several ports cannot share one line in place.
                 !desk.opt.quiet && !desk.severalPorts && ::isatty(2)),
-          driver_(port_, timers_, desk.clock, view_, desk.loggers) {
+          driver_(port_, timers_, desk.clock, view_, desk.loggers,
+                  quorvel::DriverOptions{".", !desk.opt.utc}) {
         view_.SetLabel(label_);
         view_.followLists = [this] { desk_.FollowLists(); };
-        driver_.showLocalTime = !desk.opt.utc;
         view_.Attach(&driver_);
     }
     PortRun(const PortRun&) = delete;
@@ -337,8 +337,8 @@ private:
         if (Ended()) return;
         view_.CountBytes(bytes.size());
         driver_.ComPortRxChar(bytes);
-        if (driver_.completedDownloads == reported_) return;
-        reported_ = driver_.completedDownloads;
+        if (driver_.CompletedDownloads() == reported_) return;
+        reported_ = driver_.CompletedDownloads();
         view_.EndProgress();
         Say(stdout, label_, view_.Report());
         if (desk_.logFile) std::fflush(desk_.logFile);
@@ -361,20 +361,32 @@ private:
     bool SaveAfterDownload() {
         const Options& opt = desk_.opt;
         if (opt.save.kind == quorvel::SaveRequest::Kind::None) return true;
-        const std::string& serial = driver_.log.serialNumber;
+        const std::string& serial = driver_.Log().serialNumber;
         desk_.tasks.Refresh(quorvel::tasksFileName);
-        if ((view_.CompetitorId() && opt.save.competitor) || (view_.CompetitorNames() && opt.save.names))
-            Say(stderr, label_, "note: logger " + serial + " is in loggers.tsv; its entry is used");
-        const quorvel::Competitor competitor = quorvel::ChooseCompetitor(
-            opt.save, view_.CompetitorId(), view_.CompetitorNames(), desk_.loggers.encoding);
+        quorvel::SelectionState& selection = view_.Selection();
+        std::optional<std::string> listedId;
+        std::optional<std::string> listedNames;
+        if (selection.competitorListed) {
+            if (opt.save.competitor || opt.save.names)
+                Say(stderr, label_, "note: logger " + serial + " is in loggers.tsv; its entry is used");
+            listedId = selection.competitorId;
+            listedNames = selection.pilotNames;
+        }
+        // The command line's competitor fills the selection for a logger
+        // the list does not give one; the save reads it from there.
+        const quorvel::Competitor competitor =
+            quorvel::ChooseCompetitor(opt.save, listedId, listedNames, desk_.loggers.encoding);
+        selection.competitorId = competitor.id;
+        selection.pilotNames = competitor.names;
         const quorvel::CliSaveOutcome out =
-            quorvel::RunSave(opt.save, view_.Selection(), driver_.log, desk_.tasks, competitor,
-                             driver_.showLocalTime, desk_.clock.Now(), driver_.dataFolder);
-        if (!out.statusText.empty()) {
+            quorvel::RunSave(opt.save, selection, driver_.Log(), desk_.tasks, competitor.encoding,
+                             driver_.ShowsLocalTime(), desk_.clock.Now(), driver_.DataFolder());
+        if (out.saved) {
             // The window shows the save's result in its status line, and so
-            // does the driver when the same logger is shown again.
-            driver_.statusText = out.statusText;
-            Say(stdout, label_, out.statusText);
+            // does the driver when the same logger is shown again; here it
+            // goes to stdout.
+            Say(stdout, label_,
+                driver_.SaveDone(*out.saved, quorvel::DownloadDriver::SaveKind::ByOperator, false));
         }
         if (!out.ok) Tell("Nothing saved for logger " + serial + ": " + out.error);
         return out.ok;
@@ -417,7 +429,7 @@ private:
     }
 
     std::string IncompleteText(const std::string& why) const {
-        const quorvel::TMlrLogData& log = driver_.log;
+        const quorvel::TMlrLogData& log = driver_.Log();
         return "Download incomplete for logger " + log.serialNumber + ": " + why + " after " +
                std::to_string(log.wayPoints.size()) + " pilot events and " +
                std::to_string(log.trackPoints.size()) + " track points";

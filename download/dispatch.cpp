@@ -18,23 +18,23 @@ void DownloadDriver::ComPortRxChar(std::span<const std::uint8_t> bytes) {
     for (const std::uint8_t byte : bytes) {
         // The state and the receiver are read for every byte: a handler
         // below may have switched to packets (or back) in mid-block.
-        if (DlPacketMode(dlState)) {
-            if (mlrPacket && MlrPutChar(*mlrPacket, byte)) HandlePacket();
-        } else if (NmeaPutChar(nmea, byte)) {
+        if (DlPacketMode(dlState_)) {
+            if (mlrPacket_ && MlrPutChar(*mlrPacket_, byte)) HandlePacket();
+        } else if (NmeaPutChar(nmea_, byte)) {
             HandleSentence();
         }
     }
 }
 
 void DownloadDriver::HandleSentence() {
-    view_.AppendLine(nmea.text);
-    if (nmea.state == nsERROR) {
-        view_.AppendLine(nmea.text + "NMEA ERROR");
+    view_.AppendLine(nmea_.text);
+    if (nmea_.state == nsERROR) {
+        view_.AppendLine(nmea_.text + "NMEA ERROR");
         return;
     }
-    if (nmea.address == "GPZDA") {
+    if (nmea_.address == "GPZDA") {
         PostEvent(evTIME, true);
-    } else if (const std::optional<LoggerIdentity> identity = ParseLoggerIdentity(nmea)) {
+    } else if (const std::optional<LoggerIdentity> identity = ParseLoggerIdentity(nmea_)) {
         Identify(*identity);
     }
 }
@@ -44,30 +44,30 @@ void DownloadDriver::Identify(const LoggerIdentity& identity) {
     // more or less makes another logger. The logger identified last counts
     // as known only when its track is whole, or when the operator cancelled
     // its download; after anything else it is downloaded again from the start.
-    const bool settled = log.trackComplete || interruption == Interruption::Cancelled;
-    if (identity.serial == log.serialNumber && settled) {
+    const bool settled = log_.trackComplete || interruption_ == Interruption::Cancelled;
+    if (identity.serial == log_.serialNumber && settled) {
         PostEvent(evIDNT, true);
         return;
     }
     ResetDownload();
-    log.serialNumber = identity.serial;
-    log.loggerType = "MLR " + identity.type + ' ' + identity.typeSuffix;
-    log.firmwareVersion = identity.firmware;
+    log_.serialNumber = identity.serial;
+    log_.loggerType = "MLR " + identity.type + ' ' + identity.typeSuffix;
+    log_.firmwareVersion = identity.firmware;
     view_.FollowListFiles();
-    view_.ShowLoggerIdentity(log.serialNumber, log.loggerType, loggers_.FindCompetitorId(log.serialNumber),
-                             loggers_.FindCompetitorNames(log.serialNumber));
+    view_.ShowLoggerIdentity(log_.serialNumber, log_.loggerType, loggers_.FindCompetitorId(log_.serialNumber),
+                             loggers_.FindCompetitorNames(log_.serialNumber));
     PostEvent(evID, true);
 }
 
 void DownloadDriver::HandlePacket() {
-    if (!mlrPacket) return;
+    if (!mlrPacket_) return;
     // A marker or a record shows the transfer moving; bytes that make no
     // packet (noise, or the logger back at its time sentences after a lost
     // end marker) do not.
-    if (mlrPacket->kind != pkERROR) silentSeconds_ = 0;
+    if (mlrPacket_->kind != pkERROR) silentSeconds_ = 0;
     // Only the kind is read, and before posting: the action may discard the
     // receiver.
-    switch (mlrPacket->kind) {
+    switch (mlrPacket_->kind) {
     case pkTRKSTART:
         view_.AppendLine("TRACK START");
         break;
@@ -88,9 +88,9 @@ void DownloadDriver::HandlePacket() {
         break;
     case pkERROR: {
         // The message is zero-terminated, but never read past the buffer.
-        const auto& buffer = mlrPacket->buffer;
+        const auto& buffer = mlrPacket_->buffer;
         std::string line = "evERR ";
-        line.append(mlrPacket->Message(), strnlen(mlrPacket->Message(), buffer.size()));
+        line.append(mlrPacket_->Message(), strnlen(mlrPacket_->Message(), buffer.size()));
         view_.AppendLine(line);
         break;
     }

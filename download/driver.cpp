@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "fileio/fileio.h"
 #include "flightlog/filenames.h"
@@ -62,30 +63,36 @@ std::string StateNumber(DlState state) { return std::to_string(static_cast<int>(
 }  // namespace
 
 DownloadDriver::DownloadDriver(Port& port, Timers& timers, Clock& clock, DriverView& view,
-                               const LoggerList& loggers)
-    : port_(port), timers_(timers), clock_(clock), view_(view), loggers_(loggers) {
+                               const LoggerList& loggers, DriverOptions options)
+    : port_(port),
+      timers_(timers),
+      clock_(clock),
+      view_(view),
+      loggers_(loggers),
+      showLocalTime_(options.showLocalTime),
+      dataFolder_(std::move(options.dataFolder)) {
     line_.reserve(96);
 }
 
 bool DownloadDriver::TransferActive() const noexcept {
-    return dlState == stIDENT || dlState == stWPT || dlState == stREQTRK || dlState == stTRK;
+    return dlState_ == stIDENT || dlState_ == stWPT || dlState_ == stREQTRK || dlState_ == stTRK;
 }
 
 void DownloadDriver::PostEvent(DlEvent event, bool logged) {
     timers_.StopTimeout();
     if (logged) {
         view_.AppendLine(DlEventName(event));
-        view_.AppendLine(StateNumber(dlState));
+        view_.AppendLine(StateNumber(dlState_));
     }
     const bool wasTransferring = TransferActive();
-    const DlAction action = DlTransition(dlState, event);
+    const DlAction action = DlTransition(dlState_, event);
     // A packet that does not fit the transfer (line damage, a wrong packet)
     // abandons it: the track held is not whole, and the logger's next
     // identification starts its download again (see Identify).
-    if (action == acUNEXP && wasTransferring && interruption == Interruption::None)
-        interruption = Interruption::LineError;
+    if (action == acUNEXP && wasTransferring && interruption_ == Interruption::None)
+        interruption_ = Interruption::LineError;
     DoAction(action);
-    if (logged) view_.AppendLine(StateNumber(dlState));
+    if (logged) view_.AppendLine(StateNumber(dlState_));
     ShowState();
 }
 
@@ -99,7 +106,7 @@ void DownloadDriver::DoAction(DlAction action) {
         break;
     case acCANCEL:
         SendCommand(mlrCommands[cmdCancel], "Requesting CANCEL");
-        mlrPacket.reset();
+        mlrPacket_.reset();
         break;
     case acREQWPT:
     case acREQTRK:
@@ -109,7 +116,7 @@ void DownloadDriver::DoAction(DlAction action) {
             SendCommand(mlrCommands[cmdReqTrack], "Requesting TRACKS");
         timers_.StartModeSwitch(modeSwitchDelay);
         // A fresh receiver per transfer: its error count is the transfer's own.
-        mlrPacket = std::make_unique<TMlrPacket>();
+        mlrPacket_ = std::make_unique<TMlrPacket>();
         break;
     case acWPT:
         ActWayPoint();
@@ -129,9 +136,9 @@ void DownloadDriver::DoAction(DlAction action) {
 void DownloadDriver::ActWayPoint() {
     // Records come only from a receiver; an event posted without one has
     // nothing to decode.
-    if (!mlrPacket) return;
-    const MlrWayPoint& point = MlrDecodeWayPoint(*mlrPacket);
-    log.wayPoints.push_back(point);
+    if (!mlrPacket_) return;
+    const MlrWayPoint& point = MlrDecodeWayPoint(*mlrPacket_);
+    log_.wayPoints.push_back(point);
     line_.assign("WayPt: ");
     line_ += point.name;
     AppendPosition(line_, point);
@@ -139,60 +146,55 @@ void DownloadDriver::ActWayPoint() {
 }
 
 void DownloadDriver::ActTrackPoint() {
-    if (!mlrPacket) return;
-    const MlrTrackPoint& point = MlrDecodeTrackPoint(*mlrPacket);
+    if (!mlrPacket_) return;
+    const MlrTrackPoint& point = MlrDecodeTrackPoint(*mlrPacket_);
     line_.assign("TrkPt: ");
     AppendInt(line_, point.number);
     AppendPosition(line_, point);
     line_ += ' ';
     if (point.startFlag) line_ += "START";
     view_.AppendLine(line_);
-    log.AddTrackPoint(point);
+    log_.AddTrackPoint(point);
     // Closing a segment leaves it as it was shown while open; the table
     // reads both from the log.
-    const int open = static_cast<int>(log.segments.size());
+    const int open = static_cast<int>(log_.segments.size());
     view_.SegmentsChanged(openSegment_ < 0 ? open : openSegment_, open);
     openSegment_ = open;
 }
 
 void DownloadDriver::ActDone() {
-    log.trackComplete = true;
-    log.CloseTrack();
+    log_.trackComplete = true;
+    log_.CloseTrack();
     // The copy's failure must not stop the download from completing (an
     // empty track has nothing to write), but it must not pass unseen either.
     const CalTime now = clock_.Now();
-    const bool copied = log.SaveDownloadCopy(now, dataFolder);
-    copyFileName = copied ? DownloadCopyFileName(log.serialNumber, now).value_or("") : "";
-    if (copied) view_.AppendLine("Download copy saved as " + copyFileName);
-    const std::int32_t errors = mlrPacket ? mlrPacket->errorCount : 0;
-    completedErrors = errors;
-    statusText = " Download complete";
-    if (errors > 0) statusText += " (" + std::to_string(errors) + " errors)";
-    if (log.trackPoints.empty()) {
-        // Nothing to save: inviting a save would only lead to an empty file.
-        statusText += ". The logger holds no track";
-    } else if (!copied) {
-        // The track is still here to be saved by hand, but the operator must
-        // know that its copy is not on disk.
-        const std::optional<std::string> name = DownloadCopyFileName(log.serialNumber, now);
-        statusText +=
-            ". " + WithCause(name.value_or("The download copy") + " couldn't be saved", log.saveError);
-    } else if (errors == 0) {
-        statusText += ". You may save track...";
-    }
-    ++completedDownloads;
+    const IgcSaveResult copy = log_.SaveDownloadCopy(now, dataFolder_);
+    const bool copied = copy.Saved();
+    copyFileName_ = copied ? copy.fileName : "";
+    if (copied) view_.AppendLine("Download copy saved as " + copyFileName_);
+    const std::int32_t errors = mlrPacket_ ? mlrPacket_->errorCount : 0;
+    completedErrors_ = errors;
+    DownloadStatus status;
+    status.kind = DownloadStatus::Kind::Complete;
+    status.errors = errors;
+    status.noTrack = log_.trackPoints.empty();
+    status.copyFailed = !copied;
+    status.fileName = copy.fileName;
+    status.error = copy.error;
+    SetStatus(std::move(status));
+    ++completedDownloads_;
     SendCommand(mlrCommands[cmdCancel], "Requesting CANCEL");
-    mlrPacket.reset();
+    mlrPacket_.reset();
 }
 
 void DownloadDriver::ShowState() {
-    switch (dlState) {
+    switch (dlState_) {
     case stIDLE:
-        // The logger is still on the line after an interruption: say what
+        // The logger is still on the line after an interruption_: say what
         // happened to its download rather than that nothing is connected.
-        if (interruption == Interruption::Cancelled || interruption == Interruption::PortLost) {
-            view_.ShowInfo(statusText);
-        } else if (interruption == Interruption::LineError) {
+        if (interruption_ == Interruption::Cancelled || interruption_ == Interruption::PortLost) {
+            view_.ShowInfo(StatusLine());
+        } else if (interruption_ == Interruption::LineError) {
             view_.ShowInfo(infoInterrupted);
         } else {
             view_.ShowInfo(infoIdle);
@@ -202,8 +204,8 @@ void DownloadDriver::ShowState() {
         break;
     case stIDENT:
         view_.ShowInfo(infoIdent);
-        buttonOffer = ButtonOffer::Cancel;
-        view_.ShowDownloadButton(buttonOffer);
+        buttonOffer_ = ButtonOffer::Cancel;
+        view_.ShowDownloadButton(buttonOffer_);
         break;
     case stWPT:
         view_.ShowInfo(SilentSeconds() >= stallNotice.count() ? StallText() : std::string(infoWpt));
@@ -215,24 +217,25 @@ void DownloadDriver::ShowState() {
         view_.ShowInfo(SilentSeconds() >= stallNotice.count() ? StallText() : std::string(infoTrk));
         break;
     case stDONE:
-        view_.ShowInfo(statusText);
-        buttonOffer = ButtonOffer::Force;
-        view_.ShowDownloadButton(buttonOffer);
+        view_.ShowInfo(StatusLine());
+        buttonOffer_ = ButtonOffer::Force;
+        view_.ShowDownloadButton(buttonOffer_);
         view_.RefreshSelection();
         break;
     }
 }
 
 std::string DownloadDriver::StallText() const {
-    return " No data for " + std::to_string(SilentSeconds()) + " s (" + std::to_string(log.wayPoints.size()) +
-           " events, " + std::to_string(log.trackPoints.size()) + " points). Cancel?";
+    return " No data for " + std::to_string(SilentSeconds()) + " s (" +
+           std::to_string(log_.wayPoints.size()) + " events, " + std::to_string(log_.trackPoints.size()) +
+           " points). Cancel?";
 }
 
 void DownloadDriver::ResetDownload() {
-    log.Clear();
-    interruption = Interruption::None;
-    copyFileName.clear();
-    partialFileName.clear();
+    log_.Clear();
+    interruption_ = Interruption::None;
+    copyFileName_.clear();
+    partialFileName_.clear();
     silentSeconds_ = 0;
     openSegment_ = -1;
     view_.SegmentsReset();
@@ -242,7 +245,7 @@ void DownloadDriver::ResetDownload() {
 void DownloadDriver::TimeoutTimerTimer() {
     // The time-out fires once a second while no event happens, so while
     // packets are awaited each one is a second without a packet.
-    silentSeconds_ = DlPacketMode(dlState) ? silentSeconds_ + 1 : 0;
+    silentSeconds_ = DlPacketMode(dlState_) ? silentSeconds_ + 1 : 0;
     PostEvent(evTOUT, true);
 }
 
@@ -255,7 +258,7 @@ void DownloadDriver::ModeTimerTimer() {
 }
 
 void DownloadDriver::DownloadButtonClick() {
-    if (buttonOffer == ButtonOffer::Force) {
+    if (buttonOffer_ == ButtonOffer::Force) {
         ResetDownload();
         DoAction(acCANCEL);
     } else {
@@ -265,13 +268,15 @@ void DownloadDriver::DownloadButtonClick() {
 }
 
 void DownloadDriver::CancelByOperator() {
-    if (log.trackComplete || !TransferActive()) return;
+    if (log_.trackComplete || !TransferActive()) return;
     // What has arrived stays saveable: the open segment becomes a row like
     // the closed ones. The operator decides when to fetch the whole track.
-    if (dlState == stTRK) log.CloseTrack();
-    interruption = Interruption::Cancelled;
-    statusText =
-        " Cancelled at " + std::to_string(log.trackPoints.size()) + " points. Force download gets all";
+    if (dlState_ == stTRK) log_.CloseTrack();
+    interruption_ = Interruption::Cancelled;
+    DownloadStatus status;
+    status.kind = DownloadStatus::Kind::Cancelled;
+    status.points = static_cast<std::int64_t>(log_.trackPoints.size());
+    SetStatus(std::move(status));
 }
 
 std::optional<std::string> DownloadDriver::PortLost() {
@@ -283,31 +288,28 @@ std::optional<std::string> DownloadDriver::PortLost() {
     (void)port_.SetBaudRate(slowBaud);
     // What was half received belongs to a line that is gone: the first
     // bytes of the next device must not complete it.
-    nmea = TNmeaPacket{};
-    if (log.trackComplete || !TransferActive()) return std::nullopt;
+    nmea_ = TNmeaPacket{};
+    if (log_.trackComplete || !TransferActive()) return std::nullopt;
 
     // The open segment becomes a row like the closed ones, as after a cancel.
-    if (dlState == stTRK) log.CloseTrack();
+    if (dlState_ == stTRK) log_.CloseTrack();
     // Bytes from the port when it is back are another transfer (or another
     // logger): they go to the sentence receiver, never into this track.
-    mlrPacket.reset();
-    dlState = stIDLE;
-    interruption = Interruption::PortLost;
+    mlrPacket_.reset();
+    dlState_ = stIDLE;
+    interruption_ = Interruption::PortLost;
     silentSeconds_ = 0;
-    const std::size_t points = log.trackPoints.size();
+    const std::size_t points = log_.trackPoints.size();
     std::string kept = KeepPartialCopy();
-    if (points == 0) {
-        statusText = " Port lost before any track point: nothing kept";
-    } else {
-        // The status line has room for the outcome; the copy's name, or why
-        // it could not be written, is in the dialogue.
-        statusText = " Port lost at " + std::to_string(points) + " points: partial copy " +
-                     (partialFileName.empty() ? "not saved" : "kept");
-    }
+    DownloadStatus status;
+    status.kind = DownloadStatus::Kind::PortLost;
+    status.points = static_cast<std::int64_t>(points);
+    status.partialKept = !partialFileName_.empty();
+    SetStatus(std::move(status));
     // Nothing is under way to cancel; a forced download starts afresh.
-    buttonOffer = ButtonOffer::Force;
-    view_.ShowDownloadButton(buttonOffer);
-    view_.AppendLine(StateNumber(dlState));
+    buttonOffer_ = ButtonOffer::Force;
+    view_.ShowDownloadButton(buttonOffer_);
+    view_.AppendLine(StateNumber(dlState_));
     ShowState();
     return kept;
 }
@@ -319,19 +321,58 @@ void DownloadDriver::PortOpened() {
 }
 
 std::string DownloadDriver::KeepPartialCopy() {
-    partialFileName.clear();
-    if (log.trackPoints.empty()) return {};
+    partialFileName_.clear();
+    if (log_.trackPoints.empty()) return {};
     const CalTime now = clock_.Now();
-    const std::string name = PartialCopyFileName(log.serialNumber, now).value_or("");
+    const IgcSaveResult copy = log_.SaveDownloadCopy(now, dataFolder_, true);
+    const std::string& name = copy.fileName;
     std::string kept;
-    if (log.SaveDownloadCopy(now, dataFolder, true)) {
-        partialFileName = name;
+    if (copy.Saved()) {
+        partialFileName_ = name;
         kept = "Received track kept in " + name;
     } else {
-        kept = WithCause((name.empty() ? "The partial copy" : name) + " couldn't be saved", log.saveError);
+        kept = WithCause((name.empty() ? "The partial copy" : name) + " couldn't be saved", copy.error);
     }
     view_.AppendLine(kept);
     return kept;
+}
+
+void DownloadDriver::SetStatus(DownloadStatus status) {
+    status_ = std::move(status);
+    refusedStatus_ = DownloadStatus{};
+}
+
+std::string DownloadDriver::SaveDone(const IgcSaveResult& saved, SaveKind kind, bool show) {
+    DownloadStatus status;
+    status.fileName = saved.fileName;
+    if (saved.Saved()) {
+        status.kind = DownloadStatus::Kind::Saved;
+        status.automatic = kind == SaveKind::Automatic;
+        if (status.automatic) status.errors = completedErrors_;
+        status.incompleteTrack = !log_.trackComplete;
+    } else {
+        status.kind = DownloadStatus::Kind::SaveFailed;
+        status.error = saved.error;
+    }
+    SetStatus(std::move(status));
+    std::string text = StatusLine();
+    if (show) view_.ShowInfo(text);
+    return text;
+}
+
+void DownloadDriver::AutoSaveRefused(AutoSaveBlock block, std::string_view logger) {
+    const bool refused = status_.kind == DownloadStatus::Kind::NotAutoSaved;
+    if (block == AutoSaveBlock::None) {
+        // Nothing keeps the download from a save any more: the status it had
+        // when it completed comes back, and Save is the operator's.
+        if (refused) status_ = std::exchange(refusedStatus_, DownloadStatus{});
+    } else if (block != AutoSaveBlock::AsCompleted) {
+        if (!refused) refusedStatus_ = status_;
+        status_.kind = DownloadStatus::Kind::NotAutoSaved;
+        status_.block = block;
+        status_.logger = logger;
+    }
+    view_.ShowInfo(StatusLine());
 }
 
 void DownloadDriver::SendCommand(std::string_view sentence, std::string_view line) {

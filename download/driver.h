@@ -11,6 +11,7 @@
 
 #include "download/dlproto.h"
 #include "download/interfaces.h"
+#include "download/status.h"
 #include "flightlog/logdata.h"
 #include "link/mlr.h"
 #include "link/nmea.h"
@@ -26,9 +27,17 @@ inline constexpr std::chrono::milliseconds modeSwitchDelay{100};
 // download itself goes on waiting, so a logger that resumes still finishes.
 inline constexpr std::chrono::seconds stallNotice{10};
 
+// What a front end chooses for its driver.
+struct DriverOptions {
+    // Folder where the download copy goes.
+    std::string dataFolder = ".";
+    bool showLocalTime = true;
+};
+
 class DownloadDriver {
 public:
-    DownloadDriver(Port& port, Timers& timers, Clock& clock, DriverView& view, const LoggerList& loggers);
+    DownloadDriver(Port& port, Timers& timers, Clock& clock, DriverView& view, const LoggerList& loggers,
+                   DriverOptions options = {});
 
     // Received bytes, in order (the port's ready-read).
     void ComPortRxChar(std::span<const std::uint8_t> bytes);
@@ -75,39 +84,66 @@ public:
     bool TransferActive() const noexcept;
     // Whole seconds without a packet (marker or record) while packets are
     // awaited.
-    int SilentSeconds() const noexcept { return DlPacketMode(dlState) ? silentSeconds_ : 0; }
+    int SilentSeconds() const noexcept { return DlPacketMode(dlState_) ? silentSeconds_ : 0; }
     // The status of a stalled transfer (see stallNotice).
     std::string StallText() const;
 
-    DlState dlState = DlState::stIDLE;
-    TNmeaPacket nmea;
-    std::unique_ptr<TMlrPacket> mlrPacket;
-    TMlrLogData log;
-    std::string statusText;
+    DlState State() const noexcept { return dlState_; }
+    // The log shown is settled: no transfer is under way and none waits,
+    // cancelled, to be forced. So at start, from a completed download on and
+    // after a lost port; the selections follow the table only then.
+    bool Complete() const noexcept { return buttonOffer_ == ButtonOffer::Force; }
     // What the download button offers, which is the button's mode: Force at
     // start and from a completed download on, Cancel from a new logger's
     // identification on, kept after a cancelled download.
-    ButtonOffer buttonOffer = ButtonOffer::Force;
-    bool showLocalTime = true;
-    // Folder where the download copy goes.
-    std::string dataFolder = ".";
+    ButtonOffer Offer() const noexcept { return buttonOffer_; }
+    const TMlrLogData& Log() const noexcept { return log_; }
+    // The sentence receiver, and the packet receiver of the transfer under
+    // way (nullptr between transfers).
+    const TNmeaPacket& Sentence() const noexcept { return nmea_; }
+    const TMlrPacket* PacketReceiver() const noexcept { return mlrPacket_.get(); }
+    // What the status line says when the download is shown complete or
+    // interrupted, and after a save; StatusText makes its words.
+    const DownloadStatus& Status() const noexcept { return status_; }
+    std::string StatusLine() const { return StatusText(status_); }
+    void SetDataFolder(std::string folder) { dataFolder_ = std::move(folder); }
+    bool ShowsLocalTime() const noexcept { return showLocalTime_; }
+    void SetShowLocalTime(bool local) noexcept { showLocalTime_ = local; }
+    const std::string& DataFolder() const noexcept { return dataFolder_; }
     // Completed downloads so far, so that a front end can tell a finished
     // track from a known logger being shown as done again.
-    std::uint64_t completedDownloads = 0;
-    Interruption interruption = Interruption::None;
+    std::uint64_t CompletedDownloads() const noexcept { return completedDownloads_; }
+    Interruption LastInterruption() const noexcept { return interruption_; }
     // The download copy written last ("" when the last download had none).
-    std::string copyFileName;
+    const std::string& CopyFileName() const noexcept { return copyFileName_; }
     // The partial copy written last by KeepPartialCopy ("" when it wrote none).
-    std::string partialFileName;
+    const std::string& PartialFileName() const noexcept { return partialFileName_; }
     // Damaged packets of the last completed track: its points are short of them.
-    std::int32_t completedErrors = 0;
+    std::int32_t CompletedErrors() const noexcept { return completedErrors_; }
+
+    // A save of the log shown ended so: the status line says it, and says
+    // it again whenever the download is shown complete. automatic: the
+    // save after a completed download, which also counts its damaged
+    // packets. The front end that prints the outcome itself passes
+    // show false. Returns the status line's text.
+    enum class SaveKind : std::uint8_t { ByOperator, Automatic };
+    std::string SaveDone(const IgcSaveResult& saved, SaveKind kind, bool show = true);
+    // The automatic save refused the completed download, or (None) no
+    // longer refuses it: the completed download's status comes back.
+    // logger: the serial number as the status line shows it.
+    void AutoSaveRefused(AutoSaveBlock block, std::string_view logger = {});
 
 private:
+    // Unit tests of the transition table's actions start the driver in a
+    // state of their choosing; nothing else reaches the members this way.
+    friend struct DriverTestAccess;
+
     void ActWayPoint();
     void ActTrackPoint();
     void ActDone();
     void Identify(const LoggerIdentity& identity);
     void CancelByOperator();
+    void SetStatus(DownloadStatus status);
 
     Port& port_;
     Timers& timers_;
@@ -124,6 +160,23 @@ private:
     bool running_ = false;
     // Reused for every point line, so a long track allocates nothing per point.
     std::string line_;
+
+    DlState dlState_ = DlState::stIDLE;
+    TNmeaPacket nmea_;
+    std::unique_ptr<TMlrPacket> mlrPacket_;
+    TMlrLogData log_;
+    DownloadStatus status_;
+    // The completed download's status while the automatic save's refusal
+    // stands in for it.
+    DownloadStatus refusedStatus_;
+    ButtonOffer buttonOffer_ = ButtonOffer::Force;
+    bool showLocalTime_ = true;
+    std::string dataFolder_;
+    std::uint64_t completedDownloads_ = 0;
+    Interruption interruption_ = Interruption::None;
+    std::string copyFileName_;
+    std::string partialFileName_;
+    std::int32_t completedErrors_ = 0;
 };
 
 }  // namespace quorvel

@@ -163,13 +163,14 @@ std::string OneLine(std::string_view text) {
 
 }  // namespace
 
-bool TMlrLogData::WriteIgc(std::ostream& out, CalTime from, CalTime to, CalTime now) const {
+bool TMlrLogData::WriteIgc(std::ostream& out, const IgcHeader& header, CalTime from, CalTime to,
+                           CalTime now) const {
     const std::string loggerType = OneLine(this->loggerType);
     const std::string serialNumber = OneLine(this->serialNumber);
-    const std::string pilotNames = OneLine(this->pilotNames);
+    const std::string pilotNames = OneLine(header.pilotNames);
     const std::string firmwareVersion = OneLine(this->firmwareVersion);
-    const std::string competitorId = OneLine(this->competitorId);
-    const std::string taskNumber = OneLine(this->taskNumber);
+    const std::string competitorId = OneLine(header.competitorId);
+    const std::string taskNumber = OneLine(header.taskNumber);
     IgcLineWriter lines(out);
     const std::optional<UtcFields> flightDate = BreakDownUtc(from);
     const std::optional<UtcFields> transfer = BreakDownUtc(now);

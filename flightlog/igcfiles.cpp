@@ -13,10 +13,10 @@ namespace {
 // Writes the range into a new temporary file next to finalName, on the disk
 // and closed; the cause of any failure (the temporary file then goes with
 // file).
-std::error_code Stage(const TMlrLogData& log, StagedFile& file, const std::filesystem::path& finalName,
-                      CalTime from, CalTime to, CalTime now) {
+std::error_code Stage(const TMlrLogData& log, const IgcHeader& header, StagedFile& file,
+                      const std::filesystem::path& finalName, CalTime from, CalTime to, CalTime now) {
     if (const std::error_code error = file.Create(finalName)) return error;
-    const bool written = log.WriteIgc(file.Stream(), from, to, now);
+    const bool written = log.WriteIgc(file.Stream(), header, from, to, now);
     // A failed write is kept by the file and returned by Finish.
     if (const std::error_code error = file.Finish()) return error;
     return written ? std::error_code{} : std::make_error_code(std::errc::io_error);
@@ -24,13 +24,15 @@ std::error_code Stage(const TMlrLogData& log, StagedFile& file, const std::files
 
 }  // namespace
 
-bool TMlrLogData::SaveDownloadCopy(CalTime now, const std::filesystem::path& folder, bool incomplete) {
-    saveError.clear();
+IgcSaveResult TMlrLogData::SaveDownloadCopy(CalTime now, const std::filesystem::path& folder,
+                                            bool incomplete) const {
+    IgcSaveResult result;
     // No point, no range: the logger ended the track without sending one.
-    if (trackPoints.empty()) return false;
+    if (trackPoints.empty()) return result;
     const std::optional<std::string> name =
         incomplete ? PartialCopyFileName(serialNumber, now) : DownloadCopyFileName(serialNumber, now);
-    if (!name) return false;
+    if (!name) return result;
+    result.fileName = *name;
     // Written under a temporary name and renamed when complete and on the
     // disk, so that a full disk or a crash never leaves a cut-off track under
     // a complete copy's name. The name carries the second of transfer, so
@@ -38,28 +40,34 @@ bool TMlrLogData::SaveDownloadCopy(CalTime now, const std::filesystem::path& fol
     // download.
     const std::filesystem::path final = folder / Utf8Path(*name);
     StagedFile file;
-    saveError = Stage(*this, file, final, trackPoints.front().time, trackPoints.back().time, now);
-    if (!saveError) saveError = file.Place(final, Placement::Replace);
-    return !saveError;
+    result.error =
+        Stage(*this, IgcHeader{}, file, final, trackPoints.front().time, trackPoints.back().time, now);
+    if (!result.error) result.error = file.Place(final, Placement::Replace);
+    return result;
 }
 
-bool TMlrLogData::SaveRange(CalTime from, CalTime to, CalTime now, const std::filesystem::path& folder,
-                            const NameEncodings& encodings) {
+IgcSaveResult TMlrLogData::SaveRange(const IgcHeader& header, CalTime from, CalTime to, CalTime now,
+                                     const std::filesystem::path& folder,
+                                     const NameEncodings& encodings) const {
     // The file is whole on the disk before it takes a name, and taking the
     // name is the test of whether it is free: a file that appears between a
     // check and the rename, another station's save included, is never
     // overwritten, and the next version is tried instead.
+    IgcSaveResult result;
+    const auto name = [&](char version) {
+        return SaveRangeFileName(header.competitorId, header.taskNumber, version, header.pilotNames,
+                                 encodings);
+    };
     StagedFile file;
-    fileName = SaveRangeFileName(competitorId, taskNumber, saveVersions[0], pilotNames, encodings);
-    saveError = Stage(*this, file, folder / Utf8Path(fileName), from, to, now);
-    if (saveError) return false;
+    result.fileName = name(saveVersions[0]);
+    result.error = Stage(*this, header, file, folder / Utf8Path(result.fileName), from, to, now);
+    if (result.error) return result;
     for (const char version : saveVersions) {
-        fileName = SaveRangeFileName(competitorId, taskNumber, version, pilotNames, encodings);
-        saveError = file.Place(folder / Utf8Path(fileName), Placement::Exclusive);
-        if (!saveError) return true;
-        if (saveError != std::errc::file_exists) return false;
+        result.fileName = name(version);
+        result.error = file.Place(folder / Utf8Path(result.fileName), Placement::Exclusive);
+        if (result.error != std::errc::file_exists) return result;
     }
-    return false;  // every version up to "Z" is taken: saveError says the name exists
+    return result;  // every version up to "Z" is taken: the error says the name exists
 }
 
 }  // namespace quorvel

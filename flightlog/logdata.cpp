@@ -40,13 +40,9 @@ void TMlrLogData::Clear() {
     segments.clear();
     nextEvent = 0;
     trackComplete = false;
-    fileName.clear();
     serialNumber.clear();
     loggerType.clear();
     firmwareVersion.clear();
-    pilotNames.clear();
-    competitorId.clear();
-    taskNumber.clear();
 }
 
 TSegmentRange TMlrLogData::FindSegmentRange(CalTime from, CalTime to) const {

@@ -141,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzClock clock;
     FuzzView view;
     quorvel::DownloadDriver driver(port, timers, clock, view, Loggers());
-    driver.dataFolder = CopyFolderPath().string();
+    driver.SetDataFolder(CopyFolderPath().string());
 
     std::vector<std::uint8_t> chunk;
     auto flush = [&] {
@@ -188,9 +188,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         // Silence must always end in a time-out: every action re-arms it.
-        FUZZ_CHECK(timers.timeout.has_value() || driver.dlState == quorvel::DlState::stIDLE);
+        FUZZ_CHECK(timers.timeout.has_value() || driver.State() == quorvel::DlState::stIDLE);
     }
     flush();
-    if (driver.completedDownloads != 0) EmptyFolder(CopyFolderPath());
+    if (driver.CompletedDownloads() != 0) EmptyFolder(CopyFolderPath());
     return 0;
 }

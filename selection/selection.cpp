@@ -128,17 +128,15 @@ std::string PickTask(const std::vector<std::string>& items, std::string_view tex
     return std::string(noTask);
 }
 
-SaveResult SaveSelection(TMlrLogData& log, std::string_view task, std::string_view competitorId,
-                         std::string_view pilotNames, CalTime from, CalTime to, CalTime now,
-                         const std::filesystem::path& folder, const NameEncodings& encodings) {
-    log.taskNumber = task;
-    log.competitorId = competitorId;
-    log.pilotNames = pilotNames;
+SaveResult SaveSelection(const TMlrLogData& log, const IgcHeader& header, CalTime from, CalTime to,
+                         CalTime now, const std::filesystem::path& folder, const NameEncodings& encodings) {
+    const IgcSaveResult saved = log.SaveRange(header, from, to, now, folder, encodings);
     SaveResult result;
-    result.ok = log.SaveRange(from, to, now, folder, encodings);
-    result.fileName = log.fileName;
+    result.ok = saved.Saved();
+    result.fileName = saved.fileName;
+    result.error = saved.error;
     result.statusText =
-        " " + log.fileName + (result.ok ? " saved" : WithCause(" couldn't be saved", log.saveError));
+        " " + saved.fileName + (result.ok ? " saved" : WithCause(" couldn't be saved", saved.error));
     return result;
 }
 
@@ -193,12 +191,12 @@ SelectionState::TaskUpdate SelectionState::UpdateTask(const TMlrLogData& log, st
     return TaskUpdate::Selected;
 }
 
-SaveResult SelectionState::SaveManual(TMlrLogData& log, std::string_view manTask,
-                                      std::string_view competitorId, std::string_view pilotNames, CalTime now,
+SaveResult SelectionState::SaveManual(const TMlrLogData& log, std::string_view manTask, CalTime now,
                                       const std::filesystem::path& folder,
                                       const NameEncodings& encodings) const {
     const auto [from, to] = ManualRange();
-    return SaveSelection(log, manTask, competitorId, pilotNames, from, to, now, folder, encodings);
+    return SaveSelection(log, {competitorId, std::string(manTask), pilotNames}, from, to, now, folder,
+                         encodings);
 }
 
 std::pair<CalTime, CalTime> SelectionState::TaskRange(const TMlrLogData& log) const {
@@ -206,12 +204,12 @@ std::pair<CalTime, CalTime> SelectionState::TaskRange(const TMlrLogData& log) co
     return {range.firstTime, range.lastTime};
 }
 
-SaveResult SelectionState::SaveTask(TMlrLogData& log, std::string_view windowTask,
-                                    std::string_view competitorId, std::string_view pilotNames, CalTime now,
+SaveResult SelectionState::SaveTask(const TMlrLogData& log, std::string_view windowTask, CalTime now,
                                     const std::filesystem::path& folder,
                                     const NameEncodings& encodings) const {
     const auto [from, to] = TaskRange(log);
-    return SaveSelection(log, windowTask, competitorId, pilotNames, from, to, now, folder, encodings);
+    return SaveSelection(log, {competitorId, std::string(windowTask), pilotNames}, from, to, now, folder,
+                         encodings);
 }
 
 void SelectionState::Reset() {

@@ -101,19 +101,28 @@ struct TaskSelection {
 struct SaveResult {
     bool ok = false;
     std::string fileName;
+    std::error_code error;   // why the save failed
     std::string statusText;  // " NAME saved" or " NAME couldn't be saved: CAUSE"
 };
 
-// The save of both pages: the competitor and task go into the log, the
-// range [from, to] is written under a free name in folder.
-SaveResult SaveSelection(TMlrLogData& log, std::string_view task, std::string_view competitorId,
-                         std::string_view pilotNames, CalTime from, CalTime to, CalTime now,
-                         const std::filesystem::path& folder = ".", const NameEncodings& encodings = {});
+// The save of both pages: the range [from, to] with the competitor and the
+// task in its header, under a free name in folder.
+SaveResult SaveSelection(const TMlrLogData& log, const IgcHeader& header, CalTime from, CalTime to,
+                         CalTime now, const std::filesystem::path& folder = ".",
+                         const NameEncodings& encodings = {});
 
 class SelectionState {
 public:
     ManualSelection man;
     TaskSelection task;
+    // Who the saves are for, as the logger list holds the bytes (or as the
+    // operator typed them for a logger it does not list). The front end sets
+    // them from the lookup and from the operator's edits, shows them, and
+    // passes them to the saves; nothing reads them back from a widget.
+    std::string competitorId;
+    std::string pilotNames;
+    // The competitor comes from the logger list, and is not the operator's.
+    bool competitorListed = false;
 
     // Table rows top..bottom selected on the manual page. Selected rows past
     // the closed segments stop at the last closed one. False (nothing
@@ -138,15 +147,15 @@ public:
     std::pair<CalTime, CalTime> ManualRange() const noexcept { return {man.from, man.to}; }
     std::pair<CalTime, CalTime> TaskRange(const TMlrLogData& log) const;
 
-    // The two Save buttons' actions; the caller shows statusText (and beeps
-    // on failure). The task page searches the segments again at the moment
-    // of saving.
-    SaveResult SaveManual(TMlrLogData& log, std::string_view manTask, std::string_view competitorId,
-                          std::string_view pilotNames, CalTime now, const std::filesystem::path& folder = ".",
+    // The two Save buttons' actions, for the competitor and pilot names
+    // held above; the caller hands the outcome to the driver, which says it
+    // (and beeps on failure). The task page searches the segments again at
+    // the moment of saving.
+    SaveResult SaveManual(const TMlrLogData& log, std::string_view manTask, CalTime now,
+                          const std::filesystem::path& folder = ".",
                           const NameEncodings& encodings = {}) const;
-    SaveResult SaveTask(TMlrLogData& log, std::string_view windowTask, std::string_view competitorId,
-                        std::string_view pilotNames, CalTime now, const std::filesystem::path& folder = ".",
-                        const NameEncodings& encodings = {}) const;
+    SaveResult SaveTask(const TMlrLogData& log, std::string_view windowTask, CalTime now,
+                        const std::filesystem::path& folder = ".", const NameEncodings& encodings = {}) const;
 
     // A new logger or a forced download: every stored time is unset and both
     // Save buttons disabled, so that no save mixes an earlier log's times

@@ -16,6 +16,7 @@
 #include "app/mainwindow.h"
 #include "app/prompts.h"
 #include "download/driver.h"
+#include "sim/encode.h"
 #include "sim/flight.h"
 #include "sim/packets.h"
 
@@ -63,9 +64,19 @@ void WholeTrackIntoWindow(benchmark::State& state) {
         auto window = std::make_unique<TMainForm>(options, prompts);
         window->show();
         QCoreApplication::processEvents();
-        DownloadDriver& driver = window->Driver();
-        driver.dlState = DlState::stTRK;
-        driver.mlrPacket = std::make_unique<TMlrPacket>();
+        // As a logger leads the driver there: time, identity, time, an empty
+        // pilot events transfer, time; the track follows.
+        const auto feed = [&](const std::string& bytes) {
+            window->ComPortRxChar(
+                std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        };
+        feed(sim::ZdaSentence(1781000000));
+        feed(sim::IdentSentence({}));
+        feed(sim::ZdaSentence(1781000001));
+        const sim::Packet wayEnd = sim::EndPacket('W', 1);
+        feed(std::string(wayEnd.begin(), wayEnd.end()));
+        feed(sim::ZdaSentence(1781000002));
+        if (window->Driver().State() != DlState::stTRK) state.SkipWithError("no track phase");
         state.ResumeTiming();
 
         QElapsedTimer block;
@@ -76,7 +87,10 @@ void WholeTrackIntoWindow(benchmark::State& state) {
             QCoreApplication::processEvents();
             longestBlockNs = std::max(longestBlockNs, block.nsecsElapsed());
         }
-        if (window->Driver().log.trackPoints.size() != points ||
+        // The dialogue reaches the screen in steps; what is still waiting
+        // goes in now, so that the check below sees every line.
+        window->FlushLog();
+        if (window->Driver().Log().trackPoints.size() != points ||
             window->LogMemo->blockCount() < static_cast<int>(points)) {
             state.SkipWithError("the track did not arrive whole");
             break;

@@ -93,7 +93,7 @@ void BM_SaveDownloadCopy(benchmark::State& state) {
     TMlrLogData log = BigFlight();
     const fs::path folder = OutputFolder();
     for (auto _ : state) {
-        if (!log.SaveDownloadCopy(transfer, folder)) state.SkipWithError("save failed");
+        if (!log.SaveDownloadCopy(transfer, folder).Saved()) state.SkipWithError("save failed");
     }
     const auto name = "MLR-BENCH1-20260317-000000.igc";
     const auto bytes = static_cast<std::int64_t>(fs::file_size(folder / name));
@@ -107,7 +107,7 @@ void BM_PlainWriteOfTheSameBytes(benchmark::State& state) {
     const fs::path folder = OutputFolder();
     const fs::path igc = folder / "MLR-BENCH1-20260317-000000.igc";
     TMlrLogData log = BigFlight();
-    if (!log.SaveDownloadCopy(transfer, folder)) state.SkipWithError("save failed");
+    if (!log.SaveDownloadCopy(transfer, folder).Saved()) state.SkipWithError("save failed");
     std::ifstream in(igc, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const fs::path plain = folder / "plain.bin";
@@ -143,7 +143,7 @@ void BM_WriteIgcFormattingOnly(benchmark::State& state) {
     std::ostream out(&sink);
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            log.WriteIgc(out, log.trackPoints.front().time, log.trackPoints.back().time, transfer));
+            log.WriteIgc(out, {}, log.trackPoints.front().time, log.trackPoints.back().time, transfer));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(sink.count));
 }

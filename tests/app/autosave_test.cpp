@@ -46,7 +46,8 @@ TEST_F(AutoSave, SavesTheTaskWindowOfAListedLoggerOnCompletion) {
     const std::string name = "007T02V1_Ada_Lovelace.igc";
     EXPECT_EQ(Status().toStdString(), " " + name + " saved automatically");
     EXPECT_EQ(IgcFiles(), QStringList{QString::fromStdString(name)});
-    EXPECT_EQ(ReadFile(Folder().toStdString() + "/" + name), Expected(Segment(1).start, Segment(2).finish));
+    EXPECT_EQ(ReadFile(Folder().toStdString() + "/" + name),
+              Expected("02", Segment(1).start, Segment(2).finish));
     EXPECT_EQ(prompts.beeps, 0);
 
     // The logger heard again is the same download: nothing more is written.

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "download/driver.h"
+#include "support/driver_access.h"
 #include "window_fixture.h"
 
 namespace quorvel::test {
@@ -125,7 +126,7 @@ TEST_F(CompetitorTest, NewLoggerAfterUnlistedOneLocksTheFieldsAgain) {
     Type("12");
     // Its track downloaded whole, the same logger again is only re-identified:
     // the operator's entry stays.
-    window->Driver().log.trackComplete = true;
+    DriverTestAccess::Log(window->Driver()).trackComplete = true;
     Identify("9999");
     EXPECT_EQ(window->CompetNo->text(), "012");
     Identify("1234");

@@ -50,8 +50,8 @@ TEST_F(DeskDay, DialogueKeepsTheCurrentDownloadWholeAndForgetsOlderOnes) {
     for (const std::string& serialNumber : serials) {
         SCOPED_TRACE(serialNumber);
         DownloadLogger(serialNumber, points);
-        ASSERT_EQ(window->Driver().dlState, stDONE);
-        ASSERT_EQ(window->Driver().log.serialNumber, serialNumber);
+        ASSERT_EQ(window->Driver().State(), stDONE);
+        ASSERT_EQ(window->Driver().Log().serialNumber, serialNumber);
         const QStringList lines = Lines();
 
         // The download begins with the logger's identification (indexOf

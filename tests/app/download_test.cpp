@@ -96,9 +96,9 @@ TEST_F(SimulatorDownload, FillsTheWindowFromIdentificationToCompletion) {
     std::vector<std::string> mismatches;
     const auto check = [&] {
         const int rows = table.rowCount();
-        if (rows != RowsOfLog(form.Driver().log))
+        if (rows != RowsOfLog(form.Driver().Log()))
             mismatches.push_back(std::to_string(rows) + " rows for " +
-                                 std::to_string(RowsOfLog(form.Driver().log)));
+                                 std::to_string(RowsOfLog(form.Driver().Log())));
     };
     QObject::connect(&table, &QAbstractItemModel::rowsInserted, &form,
                      [&](const QModelIndex&, int first, int) {
@@ -147,7 +147,7 @@ TEST_F(SimulatorDownload, FillsTheWindowFromIdentificationToCompletion) {
     // The table grew by appending rows, one segment after another, never
     // behind or ahead of the log whenever it changed, and ends with each
     // segment's values.
-    const TMlrLogData& log = form.Driver().log;
+    const TMlrLogData& log = form.Driver().Log();
     ASSERT_GE(log.segments.size(), 2u);
     EXPECT_TRUE(mismatches.empty()) << mismatches.front();
     EXPECT_EQ(removals, 0);
@@ -161,7 +161,7 @@ TEST_F(SimulatorDownload, FillsTheWindowFromIdentificationToCompletion) {
         const TLogSegment& segment = log.segments[static_cast<std::size_t>(row)];
         for (int column = 0; column < segmentColumnCount; ++column) {
             EXPECT_EQ(CellText(*form.SegmentsGrid, row, column).toStdString(),
-                      SegmentCellText(segment, row, column, form.Driver().showLocalTime));
+                      SegmentCellText(segment, row, column, form.Driver().ShowsLocalTime()));
         }
         EXPECT_EQ(CellText(*form.SegmentsGrid, row, 0), QString::number(row + 1));
         pointsShown += CellText(*form.SegmentsGrid, row, 5).toInt();

@@ -37,7 +37,7 @@ TEST_F(CancelledWindow, CancelledTrackIsSavedAsIncomplete) {
     LoggerIdentity id = sim::DefaultIdentity();
     id.serial = serial;
     Feed(sim::IdentSentence(id));
-    ASSERT_EQ(window->Driver().dlState, stDONE);
+    ASSERT_EQ(window->Driver().State(), stDONE);
     EXPECT_EQ(window->InfoPanel->text(), cancelled);
     EXPECT_EQ(window->DownloadButton->text(), "&Force download");
     ASSERT_EQ(TableRows(*window->SegmentsGrid), 2);
@@ -48,7 +48,7 @@ TEST_F(CancelledWindow, CancelledTrackIsSavedAsIncomplete) {
     ASSERT_TRUE(window->ManSave->isEnabled());
     QTest::mouseClick(window->ManSave, Qt::LeftButton);
     EXPECT_EQ(window->InfoPanel->text(), " 007T05V1_Ada_Lovelace.igc saved (incomplete track)");
-    EXPECT_EQ(ReadFile("007T05V1_Ada_Lovelace.igc"), Expected(Segment(1).start, Segment(2).finish));
+    EXPECT_EQ(ReadFile("007T05V1_Ada_Lovelace.igc"), Expected("05", Segment(1).start, Segment(2).finish));
 }
 
 TEST_F(WindowTest, LostPortIsSaidAndOpenedAgainWhenTheDeviceIsBack) {
@@ -111,13 +111,13 @@ TEST_F(WindowTest, ReplugInTheTrackKeepsThePartialAndDownloadsTheLoggerAgain) {
     ASSERT_TRUE(form.PortOpen());
 
     const DownloadDriver& driver = form.Driver();
-    const bool done = WaitFor([&] { return driver.completedDownloads == 1; }, 60000ms);
+    const bool done = WaitFor([&] { return driver.CompletedDownloads() == 1; }, 60000ms);
     form.FlushLog();
     const QString dialogue = form.LogMemo->toPlainText();
     ASSERT_TRUE(done) << dialogue.right(3000).toStdString() << "\n"
                       << simulator.readAllStandardError().toStdString();
-    const std::string type = driver.log.loggerType;
-    const std::string firmware = driver.log.firmwareVersion;
+    const std::string type = driver.Log().loggerType;
+    const std::string firmware = driver.Log().firmwareVersion;
     window.reset();  // closes the port before the logger goes away
     simulator.terminate();
     simulator.waitForFinished(5000);
@@ -144,7 +144,7 @@ TEST_F(WindowTest, ReplugInTheTrackKeepsThePartialAndDownloadsTheLoggerAgain) {
         for (std::size_t i = 0; i < count; ++i) expected.AddTrackPoint(flight.track[i]);
         expected.CloseTrack();
         std::ostringstream out;
-        expected.WriteIgc(out, flight.track.front().time, flight.track[count - 1].time, clock.now);
+        expected.WriteIgc(out, {}, flight.track.front().time, flight.track[count - 1].time, clock.now);
         return out.str();
     };
     EXPECT_EQ(ReadFile(Folder().toStdString() + "/" + stamp + ".igc"), write(points));

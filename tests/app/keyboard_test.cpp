@@ -94,9 +94,9 @@ TEST_F(Keyboard, ButtonsPagesAndTimeZoneHaveTheirLetters) {
     Key(Qt::Key_M, Qt::AltModifier);
     EXPECT_EQ(window->SelectionControl->currentWidget(), window->TabMan);
     Key(Qt::Key_U, Qt::AltModifier);
-    EXPECT_TRUE(WaitFor([&] { return !window->Driver().showLocalTime; }, std::chrono::milliseconds(5000)));
+    EXPECT_TRUE(WaitFor([&] { return !window->Driver().ShowsLocalTime(); }, std::chrono::milliseconds(5000)));
     Key(Qt::Key_L, Qt::AltModifier);
-    EXPECT_TRUE(WaitFor([&] { return window->Driver().showLocalTime; }, std::chrono::milliseconds(5000)));
+    EXPECT_TRUE(WaitFor([&] { return window->Driver().ShowsLocalTime(); }, std::chrono::milliseconds(5000)));
 }
 
 TEST_F(Keyboard, ManualSaveWithoutAMouse) {
@@ -114,7 +114,7 @@ TEST_F(Keyboard, ManualSaveWithoutAMouse) {
     ASSERT_TRUE(WaitSaved()) << window->InfoPanel->text().toStdString();
     EXPECT_EQ(SavedName(), "007T03V1_Ada_Lovelace.igc");
     EXPECT_EQ(ReadFile(Folder().toStdString() + "/" + SavedName()),
-              Expected(Segment(2).start, Segment(3).finish));
+              Expected("03", Segment(2).start, Segment(3).finish));
     // And the button itself, reached with Tab and pressed with Space.
     ASSERT_TRUE(TabTo(window->ManSave));
     Key(Qt::Key_Space);
@@ -137,7 +137,7 @@ TEST_F(Keyboard, TaskWindowSaveWithoutAMouse) {
     ASSERT_TRUE(WaitSaved()) << window->InfoPanel->text().toStdString();
     EXPECT_EQ(SavedName(), "007T02V1_Ada_Lovelace.igc");
     EXPECT_EQ(ReadFile(Folder().toStdString() + "/" + SavedName()),
-              Expected(Segment(1).start, Segment(2).finish));
+              Expected("02", Segment(1).start, Segment(2).finish));
     // Again by its letter.
     Key(Qt::Key_S, Qt::AltModifier);
     ASSERT_TRUE(

@@ -81,7 +81,7 @@ protected:
             Feed(packet);
         }
         Tick();
-        ASSERT_EQ(window->Driver().dlState, DlState::stTRK);
+        ASSERT_EQ(window->Driver().State(), DlState::stTRK);
         track_.emplace(sim::TransferEncoder::Track(FlightTrack(), 50, 7));
         fed_ = 0;
     }
@@ -96,7 +96,7 @@ protected:
     void Download() {
         StartDownload();
         FeedTrack();
-        ASSERT_EQ(window->Driver().dlState, DlState::stDONE);
+        ASSERT_EQ(window->Driver().State(), DlState::stDONE);
         ASSERT_EQ(TableRows(*window->SegmentsGrid), 5);
     }
 
@@ -129,13 +129,13 @@ protected:
         QTest::keyClicks(combo->lineEdit(), text);
     }
     const TLogSegment& Segment(int row) const {
-        return window->Driver().log.segments.at(static_cast<std::size_t>(row - 1));
+        return window->Driver().Log().segments.at(static_cast<std::size_t>(row - 1));
     }
-    // What the writer gives for the range, with the competitor and task the
-    // last save put into the log.
-    std::string Expected(CalTime from, CalTime to) const {
+    // What the writer gives for the range, for the listed competitor and
+    // the task.
+    std::string Expected(const std::string& task, CalTime from, CalTime to) const {
         std::ostringstream out;
-        EXPECT_TRUE(window->Driver().log.WriteIgc(out, from, to, clock.now));
+        EXPECT_TRUE(window->Driver().Log().WriteIgc(out, {"007", task, "Ada Lovelace"}, from, to, clock.now));
         return out.str();
     }
     // The file named by a " NAME saved" status line.

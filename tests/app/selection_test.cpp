@@ -33,13 +33,13 @@ TEST_F(ManualSelection, RowsTwoToFourSumTheirSegmentsAndSaveFromStartToFinish) {
     QTest::mouseClick(window->ManSave, Qt::LeftButton);
     const std::string first = SavedName();
     EXPECT_EQ(first, "007T05V1_Ada_Lovelace.igc") << window->InfoPanel->text().toStdString();
-    EXPECT_EQ(window->Driver().statusText, " " + first + " saved");
+    EXPECT_EQ(window->Driver().StatusLine(), " " + first + " saved");
     QTest::mouseClick(window->ManSave, Qt::LeftButton);
     const std::string second = SavedName();
     EXPECT_EQ(second, "007T05V2_Ada_Lovelace.igc") << window->InfoPanel->text().toStdString();
     EXPECT_EQ(prompts.beeps, 0);
 
-    const std::string expected = Expected(Segment(2).start, Segment(4).finish);
+    const std::string expected = Expected("05", Segment(2).start, Segment(4).finish);
     EXPECT_EQ(ReadFile(first), expected);
     EXPECT_EQ(ReadFile(second), expected);
 }
@@ -89,7 +89,7 @@ TEST_F(ManualSelection, DuringTheTrackOnlyClosedSegmentsAreSelected) {
 
     // Two closed segments and the open third.
     FeedTrack(600 + 600 + 10);
-    ASSERT_EQ(window->Driver().log.segments.size(), 2u);
+    ASSERT_EQ(window->Driver().Log().segments.size(), 2u);
     ASSERT_EQ(TableRows(*window->SegmentsGrid), 3);
     ClickRow(3);
     EXPECT_EQ(window->ManFrom->text(), "2026/07/15  12:20:00");
@@ -161,7 +161,7 @@ TEST_F(ManualSelection, FailedSaveSaysSoAndBeeps) {
 
     QTest::mouseClick(window->ManSave, Qt::LeftButton);
     EXPECT_EQ(window->InfoText(), " 007T05V1_Ada_Lovelace.igc couldn't be saved: No such file or directory");
-    EXPECT_EQ(window->Driver().statusText,
+    EXPECT_EQ(window->Driver().StatusLine(),
               " 007T05V1_Ada_Lovelace.igc couldn't be saved: No such file or directory");
     EXPECT_EQ(prompts.beeps, 1);
     // The selection stays for a retry.

@@ -73,7 +73,7 @@ TEST_F(TaskWindow, SavesTheOverlappedSegmentsWholeAndHoldsTheRows) {
     QTest::mouseClick(window->TimeSave, Qt::LeftButton);
     const std::string name = SavedName();
     ASSERT_EQ(name, "007T02V1_Ada_Lovelace.igc") << window->InfoPanel->text().toStdString();
-    EXPECT_EQ(ReadFile(name), Expected(Segment(1).start, Segment(2).finish));
+    EXPECT_EQ(ReadFile(name), Expected("02", Segment(1).start, Segment(2).finish));
 
     // A click on the task page hands its rows to the manual page.
     window->SelectionControl->setCurrentWidget(window->TabMan);
@@ -150,7 +150,7 @@ TEST_F(TaskWindow, UtcAfterTheDownloadRewritesEveryTimeShown) {
     ASSERT_EQ(Cell(1, 1), "2026/07/15  12:00:00");
 
     QTest::mouseClick(window->TimeZoneUtc, Qt::LeftButton);
-    EXPECT_FALSE(window->Driver().showLocalTime);
+    EXPECT_FALSE(window->Driver().ShowsLocalTime());
     EXPECT_EQ(Cell(1, 1), "2026/07/15  10:00:00");
     EXPECT_EQ(Cell(1, 2), "2026/07/15  10:09:59");
     EXPECT_EQ(Cell(5, 1), "2026/07/15  12:00:00");
@@ -174,7 +174,7 @@ TEST_F(TaskWindow, UtcDuringTheDownloadOnlyReachesLaterRows) {
     FeedTrack(600 + 600 + 10);
     ASSERT_EQ(TableRows(*window->SegmentsGrid), 3);
     QTest::mouseClick(window->TimeZoneUtc, Qt::LeftButton);
-    EXPECT_FALSE(window->Driver().showLocalTime);
+    EXPECT_FALSE(window->Driver().ShowsLocalTime());
     EXPECT_EQ(Cell(1, 1), "2026/07/15  12:00:00");
     EXPECT_EQ(Cell(2, 1), "2026/07/15  12:20:00");
 

@@ -101,7 +101,7 @@ TEST_F(TrackPreviewTest, DrawsTheTaskWindowItsSegmentsAndTheGaps) {
     EXPECT_EQ(image.pixelColor(At(Time(2400), 0).x(), middle).rgb(), QColor(Qt::white).rgb());
 
     // On the map the runs lie on top of each other; the selected ones stay on top.
-    const MlrTrackPoint& p = window->Driver().log.trackPoints[30];
+    const MlrTrackPoint& p = window->Driver().Log().trackPoints[30];
     const preview::PixelPoint onMap = Preview().Map().ToPixel(p.latitude, p.longitude);
     const QPoint mapAt =
         Preview().MapRect().topLeft() + QPoint(static_cast<int>(onMap.x), static_cast<int>(onMap.y));

@@ -19,11 +19,11 @@ inline quorvel::TMlrLogData CrashLog() {
     log.CloseTrack();
     log.serialNumber = "4711";
     log.loggerType = "MLR ";
-    log.competitorId = "007";
-    log.taskNumber = "03";
-    log.pilotNames = "Pilot One";
     return log;
 }
+
+// Who the crash tests' saves are for.
+inline const quorvel::IgcHeader crashHeader{"007", "03", "Pilot One"};
 
 inline quorvel::TaskList CrashList(int which) {
     quorvel::TaskList list;

@@ -70,9 +70,9 @@ struct Mode {
     std::map<std::string, std::set<std::string>> (*finals)();
 };
 
-std::string Igc(const quorvel::TMlrLogData& log) {
+std::string Igc(const quorvel::TMlrLogData& log, const quorvel::IgcHeader& header = {}) {
     std::ostringstream out;
-    log.WriteIgc(out, log.trackPoints.front().time, log.trackPoints.back().time, crashNow);
+    log.WriteIgc(out, header, log.trackPoints.front().time, log.trackPoints.back().time, crashNow);
     return out.str();
 }
 
@@ -83,7 +83,7 @@ std::map<std::string, std::set<std::string>> CopyFinals() {
 
 std::map<std::string, std::set<std::string>> SaveFinals() {
     const quorvel::TMlrLogData log = CrashLog();
-    const std::string whole = Igc(log);
+    const std::string whole = Igc(log, crashHeader);
     std::map<std::string, std::set<std::string>> finals;
     for (const char v : quorvel::saveVersions)
         finals[quorvel::SaveRangeFileName("007", "03", v, "Pilot One")] = {whole};

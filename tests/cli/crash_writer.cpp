@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
         } else if (mode == "save") {
             // Once all versions are taken the saves fail at once; the
             // test kills long before.
-            log.SaveRange(log.trackPoints.front().time, log.trackPoints.back().time, quorvel::test::crashNow,
-                          folder);
+            log.SaveRange(quorvel::test::crashHeader, log.trackPoints.front().time,
+                          log.trackPoints.back().time, quorvel::test::crashNow, folder);
         } else if (mode == "list") {
             quorvel::SaveTasks(lists[i % 2], folder);
         } else {

@@ -120,7 +120,7 @@ inline std::string ExpectedCopy(const quorvel::sim::Flight& flight, const std::s
     log.loggerType = a.substr(0, a.rfind(','));
     log.firmwareVersion = LineAfter(actual, "HFRFWFIRMWAREVERSION:");
     std::ostringstream out;
-    log.WriteIgc(out, flight.track.front().time, flight.track.back().time, now);
+    log.WriteIgc(out, {}, flight.track.front().time, flight.track.back().time, now);
     return out.str();
 }
 
@@ -134,9 +134,6 @@ inline std::string ExpectedSave(quorvel::TMlrLogData log, const std::string& act
     const std::string a = LineAfter(actual, "AXXXXXX");
     log.loggerType = a.substr(0, a.rfind(','));
     log.firmwareVersion = LineAfter(actual, "HFRFWFIRMWAREVERSION:");
-    log.competitorId = id;
-    log.taskNumber = task;
-    log.pilotNames = names;
     const std::string date = LineAfter(actual, "LVSKSTSDDATATRANSFERDATE:");
     const std::string time = LineAfter(actual, "LVSKSTSTDATATRANSFERTIME:");
     std::tm tm{};
@@ -149,7 +146,7 @@ inline std::string ExpectedSave(quorvel::TMlrLogData log, const std::string& act
         tm.tm_sec = std::stoi(time.substr(4, 2));
     }
     std::ostringstream out;
-    log.WriteIgc(out, from, to, ::timegm(&tm));
+    log.WriteIgc(out, {id, task, names}, from, to, ::timegm(&tm));
     return out.str();
 }
 

@@ -136,11 +136,10 @@ quorvel::TMlrLogData WriterLog(int writer) {
     for (const auto& p : flight.track) log.AddTrackPoint(p);
     log.CloseTrack();
     log.serialNumber = "S" + std::to_string(writer);
-    log.competitorId = "007";
-    log.taskNumber = "03";
-    log.pilotNames = "Pilot One";
     return log;
 }
+
+const quorvel::IgcHeader writerHeader{"007", "03", "Pilot One"};
 
 TEST_F(Stations, SavesOfOneCompetitorAndTaskAtOnceEachGetTheirOwnVersion) {
     // All 35 versions, taken by writers racing for every one of them.
@@ -157,9 +156,10 @@ TEST_F(Stations, SavesOfOneCompetitorAndTaskAtOnceEachGetTheirOwnVersion) {
             quorvel::TMlrLogData log = WriterLog(w);
             std::string names;
             for (int i = 0; i < savesEach; ++i) {
-                if (!log.SaveRange(log.trackPoints.front().time, log.trackPoints.back().time, now, data))
-                    return 1;
-                names += log.fileName + "\n";
+                const quorvel::IgcSaveResult saved = log.SaveRange(writerHeader, log.trackPoints.front().time,
+                                                                   log.trackPoints.back().time, now, data);
+                if (!saved.Saved()) return 1;
+                names += saved.fileName + "\n";
             }
             std::ofstream(claims / std::to_string(w)) << names;
             return 0;
@@ -181,7 +181,7 @@ TEST_F(Stations, SavesOfOneCompetitorAndTaskAtOnceEachGetTheirOwnVersion) {
         SCOPED_TRACE("writer " + std::to_string(w));
         quorvel::TMlrLogData log = WriterLog(w);
         std::ostringstream expected;
-        log.WriteIgc(expected, log.trackPoints.front().time, log.trackPoints.back().time, now);
+        log.WriteIgc(expected, writerHeader, log.trackPoints.front().time, log.trackPoints.back().time, now);
         std::istringstream names(ReadFile(claims / std::to_string(w)));
         int count = 0;
         for (std::string name; std::getline(names, name); ++count) {

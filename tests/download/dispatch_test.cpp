@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "support/driver_access.h"
 
 namespace quorvel::test {
 namespace {
@@ -19,7 +20,7 @@ TEST_F(DispatchTest, TimeSentenceInIdleRequestsIdentification) {
     EXPECT_EQ(view.lines, (Lines{text, "evTIME", "0", "Requesting ID", "1"}));
     EXPECT_EQ(port.journal, (Lines{"baud 4800", "write $PMLR,26,01,01,0339\r\n"}));
     EXPECT_EQ(timers.journal, (Lines{"timeout stop", "timeout 1000"}));
-    EXPECT_EQ(driver.dlState, stREQID);
+    EXPECT_EQ(driver.State(), stREQID);
     // Waiting for the answer changes neither the info panel nor the button.
     EXPECT_EQ(view.info, "");
     EXPECT_EQ(view.caption, "Force download");
@@ -33,7 +34,7 @@ TEST_F(DispatchTest, SentenceFailingItsChecksumIsLoggedTwiceAndPostsNothing) {
     EXPECT_EQ(view.lines, (Lines{text, text + "NMEA ERROR"}));
     EXPECT_TRUE(port.journal.empty());
     EXPECT_TRUE(timers.journal.empty());
-    EXPECT_EQ(driver.dlState, stIDLE);
+    EXPECT_EQ(driver.State(), stIDLE);
 }
 
 TEST_F(DispatchTest, RunawaySentenceIsLoggedAsAFailedSentence) {
@@ -43,10 +44,10 @@ TEST_F(DispatchTest, RunawaySentenceIsLoggedAsAFailedSentence) {
     const std::string cut = runaway.substr(0, nmeaMaxSentenceLength);
     Feed(runaway);
     EXPECT_EQ(view.lines, (Lines{cut, cut + "NMEA ERROR"}));
-    EXPECT_EQ(driver.dlState, stIDLE);
+    EXPECT_EQ(driver.State(), stIDLE);
     const std::string zda = ZdaSentence();
     Feed(zda);
-    EXPECT_EQ(driver.dlState, stREQID);
+    EXPECT_EQ(driver.State(), stREQID);
 }
 
 TEST_F(DispatchTest, OtherSentencesAreOnlyLogged) {
@@ -64,13 +65,13 @@ TEST_F(DispatchTest, OtherSentencesAreOnlyLogged) {
         EXPECT_EQ(view.lines, (Lines{sentence.substr(0, sentence.size() - 2)}));
         EXPECT_TRUE(port.journal.empty());
         EXPECT_TRUE(timers.journal.empty());
-        EXPECT_EQ(driver.dlState, stIDLE);
+        EXPECT_EQ(driver.State(), stIDLE);
     }
 }
 
 TEST_F(DispatchTest, NewLoggerIsResetStoredAndShownBeforeItsEvent) {
     Feed(ZdaSentence());
-    driver.log.wayPoints.push_back(MlrWayPoint{});  // left over from an earlier logger
+    DriverTestAccess::Log(driver).wayPoints.push_back(MlrWayPoint{});  // left over from an earlier logger
     view.journal.clear();
     view.lines.clear();
     port.journal.clear();
@@ -78,10 +79,10 @@ TEST_F(DispatchTest, NewLoggerIsResetStoredAndShownBeforeItsEvent) {
     const std::string id = IdSentence(" X1 ", "1234", " 2.1 ", "B");
     Feed(id);
 
-    EXPECT_EQ(driver.log.serialNumber, "1234");
-    EXPECT_EQ(driver.log.loggerType, "MLR X1 B");
-    EXPECT_EQ(driver.log.firmwareVersion, "2.1");
-    EXPECT_TRUE(driver.log.wayPoints.empty());
+    EXPECT_EQ(driver.Log().serialNumber, "1234");
+    EXPECT_EQ(driver.Log().loggerType, "MLR X1 B");
+    EXPECT_EQ(driver.Log().firmwareVersion, "2.1");
+    EXPECT_TRUE(driver.Log().wayPoints.empty());
     EXPECT_EQ(view.journal, (Lines{
                                 "line " + id.substr(0, id.size() - 2),
                                 "segments reset",
@@ -96,7 +97,7 @@ TEST_F(DispatchTest, NewLoggerIsResetStoredAndShownBeforeItsEvent) {
                             }));
     EXPECT_EQ(view.rowCount, 1);
     EXPECT_EQ(port.journal, (Lines{"baud 4800", "write $PMLR,06,00,02A9\r\n"}));
-    EXPECT_EQ(driver.dlState, stIDENT);
+    EXPECT_EQ(driver.State(), stIDENT);
 }
 
 TEST_F(DispatchTest, IdentityLookupAndTrimming) {
@@ -124,33 +125,33 @@ TEST_F(DispatchTest, IdentityLookupAndTrimming) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        driver.log.serialNumber = "other";
+        DriverTestAccess::Log(driver).serialNumber = "other";
         view.journal.clear();
         Feed(IdSentence(c.model, c.serial, c.firmware, c.variant));
-        EXPECT_EQ(driver.log.serialNumber, c.serial);
-        EXPECT_EQ(driver.log.loggerType, c.type);
-        EXPECT_EQ(driver.log.firmwareVersion, c.storedFirmware);
+        EXPECT_EQ(driver.Log().serialNumber, c.serial);
+        EXPECT_EQ(driver.Log().loggerType, c.type);
+        EXPECT_EQ(driver.Log().firmwareVersion, c.storedFirmware);
         EXPECT_EQ(std::count(view.journal.begin(), view.journal.end(), c.shown), 1);
     }
 }
 
 TEST_F(DispatchTest, SameSerialAgainIsKnownAndChangesNothing) {
     RunToIdent();
-    driver.log.wayPoints.push_back(MlrWayPoint{});
+    DriverTestAccess::Log(driver).wayPoints.push_back(MlrWayPoint{});
     driver.DownloadButtonClick();  // "Cancel download": back to stIDLE
     Feed(ZdaSentence());
-    ASSERT_EQ(driver.dlState, stREQID);
+    ASSERT_EQ(driver.State(), stREQID);
     view.journal.clear();
     const std::size_t before = view.lines.size();
 
     Feed(IdSentence("Y2", "1234", "9.9", "C"));
 
     EXPECT_EQ(view.LinesSince(before + 1), (Lines{"evIDNT", "1", "Requesting CANCEL", "6"}));
-    EXPECT_EQ(driver.log.loggerType, "MLR X1 B");
-    EXPECT_EQ(driver.log.firmwareVersion, "2.1");
-    EXPECT_EQ(driver.log.wayPoints.size(), 1u);
+    EXPECT_EQ(driver.Log().loggerType, "MLR X1 B");
+    EXPECT_EQ(driver.Log().firmwareVersion, "2.1");
+    EXPECT_EQ(driver.Log().wayPoints.size(), 1u);
     for (const auto& entry : view.journal) EXPECT_FALSE(entry.starts_with("identity")) << entry;
-    EXPECT_EQ(driver.dlState, stDONE);
+    EXPECT_EQ(driver.State(), stDONE);
     EXPECT_EQ(view.caption, "Force download");
     // No download has completed: the status says the last one was cancelled.
     EXPECT_EQ(view.info, " Cancelled at 0 points. Force download gets all");
@@ -159,7 +160,7 @@ TEST_F(DispatchTest, SameSerialAgainIsKnownAndChangesNothing) {
 TEST_F(DispatchTest, SerialWithTrailingBlankIsAnotherLogger) {
     RunToIdent();
     Feed(IdSentence("X1", "1234 ", "2.1", "B"));
-    EXPECT_EQ(driver.log.serialNumber, "1234 ");
+    EXPECT_EQ(driver.Log().serialNumber, "1234 ");
     EXPECT_EQ(view.lines.back(), "2");  // evID in stIDENT: acNONE, stays
     EXPECT_EQ(view.lines[view.lines.size() - 3], "evID");
 }
@@ -169,19 +170,19 @@ TEST_F(DispatchTest, IdentificationWithoutSerialAfterForcedDownloadIsANewLogger)
     ASSERT_TRUE(RunToCompletedDownload());
     driver.DownloadButtonClick();  // "Force download" empties the stored serial
     FireTimeout();
-    ASSERT_EQ(driver.dlState, stREQID);
+    ASSERT_EQ(driver.State(), stREQID);
     // An empty serial equals the emptied one, but no track of it is held:
     // after a forced download any logger is downloaded.
     Feed(Sentence("PMLR,IDGPS,01,X1"));
     EXPECT_EQ(view.lines[view.lines.size() - 4], "evID");
-    EXPECT_EQ(driver.dlState, stIDENT);
-    EXPECT_EQ(driver.log.serialNumber, "");
+    EXPECT_EQ(driver.State(), stIDENT);
+    EXPECT_EQ(driver.Log().serialNumber, "");
 }
 
 TEST_F(DispatchTest, LateIdentificationInIdleIsStoredAndDownloadedNextTime) {
     const std::string id = IdSentence("X1", "1234", "2.1", "B");
     Feed(id);
-    EXPECT_EQ(driver.log.serialNumber, "1234");
+    EXPECT_EQ(driver.Log().serialNumber, "1234");
     EXPECT_EQ(view.lines, (Lines{id.substr(0, id.size() - 2), "evID", "0", "0"}));
     EXPECT_TRUE(port.Writes().empty());
 
@@ -189,7 +190,7 @@ TEST_F(DispatchTest, LateIdentificationInIdleIsStoredAndDownloadedNextTime) {
     // starts its download rather than showing it as done.
     Feed(ZdaSentence());
     Feed(id);
-    EXPECT_EQ(driver.dlState, stIDENT);
+    EXPECT_EQ(driver.State(), stIDENT);
     EXPECT_EQ(Count("evIDNT"), 0u);
     EXPECT_EQ(Count("evID"), 2u);
 }
@@ -197,11 +198,11 @@ TEST_F(DispatchTest, LateIdentificationInIdleIsStoredAndDownloadedNextTime) {
 TEST_F(DispatchTest, TimeSentenceDuringPacketsGoesToThePacketReceiver) {
     RunToIdent();
     FireTimeout();
-    ASSERT_EQ(driver.dlState, stWPT);
+    ASSERT_EQ(driver.State(), stWPT);
     const std::size_t before = view.lines.size();
     Feed(ZdaSentence());
     EXPECT_TRUE(view.LinesSince(before).empty());
-    EXPECT_EQ(driver.dlState, stWPT);
+    EXPECT_EQ(driver.State(), stWPT);
 }
 
 TEST_F(DispatchTest, BlockEndingTimeSentenceThenPacketsIsRoutedTheNewWay) {
@@ -218,9 +219,9 @@ TEST_F(DispatchTest, BlockEndingTimeSentenceThenPacketsIsRoutedTheNewWay) {
     EXPECT_EQ(view.LinesSince(before),
               (Lines{zda.substr(0, zda.size() - 2), "evTIME", "2", "Requesting WAYPOINTS", "3",
                      "WAYPOINTS START", "WayPt: ABC 1181908800 45.000000 -45.000000 100.0"}));
-    ASSERT_EQ(driver.log.wayPoints.size(), 1u);
-    EXPECT_EQ(driver.log.wayPoints[0].name, "ABC");
-    EXPECT_EQ(driver.dlState, stWPT);
+    ASSERT_EQ(driver.Log().wayPoints.size(), 1u);
+    EXPECT_EQ(driver.Log().wayPoints[0].name, "ABC");
+    EXPECT_EQ(driver.State(), stWPT);
 }
 
 TEST_F(DispatchTest, PacketErrorIsLoggedAndPostsNothing) {
@@ -233,8 +234,8 @@ TEST_F(DispatchTest, PacketErrorIsLoggedAndPostsNothing) {
     EXPECT_EQ(view.LinesSince(before),
               (Lines{"WayPt: ABC 1181908800 45.000000 -45.000000 100.0", "evERR Error: Invalid checksum"}));
     EXPECT_EQ(timers.journal, (Lines{"timeout stop", "timeout 1000"}));  // the record's event only
-    EXPECT_EQ(driver.mlrPacket->errorCount, 1);
-    EXPECT_EQ(driver.dlState, stWPT);
+    EXPECT_EQ(driver.PacketReceiver()->errorCount, 1);
+    EXPECT_EQ(driver.State(), stWPT);
 }
 
 TEST_F(DispatchTest, EndMarkerLeavesPacketModeForTheRestOfItsPacket) {
@@ -248,14 +249,14 @@ TEST_F(DispatchTest, EndMarkerLeavesPacketModeForTheRestOfItsPacket) {
     ASSERT_GE(lines.size(), 6u);
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + 4), (Lines{"evWND", "3", "Requesting CANCEL", "4"}));
     EXPECT_EQ(lines[5], "evTIME");
-    EXPECT_EQ(driver.dlState, stTRK);
+    EXPECT_EQ(driver.State(), stTRK);
 }
 
 TEST_F(DispatchTest, BytesInPacketStateWithoutReceiverAreDropped) {
-    driver.dlState = stTRK;
+    DriverTestAccess::State(driver) = stTRK;
     Feed(StandardFlight::TrackTransfer());
     EXPECT_TRUE(view.lines.empty());
-    EXPECT_EQ(driver.dlState, stTRK);
+    EXPECT_EQ(driver.State(), stTRK);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "fixture.h"
+#include "support/driver_access.h"
 #include "support/zone_guard.h"
 
 namespace quorvel::test {
@@ -36,12 +37,12 @@ TEST_F(DriverTest, ShowStateByState) {
         {stTRK, " Downloading track...", nullptr, 0},
         {stDONE, " Download complete. You may save track...", "Force download", 1},
     };
-    driver.statusText = " Download complete. You may save track...";
+    DriverTestAccess::Status(driver).kind = DownloadStatus::Kind::Complete;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.state));
         view.journal.clear();
         view.refreshes = 0;
-        driver.dlState = c.state;
+        DriverTestAccess::State(driver) = c.state;
         driver.ShowState();
         Lines expected;
         if (c.info) expected.push_back(std::string("info ") + c.info);
@@ -49,7 +50,7 @@ TEST_F(DriverTest, ShowStateByState) {
         if (c.refreshes) expected.push_back("refresh");
         EXPECT_EQ(view.journal, expected);
         if (c.caption) {
-            EXPECT_EQ(DownloadButtonCaption(driver.buttonOffer), c.caption);
+            EXPECT_EQ(DownloadButtonCaption(driver.Offer()), c.caption);
         }
     }
 }
@@ -72,7 +73,7 @@ TEST_F(DriverTest, PostEventStopsTheTimeoutFirstAndLogsStates) {
 
     // Records are posted unlogged: no event or state lines.
     view.lines.clear();
-    driver.dlState = stWPT;
+    DriverTestAccess::State(driver) = stWPT;
     driver.PostEvent(evWPT, false);
     EXPECT_TRUE(view.lines.empty());
 }
@@ -88,11 +89,11 @@ TEST_F(DriverTest, UnexpectedEventsReturnToIdleSilently) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(DlEventName(c.event)) + " in " + std::to_string(static_cast<int>(c.state)));
-        driver.dlState = c.state;
-        driver.interruption = DownloadDriver::Interruption::None;
+        DriverTestAccess::State(driver) = c.state;
+        DriverTestAccess::Interruption(driver) = DownloadDriver::Interruption::None;
         const bool transfer = c.state != stIDLE && c.state != stREQID;
-        driver.mlrPacket = std::make_unique<TMlrPacket>();
-        const TMlrPacket* receiver = driver.mlrPacket.get();
+        DriverTestAccess::Receiver(driver) = std::make_unique<TMlrPacket>();
+        const TMlrPacket* receiver = driver.PacketReceiver();
         view.lines.clear();
         port.journal.clear();
         timers.journal.clear();
@@ -101,8 +102,8 @@ TEST_F(DriverTest, UnexpectedEventsReturnToIdleSilently) {
 
         EXPECT_EQ(view.lines, (Lines{DlEventName(c.event), std::to_string(static_cast<int>(c.state)), "0"}));
         EXPECT_TRUE(port.journal.empty());
-        EXPECT_EQ(driver.mlrPacket.get(), receiver);  // kept until the next cancel
-        EXPECT_EQ(driver.dlState, stIDLE);
+        EXPECT_EQ(driver.PacketReceiver(), receiver);  // kept until the next cancel
+        EXPECT_EQ(driver.State(), stIDLE);
         // An abandoned transfer is not a missing logger: it is fetched again.
         EXPECT_EQ(view.info, transfer ? " Line error: downloading the logger again..."
                                       : " Logger not connected or logger's serial port inactive");
@@ -122,7 +123,7 @@ TEST_F(DriverTest, TransferRequestsSwitchToFastModeOnceAfter100ms) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        driver.dlState = c.from;
+        DriverTestAccess::State(driver) = c.from;
         view.lines.clear();
         port.journal.clear();
         timers.journal.clear();
@@ -156,16 +157,16 @@ TEST_F(DriverTest, TransferRequestsSwitchToFastModeOnceAfter100ms) {
 }
 
 TEST_F(DriverTest, EveryRequestCreatesAFreshReceiver) {
-    driver.dlState = stIDENT;
+    DriverTestAccess::State(driver) = stIDENT;
     driver.PostEvent(evTIME, true);
-    ASSERT_NE(driver.mlrPacket, nullptr);
-    driver.mlrPacket->errorCount = 5;
-    driver.mlrPacket->state = msRECORD;
-    driver.dlState = stREQTRK;
+    ASSERT_NE(driver.PacketReceiver(), nullptr);
+    DriverTestAccess::Receiver(driver)->errorCount = 5;
+    DriverTestAccess::Receiver(driver)->state = msRECORD;
+    DriverTestAccess::State(driver) = stREQTRK;
     driver.PostEvent(evTIME, true);
-    ASSERT_NE(driver.mlrPacket, nullptr);
-    EXPECT_EQ(driver.mlrPacket->errorCount, 0);
-    EXPECT_EQ(driver.mlrPacket->state, msIDLE);
+    ASSERT_NE(driver.PacketReceiver(), nullptr);
+    EXPECT_EQ(driver.PacketReceiver()->errorCount, 0);
+    EXPECT_EQ(driver.PacketReceiver()->state, msIDLE);
 }
 
 TEST_F(DriverTest, FailedCommandIsReportedAndTheMachineGoesOn) {
@@ -180,7 +181,7 @@ TEST_F(DriverTest, FailedCommandIsReportedAndTheMachineGoesOn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        driver.dlState = stIDLE;
+        DriverTestAccess::State(driver) = stIDLE;
         port.journal.clear();
         port.writes = 0;
         port.failWriteAt = 1;
@@ -192,7 +193,7 @@ TEST_F(DriverTest, FailedCommandIsReportedAndTheMachineGoesOn) {
         EXPECT_EQ(view.LinesSince(1),
                   (Lines{"evTIME", "0", "Requesting ID", "Write to COM port failed", "1"}));
         EXPECT_EQ(port.journal, c.port);
-        EXPECT_EQ(driver.dlState, stREQID);
+        EXPECT_EQ(driver.State(), stREQID);
         EXPECT_EQ(timers.timeout, timeoutInterval);
     }
 }
@@ -208,20 +209,20 @@ TEST_F(DriverTest, ForceDownloadResetsAndCancelsWithoutAnEvent) {
 
     EXPECT_EQ(view.journal, (Lines{"segments reset", "clear fields", "line Requesting CANCEL"}));
     EXPECT_EQ(view.rowCount, 1);
-    EXPECT_EQ(view.Row(driver.log, 0), std::vector<std::string>(segmentColumnCount));
+    EXPECT_EQ(view.Row(driver.Log(), 0), std::vector<std::string>(segmentColumnCount));
     EXPECT_EQ(port.journal, (Lines{"baud 4800", "write $PMLR,06,00,02A9\r\n"}));
     EXPECT_EQ(timers.journal, (Lines{"timeout 1000"}));
-    EXPECT_EQ(driver.dlState, stDONE);
-    EXPECT_TRUE(driver.log.serialNumber.empty());
-    EXPECT_TRUE(driver.log.trackPoints.empty());
-    EXPECT_TRUE(driver.log.segments.empty());
+    EXPECT_EQ(driver.State(), stDONE);
+    EXPECT_TRUE(driver.Log().serialNumber.empty());
+    EXPECT_TRUE(driver.Log().trackPoints.empty());
+    EXPECT_TRUE(driver.Log().segments.empty());
 
     // One second later identification is requested, and the same logger now
     // counts as new.
     const std::size_t before = view.lines.size();
     FireTimeout();
     EXPECT_EQ(view.LinesSince(before), (Lines{"evTOUT", "6", "Requesting ID", "1"}));
-    ASSERT_TRUE(RunUntil([this] { return driver.dlState == stIDENT; }));
+    ASSERT_TRUE(RunUntil([this] { return driver.State() == stIDENT; }));
     EXPECT_EQ(Count("evID"), 2u);
 }
 
@@ -235,12 +236,12 @@ TEST_F(DriverTest, CancelDownloadDuringTheTrack) {
 
     EXPECT_EQ(view.LinesSince(before), (Lines{"evCAN", "5", "Requesting CANCEL", "0"}));
     EXPECT_EQ(port.journal, (Lines{"baud 4800", "write $PMLR,06,00,02A9\r\n"}));
-    EXPECT_EQ(driver.mlrPacket, nullptr);
-    EXPECT_EQ(driver.dlState, stIDLE);
+    EXPECT_EQ(driver.PacketReceiver(), nullptr);
+    EXPECT_EQ(driver.State(), stIDLE);
     // The logger is still there: the status says what became of its track.
     EXPECT_EQ(view.info, " Cancelled at 1 points. Force download gets all");
     EXPECT_EQ(view.caption, "Cancel download");
-    EXPECT_EQ(driver.buttonOffer, ButtonOffer::Cancel);
+    EXPECT_EQ(driver.Offer(), ButtonOffer::Cancel);
 }
 
 TEST_F(DriverTest, StatusTextCountsTheTrackPhaseErrors) {
@@ -255,8 +256,8 @@ TEST_F(DriverTest, StatusTextCountsTheTrackPhaseErrors) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.errors);
-        driver.log.serialNumber = "stale";  // each case identifies anew
-        driver.dlState = stIDLE;
+        DriverTestAccess::Log(driver).serialNumber = "stale";  // each case identifies anew
+        DriverTestAccess::State(driver) = stIDLE;
         logger.outbox.clear();
         ASSERT_NO_FATAL_FAILURE(RunToTrack());
         std::uint8_t sequence = 1;
@@ -270,8 +271,8 @@ TEST_F(DriverTest, StatusTextCountsTheTrackPhaseErrors) {
         Feed(RecordsPacket(sequence++, 'T', TrackRecord(9, secs20070615 + 9, deg45, deg45, 0, false), 1));
         Feed(EndMarker(sequence++, 'T'));
         EXPECT_EQ(Count("evERR Error: Invalid checksum"), static_cast<std::size_t>(c.errors));
-        EXPECT_EQ(driver.dlState, stDONE);
-        EXPECT_EQ(driver.statusText, c.status);
+        EXPECT_EQ(driver.State(), stDONE);
+        EXPECT_EQ(driver.StatusLine(), c.status);
         EXPECT_EQ(view.info, c.status);
         view.lines.clear();
     }
@@ -284,9 +285,9 @@ TEST_F(DriverTest, PilotEventErrorsAreNotCountedInTheStatus) {
     Feed(EndMarker(2, 'W'));
     FireTimeout();
     Feed(EndMarker(1, 'T'));  // an empty track
-    EXPECT_EQ(driver.dlState, stDONE);
-    EXPECT_EQ(driver.statusText, " Download complete. The logger holds no track");
-    EXPECT_TRUE(driver.log.segments.empty());
+    EXPECT_EQ(driver.State(), stDONE);
+    EXPECT_EQ(driver.StatusLine(), " Download complete. The logger holds no track");
+    EXPECT_TRUE(driver.Log().segments.empty());
     EXPECT_TRUE(folder.Files().empty());  // nothing to copy
 }
 
@@ -323,8 +324,8 @@ TEST_F(DriverTest, PointLinesUseFixedDecimalsAndAPoint) {
         {WayRecord("", secs20070615, 0x40000000, 0xC0000000, 0),
          "WayPt:  1181908800 90.000000 -90.000000 0.0"},
     };
-    driver.dlState = stWPT;
-    driver.mlrPacket = std::make_unique<TMlrPacket>();
+    DriverTestAccess::State(driver) = stWPT;
+    DriverTestAccess::Receiver(driver) = std::make_unique<TMlrPacket>();
     sequence = 1;
     for (const WayCase& c : events) {
         SCOPED_TRACE(c.line);

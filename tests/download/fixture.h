@@ -121,8 +121,8 @@ protected:
 
     DriverFixture() {
         loggers.rows = {{"1234", "7", "Pilot One"}, {"9999", "", ""}};
-        driver.showLocalTime = false;
-        driver.dataFolder = folder.path().string();
+        driver.SetShowLocalTime(false);
+        driver.SetDataFolder(folder.path().string());
         clock.now = 1797424496;  // 2026-12-16 12:34:56 UTC
         logger.wayTransfer = StandardFlight::WayTransfer();
         logger.trackTransfer = StandardFlight::TrackTransfer();
@@ -171,12 +171,13 @@ protected:
         }
     }
     bool RunToCompletedDownload() {
-        return RunUntil([this] { return driver.dlState == DlState::stDONE && !driver.log.segments.empty(); });
+        return RunUntil(
+            [this] { return driver.State() == DlState::stDONE && !driver.Log().segments.empty(); });
     }
     // From a fresh driver: time sentence, identification, new logger.
     void RunToIdent() {
         logger.outbox = ZdaSentence();
-        ASSERT_TRUE(RunUntil([this] { return driver.dlState == DlState::stIDENT; }));
+        ASSERT_TRUE(RunUntil([this] { return driver.State() == DlState::stIDENT; }));
     }
     // On to the track phase with no pilot events and no bytes of the track
     // yet: the test feeds them.
@@ -185,22 +186,22 @@ protected:
         FireTimeout();
         Feed(EndMarker(1, 'W'));
         FireTimeout();
-        ASSERT_EQ(driver.dlState, DlState::stTRK);
-        ASSERT_NE(driver.mlrPacket, nullptr);
+        ASSERT_EQ(driver.State(), DlState::stTRK);
+        ASSERT_NE(driver.PacketReceiver(), nullptr);
     }
     // What the standard flight leaves once its download is complete.
     void ExpectStandardFlightStored() {
-        EXPECT_EQ(driver.log.wayPoints.size(), StandardFlight::wayPoints);
-        EXPECT_EQ(driver.log.trackPoints.size(), StandardFlight::trackPoints);
-        EXPECT_EQ(driver.log.segments.size(), 2u);
-        EXPECT_EQ(driver.statusText, " Download complete. You may save track...");
-        EXPECT_EQ(view.info, driver.statusText);
+        EXPECT_EQ(driver.Log().wayPoints.size(), StandardFlight::wayPoints);
+        EXPECT_EQ(driver.Log().trackPoints.size(), StandardFlight::trackPoints);
+        EXPECT_EQ(driver.Log().segments.size(), 2u);
+        EXPECT_EQ(driver.StatusLine(), " Download complete. You may save track...");
+        EXPECT_EQ(view.info, driver.StatusLine());
         EXPECT_EQ(view.caption, "Force download");
         EXPECT_EQ(view.rowCount, 2);
-        EXPECT_EQ(view.Row(driver.log, 0),
+        EXPECT_EQ(view.Row(driver.Log(), 0),
                   (std::vector<std::string>{"1", "2007/06/15  12:00:00", "2007/06/15  12:00:02", "",
                                             " 0:00:02", "3", "1"}));
-        EXPECT_EQ(view.Row(driver.log, 1),
+        EXPECT_EQ(view.Row(driver.Log(), 1),
                   (std::vector<std::string>{"2", "2007/06/15  12:01:02", "2007/06/15  12:01:04", " 0:01:00",
                                             " 0:00:02", "2", "1"}));
         EXPECT_EQ(folder.Files(), (std::vector<std::string>{"MLR-1234-20261216-123456.igc"}));

@@ -70,11 +70,11 @@ TEST_F(FlowTest, WholeDownload) {
                           }));
     EXPECT_EQ(port.writes, cleanDownloadWrites);
     EXPECT_EQ(port.baud, slowBaud);
-    EXPECT_EQ(driver.mlrPacket, nullptr);
+    EXPECT_EQ(driver.PacketReceiver(), nullptr);
     EXPECT_EQ(timers.timeout, timeoutInterval);
-    EXPECT_EQ(driver.log.serialNumber, "1234");
-    EXPECT_EQ(driver.log.loggerType, "MLR X1 B");
-    EXPECT_EQ(driver.log.firmwareVersion, "2.1");
+    EXPECT_EQ(driver.Log().serialNumber, "1234");
+    EXPECT_EQ(driver.Log().loggerType, "MLR X1 B");
+    EXPECT_EQ(driver.Log().firmwareVersion, "2.1");
     EXPECT_GE(view.refreshes, 1);
     ExpectStandardFlightStored();
 
@@ -97,14 +97,14 @@ TEST_F(FlowTest, WholeDownload) {
 TEST_F(FlowTest, CopyThatCannotBeWrittenIsSaidInTheStatus) {
     // The data folder is gone: the download still completes, the track stays
     // in memory for saving by hand, and the status names the missing copy.
-    driver.dataFolder = (folder.path() / "gone").string();
+    driver.SetDataFolder((folder.path() / "gone").string());
     logger.outbox = ZdaSentence();
     ASSERT_TRUE(RunToCompletedDownload());
-    EXPECT_EQ(driver.statusText,
+    EXPECT_EQ(driver.StatusLine(),
               std::string(" Download complete. MLR-1234-20261216-123456.igc couldn't be saved: ") +
                   test::missingFolderCause);
-    EXPECT_EQ(view.info, driver.statusText);
-    EXPECT_EQ(driver.log.trackPoints.size(), StandardFlight::trackPoints);
+    EXPECT_EQ(view.info, driver.StatusLine());
+    EXPECT_EQ(driver.Log().trackPoints.size(), StandardFlight::trackPoints);
     EXPECT_TRUE(folder.Files().empty());
 }
 
@@ -117,7 +117,7 @@ TEST_F(FlowTest, KnownLoggerIsOnlyReidentified) {
     EXPECT_FALSE(RunUntil([] { return false; }, 3));
     EXPECT_EQ(Count("evIDNT"), 3u);
     EXPECT_EQ(port.writes, writes + 6);
-    EXPECT_EQ(driver.dlState, stDONE);
+    EXPECT_EQ(driver.State(), stDONE);
     ExpectStandardFlightStored();
 }
 
@@ -125,7 +125,7 @@ TEST_F(FlowTest, ForcedDownloadRepeatsTheWholeDownload) {
     logger.outbox = ZdaSentence();
     ASSERT_TRUE(RunToCompletedDownload());
     driver.DownloadButtonClick();
-    EXPECT_TRUE(driver.log.segments.empty());
+    EXPECT_TRUE(driver.Log().segments.empty());
     ASSERT_TRUE(RunToCompletedDownload());
     EXPECT_EQ(Count("evID"), 2u);
     EXPECT_EQ(Count("TRACK START"), 2u);
@@ -136,9 +136,9 @@ TEST_F(FlowTest, NewLoggerAfterADownloadStartsItsOwn) {
     logger.outbox = ZdaSentence();
     ASSERT_TRUE(RunToCompletedDownload());
     logger.identity = IdSentence("X1", "5678", "2.1", "B");
-    ASSERT_TRUE(RunUntil([this] { return driver.log.serialNumber == "5678"; }));
+    ASSERT_TRUE(RunUntil([this] { return driver.Log().serialNumber == "5678"; }));
     ASSERT_TRUE(RunToCompletedDownload());
-    EXPECT_EQ(driver.log.trackPoints.size(), StandardFlight::trackPoints);
+    EXPECT_EQ(driver.Log().trackPoints.size(), StandardFlight::trackPoints);
     EXPECT_EQ(folder.Files(), (Lines{"MLR-1234-20261216-123456.igc", "MLR-5678-20261216-123456.igc"}));
 }
 
@@ -170,8 +170,8 @@ TEST_P(WriteFaultTest, DownloadEndsInADefinedStateAndRecovers) {
     const bool transferLost = failedCommand == "Requesting WAYPOINTS" || failedCommand == "Requesting TRACKS";
     if (transferLost) {
         EXPECT_FALSE(completed);
-        EXPECT_TRUE(DlPacketMode(driver.dlState));
-        EXPECT_EQ(driver.buttonOffer, ButtonOffer::Cancel);
+        EXPECT_TRUE(DlPacketMode(driver.State()));
+        EXPECT_EQ(driver.Offer(), ButtonOffer::Cancel);
         EXPECT_EQ(timers.timeout, timeoutInterval);
         EXPECT_TRUE(folder.Files().empty());
     } else {
@@ -180,12 +180,12 @@ TEST_P(WriteFaultTest, DownloadEndsInADefinedStateAndRecovers) {
     }
 
     // The operator gets back to a clean download from wherever it stopped.
-    if (driver.buttonOffer == ButtonOffer::Cancel) {
+    if (driver.Offer() == ButtonOffer::Cancel) {
         driver.DownloadButtonClick();
-        ASSERT_EQ(driver.dlState, stIDLE);
-        ASSERT_TRUE(RunUntil([this] { return driver.dlState == stDONE; }));
+        ASSERT_EQ(driver.State(), stIDLE);
+        ASSERT_TRUE(RunUntil([this] { return driver.State() == stDONE; }));
     }
-    ASSERT_EQ(driver.buttonOffer, ButtonOffer::Force);
+    ASSERT_EQ(driver.Offer(), ButtonOffer::Force);
     driver.DownloadButtonClick();
     ASSERT_TRUE(RunToCompletedDownload());
     ExpectStandardFlightStored();
@@ -198,8 +198,8 @@ TEST_P(WriteFaultTest, EveryCommandLabelMatchesOneWriteAttempt) {
     port.failWriteAt = GetParam();
     logger.outbox = ZdaSentence();
     RunToCompletedDownload();
-    if (driver.buttonOffer == ButtonOffer::Cancel) driver.DownloadButtonClick();
-    RunUntil([this] { return driver.dlState == stDONE; });
+    if (driver.Offer() == ButtonOffer::Cancel) driver.DownloadButtonClick();
+    RunUntil([this] { return driver.State() == stDONE; });
     driver.DownloadButtonClick();
     RunToCompletedDownload();
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "fixture.h"
+#include "support/driver_access.h"
 
 namespace quorvel::test {
 namespace {
@@ -40,9 +41,9 @@ TEST_F(InterruptionTest, PacketThatDoesNotFitStartsTheLoggerAgainFromTheBeginnin
     // A pilot-event record in the middle of the track: the line is damaged.
     Feed(RecordsPacket(3, 'W', WayRecord("ABC", t0, deg45, degMinus45, 1000), 1));
 
-    ASSERT_EQ(driver.dlState, stIDLE);
-    EXPECT_FALSE(driver.log.trackComplete);
-    EXPECT_EQ(driver.interruption, DownloadDriver::Interruption::LineError);
+    ASSERT_EQ(driver.State(), stIDLE);
+    EXPECT_FALSE(driver.Log().trackComplete);
+    EXPECT_EQ(driver.LastInterruption(), DownloadDriver::Interruption::LineError);
     EXPECT_EQ(view.info, " Line error: downloading the logger again...");
 
     // No operator action: the next identification of the same logger
@@ -51,8 +52,8 @@ TEST_F(InterruptionTest, PacketThatDoesNotFitStartsTheLoggerAgainFromTheBeginnin
     EXPECT_EQ(Count("evID"), 2u);
     EXPECT_EQ(Count("evIDNT"), 0u);
     EXPECT_EQ(Count("Requesting TRACKS"), 2u);
-    EXPECT_TRUE(driver.log.trackComplete);
-    EXPECT_EQ(driver.interruption, DownloadDriver::Interruption::None);
+    EXPECT_TRUE(driver.Log().trackComplete);
+    EXPECT_EQ(driver.LastInterruption(), DownloadDriver::Interruption::None);
     ExpectStandardFlightStored();
 }
 
@@ -62,22 +63,22 @@ TEST_F(InterruptionTest, CancelledDownloadKeepsItsPointsAndWaitsForForce) {
     driver.DownloadButtonClick();  // "Cancel download"
 
     const std::string cancelled = " Cancelled at 3 points. Force download gets all";
-    ASSERT_EQ(driver.dlState, stIDLE);
+    ASSERT_EQ(driver.State(), stIDLE);
     EXPECT_EQ(view.info, cancelled);
-    EXPECT_FALSE(driver.log.trackComplete);
+    EXPECT_FALSE(driver.Log().trackComplete);
     // What arrived is one closed segment, so the selection pages can save it.
-    ASSERT_EQ(driver.log.segments.size(), 1u);
-    EXPECT_EQ(driver.log.segments[0].points, 3);
+    ASSERT_EQ(driver.Log().segments.size(), 1u);
+    EXPECT_EQ(driver.Log().segments[0].points, 3);
 
     // The logger stays known: re-identified, never fetched again by itself.
-    ASSERT_TRUE(RunUntil([this] { return driver.dlState == stDONE; }));
+    ASSERT_TRUE(RunUntil([this] { return driver.State() == stDONE; }));
     for (int i = 0; i < 5; ++i) RunUntil([] { return false; }, 1);
     EXPECT_EQ(Count("Requesting TRACKS"), 1u);
     EXPECT_EQ(Count("Requesting WAYPOINTS"), 1u);
     EXPECT_GE(Count("evIDNT"), 1u);
     EXPECT_EQ(view.info, cancelled);
     EXPECT_EQ(view.caption, "Force download");
-    EXPECT_EQ(driver.log.trackPoints.size(), 3u);
+    EXPECT_EQ(driver.Log().trackPoints.size(), 3u);
     EXPECT_TRUE(folder.Files().empty());
 
     // Force download fetches it whole.
@@ -96,7 +97,7 @@ TEST_F(InterruptionTest, SilentLoggerIsReportedAndFinishesWhenItResumes) {
     EXPECT_EQ(view.info, " Downloading track...");
     FireTimeout();
     EXPECT_EQ(view.info, " No data for 10 s (0 events, 3 points). Cancel?");
-    EXPECT_EQ(driver.dlState, stTRK);
+    EXPECT_EQ(driver.State(), stTRK);
     FireTimeout();
     EXPECT_EQ(driver.SilentSeconds(), 11);
     EXPECT_EQ(view.info, " No data for 11 s (0 events, 3 points). Cancel?");
@@ -120,28 +121,28 @@ TEST_F(InterruptionTest, SilentLoggerIsReportedAndFinishesWhenItResumes) {
     FireTimeout();
     EXPECT_EQ(view.info, " Downloading track...");
     Feed(rest.substr(next.size()));
-    EXPECT_EQ(driver.dlState, stDONE);
-    EXPECT_TRUE(driver.log.trackComplete);
-    EXPECT_EQ(driver.log.trackPoints.size(), StandardFlight::trackPoints);
-    EXPECT_EQ(driver.statusText, " Download complete. You may save track...");
+    EXPECT_EQ(driver.State(), stDONE);
+    EXPECT_TRUE(driver.Log().trackComplete);
+    EXPECT_EQ(driver.Log().trackPoints.size(), StandardFlight::trackPoints);
+    EXPECT_EQ(driver.StatusLine(), " Download complete. You may save track...");
 }
 
 TEST_F(InterruptionTest, SilenceOutsideTransfersIsNoStall) {
     logger.identity.clear();  // a logger that never answers
     logger.outbox = ZdaSentence();
     RunUntil([] { return false; }, 20);
-    EXPECT_EQ(driver.dlState, stREQID);
+    EXPECT_EQ(driver.State(), stREQID);
     EXPECT_EQ(driver.SilentSeconds(), 0);
 }
 
 TEST_F(InterruptionTest, EmptyTrackIsCompleteButNotOfferedForSaving) {
     logger.trackTransfer = StartMarker(1, 'T') + EndMarker(2, 'T');
     logger.outbox = ZdaSentence();
-    ASSERT_TRUE(RunUntil([this] { return driver.dlState == stDONE; }));
-    EXPECT_TRUE(driver.log.trackComplete);
-    EXPECT_EQ(driver.statusText, " Download complete. The logger holds no track");
-    EXPECT_EQ(view.info, driver.statusText);
-    EXPECT_TRUE(driver.copyFileName.empty());
+    ASSERT_TRUE(RunUntil([this] { return driver.State() == stDONE; }));
+    EXPECT_TRUE(driver.Log().trackComplete);
+    EXPECT_EQ(driver.StatusLine(), " Download complete. The logger holds no track");
+    EXPECT_EQ(view.info, driver.StatusLine());
+    EXPECT_TRUE(driver.CopyFileName().empty());
     EXPECT_EQ(Count("Download copy saved as MLR-1234-20261216-123456.igc"), 0u);
     EXPECT_TRUE(folder.Files().empty());
 }
@@ -149,7 +150,7 @@ TEST_F(InterruptionTest, EmptyTrackIsCompleteButNotOfferedForSaving) {
 TEST_F(InterruptionTest, CompletedDownloadNamesItsCopy) {
     logger.outbox = ZdaSentence();
     ASSERT_TRUE(RunToCompletedDownload());
-    EXPECT_EQ(driver.copyFileName, "MLR-1234-20261216-123456.igc");
+    EXPECT_EQ(driver.CopyFileName(), "MLR-1234-20261216-123456.igc");
     EXPECT_EQ(Count("Download copy saved as MLR-1234-20261216-123456.igc"), 1u);
     ExpectStandardFlightStored();
 }
@@ -164,9 +165,9 @@ TEST_F(InterruptionTest, PortLostMidTrackKeepsOnlyAPartialCopyAndDownloadsAgainO
     const std::optional<std::string> kept = driver.PortLost();
     ASSERT_TRUE(kept.has_value());
     EXPECT_EQ(*kept, "Received track kept in " + partial);
-    EXPECT_EQ(driver.dlState, stIDLE);
-    EXPECT_EQ(driver.interruption, DownloadDriver::Interruption::PortLost);
-    EXPECT_EQ(driver.mlrPacket, nullptr);
+    EXPECT_EQ(driver.State(), stIDLE);
+    EXPECT_EQ(driver.LastInterruption(), DownloadDriver::Interruption::PortLost);
+    EXPECT_EQ(driver.PacketReceiver(), nullptr);
     EXPECT_EQ(view.info, " Port lost at 3 points: partial copy kept");
     EXPECT_EQ(view.caption, "Force download");
     EXPECT_EQ(Count("Port lost"), 1u);
@@ -187,8 +188,8 @@ TEST_F(InterruptionTest, PortLostMidTrackKeepsOnlyAPartialCopyAndDownloadsAgainO
     const std::size_t linesBefore = view.lines.size();
     Feed(StandardFlight::TrackTransfer().substr(FirstTrackPacket().size()));
     Feed("$GPZDA,1200");
-    EXPECT_EQ(driver.log.trackPoints.size(), 3u);
-    EXPECT_EQ(driver.dlState, stIDLE);
+    EXPECT_EQ(driver.Log().trackPoints.size(), 3u);
+    EXPECT_EQ(driver.State(), stIDLE);
     for (const std::string& line : view.LinesSince(linesBefore)) {
         EXPECT_FALSE(line.starts_with("TrkPt: ")) << line;
         EXPECT_NE(line, "evTND");
@@ -203,9 +204,9 @@ TEST_F(InterruptionTest, PortLostMidTrackKeepsOnlyAPartialCopyAndDownloadsAgainO
     EXPECT_EQ(Count("evID"), idsBefore + 1);
     EXPECT_EQ(Count("evIDNT"), 0u);
     EXPECT_EQ(Count("Requesting TRACKS"), 2u);
-    EXPECT_TRUE(driver.log.trackComplete);
-    EXPECT_EQ(driver.log.trackPoints.size(), StandardFlight::trackPoints);
-    EXPECT_EQ(driver.statusText, " Download complete. You may save track...");
+    EXPECT_TRUE(driver.Log().trackComplete);
+    EXPECT_EQ(driver.Log().trackPoints.size(), StandardFlight::trackPoints);
+    EXPECT_EQ(driver.StatusLine(), " Download complete. You may save track...");
     EXPECT_EQ(folder.Files(), (std::vector<std::string>{partial, "MLR-1234-20261216-123456.igc"}));
     // The partial copy is the one written at the loss.
     EXPECT_EQ(ReadFile(folder.path() / partial), copy);
@@ -232,7 +233,7 @@ TEST_F(InterruptionTest, PortLostOutsideTheTrackKeepsNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         driver.ResetDownload();
-        driver.dlState = stIDLE;
+        DriverTestAccess::State(driver) = stIDLE;
         logger.outbox = ZdaSentence();
         for (const auto& file : folder.Files()) std::filesystem::remove(folder.path() / file);
         ASSERT_NO_FATAL_FAILURE(c.reach());
@@ -243,7 +244,7 @@ TEST_F(InterruptionTest, PortLostOutsideTheTrackKeepsNothing) {
             EXPECT_EQ(*kept, "");
         }
         EXPECT_EQ(view.info, c.info.value_or("(unchanged)"));
-        EXPECT_EQ(driver.dlState, c.after);
+        EXPECT_EQ(driver.State(), c.after);
         EXPECT_FALSE(timers.timeout.has_value());
         EXPECT_EQ(folder.Files().size(), c.after == stDONE ? 1u : 0u);
         driver.PortOpened();
@@ -253,7 +254,7 @@ TEST_F(InterruptionTest, PortLostOutsideTheTrackKeepsNothing) {
 TEST_F(InterruptionTest, PartialCopyThatCannotBeWrittenIsSaid) {
     ASSERT_NO_FATAL_FAILURE(RunToTrack());
     Feed(FirstTrackPacket());
-    driver.dataFolder = (folder.path() / "gone").string();
+    driver.SetDataFolder((folder.path() / "gone").string());
     const std::optional<std::string> kept = driver.PortLost();
     ASSERT_TRUE(kept.has_value());
     // The system's own words for the missing folder follow the name.
@@ -265,7 +266,7 @@ TEST_F(InterruptionTest, PartialCopyThatCannotBeWrittenIsSaid) {
     EXPECT_EQ(kept->substr(said.size()), "No such file or directory");
 #endif
     EXPECT_EQ(view.info, " Port lost at 3 points: partial copy not saved");
-    EXPECT_TRUE(driver.partialFileName.empty());
+    EXPECT_TRUE(driver.PartialFileName().empty());
     EXPECT_EQ(Count(*kept), 1u);
 }
 

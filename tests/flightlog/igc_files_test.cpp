@@ -161,21 +161,20 @@ TEST(IgcFileNames, DownloadCopyName) {
 
 class SaveRangeFiles : public ::testing::Test {
 protected:
-    SaveRangeFiles() : log(SampleFlight()) {
-        log.competitorId = "012";
-        log.taskNumber = "03";
-        log.pilotNames = "Pilot One";
-    }
+    SaveRangeFiles() : log(SampleFlight()) {}
 
-    bool Save() {
-        return log.SaveRange(log.trackPoints.front().time, log.trackPoints.back().time, transferTime,
-                             folder.Path());
+    bool Save() { return SaveIn(log.trackPoints.front().time, log.trackPoints.back().time, folder.Path()); }
+    bool SaveIn(CalTime from, CalTime to, const fs::path& where) {
+        last = log.SaveRange(header, from, to, transferTime, where);
+        return last.Saved();
     }
 
     fs::path Version(char v) const { return folder.Path() / SaveRangeFileName("012", "03", v, "Pilot One"); }
 
     TempFolder folder;
     TMlrLogData log;
+    IgcHeader header{"012", "03", "Pilot One"};
+    IgcSaveResult last;
 };
 
 TEST_F(SaveRangeFiles, TakesTheFirstFreeVersion) {
@@ -185,9 +184,9 @@ TEST_F(SaveRangeFiles, TakesTheFirstFreeVersion) {
         TempFolder fresh;
         for (std::size_t v = 0; v < k; ++v)
             WriteFile(fresh.Path() / SaveRangeFileName("012", "03", saveVersions[v], "Pilot One"), "earlier");
-        ASSERT_TRUE(log.SaveRange(0, 1, transferTime, fresh.Path()));
+        ASSERT_TRUE(SaveIn(0, 1, fresh.Path()));
         const std::string expected = SaveRangeFileName("012", "03", saveVersions[k], "Pilot One");
-        EXPECT_EQ(log.fileName, expected);
+        EXPECT_EQ(last.fileName, expected);
         EXPECT_EQ(Entries(fresh.Path()).size(), k + 1);
         EXPECT_NE(ReadFile(fresh.Path() / expected).find("HPCIDCOMPETITIONID:012\r\n"), std::string::npos);
     }
@@ -196,16 +195,16 @@ TEST_F(SaveRangeFiles, TakesTheFirstFreeVersion) {
 TEST_F(SaveRangeFiles, NinthThenA) {
     for (char v : std::string_view("123456789")) {
         ASSERT_TRUE(Save());
-        EXPECT_EQ(log.fileName, std::string("012T03V") + v + "_Pilot_One.igc");
+        EXPECT_EQ(last.fileName, std::string("012T03V") + v + "_Pilot_One.igc");
     }
     ASSERT_TRUE(Save());
-    EXPECT_EQ(log.fileName, "012T03VA_Pilot_One.igc");
+    EXPECT_EQ(last.fileName, "012T03VA_Pilot_One.igc");
 }
 
 TEST_F(SaveRangeFiles, AllVersionsTakenFailsWithoutTouchingAny) {
     for (char v : saveVersions) WriteFile(Version(v), std::string("earlier ") + v);
     EXPECT_FALSE(Save());
-    EXPECT_EQ(log.fileName, "012T03VZ_Pilot_One.igc");
+    EXPECT_EQ(last.fileName, "012T03VZ_Pilot_One.igc");
     EXPECT_EQ(Entries(folder.Path()).size(), saveVersions.size());
     for (char v : saveVersions) EXPECT_EQ(ReadFile(Version(v)), std::string("earlier ") + v);
 }
@@ -216,7 +215,7 @@ TEST_F(SaveRangeFiles, AnEarlierSaveIsNeverTouched) {
     // As the file system keeps it (Windows to 100 ns).
     const auto past = fs::last_write_time(Version('1'));
     ASSERT_TRUE(Save());
-    EXPECT_EQ(log.fileName, "012T03V2_Pilot_One.igc");
+    EXPECT_EQ(last.fileName, "012T03V2_Pilot_One.igc");
     EXPECT_EQ(ReadFile(Version('1')), "earlier save");
     EXPECT_EQ(fs::last_write_time(Version('1')), past);
     EXPECT_TRUE(fs::exists(Version('2')));
@@ -225,25 +224,23 @@ TEST_F(SaveRangeFiles, AnEarlierSaveIsNeverTouched) {
 TEST_F(SaveRangeFiles, AFolderOfTheSameNameCountsAsTaken) {
     fs::create_directory(Version('1'));
     ASSERT_TRUE(Save());
-    EXPECT_EQ(log.fileName, "012T03V2_Pilot_One.igc");
+    EXPECT_EQ(last.fileName, "012T03V2_Pilot_One.igc");
 }
 
 TEST_F(SaveRangeFiles, UnsafeNamesStayInTheFolder) {
     const fs::path inside = folder.Path() / "inside";
     fs::create_directory(inside);
-    log.competitorId = "..";
-    log.taskNumber = "/..";
-    log.pilotNames = "../../escaped\n";
-    ASSERT_TRUE(log.SaveRange(0, 1, transferTime, inside));
-    EXPECT_EQ(log.fileName, "..T_..V1_.._.._escaped_.igc");
-    EXPECT_EQ(Entries(inside), std::vector<std::string>{log.fileName});
+    header = {"..", "/..", "../../escaped\n"};
+    ASSERT_TRUE(SaveIn(0, 1, inside));
+    EXPECT_EQ(last.fileName, "..T_..V1_.._.._escaped_.igc");
+    EXPECT_EQ(Entries(inside), std::vector<std::string>{last.fileName});
     EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"inside"});
 }
 
 TEST_F(SaveRangeFiles, AFolderThatCannotTakeFilesEndsTheSave) {
-    EXPECT_FALSE(log.SaveRange(0, 1, transferTime, folder.Path() / "missing"));
+    EXPECT_FALSE(SaveIn(0, 1, folder.Path() / "missing"));
     // Failure other than a taken name does not walk through the versions.
-    EXPECT_EQ(log.fileName, "012T03V1_Pilot_One.igc");
+    EXPECT_EQ(last.fileName, "012T03V1_Pilot_One.igc");
 }
 
 #ifndef _WIN32  // a file size limit is POSIX's way to fill the disk at a given byte
@@ -279,17 +276,17 @@ TEST_F(SaveRangeFiles, AFailedWriteReportsFalseAndLeavesNoFile) {
         saved = Save();
     }
     EXPECT_FALSE(saved);
-    EXPECT_EQ(log.fileName, "012T03V1_Pilot_One.igc");
+    EXPECT_EQ(last.fileName, "012T03V1_Pilot_One.igc");
     EXPECT_TRUE(Entries(folder.Path()).empty());
 }
 #endif
 
-TEST(DownloadCopy, WritesTheWholeTrackAndKeepsFileName) {
+TEST(DownloadCopy, WritesTheWholeTrackAndNamesIt) {
     TempFolder folder;
     TMlrLogData log = SampleFlight();
-    log.fileName = "012T03V4.igc";
-    ASSERT_TRUE(log.SaveDownloadCopy(transferTime, folder.Path()));
-    EXPECT_EQ(log.fileName, "012T03V4.igc");
+    const IgcSaveResult copy = log.SaveDownloadCopy(transferTime, folder.Path());
+    ASSERT_TRUE(copy.Saved());
+    EXPECT_EQ(copy.fileName, "MLR-012345-20260315-080709.igc");
     EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"MLR-012345-20260315-080709.igc"});
 }
 
@@ -298,7 +295,7 @@ TEST(DownloadCopy, ReplacesACopyOfTheSameName) {
     TMlrLogData log = SampleFlight();
     const fs::path copy = folder.Path() / "MLR-012345-20260315-080709.igc";
     WriteFile(copy, std::string(100000, 'x'));
-    ASSERT_TRUE(log.SaveDownloadCopy(transferTime, folder.Path()));
+    ASSERT_TRUE(log.SaveDownloadCopy(transferTime, folder.Path()).Saved());
     const std::string text = ReadFile(copy);
     EXPECT_EQ(text.rfind("AXXXXXX", 0), 0u);
     EXPECT_EQ(text.find('x'), std::string::npos);
@@ -310,7 +307,7 @@ TEST(DownloadCopy, NoTrackPointNoFile) {
     log.serialNumber = "012345";
     log.wayPoints.push_back(Event(transferTime - 100, 1, 1, 1, "EV"));
     log.CloseTrack();
-    EXPECT_FALSE(log.SaveDownloadCopy(transferTime, folder.Path()));
+    EXPECT_FALSE(log.SaveDownloadCopy(transferTime, folder.Path()).Saved());
     EXPECT_TRUE(Entries(folder.Path()).empty());
 }
 
@@ -324,7 +321,7 @@ TEST(DownloadCopy, AFailedWriteLeavesNoCutOffCopy) {
     {
         FileSizeLimit limit(1000);
         ASSERT_TRUE(limit.Ok());
-        saved = log.SaveDownloadCopy(transferTime, folder.Path());
+        saved = log.SaveDownloadCopy(transferTime, folder.Path()).Saved();
     }
     EXPECT_FALSE(saved);
     EXPECT_TRUE(Entries(folder.Path()).empty());
@@ -356,12 +353,12 @@ private:
 TEST(WriteIgc, ReportsAStreamThatStopsTakingBytes) {
     const TMlrLogData log = SampleFlight();
     std::ostringstream whole;
-    ASSERT_TRUE(log.WriteIgc(whole, 0, march15 * 2, transferTime));
+    ASSERT_TRUE(log.WriteIgc(whole, {}, 0, march15 * 2, transferTime));
     for (std::size_t room : {std::size_t{0}, std::size_t{10}, whole.str().size() - 1}) {
         SCOPED_TRACE(room);
         ShortBuffer buffer(room);
         std::ostream out(&buffer);
-        EXPECT_FALSE(log.WriteIgc(out, 0, march15 * 2, transferTime));
+        EXPECT_FALSE(log.WriteIgc(out, {}, 0, march15 * 2, transferTime));
         EXPECT_EQ(buffer.taken, whole.str().substr(0, room));
     }
 }
@@ -374,12 +371,12 @@ TEST(WriteIgc, ALongFlightComesOutWholeAcrossTheBufferBlocks) {
     for (const std::size_t nameLength : {std::size_t{70'000}, std::size_t{1'100'000}}) {
         SCOPED_TRACE(nameLength);
         TMlrLogData log;
-        log.pilotNames = std::string(nameLength, 'p');
+        const IgcHeader header{"", "", std::string(nameLength, 'p')};
         for (int i = 0; i < points; ++i)
             log.AddTrackPoint(Track(march14 + i, 46.0 + i * 1e-5, 7.0 - i * 1e-5, i % 5000, i == 0));
         log.CloseTrack();
         std::ostringstream out;
-        ASSERT_TRUE(log.WriteIgc(out, march14, march15, transferTime));
+        ASSERT_TRUE(log.WriteIgc(out, header, march14, march15, transferTime));
 
         std::vector<std::string> lines;
         const std::string text = out.str();
@@ -391,7 +388,7 @@ TEST(WriteIgc, ALongFlightComesOutWholeAcrossTheBufferBlocks) {
         }
         // 19 header lines, GCN, the points with GDC before the last, G.
         ASSERT_EQ(lines.size(), std::size_t{19 + 1 + points + 1 + 1});
-        EXPECT_EQ(lines[3], "HSPLTPILOT:" + log.pilotNames);
+        EXPECT_EQ(lines[3], "HSPLTPILOT:" + header.pilotNames);
         std::size_t line = 20;
         for (int i = 0; i < points; ++i, ++line) {
             if (i == points - 1) ++line;  // the GDC record

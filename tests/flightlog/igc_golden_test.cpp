@@ -31,13 +31,12 @@ TEST_P(IgcGolden, MatchesByteForByte) {
     TMlrLogData log = SampleFlight();
     bool saved = false;
     if (c.downloadCopy) {
-        saved = log.SaveDownloadCopy(transferTime, folder.Path());
+        saved = log.SaveDownloadCopy(transferTime, folder.Path()).Saved();
     } else {
-        log.competitorId = "012";
-        log.taskNumber = "03";
-        log.pilotNames = "Pilot One";
-        saved = log.SaveRange(c.from, c.to, transferTime, folder.Path());
-        EXPECT_EQ(log.fileName, c.expectedFileName);
+        const IgcSaveResult result =
+            log.SaveRange({"012", "03", "Pilot One"}, c.from, c.to, transferTime, folder.Path());
+        saved = result.Saved();
+        EXPECT_EQ(result.fileName, c.expectedFileName);
     }
     ASSERT_TRUE(saved);
     const std::filesystem::path written = folder.Path() / c.expectedFileName;

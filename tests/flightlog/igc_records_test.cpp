@@ -142,10 +142,10 @@ TEST(IgcHeader, LineBreaksInIdentityTextsStayInsideTheirRecord) {
     // pasted name) must not split a record into two lines.
     TMlrLogData log = SampleFlight();
     log.serialNumber = "12\n34";
-    log.pilotNames = "Jo\rhn";
     log.firmwareVersion = "2.1\r\n";
     std::ostringstream out;
-    ASSERT_TRUE(log.WriteIgc(out, log.trackPoints.front().time, log.trackPoints.back().time, transferTime));
+    ASSERT_TRUE(log.WriteIgc(out, {"0\n12", "0\r3", "Jo\rhn"}, log.trackPoints.front().time,
+                             log.trackPoints.back().time, transferTime));
     const std::string text = out.str();
     std::size_t lines = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {

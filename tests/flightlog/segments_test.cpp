@@ -159,17 +159,12 @@ TEST(Segmentation, EmptyTrackAfterAnEarlierDownloadAddsNoStaleSegment) {
 
 TEST(Segmentation, ClearEmptiesTheDownloadAndTheStrings) {
     TMlrLogData log = SampleFlight();
-    log.pilotNames = "Pilot One";
-    log.competitorId = "012";
-    log.taskNumber = "03";
-    log.fileName = "012T03V1_Pilot_One.igc";
     log.Clear();
     EXPECT_TRUE(log.wayPoints.empty());
     EXPECT_TRUE(log.trackPoints.empty());
     EXPECT_TRUE(log.segments.empty());
     EXPECT_EQ(log.nextEvent, 0u);
-    for (const std::string* s : {&log.fileName, &log.serialNumber, &log.loggerType, &log.firmwareVersion,
-                                 &log.pilotNames, &log.competitorId, &log.taskNumber})
+    for (const std::string* s : {&log.serialNumber, &log.loggerType, &log.firmwareVersion})
         EXPECT_TRUE(s->empty()) << *s;
     // The next download starts a fresh first segment.
     EXPECT_EQ(log.AddTrackPoint(Track(5000, 0, 0, 0)), (TLogSegment{5000, 5000, 0, 0, 1, 0}));

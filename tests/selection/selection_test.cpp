@@ -160,20 +160,20 @@ TEST_F(ManualSelectionTest, SavingTwiceGivesTwoVersionsOfTheSameRange) {
     ASSERT_TRUE(state_.UpdateManual(log, 2, 4, "03", "7", true));
     const CalTime now = flightStart + 86400;
 
-    const SaveResult first = state_.SaveManual(log, "03", "7", "Pilot One", now, dir);
-    const SaveResult second = state_.SaveManual(log, "03", "7", "Pilot One", now, dir);
+    state_.competitorId = "7";
+    state_.pilotNames = "Pilot One";
+    const SaveResult first = state_.SaveManual(log, "03", now, dir);
+    const SaveResult second = state_.SaveManual(log, "03", now, dir);
     EXPECT_TRUE(first.ok);
     EXPECT_TRUE(second.ok);
     EXPECT_EQ(first.statusText, " 7T03V1_Pilot_One.igc saved");
     EXPECT_EQ(second.statusText, " 7T03V2_Pilot_One.igc saved");
 
     // Both hold exactly rows 2 to 4, with the competitor and task written in.
-    TMlrLogData expectedLog = FiveSegmentLog();
-    expectedLog.competitorId = "7";
-    expectedLog.taskNumber = "03";
-    expectedLog.pilotNames = "Pilot One";
+    const TMlrLogData expectedLog = FiveSegmentLog();
     std::ostringstream expected;
-    ASSERT_TRUE(expectedLog.WriteIgc(expected, flightStart + 1200, flightStart + 5099, now));
+    ASSERT_TRUE(expectedLog.WriteIgc(expected, {"7", "03", "Pilot One"}, flightStart + 1200,
+                                     flightStart + 5099, now));
     EXPECT_EQ(ReadFile(dir / "7T03V1_Pilot_One.igc"), expected.str());
     EXPECT_EQ(ReadFile(dir / "7T03V2_Pilot_One.igc"), expected.str());
     fs::remove_all(dir);
@@ -182,7 +182,8 @@ TEST_F(ManualSelectionTest, SavingTwiceGivesTwoVersionsOfTheSameRange) {
 TEST_F(ManualSelectionTest, AFailedSaveSaysSoAndKeepsTheSelection) {
     TMlrLogData log = FiveSegmentLog();
     ASSERT_TRUE(state_.UpdateManual(log, 1, 1, "03", "007", true));
-    const SaveResult r = state_.SaveManual(log, "03", "007", "", flightStart, "/nonexistent/quorvel/folder");
+    state_.competitorId = "007";
+    const SaveResult r = state_.SaveManual(log, "03", flightStart, "/nonexistent/quorvel/folder");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.statusText,
               std::string(" 007T03V1.igc couldn't be saved: ") + quorvel::test::missingFolderCause);

@@ -172,15 +172,15 @@ TEST_F(TaskWindowTest, SaveWritesTheWholeSegmentsUnderTheTaskNumber) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     ASSERT_EQ(Select("2026/07/15", "10:05:00", "10:25:00"), TaskUpdate::Selected);
-    const SaveResult r = state_.SaveTask(log_, "03", "012", "", flightStart + 86400, dir);
+    state_.competitorId = "012";
+    const SaveResult r = state_.SaveTask(log_, "03", flightStart + 86400, dir);
     ASSERT_TRUE(r.ok) << r.statusText;
     EXPECT_EQ(r.statusText, " 012T03V1.igc saved");
 
-    TMlrLogData expectedLog = FiveSegmentLog();
-    expectedLog.competitorId = "012";
-    expectedLog.taskNumber = "03";
+    const TMlrLogData expectedLog = FiveSegmentLog();
     std::ostringstream expected;
-    ASSERT_TRUE(expectedLog.WriteIgc(expected, flightStart, flightStart + 1799, flightStart + 86400));
+    ASSERT_TRUE(expectedLog.WriteIgc(expected, {"012", "03", ""}, flightStart, flightStart + 1799,
+                                     flightStart + 86400));
     std::ostringstream actual;
     {
         // Closed before the folder goes: Windows removes no open file.
