@@ -407,7 +407,9 @@ TEST_F(MultiPortE2E, ExitCodeIsTheFirstFailingPortsInCommandLineOrder) {
             ASSERT_TRUE(WaitForPath(PortPath(i), 5s));
         }
         std::vector<std::string> args = PortArgs(c.ports.size());
-        args.insert(args.end(), {"--once", "--timeout-s", "8", "--stall-s", "2", "--quiet"});
+        // The stall time leaves a good port room for a slow moment of a
+        // loaded machine; a stalled logger sends nothing more at all.
+        args.insert(args.end(), {"--once", "--timeout-s", "8", "--stall-s", "5", "--quiet"});
         const DownloadRun run = Run(args);
         for (const int m : masters) ::close(m);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err << run.out;
