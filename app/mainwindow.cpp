@@ -177,11 +177,10 @@ void TMainForm::PortNameChange() {
     ComLed1->SetLit(false);
     if (port_->AccessDenied()) {
         // Too long for the status line, and the operator must act on it.
-        const std::string info = " Can't open selected port: " + PortAccessAdvice();
+        const std::string info = driver_->ShowPort({PortStatus::Kind::Refused, {}, PortAccessAdvice()});
         prompts_.Error(ToQString(info.substr(1)));
-        SetInfoText(info);
     } else {
-        SetInfoText(" Waiting for port " + name.toStdString());
+        (void)driver_->ShowPort({PortStatus::Kind::Waiting, name.toStdString(), {}});
     }
     // The keeper tries it again each second: an adapter plugged in later is
     // opened then.
@@ -191,7 +190,7 @@ void TMainForm::PortNameChange() {
 void TMainForm::PortOpened() {
     const QString name = portKeeper_->Name();
     ComLed1->SetLit(true);
-    ShowInfo(" Serial port open");
+    (void)driver_->ShowPort({PortStatus::Kind::Open, {}, {}});
     setWindowTitle(QStringLiteral("%1 on port %2").arg(QString::fromLatin1(appTitle), name));
     RememberPort(name);
     driver_->PortOpened();
@@ -210,7 +209,7 @@ void TMainForm::ComPortLost() {
     // A transfer under way ends, and the driver says what became of it;
     // otherwise the operator must be told which port to plug back in.
     if (!driver_->PortLost()) {
-        SetInfoText(" Port " + portKeeper_->Name().toStdString() + " lost: plug the cable back in");
+        (void)driver_->ShowPort({PortStatus::Kind::Lost, portKeeper_->Name().toStdString(), {}});
     }
 }
 

@@ -320,6 +320,12 @@ void DownloadDriver::PortOpened() {
     if (running_) timers_.StartTimeout(timeoutInterval);
 }
 
+std::string DownloadDriver::ShowPort(const PortStatus& status) {
+    std::string text = PortText(status);
+    view_.ShowInfo(text);
+    return text;
+}
+
 std::string DownloadDriver::KeepPartialCopy() {
     partialFileName_.clear();
     if (log_.trackPoints.empty()) return {};

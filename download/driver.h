@@ -63,6 +63,8 @@ public:
     // The port is open again after a loss (or open for the first time): the
     // driver goes on where the loss stopped it.
     void PortOpened();
+    // The status line says what became of the port; returns its text.
+    std::string ShowPort(const PortStatus& status);
     // Writes the track of an unfinished transfer as the partial copy; what
     // became of it, for the operator, or "" when no track point arrived.
     std::string KeepPartialCopy();

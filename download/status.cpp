@@ -74,4 +74,19 @@ std::string StatusText(const DownloadStatus& status) {
     return {};
 }
 
+std::string PortText(const PortStatus& status) {
+    using Kind = PortStatus::Kind;
+    switch (status.kind) {
+    case Kind::Open:
+        return " Serial port open";
+    case Kind::Waiting:
+        return " Waiting for port " + status.port;
+    case Kind::Refused:
+        return " Can't open selected port: " + status.advice;
+    case Kind::Lost:
+        return " Port " + status.port + " lost: plug the cable back in";
+    }
+    return {};
+}
+
 }  // namespace quorvel

@@ -45,4 +45,20 @@ struct DownloadStatus {
 // The status line's text, as both front ends show it.
 std::string StatusText(const DownloadStatus& status);
 
+// What the status line says of the serial port itself: the front end owns
+// the port and reports what became of it; the words are made here.
+struct PortStatus {
+    enum class Kind : std::uint8_t {
+        Open,     // opened, at start or when it came back
+        Waiting,  // missing: tried again about once a second
+        Refused,  // there, but the system refused to open it
+        Lost,     // went away with no transfer under way
+    };
+    Kind kind = Kind::Open;
+    std::string port;    // Waiting, Lost: its name
+    std::string advice;  // Refused: what the operator can do about it
+};
+
+std::string PortText(const PortStatus& status);
+
 }  // namespace quorvel
