@@ -136,10 +136,6 @@ public:
     void AutoSaveRefused(AutoSaveBlock block, std::string_view logger = {});
 
 private:
-    // Unit tests of the transition table's actions start the driver in a
-    // state of their choosing; nothing else reaches the members this way.
-    friend struct DriverTestAccess;
-
     void ActWayPoint();
     void ActTrackPoint();
     void ActDone();

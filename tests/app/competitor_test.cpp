@@ -9,7 +9,8 @@
 #include <QTest>
 
 #include "download/driver.h"
-#include "support/driver_access.h"
+#include "sim/packets.h"
+#include "support/five_segment_flight.h"
 #include "window_fixture.h"
 
 namespace quorvel::test {
@@ -40,11 +41,14 @@ protected:
         window->DownloadButton->setFocus(Qt::TabFocusReason);
         ASSERT_FALSE(window->CompetNo->hasFocus());
     }
-    void Identify(const char* serial) {
-        const std::string sentence = Identification(serial);
-        window->Driver().ComPortRxChar(
-            std::span(reinterpret_cast<const std::uint8_t*>(sentence.data()), sentence.size()));
+    void Receive(std::span<const std::uint8_t> bytes) { window->Driver().ComPortRxChar(bytes); }
+    void Receive(const std::string& bytes) {
+        Receive(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     }
+    void Identify(const char* serial) { Receive(Identification(serial)); }
+    // The logger's time sentence: asks for its identity, or moves the
+    // download on to its next request.
+    void Tick() { Receive(sim::ZdaSentence(flightStart)); }
     QColor Base(const QLineEdit* edit) const { return edit->palette().color(QPalette::Base); }
     QColor WindowColour() const { return QApplication::palette().color(QPalette::Base); }
     QColor ButtonFace() const { return QApplication::palette().color(QPalette::Button); }
@@ -122,11 +126,21 @@ TEST_F(CompetitorTest, ListedWithEmptyCellsStaysEmptyAndReadOnly) {
 }
 
 TEST_F(CompetitorTest, NewLoggerAfterUnlistedOneLocksTheFieldsAgain) {
+    Tick();
     Identify("9999");
+    ASSERT_EQ(window->Driver().State(), DlState::stIDENT);
     Type("12");
     // Its track downloaded whole, the same logger again is only re-identified:
     // the operator's entry stays.
-    DriverTestAccess::Log(window->Driver()).trackComplete = true;
+    Tick();
+    for (const sim::Packet& packet : sim::EncodeAll(sim::TransferEncoder::WayPoints(FlightEvents(), 4, 0)))
+        Receive(packet);
+    Tick();
+    for (const sim::Packet& packet : sim::EncodeAll(sim::TransferEncoder::Track(FlightTrack(1), 50, 0)))
+        Receive(packet);
+    ASSERT_EQ(window->Driver().State(), DlState::stDONE);
+    ASSERT_TRUE(window->Driver().Log().trackComplete);
+    EXPECT_EQ(window->CompetNo->text(), "012");
     Identify("9999");
     EXPECT_EQ(window->CompetNo->text(), "012");
     Identify("1234");

@@ -20,6 +20,7 @@
 #include "fileio/fileio.h"
 #include "flightlog/filenames.h"
 #include "lists/lists.h"
+#include "support/sim_stations.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -208,26 +209,17 @@ TEST_F(Stations, FourDownloadersSavingTheSameTaskKeepEverySave) {
     const std::string rows = "1-" + std::to_string(log.segments.size());
 
     std::vector<std::unique_ptr<Child>> sims;
-    for (int s = 0; s < stations; ++s) {
-        const fs::path port = dir_ / ("port" + std::to_string(s));
-        sims.push_back(std::make_unique<Child>(
-            std::vector<std::string>{QUORVEL_SIM, "--link", port.string(), "--tick-ms", "200", "--serial",
-                                     std::to_string(4711 + s), "--points", std::to_string(options.points),
-                                     "--events", std::to_string(options.events), "--seed",
-                                     std::to_string(options.seed)},
-            dir_ / ("sim" + std::to_string(s) + ".out"), dir_ / ("sim" + std::to_string(s) + ".err")));
-        ASSERT_TRUE(WaitForPath(port, 5s)) << ReadFile(dir_ / ("sim" + std::to_string(s) + ".err"));
-    }
+    ASSERT_NO_FATAL_FAILURE(StartStationSimulators(sims, dir_, stations, options));
     std::set<std::string> reported;
     for (int round = 0; round < rounds; ++round) {
         std::vector<std::unique_ptr<Child>> downloaders;
         for (int s = 0; s < stations; ++s) {
             const std::string tag = std::to_string(round) + "-" + std::to_string(s);
             downloaders.push_back(std::make_unique<Child>(
-                std::vector<std::string>{
-                    QUORVEL_DOWNLOAD, "--port", (dir_ / ("port" + std::to_string(s))).string(), "--data",
-                    (dir_ / "data").string(), "--quiet", "--once", "--timeout-s", "60", "--save-rows", rows,
-                    "--task", "03", "--competitor", "7", "--names", "Pilot One"},
+                std::vector<std::string>{QUORVEL_DOWNLOAD, "--port", StationPort(dir_, s).string(), "--data",
+                                         (dir_ / "data").string(), "--quiet", "--once", "--timeout-s", "60",
+                                         "--save-rows", rows, "--task", "03", "--competitor", "7", "--names",
+                                         "Pilot One"},
                 dir_ / ("dl" + tag + ".out"), dir_ / ("dl" + tag + ".err")));
         }
         for (int s = 0; s < stations; ++s) {
@@ -266,7 +258,7 @@ TEST_F(Stations, FourDownloadersSavingTheSameTaskKeepEverySave) {
         EXPECT_EQ(actual, ExpectedSave(log, actual, serial, "007", "03", "Pilot One",
                                        log.segments.front().start, log.segments.back().finish));
     }
-    for (int s = 0; s < stations; ++s) EXPECT_EQ(savesPerSerial[std::to_string(4711 + s)], rounds);
+    for (int s = 0; s < stations; ++s) EXPECT_EQ(savesPerSerial[StationSerial(s)], rounds);
     EXPECT_EQ(Names(dir_ / "data", true), std::vector<std::string>{});
     std::cout << rounds << " rounds of " << stations << " stations: " << reported.size()
               << " saves checked byte for byte\n";

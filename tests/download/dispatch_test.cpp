@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
-#include "support/driver_access.h"
 
 namespace quorvel::test {
 namespace {
@@ -70,8 +69,14 @@ TEST_F(DispatchTest, OtherSentencesAreOnlyLogged) {
 }
 
 TEST_F(DispatchTest, NewLoggerIsResetStoredAndShownBeforeItsEvent) {
+    // An earlier logger's download, complete, is still shown.
+    logger.identity = IdSentence("X2", "5678", "1.0", "C");
+    logger.outbox = ZdaSentence();
+    ASSERT_TRUE(RunToCompletedDownload());
+    ASSERT_EQ(view.rowCount, 2);
     Feed(ZdaSentence());
-    DriverTestAccess::Log(driver).wayPoints.push_back(MlrWayPoint{});  // left over from an earlier logger
+    ASSERT_EQ(driver.State(), stREQID);
+    logger.outbox.clear();
     view.journal.clear();
     view.lines.clear();
     port.journal.clear();
@@ -83,6 +88,9 @@ TEST_F(DispatchTest, NewLoggerIsResetStoredAndShownBeforeItsEvent) {
     EXPECT_EQ(driver.Log().loggerType, "MLR X1 B");
     EXPECT_EQ(driver.Log().firmwareVersion, "2.1");
     EXPECT_TRUE(driver.Log().wayPoints.empty());
+    EXPECT_TRUE(driver.Log().trackPoints.empty());
+    EXPECT_TRUE(driver.Log().segments.empty());
+    EXPECT_FALSE(driver.Log().trackComplete);
     EXPECT_EQ(view.journal, (Lines{
                                 "line " + id.substr(0, id.size() - 2),
                                 "segments reset",
@@ -123,9 +131,10 @@ TEST_F(DispatchTest, IdentityLookupAndTrimming) {
         {"serial with a trailing blank", "X1", "1234 ", "2.1", "B", "MLR X1 B", "2.1",
          "identity 1234 |MLR X1 B|<none>|<none>"},
     };
+    // No download of any of them ends, so each identification, even of the
+    // serial heard just before, is taken as a new logger's.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DriverTestAccess::Log(driver).serialNumber = "other";
         view.journal.clear();
         Feed(IdSentence(c.model, c.serial, c.firmware, c.variant));
         EXPECT_EQ(driver.Log().serialNumber, c.serial);
@@ -137,7 +146,9 @@ TEST_F(DispatchTest, IdentityLookupAndTrimming) {
 
 TEST_F(DispatchTest, SameSerialAgainIsKnownAndChangesNothing) {
     RunToIdent();
-    DriverTestAccess::Log(driver).wayPoints.push_back(MlrWayPoint{});
+    FireTimeout();
+    Feed(RecordsPacket(1, 'W', WayRecord("ABC", secs20070615, deg45, degMinus45, 1000), 1));
+    ASSERT_EQ(driver.Log().wayPoints.size(), 1u);
     driver.DownloadButtonClick();  // "Cancel download": back to stIDLE
     Feed(ZdaSentence());
     ASSERT_EQ(driver.State(), stREQID);
@@ -253,7 +264,13 @@ TEST_F(DispatchTest, EndMarkerLeavesPacketModeForTheRestOfItsPacket) {
 }
 
 TEST_F(DispatchTest, BytesInPacketStateWithoutReceiverAreDropped) {
-    DriverTestAccess::State(driver) = stTRK;
+    // On the line the packet states always have a receiver: every request
+    // makes one. A cancel carried out in the track state drops it and
+    // leaves the state as it is.
+    ASSERT_NO_FATAL_FAILURE(DriveTo(stTRK));
+    driver.DoAction(DlAction::acCANCEL);
+    ASSERT_EQ(driver.PacketReceiver(), nullptr);
+    view.lines.clear();
     Feed(StandardFlight::TrackTransfer());
     EXPECT_TRUE(view.lines.empty());
     EXPECT_EQ(driver.State(), stTRK);

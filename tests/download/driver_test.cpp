@@ -6,7 +6,6 @@
 #include <ctime>
 
 #include "fixture.h"
-#include "support/driver_access.h"
 #include "support/zone_guard.h"
 
 namespace quorvel::test {
@@ -21,39 +20,51 @@ using Lines = std::vector<std::string>;
 
 class DriverTest : public DriverFixture {};
 
-TEST_F(DriverTest, ShowStateByState) {
-    struct Case {
-        DlState state;
-        const char* info;     // nullptr: unchanged
-        const char* caption;  // nullptr: unchanged
-        int refreshes;
-    };
-    const Case cases[] = {
-        {stIDLE, " Logger not connected or logger's serial port inactive", nullptr, 0},
-        {stREQID, nullptr, nullptr, 0},
-        {stIDENT, " Logger identified. Requesting pilot events...", "Cancel download", 0},
-        {stWPT, " Downloading pilot events...", nullptr, 0},
-        {stREQTRK, " Requesting track...", nullptr, 0},
-        {stTRK, " Downloading track...", nullptr, 0},
-        {stDONE, " Download complete. You may save track...", "Force download", 1},
-    };
-    DriverTestAccess::Status(driver).kind = DownloadStatus::Kind::Complete;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.state));
-        view.journal.clear();
-        view.refreshes = 0;
-        DriverTestAccess::State(driver) = c.state;
-        driver.ShowState();
-        Lines expected;
-        if (c.info) expected.push_back(std::string("info ") + c.info);
-        if (c.caption) expected.push_back(std::string("caption ") + c.caption);
-        if (c.refreshes) expected.push_back("refresh");
-        EXPECT_EQ(view.journal, expected);
-        if (c.caption) {
-            EXPECT_EQ(DownloadButtonCaption(driver.Offer()), c.caption);
-        }
+// Each case of the tables below starts from a fresh driver, brought to its
+// state through the logger's bytes and the time-out.
+template <typename Case>
+class DriverCaseTest : public DriverFixture, public ::testing::WithParamInterface<Case> {};
+
+constexpr const char* stateNames[dlStateCount] = {
+    "Idle", "RequestingId", "Identified", "PilotEvents", "RequestingTrack", "Track", "Done"};
+std::string StateName(DlState state) { return stateNames[static_cast<int>(state)]; }
+
+struct ShownState {
+    DlState state;
+    const char* info;     // nullptr: unchanged
+    const char* caption;  // nullptr: unchanged
+    int refreshes;
+};
+using ShowStateTest = DriverCaseTest<ShownState>;
+
+// One track point, so that the completed download says the plain words.
+TEST_P(ShowStateTest, ShowStateByState) {
+    const ShownState& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(DriveTo(c.state, 1));
+    view.journal.clear();
+    view.refreshes = 0;
+    driver.ShowState();
+    Lines expected;
+    if (c.info) expected.push_back(std::string("info ") + c.info);
+    if (c.caption) expected.push_back(std::string("caption ") + c.caption);
+    if (c.refreshes) expected.push_back("refresh");
+    EXPECT_EQ(view.journal, expected);
+    if (c.caption) {
+        EXPECT_EQ(DownloadButtonCaption(driver.Offer()), c.caption);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Driver, ShowStateTest,
+    ::testing::Values(
+        ShownState{stIDLE, " Logger not connected or logger's serial port inactive", nullptr, 0},
+        ShownState{stREQID, nullptr, nullptr, 0},
+        ShownState{stIDENT, " Logger identified. Requesting pilot events...", "Cancel download", 0},
+        ShownState{stWPT, " Downloading pilot events...", nullptr, 0},
+        ShownState{stREQTRK, " Requesting track...", nullptr, 0},
+        ShownState{stTRK, " Downloading track...", nullptr, 0},
+        ShownState{stDONE, " Download complete. You may save track...", "Force download", 1}),
+    [](const auto& info) { return StateName(info.param.state); });
 
 TEST_F(DriverTest, EveryActionArmsTheOneSecondTimeout) {
     for (int a = static_cast<int>(acNONE); a <= static_cast<int>(acDONE); ++a) {
@@ -72,131 +83,155 @@ TEST_F(DriverTest, PostEventStopsTheTimeoutFirstAndLogsStates) {
     EXPECT_EQ(view.lines, (Lines{"evTOUT", "0", "Requesting ID", "1"}));
 
     // Records are posted unlogged: no event or state lines.
+    ASSERT_NO_FATAL_FAILURE(DriveTo(stWPT));
     view.lines.clear();
-    DriverTestAccess::State(driver) = stWPT;
-    driver.PostEvent(evWPT, false);
-    EXPECT_TRUE(view.lines.empty());
+    Feed(RecordsPacket(1, 'W', WayRecord("A", secs20070615, deg45, deg45, 0), 1));
+    EXPECT_EQ(view.lines, (Lines{"WayPt: A 1181908800 45.000000 45.000000 0.0"}));
 }
 
-TEST_F(DriverTest, UnexpectedEventsReturnToIdleSilently) {
-    struct Case {
-        DlState state;
-        DlEvent event;
-    };
-    const Case cases[] = {
-        {stIDLE, evID}, {stIDLE, evTND}, {stREQID, evWPT},  {stIDENT, evTRK},
-        {stWPT, evTRK}, {stWPT, evIDNT}, {stREQTRK, evTND}, {stTRK, evWPT},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(DlEventName(c.event)) + " in " + std::to_string(static_cast<int>(c.state)));
-        DriverTestAccess::State(driver) = c.state;
-        DriverTestAccess::Interruption(driver) = DownloadDriver::Interruption::None;
-        const bool transfer = c.state != stIDLE && c.state != stREQID;
-        DriverTestAccess::Receiver(driver) = std::make_unique<TMlrPacket>();
-        const TMlrPacket* receiver = driver.PacketReceiver();
-        view.lines.clear();
-        port.journal.clear();
-        timers.journal.clear();
+struct UnexpectedEvent {
+    DlState state;
+    DlEvent event;
+};
+using UnexpectedEventTest = DriverCaseTest<UnexpectedEvent>;
 
-        driver.PostEvent(c.event, true);
+// Most of these events cannot come from the line in their state (a packet
+// report while sentences are read, a sentence while packets are), and the
+// line posts records unlogged: each is posted as the table's input. In the
+// two packet states the receiver is the transfer's own.
+TEST_P(UnexpectedEventTest, UnexpectedEventsReturnToIdleSilently) {
+    const UnexpectedEvent& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(DriveTo(c.state));
+    const bool transfer = c.state != stIDLE && c.state != stREQID;
+    const TMlrPacket* receiver = driver.PacketReceiver();
+    EXPECT_EQ(receiver != nullptr, DlPacketMode(c.state));
+    view.lines.clear();
+    port.journal.clear();
+    timers.journal.clear();
 
-        EXPECT_EQ(view.lines, (Lines{DlEventName(c.event), std::to_string(static_cast<int>(c.state)), "0"}));
-        EXPECT_TRUE(port.journal.empty());
-        EXPECT_EQ(driver.PacketReceiver(), receiver);  // kept until the next cancel
-        EXPECT_EQ(driver.State(), stIDLE);
-        // An abandoned transfer is not a missing logger: it is fetched again.
-        EXPECT_EQ(view.info, transfer ? " Line error: downloading the logger again..."
-                                      : " Logger not connected or logger's serial port inactive");
-        EXPECT_EQ(timers.journal, (Lines{"timeout stop", "timeout 1000"}));
-    }
+    driver.PostEvent(c.event, true);
+
+    EXPECT_EQ(view.lines, (Lines{DlEventName(c.event), std::to_string(static_cast<int>(c.state)), "0"}));
+    EXPECT_TRUE(port.journal.empty());
+    EXPECT_EQ(driver.PacketReceiver(), receiver);  // kept until the next cancel
+    EXPECT_EQ(driver.State(), stIDLE);
+    // An abandoned transfer is not a missing logger: it is fetched again.
+    EXPECT_EQ(view.info, transfer ? " Line error: downloading the logger again..."
+                                  : " Logger not connected or logger's serial port inactive");
+    EXPECT_EQ(timers.journal, (Lines{"timeout stop", "timeout 1000"}));
 }
 
-TEST_F(DriverTest, TransferRequestsSwitchToFastModeOnceAfter100ms) {
-    struct Case {
-        DlState from;
-        const char* label;
-        std::string_view command;
-    };
-    const Case cases[] = {
-        {stIDENT, "Requesting WAYPOINTS", mlrCommands[cmdReqWayPoints]},
-        {stREQTRK, "Requesting TRACKS", mlrCommands[cmdReqTrack]},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        DriverTestAccess::State(driver) = c.from;
-        view.lines.clear();
-        port.journal.clear();
-        timers.journal.clear();
+INSTANTIATE_TEST_SUITE_P(Driver, UnexpectedEventTest,
+                         ::testing::Values(UnexpectedEvent{stIDLE, evID}, UnexpectedEvent{stIDLE, evTND},
+                                           UnexpectedEvent{stREQID, evWPT}, UnexpectedEvent{stIDENT, evTRK},
+                                           UnexpectedEvent{stWPT, evTRK}, UnexpectedEvent{stWPT, evIDNT},
+                                           UnexpectedEvent{stREQTRK, evTND}, UnexpectedEvent{stTRK, evWPT}),
+                         [](const auto& info) {
+                             return std::string(DlEventName(info.param.event)) + "In" +
+                                    StateName(info.param.state);
+                         });
 
-        driver.PostEvent(evTOUT, true);
-        EXPECT_EQ(view.lines[2], c.label);
-        EXPECT_EQ(port.journal, (Lines{"baud 4800", "write " + std::string(c.command)}));
-        // 100 ms: the command's last bytes must have left the UART at 4800
-        // before the speed changes.
-        EXPECT_EQ(timers.modeSwitch, std::chrono::milliseconds(100));
-        EXPECT_EQ(std::count(timers.journal.begin(), timers.journal.end(), "mode 100"), 1);
-        // Nothing but the switch timer changes the speed: not the bytes the
-        // logger starts sending, not waiting.
-        Feed(std::string("\x8B\x00T\x01", 4));
-        EXPECT_EQ(port.baud, slowBaud);
-        EXPECT_EQ(port.journal, (Lines{"baud 4800", "write " + std::string(c.command)}));
+struct TransferRequest {
+    DlState from;
+    const char* label;
+    std::string_view command;
+};
+using TransferRequestTest = DriverCaseTest<TransferRequest>;
 
-        FireModeSwitch();
-        EXPECT_EQ(port.baud, fastBaud);
-        EXPECT_EQ(port.journal.back(), "baud 38400");
-        EXPECT_EQ(Count("Change to MLR fast mode"), 1u);
-        EXPECT_EQ(view.lines.back(), "Change to MLR fast mode");
-        EXPECT_FALSE(timers.modeSwitch.has_value());
-        EXPECT_EQ(timers.journal.back(), "mode stop");
+TEST_P(TransferRequestTest, TransferRequestsSwitchToFastModeOnceAfter100ms) {
+    const TransferRequest& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(DriveTo(c.from));
+    view.lines.clear();
+    port.journal.clear();
+    timers.journal.clear();
 
-        // A command at the fast speed first returns the line to 4800 baud.
-        port.journal.clear();
-        driver.DoAction(acCANCEL);
-        EXPECT_EQ(port.journal, (Lines{"baud 4800", "write $PMLR,06,00,02A9\r\n"}));
-    }
+    FireTimeout();
+    EXPECT_EQ(view.lines[2], c.label);
+    EXPECT_EQ(port.journal, (Lines{"baud 4800", "write " + std::string(c.command)}));
+    // 100 ms: the command's last bytes must have left the UART at 4800
+    // before the speed changes.
+    EXPECT_EQ(timers.modeSwitch, std::chrono::milliseconds(100));
+    EXPECT_EQ(std::count(timers.journal.begin(), timers.journal.end(), "mode 100"), 1);
+    // Nothing but the switch timer changes the speed: not the bytes the
+    // logger starts sending, not waiting.
+    Feed(std::string("\x8B\x00T\x01", 4));
+    EXPECT_EQ(port.baud, slowBaud);
+    EXPECT_EQ(port.journal, (Lines{"baud 4800", "write " + std::string(c.command)}));
+
+    FireModeSwitch();
+    EXPECT_EQ(port.baud, fastBaud);
+    EXPECT_EQ(port.journal.back(), "baud 38400");
+    EXPECT_EQ(Count("Change to MLR fast mode"), 1u);
+    EXPECT_EQ(view.lines.back(), "Change to MLR fast mode");
+    EXPECT_FALSE(timers.modeSwitch.has_value());
+    EXPECT_EQ(timers.journal.back(), "mode stop");
+
+    // A command at the fast speed first returns the line to 4800 baud.
+    port.journal.clear();
+    driver.DoAction(acCANCEL);
+    EXPECT_EQ(port.journal, (Lines{"baud 4800", "write $PMLR,06,00,02A9\r\n"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Driver, TransferRequestTest,
+    ::testing::Values(TransferRequest{stIDENT, "Requesting WAYPOINTS", mlrCommands[cmdReqWayPoints]},
+                      TransferRequest{stREQTRK, "Requesting TRACKS", mlrCommands[cmdReqTrack]}),
+    [](const auto& info) { return "From" + StateName(info.param.from); });
 
 TEST_F(DriverTest, EveryRequestCreatesAFreshReceiver) {
-    DriverTestAccess::State(driver) = stIDENT;
-    driver.PostEvent(evTIME, true);
-    ASSERT_NE(driver.PacketReceiver(), nullptr);
-    DriverTestAccess::Receiver(driver)->errorCount = 5;
-    DriverTestAccess::Receiver(driver)->state = msRECORD;
-    DriverTestAccess::State(driver) = stREQTRK;
-    driver.PostEvent(evTIME, true);
-    ASSERT_NE(driver.PacketReceiver(), nullptr);
-    EXPECT_EQ(driver.PacketReceiver()->errorCount, 0);
-    EXPECT_EQ(driver.PacketReceiver()->state, msIDLE);
-}
+    ASSERT_NO_FATAL_FAILURE(DriveTo(stWPT));
+    // On the line every way into a request passes a cancel, which drops the
+    // receiver: a request never meets a live one. The requests are asked
+    // for here while the pilot events' receiver has counted a damaged
+    // packet and holds half of the next.
+    const std::string next = RecordsPacket(2, 'W', WayRecord("B", secs20070615, deg45, deg45, 0), 1);
+    for (const DlAction request : {acREQWPT, acREQTRK}) {
+        SCOPED_TRACE(static_cast<int>(request));
+        Feed(RecordsPacket(1, 'W', WayRecord("A", secs20070615, deg45, deg45, 0), 1, 1) +
+             next.substr(0, next.size() / 2));
+        ASSERT_NE(driver.PacketReceiver(), nullptr);
+        ASSERT_EQ(driver.PacketReceiver()->errorCount, 1);
+        ASSERT_NE(driver.PacketReceiver()->state, msIDLE);
+        const TMlrPacket* damaged = driver.PacketReceiver();
 
-TEST_F(DriverTest, FailedCommandIsReportedAndTheMachineGoesOn) {
-    struct Case {
-        const char* name;
-        bool refuseBaud;
-        Lines port;
-    };
-    const Case cases[] = {
-        {"write fails", false, {"baud 4800", "write-failed $PMLR,26,01,01,0339\r\n"}},
-        {"speed refused", true, {"baud-failed 4800"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        DriverTestAccess::State(driver) = stIDLE;
-        port.journal.clear();
-        port.writes = 0;
-        port.failWriteAt = 1;
-        port.refuseBaud = c.refuseBaud;
-        view.lines.clear();
+        driver.DoAction(request);
 
-        Feed(ZdaSentence());
-
-        EXPECT_EQ(view.LinesSince(1),
-                  (Lines{"evTIME", "0", "Requesting ID", "Write to COM port failed", "1"}));
-        EXPECT_EQ(port.journal, c.port);
-        EXPECT_EQ(driver.State(), stREQID);
-        EXPECT_EQ(timers.timeout, timeoutInterval);
+        ASSERT_NE(driver.PacketReceiver(), nullptr);
+        EXPECT_NE(driver.PacketReceiver(), damaged);
+        EXPECT_EQ(driver.PacketReceiver()->errorCount, 0);
+        EXPECT_EQ(driver.PacketReceiver()->state, msIDLE);
     }
 }
+
+struct FailedCommand {
+    const char* name;
+    bool refuseBaud;
+    Lines port;
+};
+using FailedCommandTest = DriverCaseTest<FailedCommand>;
+
+TEST_P(FailedCommandTest, FailedCommandIsReportedAndTheMachineGoesOn) {
+    const FailedCommand& c = GetParam();
+    port.journal.clear();
+    port.writes = 0;
+    port.failWriteAt = 1;
+    port.refuseBaud = c.refuseBaud;
+    view.lines.clear();
+
+    Feed(ZdaSentence());
+
+    EXPECT_EQ(view.LinesSince(1), (Lines{"evTIME", "0", "Requesting ID", "Write to COM port failed", "1"}));
+    EXPECT_EQ(port.journal, c.port);
+    EXPECT_EQ(driver.State(), stREQID);
+    EXPECT_EQ(timers.timeout, timeoutInterval);
+}
+
+INSTANTIATE_TEST_SUITE_P(Driver, FailedCommandTest,
+                         ::testing::Values(
+                             FailedCommand{
+                                 "WriteFails", false, {"baud 4800", "write-failed $PMLR,26,01,01,0339\r\n"}},
+                             FailedCommand{"SpeedRefused", true, {"baud-failed 4800"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DriverTest, ForceDownloadResetsAndCancelsWithoutAnEvent) {
     logger.outbox = ZdaSentence();
@@ -256,8 +291,8 @@ TEST_F(DriverTest, StatusTextCountsTheTrackPhaseErrors) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.errors);
-        DriverTestAccess::Log(driver).serialNumber = "stale";  // each case identifies anew
-        DriverTestAccess::State(driver) = stIDLE;
+        // Each case is another logger, downloaded anew.
+        logger.identity = IdSentence("X1", std::to_string(100 + c.errors), "2.1", "B");
         logger.outbox.clear();
         ASSERT_NO_FATAL_FAILURE(RunToTrack());
         std::uint8_t sequence = 1;
@@ -306,14 +341,6 @@ TEST_F(DriverTest, PointLinesUseFixedDecimalsAndAPoint) {
         {TrackRecord(8, 0xFFFFFFFF, 0x10000000, 0, 12345, true),
          "TrkPt: 8 4610932095 22.500000 0.000000 1234.5 START"},
     };
-    ASSERT_NO_FATAL_FAILURE(RunToTrack());
-    std::uint8_t sequence = 1;
-    for (const TrackCase& c : tracks) {
-        SCOPED_TRACE(c.line);
-        Feed(RecordsPacket(sequence++, 'T', c.record, 1));
-        EXPECT_EQ(view.lines.back(), c.line);
-    }
-
     struct WayCase {
         std::string record;
         const char* line;
@@ -324,12 +351,22 @@ TEST_F(DriverTest, PointLinesUseFixedDecimalsAndAPoint) {
         {WayRecord("", secs20070615, 0x40000000, 0xC0000000, 0),
          "WayPt:  1181908800 90.000000 -90.000000 0.0"},
     };
-    DriverTestAccess::State(driver) = stWPT;
-    DriverTestAccess::Receiver(driver) = std::make_unique<TMlrPacket>();
-    sequence = 1;
+    ASSERT_NO_FATAL_FAILURE(DriveTo(stWPT));
+    std::uint8_t sequence = 1;
     for (const WayCase& c : events) {
         SCOPED_TRACE(c.line);
         Feed(RecordsPacket(sequence++, 'W', c.record, 1));
+        EXPECT_EQ(view.lines.back(), c.line);
+    }
+
+    // On to the track.
+    Feed(EndMarker(sequence, 'W'));
+    FireTimeout();
+    ASSERT_EQ(driver.State(), stTRK);
+    sequence = 1;
+    for (const TrackCase& c : tracks) {
+        SCOPED_TRACE(c.line);
+        Feed(RecordsPacket(sequence++, 'T', c.record, 1));
         EXPECT_EQ(view.lines.back(), c.line);
     }
 }

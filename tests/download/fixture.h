@@ -189,6 +189,53 @@ protected:
         ASSERT_EQ(driver.State(), DlState::stTRK);
         ASSERT_NE(driver.PacketReceiver(), nullptr);
     }
+    // Brings the driver, idle or done, to the target state through what a
+    // logger sends and the time-out: a time sentence asks for the identity,
+    // the logger's identification starts its download, a time-out requests
+    // the pilot events, their end marker and a time-out request the track,
+    // `points` track points of the standard flight (one per packet) follow
+    // its start marker, and the end marker completes it. The logger must be
+    // new to the driver, or its last download must not have ended (a line
+    // error, a lost port): a known logger is only shown as done again.
+    void DriveTo(DlState target, int points = 0) {
+        using enum DlState;
+        if (target == stIDLE) {
+            ASSERT_EQ(driver.State(), stIDLE);
+            return;
+        }
+        ASSERT_TRUE(driver.State() == stIDLE || driver.State() == stREQID || driver.State() == stDONE);
+        Feed(ZdaSentence());
+        ASSERT_EQ(driver.State(), stREQID);
+        logger.outbox.clear();
+        if (target == stREQID) return;
+        Feed(logger.identity);
+        ASSERT_EQ(driver.State(), stIDENT);
+        if (target == stIDENT) return;
+        ASSERT_NO_FATAL_FAILURE(FireTimeout());
+        ASSERT_EQ(driver.State(), stWPT);
+        if (target == stWPT) return;
+        Feed(EndMarker(1, 'W'));
+        ASSERT_EQ(driver.State(), stREQTRK);
+        if (target == stREQTRK) return;
+        ASSERT_NO_FATAL_FAILURE(FireTimeout());
+        ASSERT_EQ(driver.State(), stTRK);
+        trackSequence = 1;
+        Feed(StartMarker(trackSequence++, 'T'));
+        for (int i = 0; i < points; ++i) {
+            const auto seconds = StandardFlight::t0 + static_cast<std::uint32_t>(i);
+            Feed(RecordsPacket(trackSequence++, 'T',
+                               TrackRecord(static_cast<std::uint16_t>(i + 1), seconds, deg45, degMinus45,
+                                           1000 + static_cast<std::uint32_t>(i), i == 0),
+                               1));
+        }
+        ASSERT_EQ(driver.Log().trackPoints.size(), static_cast<std::size_t>(points));
+        if (target == stTRK) return;
+        Feed(EndMarker(trackSequence++, 'T'));
+        ASSERT_EQ(driver.State(), stDONE);
+    }
+    // The sequence number of the next track packet after DriveTo.
+    std::uint8_t trackSequence = 1;
+
     // What the standard flight leaves once its download is complete.
     void ExpectStandardFlightStored() {
         EXPECT_EQ(driver.Log().wayPoints.size(), StandardFlight::wayPoints);

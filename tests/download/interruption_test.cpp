@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "fixture.h"
-#include "support/driver_access.h"
 
 namespace quorvel::test {
 namespace {
@@ -230,10 +229,11 @@ TEST_F(InterruptionTest, PortLostOutsideTheTrackKeepsNothing) {
         {"idle", [] {}, std::nullopt, stIDLE},
         {"complete", [this] { ASSERT_TRUE(RunToCompletedDownload()); }, std::nullopt, stDONE},
     };
+    // Each case starts where the one before left the driver: idle after the
+    // loss, the port back, the logger last heard not downloaded whole.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        driver.ResetDownload();
-        DriverTestAccess::State(driver) = stIDLE;
+        ASSERT_EQ(driver.State(), stIDLE);
         logger.outbox = ZdaSentence();
         for (const auto& file : folder.Files()) std::filesystem::remove(folder.path() / file);
         ASSERT_NO_FATAL_FAILURE(c.reach());

@@ -34,6 +34,7 @@
 #include "lists/lists.h"
 #include "support/child_process.h"
 #include "support/files.h"
+#include "support/sim_stations.h"
 
 namespace quorvel::test {
 namespace {
@@ -334,19 +335,10 @@ TEST_P(FileSystems, FourDownloadersOnTwoPcsKeepEverySave) {
     const std::string rows = "1-" + std::to_string(log.segments.size());
     {
         std::string list;
-        for (int s = 0; s < stations; ++s) list += std::to_string(4711 + s) + "\t007\t" + pilot + "\r\n";
+        for (int s = 0; s < stations; ++s) list += StationSerial(s) + "\t007\t" + pilot + "\r\n";
         WriteFile(A() / loggersFileName, list);
     }
-    for (int s = 0; s < stations; ++s) {
-        const fs::path port = dir_ / ("port" + std::to_string(s));
-        sims_.push_back(std::make_unique<Child>(
-            std::vector<std::string>{QUORVEL_SIM, "--link", port.string(), "--tick-ms", "200", "--serial",
-                                     std::to_string(4711 + s), "--points", std::to_string(options.points),
-                                     "--events", std::to_string(options.events), "--seed",
-                                     std::to_string(options.seed)},
-            dir_ / ("sim" + std::to_string(s) + ".out"), dir_ / ("sim" + std::to_string(s) + ".err")));
-        ASSERT_TRUE(WaitForPath(port, 5s));
-    }
+    ASSERT_NO_FATAL_FAILURE(StartStationSimulators(sims_, dir_, stations, options));
     std::set<std::string> reported;
     const std::regex saved(std::string("\n (007T03V._") + pilotInName + "\\.igc) saved\n");
     for (int round = 0; round < rounds; ++round) {
@@ -354,8 +346,7 @@ TEST_P(FileSystems, FourDownloadersOnTwoPcsKeepEverySave) {
         for (int s = 0; s < stations; ++s) {
             const std::string tag = std::to_string(round) + "-" + std::to_string(s);
             downloaders.push_back(std::make_unique<Child>(
-                std::vector<std::string>{QUORVEL_DOWNLOAD, "--port",
-                                         (dir_ / ("port" + std::to_string(s))).string(), "--data",
+                std::vector<std::string>{QUORVEL_DOWNLOAD, "--port", StationPort(dir_, s).string(), "--data",
                                          (s < 2 ? A() : B()).string(), "--quiet", "--once", "--timeout-s",
                                          "60", "--save-rows", rows, "--task", "03"},
                 dir_ / ("dl" + tag + ".out"), dir_ / ("dl" + tag + ".err")));
@@ -399,7 +390,7 @@ TEST_P(FileSystems, FourDownloadersOnTwoPcsKeepEverySave) {
         EXPECT_EQ(actual, ExpectedSave(log, actual, serial, "007", "03", pilot, log.segments.front().start,
                                        log.segments.back().finish));
     }
-    for (int s = 0; s < stations; ++s) EXPECT_EQ(savesPerSerial[std::to_string(4711 + s)], rounds);
+    for (int s = 0; s < stations; ++s) EXPECT_EQ(savesPerSerial[StationSerial(s)], rounds);
 }
 
 // List saves from both PCs at once, each adding its own rows to what it
