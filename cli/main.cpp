@@ -500,9 +500,11 @@ int main(int argc, char** argv) {
     quorvel::RemoveStaleTemporaries(".");
 
     quorvel::LoggerList loggers;
-    if (!quorvel::LoadLoggers(loggers)) std::fputs("warning: Can't read Loggers file\n", stderr);
+    if (const std::error_code unread = quorvel::LoadLoggers(loggers))
+        std::fputs("warning: Can't read Loggers file\n", stderr);
     quorvel::TaskList tasks;
-    if (!quorvel::LoadTasks(tasks)) std::fputs("warning: Can't read Tasks file\n", stderr);
+    if (const std::error_code unread = quorvel::LoadTasks(tasks))
+        std::fputs("warning: Can't read Tasks file\n", stderr);
     // Refuse at once what could never be saved, rather than after a download.
     if (const std::string error = quorvel::CheckSaveRequest(opt.save, tasks); !error.empty()) {
         std::fprintf(stderr, "Nothing can be saved: %s\n", error.c_str());

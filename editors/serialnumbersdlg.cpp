@@ -40,9 +40,9 @@ TSerialNumbersDlg::TSerialNumbersDlg(LoggerList& loggers, std::filesystem::path 
 }
 
 void TSerialNumbersDlg::LoadLoggers() {
-    bool loaded = false;
-    ReplaceRows([&] { loaded = quorvel::LoadLoggers(loggers_, folder_); });
-    if (!loaded) Prompts().Error(QStringLiteral("Can't read Loggers file"));
+    std::error_code error;
+    ReplaceRows([&] { error = quorvel::LoadLoggers(loggers_, folder_); });
+    if (error) Prompts().Error(QStringLiteral("Can't read Loggers file"));
 }
 
 bool TSerialNumbersDlg::SaveLoggers() {

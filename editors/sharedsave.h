@@ -48,17 +48,15 @@ template <std::size_t Columns>
 bool SaveSharedList(ListRows<Columns>& list, const std::filesystem::path& folder, const char* fileName,
                     ListPrompts& prompts, const std::string& failureText) {
     const std::filesystem::path file = folder / fileName;
-    std::error_code error;
-    std::vector<RowConflict<Columns>> conflicts;
-    SharedSaveOutcome outcome = list.SaveShared(file, KeepRows::Ask, error, &conflicts);
-    if (outcome == SharedSaveOutcome::Conflict) {
+    SharedSave<Columns> saved = list.SaveShared(file, KeepRows::Ask);
+    if (saved.outcome == SharedSaveOutcome::Conflict) {
         const KeepRows keep =
-            prompts.ChooseRows(ConflictQuestion<Columns>(conflicts, fileName, list.encoding));
+            prompts.ChooseRows(ConflictQuestion<Columns>(saved.conflicts, fileName, list.encoding));
         if (keep == KeepRows::Ask) return false;
-        outcome = list.SaveShared(file, keep, error);
+        saved = list.SaveShared(file, keep);
     }
-    if (outcome == SharedSaveOutcome::Failed) {
-        prompts.Error(QString::fromLocal8Bit(WithCause(failureText, error).c_str()));
+    if (saved.outcome == SharedSaveOutcome::Failed) {
+        prompts.Error(QString::fromLocal8Bit(WithCause(failureText, saved.error).c_str()));
     }
     return true;
 }

@@ -52,9 +52,9 @@ TTaskWindowsDlg::TTaskWindowsDlg(TaskList& tasks, std::filesystem::path folder,
 }
 
 void TTaskWindowsDlg::LoadTasks() {
-    bool loaded = false;
-    ReplaceRows([&] { loaded = quorvel::LoadTasks(tasks_, folder_); });
-    if (!loaded) Prompts().Error(QStringLiteral("Can't read Tasks file"));
+    std::error_code error;
+    ReplaceRows([&] { error = quorvel::LoadTasks(tasks_, folder_); });
+    if (error) Prompts().Error(QStringLiteral("Can't read Tasks file"));
     SendTaskNumbers();
 }
 

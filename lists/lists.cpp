@@ -51,9 +51,9 @@ std::optional<std::pair<std::uintmax_t, std::int64_t>> StatOf(const std::filesys
 
 // The file as it is now, also on a share whose caches still hold another
 // station's earlier version. A folder in the list's place, an I/O error or
-// a file past maxListFileBytes is no list.
-bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {
-    return !ReadFreshFile(file, bytes, maxListFileBytes);
+// a file past maxListFileBytes (std::errc::file_too_large) is no list.
+std::error_code ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {
+    return ReadFreshFile(file, bytes, maxListFileBytes);
 }
 
 std::optional<std::string> Cell(const auto* row, std::size_t column) {
@@ -93,19 +93,19 @@ std::string FormatListText(const std::vector<std::array<std::string, Columns>>& 
 }
 
 template <std::size_t Columns>
-bool ListRows<Columns>::Load(const std::filesystem::path& file) {
+std::error_code ListRows<Columns>::Load(const std::filesystem::path& file) {
     std::string bytes;
-    if (!ReadWholeFile(file, bytes)) {
+    if (const std::error_code error = ReadWholeFile(file, bytes)) {
         rows.assign(1, Row{});
         encoding = TextEncoding::Utf8;
         baseRows = rows;
         disk = ListFileStamp{};
-        return false;
+        return error;
     }
     rows = ParseListText<Columns>(bytes);
     encoding = DetectEncoding(bytes);
     Remember(std::move(bytes), file);
-    return true;
+    return {};
 }
 
 template <std::size_t Columns>
@@ -127,14 +127,15 @@ bool ListRows<Columns>::ChangedOnDisk(const std::filesystem::path& file) const {
     if (stat->first != disk.size || stat->second != disk.modified) return true;
     // Same size and time: a clock too coarse, or a change within its tick.
     std::string bytes;
-    return ReadWholeFile(file, bytes) && bytes != disk.bytes;
+    if (ReadWholeFile(file, bytes)) return false;
+    return bytes != disk.bytes;
 }
 
 template <std::size_t Columns>
 bool ListRows<Columns>::Refresh(const std::filesystem::path& file) {
     if (UnsavedEdits() || !ChangedOnDisk(file)) return false;
     std::string bytes;
-    if (!ReadWholeFile(file, bytes)) return false;
+    if (ReadWholeFile(file, bytes)) return false;
     rows = ParseListText<Columns>(bytes);
     encoding = DetectEncoding(bytes);
     Remember(std::move(bytes), file);
@@ -142,44 +143,42 @@ bool ListRows<Columns>::Refresh(const std::filesystem::path& file) {
 }
 
 template <std::size_t Columns>
-SharedSaveOutcome ListRows<Columns>::SaveShared(const std::filesystem::path& file, KeepRows keep,
-                                                std::error_code& error,
-                                                std::vector<RowConflict<Columns>>* conflicts) {
-    if (conflicts) conflicts->clear();
+SharedSave<Columns> ListRows<Columns>::SaveShared(const std::filesystem::path& file, KeepRows keep) {
+    SharedSave<Columns> result;
     SharedLock lock;
-    if ((error = lock.Acquire(LockFileFor(file)))) return SharedSaveOutcome::Failed;
+    if ((result.error = lock.Acquire(LockFileFor(file)))) {
+        result.outcome = SharedSaveOutcome::Failed;
+        return result;
+    }
     std::vector<Row> merged = rows;
     std::string now;
-    const bool present = ReadWholeFile(file, now);
+    const bool present = !ReadWholeFile(file, now);
     // Changed since read: another station saved it. A file that is gone
     // or unreadable now has no rows to merge; this station's are written.
     if (present && (!disk.present || now != disk.bytes)) {
-        MergedRows<Columns> result = MergeRows<Columns>(baseRows, rows, ParseListText<Columns>(now), keep);
-        if (!result.conflicts.empty() && keep == KeepRows::Ask) {
-            if (conflicts) *conflicts = std::move(result.conflicts);
-            return SharedSaveOutcome::Conflict;
+        MergedRows<Columns> three = MergeRows<Columns>(baseRows, rows, ParseListText<Columns>(now), keep);
+        if (!three.conflicts.empty() && keep == KeepRows::Ask) {
+            result.outcome = SharedSaveOutcome::Conflict;
+            result.conflicts = std::move(three.conflicts);
+            return result;
         }
-        merged = std::move(result.rows);
+        merged = std::move(three.rows);
     }
     std::string bytes = FormatListText<Columns>(merged);
-    if ((error = ReplaceAtomically(file, bytes))) return SharedSaveOutcome::Failed;
+    if ((result.error = ReplaceAtomically(file, bytes))) {
+        result.outcome = SharedSaveOutcome::Failed;
+        return result;
+    }
     Remember(std::move(bytes), file);
     // As the file now reads back: a tab or line end inside a cell went as a
     // blank.
     rows = baseRows;
-    return SharedSaveOutcome::Saved;
+    return result;
 }
 
 template <std::size_t Columns>
-bool ListRows<Columns>::Save(const std::filesystem::path& file, std::error_code& error) const {
-    error = ReplaceAtomically(file, FormatListText<Columns>(rows));
-    return !error;
-}
-
-template <std::size_t Columns>
-bool ListRows<Columns>::Save(const std::filesystem::path& file) const {
-    std::error_code error;
-    return Save(file, error);
+std::error_code ListRows<Columns>::Save(const std::filesystem::path& file) const {
+    return ReplaceAtomically(file, FormatListText<Columns>(rows));
 }
 
 template <std::size_t Columns>
@@ -212,23 +211,17 @@ std::optional<std::string> LoggerList::FindCompetitorNames(std::string_view seri
     return Cell(Find(serial), 2);
 }
 
-bool LoadTasks(TaskList& list, const std::filesystem::path& folder) {
+std::error_code LoadTasks(TaskList& list, const std::filesystem::path& folder) {
     return list.Load(folder / tasksFileName);
 }
-bool SaveTasks(const TaskList& list, const std::filesystem::path& folder) {
+std::error_code SaveTasks(const TaskList& list, const std::filesystem::path& folder) {
     return list.Save(folder / tasksFileName);
 }
-bool SaveTasks(const TaskList& list, const std::filesystem::path& folder, std::error_code& error) {
-    return list.Save(folder / tasksFileName, error);
-}
-bool LoadLoggers(LoggerList& list, const std::filesystem::path& folder) {
+std::error_code LoadLoggers(LoggerList& list, const std::filesystem::path& folder) {
     return list.Load(folder / loggersFileName);
 }
-bool SaveLoggers(const LoggerList& list, const std::filesystem::path& folder) {
+std::error_code SaveLoggers(const LoggerList& list, const std::filesystem::path& folder) {
     return list.Save(folder / loggersFileName);
-}
-bool SaveLoggers(const LoggerList& list, const std::filesystem::path& folder, std::error_code& error) {
-    return list.Save(folder / loggersFileName, error);
 }
 
 }  // namespace quorvel

@@ -40,7 +40,7 @@ struct ListFileStamp {
 enum class SharedSaveOutcome {
     Saved,     // written: this station's rows with the other stations' changes
     Conflict,  // another station changed the same rows: nothing written
-    Failed,    // nothing written, error says why
+    Failed,    // nothing written, the error says why
 };
 
 // How rows that both this station and another changed are settled.
@@ -55,6 +55,15 @@ struct RowConflict {
     std::optional<Row> base;
     std::optional<Row> mine;
     std::optional<Row> theirs;
+};
+
+// What a save of a shared list did: on Failed the cause, on Conflict the
+// rows both stations changed.
+template <std::size_t Columns>
+struct SharedSave {
+    SharedSaveOutcome outcome = SharedSaveOutcome::Saved;
+    std::error_code error;
+    std::vector<RowConflict<Columns>> conflicts;
 };
 
 // Three lists merged row by row: the rows read (base), this station's rows
@@ -83,15 +92,14 @@ struct ListRows {
     TextEncoding encoding = TextEncoding::Utf8;
 
     // Replaces all rows from the file, one row per line whatever its length,
-    // and decides the encoding; false (one blank row left) when it cannot be
-    // read or is larger than maxListFileBytes.
-    bool Load(const std::filesystem::path& file);
+    // and decides the encoding. On failure one blank row is left and the
+    // error names the cause: the system's, or std::errc::file_too_large for
+    // a file larger than maxListFileBytes.
+    [[nodiscard]] std::error_code Load(const std::filesystem::path& file);
     // Writes every row, blank ones included, "\t"-separated with CR LF,
-    // through a temporary file of its own renamed over the list. False on
-    // any failure; the old file then stays as it was.
-    bool Save(const std::filesystem::path& file) const;
-    // The same, with the cause of a failure in error (cleared on success).
-    bool Save(const std::filesystem::path& file, std::error_code& error) const;
+    // through a temporary file of its own renamed over the list. On failure
+    // the old file stays as it was and the error names the cause.
+    [[nodiscard]] std::error_code Save(const std::filesystem::path& file) const;
     // The first row whose column 0 equals key exactly, or nullptr.
     const Row* Find(std::string_view key) const noexcept;
 
@@ -112,10 +120,9 @@ struct ListRows {
     // Saves the rows into a file that other stations may have changed
     // since it was read: their changes are merged in (MergeRows), under a
     // lock that keeps two stations' saves from crossing. On Saved the rows
-    // are what was written. On Conflict (keep Ask) conflicts lists the rows
+    // are what was written. On Conflict (keep Ask) the result lists the rows
     // both changed and nothing is written; save again with Mine or Theirs.
-    SharedSaveOutcome SaveShared(const std::filesystem::path& file, KeepRows keep, std::error_code& error,
-                                 std::vector<RowConflict<Columns>>* conflicts = nullptr);
+    [[nodiscard]] SharedSave<Columns> SaveShared(const std::filesystem::path& file, KeepRows keep);
 
 private:
     void Remember(std::string bytes, const std::filesystem::path& file);
@@ -134,14 +141,12 @@ struct LoggerList : ListRows<3> {
     std::optional<std::string> FindCompetitorNames(std::string_view serial) const;
 };
 
-// The list file operations under the names the program uses.
-bool LoadTasks(TaskList& list, const std::filesystem::path& folder = ".");
-bool SaveTasks(const TaskList& list, const std::filesystem::path& folder = ".");
-bool LoadLoggers(LoggerList& list, const std::filesystem::path& folder = ".");
-bool SaveLoggers(const LoggerList& list, const std::filesystem::path& folder = ".");
-// The saves with the cause of a failure in error.
-bool SaveTasks(const TaskList& list, const std::filesystem::path& folder, std::error_code& error);
-bool SaveLoggers(const LoggerList& list, const std::filesystem::path& folder, std::error_code& error);
+// The list file operations under the names the program uses, on the list's
+// file in folder; each returns the cause of a failure, empty on success.
+[[nodiscard]] std::error_code LoadTasks(TaskList& list, const std::filesystem::path& folder = ".");
+[[nodiscard]] std::error_code SaveTasks(const TaskList& list, const std::filesystem::path& folder = ".");
+[[nodiscard]] std::error_code LoadLoggers(LoggerList& list, const std::filesystem::path& folder = ".");
+[[nodiscard]] std::error_code SaveLoggers(const LoggerList& list, const std::filesystem::path& folder = ".");
 
 // Parses one list file's bytes into rows (exposed for tests and fuzzing): a
 // line ends at LF (a CR before it dropped), fields go by position between

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
             log.SaveRange(quorvel::test::crashHeader, log.trackPoints.front().time,
                           log.trackPoints.back().time, quorvel::test::crashNow, folder);
         } else if (mode == "list") {
-            quorvel::SaveTasks(lists[i % 2], folder);
+            (void)quorvel::SaveTasks(lists[i % 2], folder);
         } else {
             return 1;
         }

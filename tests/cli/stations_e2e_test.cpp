@@ -113,7 +113,7 @@ TEST_F(Stations, ListsSavedAtOnceLeaveOneWritersWholeList) {
         std::vector<pid_t> children;
         for (int w = 0; w < writers; ++w) {
             children.push_back(
-                gun.Spawn([&, w] { return quorvel::SaveTasks(WriterList(w), dir_ / "data") ? 0 : 1; }));
+                gun.Spawn([&, w] { return quorvel::SaveTasks(WriterList(w), dir_ / "data") ? 1 : 0; }));
         }
         gun.Fire(writers);
         for (const pid_t child : children) EXPECT_EQ(ExitCode(child), 0) << "round " << round;

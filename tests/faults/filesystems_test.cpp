@@ -406,14 +406,13 @@ TEST_P(FileSystems, ListSavesFromBothPcsLoseNoRow) {
         if (pid == 0) {
             for (int r = 0; r < rowsEach; ++r) {
                 LoggerList list;
-                if (!LoadLoggers(list, pc)) ::_exit(2);
+                if (LoadLoggers(list, pc)) ::_exit(2);
                 list.rows.push_back({std::to_string(w) + "-" + std::to_string(r), "001", pilot});
-                std::error_code error;
-                const SharedSaveOutcome outcome = list.SaveShared(pc / loggersFileName, KeepRows::Ask, error);
-                if (outcome != SharedSaveOutcome::Saved) {
+                const SharedSave<3> saved = list.SaveShared(pc / loggersFileName, KeepRows::Ask);
+                if (saved.outcome != SharedSaveOutcome::Saved) {
                     std::fprintf(stderr, "writer %d row %d: %s %s\n", w, r,
-                                 outcome == SharedSaveOutcome::Conflict ? "conflict" : "failed",
-                                 error.message().c_str());
+                                 saved.outcome == SharedSaveOutcome::Conflict ? "conflict" : "failed",
+                                 saved.error.message().c_str());
                     ::_exit(1);
                 }
             }
@@ -429,7 +428,7 @@ TEST_P(FileSystems, ListSavesFromBothPcsLoseNoRow) {
     for (const fs::path& pc : {A(), B()}) {
         SCOPED_TRACE(pc.string());
         LoggerList list;
-        ASSERT_TRUE(LoadLoggers(list, pc));
+        ASSERT_FALSE(LoadLoggers(list, pc));
         std::set<std::string> serials;
         for (const auto& row : list.rows) {
             EXPECT_TRUE(serials.insert(row[0]).second) << row[0] << " twice";
@@ -446,13 +445,12 @@ TEST_P(FileSystems, ListSavesFromBothPcsLoseNoRow) {
 TEST_P(FileSystems, AChangeOnOnePcIsSeenOnTheOther) {
     WriteFile(A() / tasksFileName, "01\t2026/06/20\t10:00:00\t16:00:00\r\n");
     TaskList onB;
-    ASSERT_TRUE(LoadTasks(onB, B()));
+    ASSERT_FALSE(LoadTasks(onB, B()));
     TaskList onA;
-    ASSERT_TRUE(LoadTasks(onA, A()));
+    ASSERT_FALSE(LoadTasks(onA, A()));
     onA.rows.push_back({"02", "2026/06/21", "10:00:00", "16:00:00"});
-    std::error_code error;
-    ASSERT_EQ(onA.SaveShared(A() / tasksFileName, KeepRows::Ask, error), SharedSaveOutcome::Saved)
-        << error.message();
+    const SharedSave<4> saved = onA.SaveShared(A() / tasksFileName, KeepRows::Ask);
+    ASSERT_EQ(saved.outcome, SharedSaveOutcome::Saved) << saved.error.message();
     EXPECT_TRUE(onB.ChangedOnDisk(B() / tasksFileName));
     ASSERT_TRUE(onB.Refresh(B() / tasksFileName));
     EXPECT_EQ(onB.rows, onA.rows);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <system_error>
 
 #include "fileio/fileio.h"
 #include "lists/lists.h"
@@ -39,8 +40,9 @@ quorvel::TaskList NewTasks() {
 }
 
 // Runs save in a child process whose files may not grow past `limit`
-// bytes, as on a full disk; the child's exit code is the save's result.
-bool SaveWithFileSizeLimit(rlim_t limit, const std::function<bool()>& save) {
+// bytes, as on a full disk; the child's exit code is the save's cause, an
+// errno number (0 for none).
+std::error_code SaveWithFileSizeLimit(rlim_t limit, const std::function<std::error_code()>& save) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::signal(SIGXFSZ, SIG_IGN);
@@ -48,12 +50,13 @@ bool SaveWithFileSizeLimit(rlim_t limit, const std::function<bool()>& save) {
         ::getrlimit(RLIMIT_FSIZE, &r);
         r.rlim_cur = limit;
         ::setrlimit(RLIMIT_FSIZE, &r);
-        ::_exit(save() ? 0 : 1);
+        ::_exit(save().value());
     }
     int status = 0;
     ::waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status)) << "the save ended by a signal";
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!WIFEXITED(status)) return std::make_error_code(std::errc::interrupted);
+    return {WEXITSTATUS(status), std::generic_category()};
 }
 
 // The names of temporary files in dir, blank-separated.
@@ -71,8 +74,9 @@ struct Obstacle {
     // Puts the obstacle in the folder; returns how to take it away.
     std::function<void(const fs::path&)> place;
     std::function<void(const fs::path&)> remove;
-    // Saving with the obstacle in place.
-    std::function<bool(const fs::path&)> save;
+    // Saving with the obstacle in place, and why it fails.
+    std::function<std::error_code(const fs::path&)> save;
+    std::errc cause;
 };
 
 void PrintTo(const Obstacle& obstacle, std::ostream* out) { *out << obstacle.name; }
@@ -98,7 +102,8 @@ protected:
 TEST_P(ListFaults, FailedSaveLeavesTheOldListAndTheNextSaveWorks) {
     const Obstacle& obstacle = GetParam();
     obstacle.place(dir_);
-    EXPECT_FALSE(obstacle.save(dir_));
+    const std::error_code error = obstacle.save(dir_);
+    EXPECT_EQ(error, obstacle.cause) << error.message();
     if (fs::is_regular_file(dir_ / "loggers.tsv")) {
         EXPECT_EQ(ReadFile(dir_ / "loggers.tsv"), oldLoggers);
     }
@@ -106,21 +111,23 @@ TEST_P(ListFaults, FailedSaveLeavesTheOldListAndTheNextSaveWorks) {
     EXPECT_EQ(Temporaries(dir_), "");
 
     obstacle.remove(dir_);
-    ASSERT_TRUE(quorvel::SaveLoggers(NewLoggers(), dir_));
-    ASSERT_TRUE(quorvel::SaveTasks(NewTasks(), dir_));
+    ASSERT_FALSE(quorvel::SaveLoggers(NewLoggers(), dir_));
+    ASSERT_FALSE(quorvel::SaveTasks(NewTasks(), dir_));
     quorvel::LoggerList loggers;
-    ASSERT_TRUE(quorvel::LoadLoggers(loggers, dir_));
+    ASSERT_FALSE(quorvel::LoadLoggers(loggers, dir_));
     EXPECT_EQ(loggers.rows, NewLoggers().rows);
     quorvel::TaskList tasks;
-    ASSERT_TRUE(quorvel::LoadTasks(tasks, dir_));
+    ASSERT_FALSE(quorvel::LoadTasks(tasks, dir_));
     EXPECT_EQ(tasks.rows, NewTasks().rows);
     EXPECT_EQ(Temporaries(dir_), "");
 }
 
-bool SaveBoth(const fs::path& dir) {
-    const bool loggers = quorvel::SaveLoggers(NewLoggers(), dir);
-    const bool tasks = quorvel::SaveTasks(NewTasks(), dir);
-    return loggers || tasks;
+// Saves both lists: a failure, the loggers' cause, only when neither was
+// written.
+std::error_code SaveBoth(const fs::path& dir) {
+    const std::error_code loggers = quorvel::SaveLoggers(NewLoggers(), dir);
+    const std::error_code tasks = quorvel::SaveTasks(NewTasks(), dir);
+    return loggers && tasks ? loggers : std::error_code{};
 }
 
 void Nothing(const fs::path&) {}
@@ -130,9 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The disk is full: not a byte more, or room for part of a list.
         Obstacle{"disk_full", Nothing, Nothing,
-                 [](const fs::path& d) { return SaveWithFileSizeLimit(0, [&] { return SaveBoth(d); }); }},
+                 [](const fs::path& d) { return SaveWithFileSizeLimit(0, [&] { return SaveBoth(d); }); },
+                 std::errc::file_too_large},
         Obstacle{"disk_full_midway", Nothing, Nothing,
-                 [](const fs::path& d) { return SaveWithFileSizeLimit(20, [&] { return SaveBoth(d); }); }},
+                 [](const fs::path& d) { return SaveWithFileSizeLimit(20, [&] { return SaveBoth(d); }); },
+                 std::errc::file_too_large},
         // The list's own name is a folder: the new list cannot take it.
         Obstacle{"list_name_is_a_folder",
                  [](const fs::path& d) {
@@ -140,10 +149,12 @@ INSTANTIATE_TEST_SUITE_P(
                      fs::create_directories(d / "loggers.tsv" / "x");
                  },
                  [](const fs::path& d) { fs::remove_all(d / "loggers.tsv"); },
-                 [](const fs::path& d) { return quorvel::SaveLoggers(NewLoggers(), d); }},
+                 [](const fs::path& d) { return quorvel::SaveLoggers(NewLoggers(), d); },
+                 std::errc::is_a_directory},
         // The data folder itself is gone.
         Obstacle{"folder_gone", Nothing, Nothing,
-                 [](const fs::path& d) { return quorvel::SaveLoggers(NewLoggers(), d / "gone"); }}),
+                 [](const fs::path& d) { return quorvel::SaveLoggers(NewLoggers(), d / "gone"); },
+                 std::errc::no_such_file_or_directory}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include <gtest/gtest.h>
 
@@ -45,20 +46,20 @@ TEST_P(GoldenListFile, LoadThenSaveWritesTheGoldenBytes) {
 
     if (c.tasks) {
         TaskList list;
-        ASSERT_TRUE(LoadTasks(list, in.Path()));
-        ASSERT_TRUE(SaveTasks(list, out.Path()));
+        ASSERT_FALSE(LoadTasks(list, in.Path()));
+        ASSERT_FALSE(SaveTasks(list, out.Path()));
         TaskList reloaded;
-        ASSERT_TRUE(LoadTasks(reloaded, out.Path()));
+        ASSERT_FALSE(LoadTasks(reloaded, out.Path()));
         EXPECT_EQ(reloaded.rows, list.rows);
-        ASSERT_TRUE(SaveTasks(reloaded, again.Path()));
+        ASSERT_FALSE(SaveTasks(reloaded, again.Path()));
     } else {
         LoggerList list;
-        ASSERT_TRUE(LoadLoggers(list, in.Path()));
-        ASSERT_TRUE(SaveLoggers(list, out.Path()));
+        ASSERT_FALSE(LoadLoggers(list, in.Path()));
+        ASSERT_FALSE(SaveLoggers(list, out.Path()));
         LoggerList reloaded;
-        ASSERT_TRUE(LoadLoggers(reloaded, out.Path()));
+        ASSERT_FALSE(LoadLoggers(reloaded, out.Path()));
         EXPECT_EQ(reloaded.rows, list.rows);
-        ASSERT_TRUE(SaveLoggers(reloaded, again.Path()));
+        ASSERT_FALSE(SaveLoggers(reloaded, again.Path()));
     }
     EXPECT_TRUE(test::SameBytes(expected, test::ReadFile(out.Path() / fileName)));
     EXPECT_TRUE(test::SameBytes(expected, test::ReadFile(again.Path() / fileName)));
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 // and a last line without its line end.
 TEST(ListFile, MixedLoggerFileGivesOneRowPerLine) {
     LoggerList list;
-    ASSERT_TRUE(list.Load(dataFolder / "loggers_mixed.in.tsv"));
+    ASSERT_FALSE(list.Load(dataFolder / "loggers_mixed.in.tsv"));
     ASSERT_EQ(list.rows.size(), 8u);
     EXPECT_EQ(list.rows[1], (LoggerList::Row{"SN2", "042", ""}));
     EXPECT_EQ(list.rows[3], (LoggerList::Row{"", "", ""}));
@@ -93,11 +94,17 @@ TEST(ListFile, MixedLoggerFileGivesOneRowPerLine) {
 TEST(ListFile, UnreadableFileLeavesOneBlankRow) {
     test::TempFolder folder;
     fs::create_directory(folder.Path() / loggersFileName);  // a folder where the file should be
-    for (const fs::path& where : {folder.Path() / "missing", folder.Path()}) {
-        SCOPED_TRACE(where.string());
+    const struct {
+        fs::path where;
+        std::errc cause;
+    } cases[] = {{folder.Path() / "missing", std::errc::no_such_file_or_directory},
+                 {folder.Path(), std::errc::is_a_directory}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where.string());
         LoggerList list;
         list.rows = {{"old", "1", "row"}, {"another", "2", "row"}};
-        EXPECT_FALSE(LoadLoggers(list, where));
+        const std::error_code error = LoadLoggers(list, c.where);
+        EXPECT_EQ(error, c.cause) << error.message();
         EXPECT_EQ(list.rows, std::vector<LoggerList::Row>{LoggerList::Row{}});
     }
 }
@@ -113,8 +120,10 @@ TEST(ListFile, AFileLargerThanAnyListIsNotRead) {
         test::WriteFile(file, std::string(size, 'x'));
         LoggerList list;
         list.rows = {{"old", "", ""}, {"rows", "", ""}};
-        const bool loaded = list.Load(file);
+        const std::error_code error = list.Load(file);
+        const bool loaded = !error;
         EXPECT_EQ(loaded, size == maxListFileBytes);
+        if (!loaded) EXPECT_EQ(error, std::errc::file_too_large) << error.message();
         ASSERT_EQ(list.rows.size(), 1u);
         EXPECT_EQ(list.rows[0][0].size(), loaded ? size : 0u);
     }
@@ -125,7 +134,7 @@ TEST(ListFile, LoadReplacesEveryEarlierRow) {
     test::WriteFile(folder.Path() / tasksFileName, "09\t2026/01/01\t10:00:00\t11:00:00\r\n");
     TaskList list;
     list.rows = {{"01", "", "", ""}, {"02", "", "", ""}, {"03", "", "", ""}};
-    ASSERT_TRUE(LoadTasks(list, folder.Path()));
+    ASSERT_FALSE(LoadTasks(list, folder.Path()));
     EXPECT_EQ(list.rows, (std::vector<TaskList::Row>{{"09", "2026/01/01", "10:00:00", "11:00:00"}}));
 }
 
@@ -137,7 +146,7 @@ TEST(ListFile, SaveReplacesTheOldFileAndKeepsItsPermissions) {
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     LoggerList list;
     list.rows = {{"new", "2", "x"}};
-    ASSERT_TRUE(SaveLoggers(list, folder.Path()));
+    ASSERT_FALSE(SaveLoggers(list, folder.Path()));
     EXPECT_TRUE(test::SameBytes("new\t2\tx\r\n", test::ReadFile(file)));
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
@@ -150,7 +159,7 @@ TEST(ListFile, SaveThroughALinkUpdatesTheLinkedFile) {
     fs::create_symlink(real, folder.Path() / loggersFileName);
     LoggerList list;
     list.rows = {{"new", "", ""}};
-    ASSERT_TRUE(SaveLoggers(list, folder.Path()));
+    ASSERT_FALSE(SaveLoggers(list, folder.Path()));
     EXPECT_TRUE(fs::is_symlink(folder.Path() / loggersFileName));
     EXPECT_TRUE(test::SameBytes("new\t\t\r\n", test::ReadFile(real)));
 }
@@ -192,11 +201,12 @@ TEST_F(FailedSave, DiskFullMidSaveKeepsTheOldList) {
     const rlimit saved = limit;
     limit.rlim_cur = 1000;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    const bool saved_ok = SaveLoggers(list, folder.Path());
+    const std::error_code error = SaveLoggers(list, folder.Path());
     ::setrlimit(RLIMIT_FSIZE, &saved);
     ::sigaction(SIGXFSZ, &previous, nullptr);
 
-    EXPECT_FALSE(saved_ok);
+    // A file size limit fails the write with a cause of its own.
+    EXPECT_EQ(error, std::errc::file_too_large) << error.message();
     ExpectOldListIntact();
 }
 #endif
@@ -211,7 +221,7 @@ TEST_F(FailedSave, AnotherWritersTemporaryNameDoesNotStopTheSave) {
         fs::create_directory(blocker);
         test::WriteFile(blocker / "inside", "x");
     }
-    ASSERT_TRUE(SaveLoggers(list, folder.Path()));
+    ASSERT_FALSE(SaveLoggers(list, folder.Path()));
     EXPECT_TRUE(test::SameBytes(FormatListText(list.rows), test::ReadFile(file())));
     for (const fs::path& blocker : blockers) {
         EXPECT_TRUE(test::SameBytes("x", test::ReadFile(blocker / "inside")));
@@ -225,7 +235,7 @@ TEST_F(FailedSave, TargetThatCannotBeReplaced) {
     fs::create_directory(blocked);
     fs::create_directory(blocked / loggersFileName);
     test::WriteFile(blocked / loggersFileName / "inside", "x");
-    EXPECT_FALSE(list.Save(blocked / loggersFileName));
+    EXPECT_TRUE(list.Save(blocked / loggersFileName));
     EXPECT_TRUE(fs::is_directory(blocked / loggersFileName));
     EXPECT_EQ(std::distance(fs::directory_iterator(blocked), fs::directory_iterator()), 1);
     fs::remove_all(blocked);
@@ -234,8 +244,8 @@ TEST_F(FailedSave, TargetThatCannotBeReplaced) {
 
 TEST_F(FailedSave, FolderThatIsAFile) {
     const fs::path notAFolder = folder.Path() / loggersFileName;
-    EXPECT_FALSE(SaveLoggers(list, notAFolder));
-    EXPECT_FALSE(SaveTasks(TaskList{}, notAFolder));
+    EXPECT_TRUE(SaveLoggers(list, notAFolder));
+    EXPECT_TRUE(SaveTasks(TaskList{}, notAFolder));
     ExpectOldListIntact();
 }
 

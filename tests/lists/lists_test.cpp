@@ -195,20 +195,20 @@ TEST(ListEncoding, LoadingDecidesFromTheWholeFile) {
     const std::string eightBit = "A100\t007\tM\xFCller\r\nB200\t008\tBob\r\n";
     test::WriteFile(folder.Path() / loggersFileName, eightBit);
     LoggerList list;
-    ASSERT_TRUE(LoadLoggers(list, folder.Path()));
+    ASSERT_FALSE(LoadLoggers(list, folder.Path()));
     EXPECT_EQ(list.encoding, TextEncoding::EightBit);
     EXPECT_EQ(list.FindCompetitorNames("A100"), "M\xFCller");
-    ASSERT_TRUE(SaveLoggers(list, folder.Path()));
+    ASSERT_FALSE(SaveLoggers(list, folder.Path()));
     EXPECT_TRUE(test::SameBytes(eightBit, test::ReadFile(folder.Path() / loggersFileName)));
 
     test::WriteFile(folder.Path() / loggersFileName, "A100\t007\tM\xC3\xBCller\r\n");
-    ASSERT_TRUE(LoadLoggers(list, folder.Path()));
+    ASSERT_FALSE(LoadLoggers(list, folder.Path()));
     EXPECT_EQ(list.encoding, TextEncoding::Utf8);
 
     test::WriteFile(folder.Path() / loggersFileName, eightBit);
-    ASSERT_TRUE(LoadLoggers(list, folder.Path()));
+    ASSERT_FALSE(LoadLoggers(list, folder.Path()));
     std::filesystem::remove(folder.Path() / loggersFileName);
-    EXPECT_FALSE(LoadLoggers(list, folder.Path()));
+    EXPECT_EQ(LoadLoggers(list, folder.Path()), std::errc::no_such_file_or_directory);
     EXPECT_EQ(list.encoding, TextEncoding::Utf8);
 }
 

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "fileio/sharedlock.h"
 #include "lists/lists.h"
@@ -87,14 +88,14 @@ protected:
     fs::path File() const { return folder.Path() / loggersFileName; }
     LoggerList Station() const {
         LoggerList list;
-        EXPECT_TRUE(LoadLoggers(list, folder.Path()));
+        EXPECT_FALSE(LoadLoggers(list, folder.Path()));
         return list;
     }
     SharedSaveOutcome Save(LoggerList& list, KeepRows keep = KeepRows::Ask) {
-        std::error_code error;
-        const SharedSaveOutcome outcome = list.SaveShared(File(), keep, error, &conflicts);
-        EXPECT_FALSE(error) << error.message();
-        return outcome;
+        SharedSave<3> saved = list.SaveShared(File(), keep);
+        EXPECT_FALSE(saved.error) << saved.error.message();
+        conflicts = std::move(saved.conflicts);
+        return saved.outcome;
     }
     TempFolder folder;
     std::vector<RowConflict<3>> conflicts;
@@ -199,10 +200,9 @@ TEST_F(SharedList, SimultaneousSavesLoseNoRow) {
         if (pid == 0) {
             for (int r = 0; r < rowsEach; ++r) {
                 LoggerList list;
-                LoadLoggers(list, folder.Path());
+                (void)LoadLoggers(list, folder.Path());
                 list.rows.push_back({std::to_string(w) + "-" + std::to_string(r), "001", "x"});
-                std::error_code error;
-                if (list.SaveShared(File(), KeepRows::Ask, error) != SharedSaveOutcome::Saved) ::_exit(1);
+                if (list.SaveShared(File(), KeepRows::Ask).outcome != SharedSaveOutcome::Saved) ::_exit(1);
             }
             ::_exit(0);
         }
