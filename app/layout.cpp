@@ -1,8 +1,5 @@
 // The main window's widgets and their arrangement.
-#include <QApplication>
 #include <QButtonGroup>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,15 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -27,11 +21,13 @@
 #include <vector>
 
 #include "app/comled.h"
+#include "app/formparts.h"
 #include "app/mainwindow.h"
 #include "app/portcombo.h"
 #include "app/previewplacement.h"
 #include "app/screenfit.h"
 #include "app/segmentmodel.h"
+#include "app/selectionpages.h"
 #include "app/trackpreview.h"
 #include "download/driver.h"
 #include "editors/textfit.h"
@@ -67,32 +63,6 @@ QFont InfoPanelFont() {
     return font;
 }
 
-QLabel* RightLabel(const char* text) {
-    auto* label = new QLabel(QString::fromLatin1(text));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-QFormLayout* CompactForm(QWidget* parent) {
-    auto* form = new QFormLayout(parent);
-    form->setContentsMargins(4, 4, 4, 4);
-    form->setHorizontalSpacing(4);
-    form->setVerticalSpacing(3);
-    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    return form;
-}
-
-// A button the keyboard reaches: Tab stops on it, Return or Space presses
-// it, and its caption's '&' letter with Alt presses it from anywhere.
-QPushButton* Button(const char* name, const char* text, const char* hint) {
-    auto* button = new QPushButton(QString::fromLatin1(text));
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(QString::fromLatin1(hint));
-    button->setAutoDefault(true);
-    return button;
-}
-
 // The segment table moves by whole rows: Up and Down (with Shift, a range)
 // select rows, Left and Right only scroll, and Tab leaves the table.
 class RowKeys final : public QObject {
@@ -120,10 +90,6 @@ private:
 
 // The widest text each column of the segment table takes, digits measured
 // at their widest.
-QString Latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString Title(int column) { return Latin1(segmentColumnTitles[static_cast<std::size_t>(column)]); }
 
 const std::vector<QStringList>& SegmentSamples() {
@@ -140,47 +106,11 @@ const std::vector<QStringList>& SegmentSamples() {
     return samples;
 }
 
-QComboBox* TaskCombo(const char* name, const char* hint) {
-    auto* combo = new QComboBox;
-    combo->setObjectName(QString::fromLatin1(name));
-    combo->setToolTip(QString::fromLatin1(hint));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    return combo;
-}
-
-// Both page tabs must fit side by side in the narrow left panel, which the
-// platform's usual tab padding does not allow.
-class CompactTabs : public QProxyStyle {
-public:
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-        if (metric == PM_TabBarTabHSpace) return 10;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
-
 }  // namespace
-
-QLineEdit* TMainForm::DisplayEdit(const char* name, const char* hint) {
-    auto* edit = new QLineEdit;
-    edit->setObjectName(QString::fromLatin1(name));
-    if (hint != nullptr) edit->setToolTip(QString::fromLatin1(hint));
-    SetEditable(edit, false);
-    TipCutText(*edit);
-    return edit;
-}
-
-void TMainForm::SetEditable(QLineEdit* edit, bool editable) {
-    edit->setReadOnly(!editable);
-    QPalette palette = edit->palette();
-    const QPalette standard = QApplication::palette(edit);
-    palette.setColor(QPalette::Base,
-                     editable ? standard.color(QPalette::Base) : standard.color(QPalette::Button));
-    edit->setPalette(palette);
-}
 
 void TMainForm::BuildLayout() {
     setFont(WindowFont());
+    BuildSegmentsGrid();
     auto* client = new QWidget;
     auto* column = new QVBoxLayout(client);
     column->setContentsMargins(0, 0, 0, 0);
@@ -306,84 +236,11 @@ QWidget* TMainForm::BuildCompetGroup() {
 }
 
 QWidget* TMainForm::BuildSelectionControl() {
-    SelectionControl = new QTabWidget;
-    SelectionControl->setObjectName(QStringLiteral("SelectionControl"));
-    auto* tabStyle = new CompactTabs;
-    tabStyle->setParent(SelectionControl);
-    SelectionControl->tabBar()->setStyle(tabStyle);
-    SelectionControl->addTab(BuildManualPage(), QStringLiteral("&Manual Selection"));
-    SelectionControl->addTab(BuildTaskPage(), QStringLiteral("&Task window"));
-    SelectionControl->setCurrentIndex(0);
+    SelectionControl = new TSelectionPages(*driver_, tasks_, loggers_, prompts_, *clock_, *SegmentsGrid);
     return SelectionControl;
 }
 
-QWidget* TMainForm::BuildManualPage() {
-    TabMan = new QWidget;
-    TabMan->setObjectName(QStringLiteral("TabMan"));
-    auto* form = CompactForm(TabMan);
-
-    ManTask = TaskCombo("ManTask", "Task number (two digits)");
-    for (int task = 1; task <= 99; ++task) {
-        ManTask->addItem(QStringLiteral("%1").arg(task, 2, 10, QLatin1Char('0')));
-    }
-    ManTask->setEditText(Latin1(noTask));
-    form->addRow(RightLabel("Task"), ManTask);
-    ManFrom = DisplayEdit("ManFrom", "Time of first track point selected in the track segments table");
-    form->addRow(RightLabel("From"), ManFrom);
-    ManTo = DisplayEdit("ManTo", "Time of last track point selected in the track segments table");
-    form->addRow(RightLabel("To"), ManTo);
-    ManPoints = DisplayEdit("ManPoints", "Number of track points selected for download");
-    form->addRow(RightLabel("Points"), ManPoints);
-    ManEvents = DisplayEdit("ManEvents", "Number of pilot events selected for download");
-    form->addRow(RightLabel("Events"), ManEvents);
-    ManSave = Button("ManSave", "&Save", "Save current manual selection to IGC file");
-    ManSave->setEnabled(false);
-    form->addRow(QString(), ManSave);
-    return TabMan;
-}
-
-QWidget* TMainForm::BuildTaskPage() {
-    TabTask = new QWidget;
-    TabTask->setObjectName(QStringLiteral("TabTask"));
-    auto* form = CompactForm(TabTask);
-
-    WindowTask = TaskCombo("WindowTask", "Task number (select one)");
-    WindowTask->setEditText(Latin1(noTask));
-    EditTasksButton =
-        Button("EditTasksButton", "&Edit", "Edit task windows (Task no., Date, Start time, End time)");
-    auto* taskRow = new QHBoxLayout;
-    taskRow->addWidget(WindowTask, 1);
-    taskRow->addWidget(EditTasksButton);
-    form->addRow(RightLabel("Task"), taskRow);
-    Date = DisplayEdit("Date", "Task date");
-    form->addRow(RightLabel("Date"), Date);
-    TimeFrom = DisplayEdit("TimeFrom", "Task window start");
-    TimeTo = DisplayEdit("TimeTo", "Task window end");
-    auto* windowRow = new QHBoxLayout;
-    windowRow->addWidget(TimeFrom);
-    windowRow->addWidget(TimeTo);
-    form->addRow(RightLabel("Window"), windowRow);
-    TimePoints = DisplayEdit("TimePoints", "Number of track points selected for download");
-    form->addRow(RightLabel("Points"), TimePoints);
-    TimeEvents = DisplayEdit("TimeEvents", "Number of pilot events selected for download");
-    form->addRow(RightLabel("Events"), TimeEvents);
-    TimeSave = Button("TimeSave", "&Save", "Save current track selection to IGC file");
-    TimeSave->setEnabled(false);
-    form->addRow(QString(), TimeSave);
-    AutoSave = new QCheckBox(QStringLiteral("Save automatically"));
-    AutoSave->setObjectName(QStringLiteral("AutoSave"));
-    AutoSave->setToolTip(
-        QStringLiteral("Save each completed download of a listed logger through the task window"));
-    form->addRow(QString(), AutoSave);
-    return TabTask;
-}
-
-QWidget* TMainForm::BuildRightPanel() {
-    RightPanel = new QWidget;
-    RightPanel->setObjectName(QStringLiteral("RightPanel"));
-    auto* fill = new QVBoxLayout(RightPanel);
-    fill->setContentsMargins(0, 0, 0, 0);
-
+void TMainForm::BuildSegmentsGrid() {
     SegmentsGrid = new QTableView;
     SegmentsGrid->setObjectName(QStringLiteral("SegmentsGrid"));
     segmentModel_ = new SegmentTableModel(driver_->Log(), driver_->ShowsLocalTime(),
@@ -411,6 +268,15 @@ QWidget* TMainForm::BuildRightPanel() {
     SegmentsGrid->setWordWrap(false);
     new RowKeys(SegmentsGrid);
     TipCutCells(*SegmentsGrid);
+    // Column 0 carries each segment's colour in the preview.
+    SegmentsGrid->setItemDelegateForColumn(0, new SegmentMarkDelegate(SegmentsGrid));
+}
+
+QWidget* TMainForm::BuildRightPanel() {
+    RightPanel = new QWidget;
+    RightPanel->setObjectName(QStringLiteral("RightPanel"));
+    auto* fill = new QVBoxLayout(RightPanel);
+    fill->setContentsMargins(0, 0, 0, 0);
 
     LogMemo = new QPlainTextEdit;
     LogMemo->setObjectName(QStringLiteral("LogMemo"));
@@ -432,10 +298,12 @@ QWidget* TMainForm::BuildRightPanel() {
     Splitter1->setSizes({10000, 1});
     fill->addWidget(Splitter1);
 
-    // Column 0 carries each segment's colour in the preview.
-    SegmentsGrid->setItemDelegateForColumn(0, new SegmentMarkDelegate(SegmentsGrid));
-    Preview = new TrackPreview([this] { return PreviewState(); }, RightPanel);
-    connect(Preview, &TrackPreview::SegmentClicked, this, &TMainForm::PreviewSegmentClicked);
+    Preview = new TrackPreview(
+        [this] { return SelectionControl != nullptr ? SelectionControl->PreviewState() : PreviewSource{}; },
+        RightPanel);
+    connect(Preview, &TrackPreview::SegmentClicked, SelectionControl,
+            &TSelectionPages::PreviewSegmentClicked);
+    connect(SelectionControl, &TSelectionPages::SelectionShown, Preview, &TrackPreview::Refresh);
     FollowFreeSpace(Preview, SegmentsGrid);
     return RightPanel;
 }

@@ -1,8 +1,6 @@
 #include "app/mainwindow.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,12 +14,14 @@
 
 #include "app/about.h"
 #include "app/comled.h"
+#include "app/formparts.h"
 #include "app/portcombo.h"
 #include "app/previewplacement.h"
 #include "app/prompts.h"
 #include "app/refresh.h"
 #include "app/screenfit.h"
 #include "app/segmentmodel.h"
+#include "app/selectionpages.h"
 #include "app/statusline.h"
 #include "app/trackpreview.h"
 #include "download/driver.h"
@@ -103,13 +103,18 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     // A text the fields report that the selection state does not hold (the
     // operator's typing) becomes the state's; the fields then only show it.
     // Connected first, so that every update that follows sees the new id.
-    const auto follow = [this](std::string& fact) {
-        return [this, &fact](const QString& text) {
-            if (DecodeText(fact, loggers_.encoding) != text) fact = EncodeText(text, loggers_.encoding);
+    const auto follow = [this](std::string SelectionState::*fact,
+                               void (TSelectionPages::*take)(std::string)) {
+        return [this, fact, take](const QString& text) {
+            if (DecodeText(Selection().*fact, loggers_.encoding) != text) {
+                (SelectionControl->*take)(EncodeText(text, loggers_.encoding));
+            }
         };
     };
-    connect(CompetNo, &QLineEdit::textChanged, this, follow(selection_.competitorId));
-    connect(PilotNames, &QLineEdit::textChanged, this, follow(selection_.pilotNames));
+    connect(CompetNo, &QLineEdit::textChanged, this,
+            follow(&SelectionState::competitorId, &TSelectionPages::SetCompetitorId));
+    connect(PilotNames, &QLineEdit::textChanged, this,
+            follow(&SelectionState::pilotNames, &TSelectionPages::SetPilotNames));
     connect(CompetNo, &QLineEdit::textChanged, this, &TMainForm::CompetNoChange);
     PilotNames->setValidator(new EncodableText([this] { return loggers_.encoding; }, PilotNames));
     CompetNo->installEventFilter(this);
@@ -124,7 +129,7 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     setWindowTitle(QString::fromLatin1(appTitle));
     AddAboutAction(this);
     PortName->SetPortText(options.portName);
-    AutoSave->setChecked(options.saveAutomatically);
+    SelectionControl->SetSaveAutomatically(options.saveAutomatically);
     if (options.askFolder) ChooseDataFolder(prompts_);
     // What a station killed while writing left behind; a live writer's
     // file, here or on another station, is too young to go.
@@ -146,7 +151,9 @@ TMainForm::~TMainForm() {
     // The widgets outlive this part of the window; a focus change while they
     // go must not reach a handler that is already gone.
     CompetNo->removeEventFilter(this);
-    SegmentsGrid->viewport()->removeEventFilter(this);
+    // The pages read the driver and the lists: they go while both are here.
+    delete SelectionControl;
+    SelectionControl = nullptr;
     // Closing moves the focus, and an editable combo box left by it reports
     // its text as chosen: no signal may reach this part once it is gone.
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
@@ -162,7 +169,8 @@ void TMainForm::CreateEditors() {
     // Both editors read their files from the data folder now current; the
     // task editor hands its task numbers over after every load and save.
     taskWindowsDlg_ = std::make_unique<TTaskWindowsDlg>(
-        tasks_, ".", [this](const QStringList& taskColumn) { FillTaskNumbers(taskColumn); }, &prompts_, this);
+        tasks_, ".", [this](const QStringList& taskColumn) { SelectionControl->FillTaskNumbers(taskColumn); },
+        &prompts_, this);
     serialNumbersDlg_ = std::make_unique<TSerialNumbersDlg>(loggers_, ".", &prompts_, this);
 }
 
@@ -220,17 +228,14 @@ void TMainForm::DownloadButtonClick() {
 }
 
 void TMainForm::CompetNoChange() {
-    // Both Save buttons follow the id at once.
-    UpdateManualSelection();
-    UpdateTaskSelection();
-    RecheckAutoSaveBlock();
+    SelectionControl->CompetitorChanged();
     emit CompetitorIdChanged();
 }
 
 void TMainForm::CompetNoExit() {
     // The same rule as the downloader's, so both read an id alike.
-    const CheckedId id = CheckCompetitorId(selection_.competitorId);
-    selection_.competitorId = id.text;
+    const CheckedId id = CheckCompetitorId(Selection().competitorId);
+    SelectionControl->SetCompetitorId(id.text);
     CompetNo->setText(QString::fromLatin1(id.text));
     if (!id.valid) prompts_.Beep();
 }
@@ -243,9 +248,7 @@ void TMainForm::ButtonSNClick() {
 void TMainForm::EditTasksButtonClick() { ShowEditor(taskWindowsDlg_.get()); }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == SegmentsGrid->viewport() && event->type() == QEvent::MouseButtonRelease) {
-        SegmentsGridMouseUp();
-    } else if (watched == CompetNo && event->type() == QEvent::FocusOut) {
+    if (watched == CompetNo && event->type() == QEvent::FocusOut) {
         // The window losing activation, or a popup opening, leaves the
         // focus in the field: the operator has not left it.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -311,7 +314,7 @@ void TMainForm::ShowInfo(std::string_view text) {
 void TMainForm::SetInfoText(std::string_view text) {
     // The panel never widens the window: a text too long loses the middle
     // of its file name, and is whole on hover.
-    shownBlock_.reset();
+    if (SelectionControl != nullptr) SelectionControl->RefusalReplaced();
     statusLine_->Show(ToQString(text));
 }
 
@@ -336,9 +339,9 @@ void TMainForm::ShowCompetitor(const std::optional<std::string>& competitorId,
                                const std::optional<std::string>& competitorNames) {
     // A listed logger's competitor is fixed; an unlisted one is typed in.
     // The list's bytes are what the saves write, exactly as read.
-    selection_.competitorId = competitorId.value_or(std::string(noCompetitorId));
-    selection_.pilotNames = competitorNames.value_or(std::string(noPilotNames));
-    selection_.competitorListed = competitorId.has_value();
+    SelectionControl->SetCompetitor(competitorId.value_or(std::string(noCompetitorId)),
+                                    competitorNames.value_or(std::string(noPilotNames)),
+                                    competitorId.has_value());
     if (competitorId)
         ShowBytes(*CompetNo, *competitorId, loggers_.encoding);
     else
@@ -364,33 +367,23 @@ void TMainForm::FollowListFiles() {
     if (LoggerSN->text().isEmpty()) return;
     const std::optional<std::string> id = loggers_.FindCompetitorId(serial);
     // What the operator typed for a logger that is still not listed stays.
-    if (!id && !selection_.competitorListed) return;
+    if (!id && !Selection().competitorListed) return;
     ShowCompetitor(id, loggers_.FindCompetitorNames(serial));
 }
 
 void TMainForm::ClearDownloadFields() {
     refresh_->BeginDownload();
-    // The stored times belong to the log just emptied: a save pressed now
-    // would write the new log's points with the old selection's times. Reset
-    // first, so that the updates the emptied id runs already see it.
-    selection_.Reset();
-    selection_.competitorId.clear();
-    selection_.pilotNames.clear();
-    selection_.competitorListed = false;
-    for (QLineEdit* edit : {CompetNo, PilotNames, LoggerType, LoggerSN, ManFrom, ManTo, ManPoints, ManEvents,
-                            TimePoints, TimeEvents}) {
-        edit->clear();
-    }
-    ManSave->setEnabled(false);
-    TimeSave->setEnabled(false);
+    // Reset first, so that the updates the emptied id runs already see it.
+    SelectionControl->ResetSelection();
+    for (QLineEdit* edit : {CompetNo, PilotNames, LoggerType, LoggerSN}) edit->clear();
+    SelectionControl->ClearFields();
     Preview->Reset();
 }
 
 void TMainForm::RefreshSelection() {
     // The selection works on the table: it must show the whole track first.
     refresh_->FlushTable();
-    SelectionControlChange();
-    SaveCompletedDownload();
+    SelectionControl->RefreshSelection();
 }
 
 }  // namespace quorvel

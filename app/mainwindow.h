@@ -3,12 +3,10 @@
 // download driver reports and forwards the operator's actions to it; the
 // protocol itself lives in the driver.
 #include <QMainWindow>
-#include <QStringList>
 #include <QTimer>
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <utility>
 
 #include "app/startup.h"
 #include "download/driver.h"
@@ -17,8 +15,6 @@
 #include "selection/selection.h"
 
 class QButtonGroup;
-class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -26,7 +22,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSplitter;
-class QTabWidget;
 class QTableView;
 class QWidget;
 
@@ -42,7 +37,7 @@ class ViewRefresh;
 class QtTimers;
 class SystemClock;
 class TrackPreview;
-struct PreviewSource;
+class TSelectionPages;
 class SegmentTableModel;
 class TSerialNumbersDlg;
 class TTaskWindowsDlg;
@@ -62,7 +57,7 @@ public:
     DownloadDriver& Driver() { return *driver_; }
     const LoggerList& Loggers() const { return loggers_; }
     const TaskList& Tasks() const { return tasks_; }
-    const SelectionState& Selection() const { return selection_; }
+    const SelectionState& Selection() const;
     // The two list editors, hidden until the operator opens them.
     TTaskWindowsDlg* TaskWindowsDlg() const { return taskWindowsDlg_.get(); }
     TSerialNumbersDlg* SerialNumbersDlg() const { return serialNumbersDlg_.get(); }
@@ -87,23 +82,8 @@ public:
     // The operator asked to try the awaited port now.
     void PortRetryRequest();
 
-    // The selection pages, the segment table's selection and saving.
-    void UpdateManualSelection();
-    void UpdateTaskSelection();
-    void WindowTaskChange();
-    void FillTaskNumbers(const QStringList& taskColumn);
-    void SelectionControlChange();
-    void SegmentsGridSelectionChanged();
-    void SegmentsGridMouseUp();
-    void ManTaskChange();
-    void ManSaveClick();
-    void TimeSaveClick();
     void TimeZoneClick();
     void EditTasksButtonClick();
-    // The preview's view of the log and of what Save would write now, and a
-    // segment clicked in it.
-    PreviewSource PreviewState() const;
-    void PreviewSegmentClicked(int number);
 
     // DriverView
     void AppendLine(std::string_view line) override;
@@ -138,25 +118,8 @@ public:
     QLineEdit* PilotNames = nullptr;
     QLineEdit* LoggerSN = nullptr;
     QLineEdit* LoggerType = nullptr;
-    QTabWidget* SelectionControl = nullptr;
-    QWidget* TabMan = nullptr;
-    QComboBox* ManTask = nullptr;
-    QLineEdit* ManFrom = nullptr;
-    QLineEdit* ManTo = nullptr;
-    QLineEdit* ManPoints = nullptr;
-    QLineEdit* ManEvents = nullptr;
-    QPushButton* ManSave = nullptr;
-    QWidget* TabTask = nullptr;
-    QComboBox* WindowTask = nullptr;
-    QPushButton* EditTasksButton = nullptr;
-    QLineEdit* Date = nullptr;
-    QLineEdit* TimeFrom = nullptr;
-    QLineEdit* TimeTo = nullptr;
-    QLineEdit* TimePoints = nullptr;
-    QLineEdit* TimeEvents = nullptr;
-    QPushButton* TimeSave = nullptr;
-    // Saves each completed download through the task window; off at start.
-    QCheckBox* AutoSave = nullptr;
+    // The two selection pages, which hold the selection and its saves.
+    TSelectionPages* SelectionControl = nullptr;
     QWidget* RightPanel = nullptr;
     // A view of segmentModel_.
     QTableView* SegmentsGrid = nullptr;
@@ -181,30 +144,17 @@ private:
     QWidget* BuildTimeZone();
     QWidget* BuildCompetGroup();
     QWidget* BuildSelectionControl();
-    QWidget* BuildManualPage();
-    QWidget* BuildTaskPage();
+    // The segment table and its model over the driver's log, placed later
+    // by BuildRightPanel.
+    void BuildSegmentsGrid();
     QWidget* BuildRightPanel();
-    QLineEdit* DisplayEdit(const char* name, const char* hint);
-    void SetEditable(QLineEdit* edit, bool editable);
     void LabelLocalTime();
     void CreateEditors();
     void ConnectSelection();
-    void ShowManualSelection();
-    void ShowTaskWindow();
-    void SelectTableRows(int top, int bottom);
     // The driver says a save's outcome; a failed one beeps.
     void ShowSaveResult(const SaveResult& result, DownloadDriver::SaveKind kind);
-    // What the task page's Save writes if pressed now.
-    SaveResult SaveTaskPage();
-    // How the competitor's and the task's texts read as characters in a
-    // save's name: as the lists they belong with.
-    NameEncodings NameEncodingsOf() const;
-    // A download that completed since the last call is saved through the
-    // task window when the operator asked for it, or waits for him with the
-    // reason why it was not saved.
-    void SaveCompletedDownload();
-    // What keeps the completed download from being saved automatically.
-    AutoSaveBlock AutoSaveBlockNow() const;
+    // The automatic save refuses the completed download, or no longer does.
+    void ShowAutoSaveRefusal(AutoSaveBlock block);
     // The logger's serial number as the status line shows it.
     std::string ShownSerial() const;
     void SetInfoText(std::string_view text);
@@ -213,11 +163,6 @@ private:
                         const std::optional<std::string>& competitorNames);
     // Asks about list edits not yet saved; false when the window must stay.
     bool AskToSaveEditors();
-    // The reason shown for a download not saved automatically, brought up
-    // to date after the operator changed what it was about.
-    void RecheckAutoSaveBlock();
-    // Driver rows (from 1) of the table's selection; 0, 0 when none.
-    std::pair<int, int> SelectedRows() const;
 
     Prompts& prompts_;
     TaskList tasks_;
@@ -237,19 +182,6 @@ private:
     std::unique_ptr<PortKeeper> portKeeper_;
     // Looks for list files changed by other stations.
     QTimer listWatch_;
-
-    SelectionState selection_;
-    // The page the last SelectionControlChange saw; none at start.
-    QWidget* lastSelectionPage_ = nullptr;
-    // Driver rows the task page holds selected; the operator cannot move them.
-    std::pair<int, int> heldRows_{1, 1};
-    bool selectingRows_ = false;
-    // The driver's count of completed downloads that the automatic save
-    // has already seen: each download is saved (or refused) once.
-    std::uint64_t autoSaveSeen_ = 0;
-    // The reason the status line shows for the last download not being
-    // saved automatically (none once anything else shows).
-    std::optional<AutoSaveBlock> shownBlock_;
     StatusLine* statusLine_ = nullptr;
 };
 

@@ -1,28 +1,24 @@
-// The selection pages: rows chosen by hand or through a task window, the
-// display zone switch, and the saves. The rules live in SelectionState; the
-// handlers here pass the widgets' texts in and show what comes back.
-#include <QButtonGroup>
+// The selection pages: rows chosen by hand or through a task window, and the
+// saves. The rules live in SelectionState; the handlers here pass the
+// operator's choices in and show what comes back.
+#include "app/selectionpages.h"
+
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHeaderView>
+#include <QEvent>
 #include <QItemSelectionModel>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTabWidget>
 #include <QTableView>
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "app/mainwindow.h"
+#include "app/formparts.h"
 #include "app/prompts.h"
-#include "app/refresh.h"
 #include "app/segmentmodel.h"
 #include "app/trackpreview.h"
-#include "download/driver.h"
 #include "editors/listtext.h"
 #include "lists/lists.h"
 
@@ -30,15 +26,6 @@ namespace quorvel {
 
 namespace {
 
-// The competitor fields and the task choices stand for bytes of the lists:
-// what the operator did not change goes back exactly as it was read, what he
-// typed in the encoding of the list it belongs with.
-std::string Text(const QLineEdit* edit, const LoggerList& loggers) {
-    return BytesOf(*edit, loggers.encoding);
-}
-std::string Text(const QComboBox* combo, const TaskList& tasks) {
-    return EncodeText(combo->currentText(), tasks.encoding);
-}
 // A task number of the list as the task choices show it.
 QString Shown(const std::string& task, const TaskList& tasks) { return DecodeText(task, tasks.encoding); }
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
@@ -50,35 +37,146 @@ void SetComboText(QComboBox* combo, const QString& text) {
     combo->setEditText(text);
 }
 
-std::vector<std::string> ComboItems(const QComboBox* combo, const TaskList& tasks) {
-    std::vector<std::string> items;
-    items.reserve(static_cast<std::size_t>(combo->count()));
-    for (int i = 0; i < combo->count(); ++i) {
-        items.push_back(EncodeText(combo->itemText(i), tasks.encoding));
-    }
-    return items;
-}
-
 }  // namespace
 
-void TMainForm::ConnectSelection() {
-    // Combo boxes: only the operator's choices and typing run the handlers.
-    connect(ManTask, &QComboBox::textActivated, this, &TMainForm::ManTaskChange);
-    connect(ManTask->lineEdit(), &QLineEdit::textEdited, this, &TMainForm::ManTaskChange);
-    connect(WindowTask, &QComboBox::textActivated, this, &TMainForm::WindowTaskChange);
-    connect(WindowTask->lineEdit(), &QLineEdit::textEdited, this, &TMainForm::WindowTaskChange);
-    connect(ManSave, &QPushButton::clicked, this, &TMainForm::ManSaveClick);
-    connect(TimeSave, &QPushButton::clicked, this, &TMainForm::TimeSaveClick);
-    connect(EditTasksButton, &QPushButton::clicked, this, &TMainForm::EditTasksButtonClick);
-    connect(TimeZoneItems, &QButtonGroup::idClicked, this, &TMainForm::TimeZoneClick);
-    connect(SelectionControl, &QTabWidget::currentChanged, this, &TMainForm::SelectionControlChange);
-    connect(SegmentsGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &TMainForm::SegmentsGridSelectionChanged);
-    SegmentsGrid->viewport()->installEventFilter(this);
+TSelectionPages::TSelectionPages(const DownloadDriver& driver, const TaskList& tasks,
+                                 const LoggerList& loggers, Prompts& prompts, Clock& clock, QTableView& table,
+                                 QWidget* parent)
+    : QTabWidget(parent),
+      driver_(driver),
+      tasks_(tasks),
+      loggers_(loggers),
+      prompts_(prompts),
+      clock_(clock),
+      table_(table),
+      manTask_(Latin1(noTask)),
+      windowTask_(Latin1(noTask)) {
+    BuildPages();
+    // Only now: building the pages reports changes nobody made.
+    ConnectPages();
 }
 
-std::pair<int, int> TMainForm::SelectedRows() const {
-    const QModelIndexList rows = SegmentsGrid->selectionModel()->selectedRows();
+TSelectionPages::~TSelectionPages() {
+    // The widgets outlive this part of the pages while they go, and a focus
+    // change then makes an editable combo box report its text as chosen: no
+    // signal may reach a handler that is already gone.
+    disconnect(this, nullptr, this, nullptr);
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+    table_.selectionModel()->disconnect(this);
+    table_.viewport()->removeEventFilter(this);
+}
+
+void TSelectionPages::ConnectPages() {
+    // Every change of a task's text is the operator's (the program's own
+    // go by ShowManTask and ShowWindowTask); only his choices and typing run
+    // the handlers. A typed text is taken before its handler runs.
+    const auto typed = [this](QString& task, void (TSelectionPages::*handler)()) {
+        return [this, &task, handler](const QString& text) {
+            task = text;
+            (this->*handler)();
+        };
+    };
+    connect(ManTask, &QComboBox::editTextChanged, this, [this](const QString& text) { manTask_ = text; });
+    connect(WindowTask, &QComboBox::editTextChanged, this,
+            [this](const QString& text) { windowTask_ = text; });
+    connect(ManTask, &QComboBox::textActivated, this, &TSelectionPages::ManTaskChange);
+    connect(ManTask->lineEdit(), &QLineEdit::textEdited, this,
+            typed(manTask_, &TSelectionPages::ManTaskChange));
+    connect(WindowTask, &QComboBox::textActivated, this, &TSelectionPages::WindowTaskChange);
+    connect(WindowTask->lineEdit(), &QLineEdit::textEdited, this,
+            typed(windowTask_, &TSelectionPages::WindowTaskChange));
+    connect(AutoSave, &QCheckBox::toggled, this, [this](bool on) { saveAutomatically_ = on; });
+    connect(ManSave, &QPushButton::clicked, this, &TSelectionPages::ManSaveClick);
+    connect(TimeSave, &QPushButton::clicked, this, &TSelectionPages::TimeSaveClick);
+    connect(EditTasksButton, &QPushButton::clicked, this, &TSelectionPages::TaskEditorRequested);
+    connect(this, &QTabWidget::currentChanged, this, &TSelectionPages::SelectionControlChange);
+    connect(table_.selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TSelectionPages::SegmentsGridSelectionChanged);
+    table_.viewport()->installEventFilter(this);
+}
+
+bool TSelectionPages::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_.viewport() && event->type() == QEvent::MouseButtonRelease) SegmentsGridMouseUp();
+    return QTabWidget::eventFilter(watched, event);
+}
+
+void TSelectionPages::ShowManTask(const QString& text) {
+    manTask_ = text;
+    SetComboText(ManTask, text);
+}
+
+void TSelectionPages::ShowWindowTask(const QString& text) {
+    windowTask_ = text;
+    SetComboText(WindowTask, text);
+}
+
+// The task choices stand for bytes of the task list: each is written in
+// the list's encoding.
+std::string TSelectionPages::ManTaskBytes() const { return EncodeText(manTask_, tasks_.encoding); }
+std::string TSelectionPages::WindowTaskBytes() const { return EncodeText(windowTask_, tasks_.encoding); }
+
+void TSelectionPages::SetCompetitor(std::string id, std::string names, bool listed) {
+    selection_.competitorId = std::move(id);
+    selection_.pilotNames = std::move(names);
+    selection_.competitorListed = listed;
+}
+
+void TSelectionPages::SetCompetitorId(std::string id) { selection_.competitorId = std::move(id); }
+
+void TSelectionPages::SetPilotNames(std::string names) { selection_.pilotNames = std::move(names); }
+
+void TSelectionPages::CompetitorChanged() {
+    UpdateManualSelection();
+    UpdateTaskSelection();
+    RecheckAutoSaveBlock();
+}
+
+void TSelectionPages::ResetSelection() {
+    // The stored times belong to the log just emptied: a save pressed now
+    // would write the new log's points with the old selection's times.
+    selection_.Reset();
+    SetCompetitor({}, {}, false);
+}
+
+void TSelectionPages::ClearFields() {
+    for (QLineEdit* edit : {ManFrom, ManTo, ManPoints, ManEvents, TimePoints, TimeEvents}) edit->clear();
+    ManSave->setEnabled(false);
+    TimeSave->setEnabled(false);
+}
+
+void TSelectionPages::RefreshSelection() {
+    SelectionControlChange();
+    SaveCompletedDownload();
+}
+
+void TSelectionPages::SetSaveAutomatically(bool on) { AutoSave->setChecked(on); }
+
+PreviewSource TSelectionPages::PreviewState() const {
+    PreviewSource source;
+    source.log = &driver_.Log();
+    source.local = driver_.ShowsLocalTime();
+    source.growing = driver_.State() == DlState::stTRK;
+    // Strong is what the Save of the page shown would write if pressed now.
+    if (currentWidget() == TabTask) {
+        const auto [from, to] = selection_.TaskRange(driver_.Log());
+        source.saved = {from, to};
+        if (selection_.WindowSet()) source.taskWindow = {selection_.task.from, selection_.task.to};
+    } else {
+        const auto [from, to] = selection_.ManualRange();
+        source.saved = {from, to};
+    }
+    return source;
+}
+
+void TSelectionPages::PreviewSegmentClicked(int number) {
+    // On the task page the task window holds the table's rows.
+    if (currentWidget() != TabMan) return;
+    SelectTableRows(number, number);
+    UpdateManualSelection();
+}
+
+std::pair<int, int> TSelectionPages::SelectedRows() const {
+    const QModelIndexList rows = table_.selectionModel()->selectedRows();
     if (rows.isEmpty()) return {0, 0};
     const auto [low, high] =
         std::minmax_element(rows.begin(), rows.end(),
@@ -86,34 +184,34 @@ std::pair<int, int> TMainForm::SelectedRows() const {
     return {SegmentTableModel::SegmentNumber(low->row()), SegmentTableModel::SegmentNumber(high->row())};
 }
 
-void TMainForm::SelectTableRows(int top, int bottom) {
-    const int last = segmentModel_->rowCount() - 1;
+void TSelectionPages::SelectTableRows(int top, int bottom) {
+    const QAbstractItemModel& rows = *table_.model();
+    const int last = rows.rowCount() - 1;
     const int first = std::clamp(SegmentTableModel::RowOf(top), 0, std::max(last, 0));
     const int end = std::clamp(SegmentTableModel::RowOf(bottom), first, std::max(last, 0));
     selectingRows_ = true;
-    QItemSelectionModel* model = SegmentsGrid->selectionModel();
+    QItemSelectionModel* model = table_.selectionModel();
     if (last < 0) {
         model->clearSelection();
     } else {
-        const QItemSelection rows(segmentModel_->index(first, 0),
-                                  segmentModel_->index(end, segmentModel_->columnCount() - 1));
-        model->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        model->setCurrentIndex(segmentModel_->index(first, 0), QItemSelectionModel::NoUpdate);
+        const QItemSelection chosen(rows.index(first, 0), rows.index(end, rows.columnCount() - 1));
+        model->select(chosen, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        model->setCurrentIndex(rows.index(first, 0), QItemSelectionModel::NoUpdate);
     }
     selectingRows_ = false;
 }
 
-void TMainForm::UpdateManualSelection() {
-    Preview->Refresh();
+void TSelectionPages::UpdateManualSelection() {
+    emit SelectionShown();
     const auto [top, bottom] = SelectedRows();
-    if (!selection_.UpdateManual(driver_->Log(), top, bottom, Text(ManTask, tasks_), selection_.competitorId,
-                                 driver_->ShowsLocalTime())) {
+    if (!selection_.UpdateManual(driver_.Log(), top, bottom, ManTaskBytes(), selection_.competitorId,
+                                 driver_.ShowsLocalTime())) {
         return;
     }
     ShowManualSelection();
 }
 
-void TMainForm::ShowManualSelection() {
+void TSelectionPages::ShowManualSelection() {
     const ManualSelection& man = selection_.man;
     ManFrom->setText(ToQString(man.fromText));
     ManTo->setText(ToQString(man.toText));
@@ -122,95 +220,90 @@ void TMainForm::ShowManualSelection() {
     ManSave->setEnabled(man.saveEnabled);
 }
 
-void TMainForm::UpdateTaskSelection() {
-    Preview->Refresh();
+void TSelectionPages::UpdateTaskSelection() {
+    emit SelectionShown();
     // The task window follows the table only while the button offers Force:
     // not during a new logger's download, nor after a cancelled one.
-    const auto update = selection_.UpdateTask(driver_->Log(), Text(WindowTask, tasks_),
-                                              selection_.competitorId, driver_->Complete());
+    const auto update =
+        selection_.UpdateTask(driver_.Log(), WindowTaskBytes(), selection_.competitorId, driver_.Complete());
     if (update == SelectionState::TaskUpdate::Unchanged) return;
     const TaskSelection& task = selection_.task;
     if (update == SelectionState::TaskUpdate::Selected) {
         heldRows_ = {task.firstRow, task.lastRow};
         // On the manual page the highlighted rows are what its Save writes;
         // the task rows wait until their page is shown.
-        if (SelectionControl->currentWidget() == TabTask) SelectTableRows(task.firstRow, task.lastRow);
+        if (currentWidget() == TabTask) SelectTableRows(task.firstRow, task.lastRow);
     }
     TimePoints->setText(ToQString(task.pointsText));
     TimeEvents->setText(ToQString(task.eventsText));
     TimeSave->setEnabled(task.saveEnabled);
 }
 
-void TMainForm::ShowTaskWindow() {
+void TSelectionPages::ShowTaskWindow() {
     const TaskSelection& task = selection_.task;
     Date->setText(ToQString(task.dateText));
     TimeFrom->setText(ToQString(task.fromText));
     TimeTo->setText(ToQString(task.toText));
 }
 
-void TMainForm::WindowTaskChange() {
-    selection_.SetTaskWindow(tasks_, Text(WindowTask, tasks_), driver_->ShowsLocalTime());
+void TSelectionPages::WindowTaskChange() {
+    selection_.SetTaskWindow(tasks_, WindowTaskBytes(), driver_.ShowsLocalTime());
     ShowTaskWindow();
     UpdateTaskSelection();
     RecheckAutoSaveBlock();
 }
 
-void TMainForm::RecheckAutoSaveBlock() {
-    if (!shownBlock_) return;
-    const AutoSaveBlock block = AutoSaveBlockNow();
-    if (block == *shownBlock_) return;
-    driver_->AutoSaveRefused(block, ShownSerial());
-    if (block != AutoSaveBlock::None) shownBlock_ = block;
-}
-
-void TMainForm::FillTaskNumbers(const QStringList& taskColumn) {
-    const QString chosen = WindowTask->currentText();
+void TSelectionPages::FillTaskNumbers(const QStringList& taskColumn) {
     std::vector<std::string> items;
     items.reserve(static_cast<std::size_t>(taskColumn.size()));
     for (const QString& task : taskColumn) items.push_back(EncodeText(task, tasks_.encoding));
     std::sort(items.begin(), items.end());
+    taskChoices_.clear();
+    for (const std::string& item : items) taskChoices_.append(Shown(item, tasks_));
     {
         const QSignalBlocker quiet(WindowTask);
         WindowTask->clear();
-        for (const std::string& item : items) WindowTask->addItem(Shown(item, tasks_));
+        WindowTask->addItems(taskChoices_);
     }
-    SetComboText(WindowTask, Shown(PickTask(items, EncodeText(chosen, tasks_.encoding)), tasks_));
+    ShowWindowTask(Shown(PickTask(items, WindowTaskBytes()), tasks_));
     WindowTaskChange();
 }
 
-void TMainForm::SelectionControlChange() {
-    QWidget* page = SelectionControl->currentWidget();
+void TSelectionPages::SelectionControlChange() {
+    QWidget* page = currentWidget();
     if (page == TabMan) {
         if (page != lastSelectionPage_) {
             lastSelectionPage_ = page;
-            SetComboText(ManTask, WindowTask->currentText());
+            ShowManTask(windowTask_);
         }
-        SegmentsGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+        table_.setSelectionMode(QAbstractItemView::ContiguousSelection);
         UpdateManualSelection();
     } else if (page == TabTask) {
         if (page != lastSelectionPage_) {
             lastSelectionPage_ = page;
-            SetComboText(WindowTask,
-                         Shown(PickTask(ComboItems(WindowTask, tasks_), Text(ManTask, tasks_)), tasks_));
+            std::vector<std::string> choices;
+            choices.reserve(static_cast<std::size_t>(taskChoices_.size()));
+            for (const QString& choice : taskChoices_) choices.push_back(EncodeText(choice, tasks_.encoding));
+            ShowWindowTask(Shown(PickTask(choices, ManTaskBytes()), tasks_));
             // Until a task window selects rows, the page holds the rows it found.
             heldRows_ = SelectedRows();
         }
         WindowTaskChange();
-        SegmentsGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+        table_.setSelectionMode(QAbstractItemView::SingleSelection);
         UpdateTaskSelection();
     }
 }
 
-void TMainForm::SegmentsGridSelectionChanged() {
+void TSelectionPages::SegmentsGridSelectionChanged() {
     if (selectingRows_) return;
     // The table reports its selection after it moved: the manual page takes
     // it at once, the task page puts its own rows back.
-    if (SelectionControl->currentWidget() == TabTask) {
+    if (currentWidget() == TabTask) {
         if (heldRows_.first > 0) {
             SelectTableRows(heldRows_.first, heldRows_.second);
         } else {
             selectingRows_ = true;
-            SegmentsGrid->selectionModel()->clearSelection();
+            table_.selectionModel()->clearSelection();
             selectingRows_ = false;
         }
         return;
@@ -218,77 +311,11 @@ void TMainForm::SegmentsGridSelectionChanged() {
     UpdateManualSelection();
 }
 
-void TMainForm::SegmentsGridMouseUp() { UpdateManualSelection(); }
+void TSelectionPages::SegmentsGridMouseUp() { UpdateManualSelection(); }
 
-void TMainForm::ManTaskChange() { UpdateManualSelection(); }
+void TSelectionPages::ManTaskChange() { UpdateManualSelection(); }
 
-void TMainForm::ShowSaveResult(const SaveResult& result, DownloadDriver::SaveKind kind) {
-    driver_->SaveDone({result.fileName, result.error}, kind);
-    if (!result.ok) prompts_.Beep();
-}
-
-NameEncodings TMainForm::NameEncodingsOf() const { return {loggers_.encoding, tasks_.encoding}; }
-
-void TMainForm::ManSaveClick() {
-    ShowSaveResult(
-        selection_.SaveManual(driver_->Log(), Text(ManTask, tasks_), clock_->Now(), ".", NameEncodingsOf()),
-        DownloadDriver::SaveKind::ByOperator);
-}
-
-SaveResult TMainForm::SaveTaskPage() {
-    return selection_.SaveTask(driver_->Log(), Text(WindowTask, tasks_), clock_->Now(), ".",
-                               NameEncodingsOf());
-}
-
-void TMainForm::TimeSaveClick() { ShowSaveResult(SaveTaskPage(), DownloadDriver::SaveKind::ByOperator); }
-
-std::string TMainForm::ShownSerial() const {
-    const std::string& serial = driver_->Log().serialNumber;
-    return DecodeText(serial, DetectEncoding(serial)).toStdString();
-}
-
-AutoSaveBlock TMainForm::AutoSaveBlockNow() const {
-    const TMlrLogData& log = driver_->Log();
-    // The driver's status already says why an empty track or a copy that
-    // could not be written needs the operator.
-    if (log.trackPoints.empty() || driver_->CopyFileName().empty()) return AutoSaveBlock::AsCompleted;
-    if (!loggers_.FindCompetitorId(log.serialNumber)) return AutoSaveBlock::NotListed;
-    if (!CompetitorIdValid(ReadNumber(selection_.competitorId))) return AutoSaveBlock::NoCompetitor;
-    if (!TaskNumberValid(ReadNumber(Text(WindowTask, tasks_))) || !selection_.WindowSet()) {
-        return AutoSaveBlock::NoTaskWindow;
-    }
-    if (!selection_.task.saveEnabled) return AutoSaveBlock::NoSegment;
-    return AutoSaveBlock::None;
-}
-
-void TMainForm::SaveCompletedDownload() {
-    const DownloadDriver& driver = *driver_;
-    if (driver.CompletedDownloads() == autoSaveSeen_) return;
-    autoSaveSeen_ = driver.CompletedDownloads();
-    if (!AutoSave->isChecked() || !driver.Log().trackComplete) return;
-    // The manual page does not keep the task window's selection up to date.
-    if (SelectionControl->currentWidget() != TabTask) UpdateTaskSelection();
-    const AutoSaveBlock block = AutoSaveBlockNow();
-    if (block != AutoSaveBlock::None) {
-        driver_->AutoSaveRefused(block, ShownSerial());
-        shownBlock_ = block;
-        prompts_.Beep();
-        return;
-    }
-    ShowSaveResult(SaveTaskPage(), DownloadDriver::SaveKind::Automatic);
-}
-
-void TMainForm::TimeZoneClick() {
-    const bool local = TimeZoneItems->checkedId() == 1;
-    if (local == driver_->ShowsLocalTime()) return;
-    driver_->SetShowLocalTime(local);
-    // The rows changed so far are shown in the zone they were written in.
-    refresh_->FlushTable();
-    segmentModel_->SetLocalTime(local);
-    Preview->Refresh();
-    // While the table still grows (or holds no track) only what is written
-    // from now on takes the new zone.
-    if (!segmentModel_->Complete()) return;
+void TSelectionPages::ShowZone(bool local) {
     selection_.ShowZone(local);
     if (selection_.man.from != 0) ManFrom->setText(ToQString(selection_.man.fromText));
     if (selection_.man.to != 0) ManTo->setText(ToQString(selection_.man.toText));

@@ -17,8 +17,8 @@ namespace {
 class AutoSave : public SelectionWindow {
 protected:
     void ChooseTask(const char* task) {
-        window->SelectionControl->setCurrentWidget(window->TabTask);
-        TypeInto(window->WindowTask, task);
+        window->SelectionControl->setCurrentWidget(Pages().TabTask);
+        TypeInto(Pages().WindowTask, task);
     }
     QString Status() const { return window->InfoPanel->text(); }
     QStringList IgcFiles() const {
@@ -29,11 +29,11 @@ protected:
 };
 
 TEST_F(AutoSave, IsOffAtStartAndLeavesTheSaveToTheOperator) {
-    EXPECT_FALSE(window->AutoSave->isChecked());
+    EXPECT_FALSE(Pages().AutoSave->isChecked());
     ChooseTask("02");
     Download();
     EXPECT_EQ(Status(), " Download complete. You may save track...");
-    EXPECT_TRUE(window->TimeSave->isEnabled());
+    EXPECT_TRUE(Pages().TimeSave->isEnabled());
     EXPECT_TRUE(IgcFiles().isEmpty());
     EXPECT_EQ(prompts.beeps, 0);
 }
@@ -41,7 +41,7 @@ TEST_F(AutoSave, IsOffAtStartAndLeavesTheSaveToTheOperator) {
 // Saved as the Save button would: the same file name, the same bytes.
 TEST_F(AutoSave, SavesTheTaskWindowOfAListedLoggerOnCompletion) {
     ChooseTask("02");
-    window->AutoSave->setChecked(true);
+    Pages().AutoSave->setChecked(true);
     Download();
     const std::string name = "007T02V1_Ada_Lovelace.igc";
     EXPECT_EQ(Status().toStdString(), " " + name + " saved automatically");
@@ -60,7 +60,7 @@ TEST_F(AutoSave, SavesTheTaskWindowOfAListedLoggerOnCompletion) {
 
     // The choice holds for the session: the next download is saved too,
     // from the manual page as well, under the next free version.
-    window->SelectionControl->setCurrentWidget(window->TabMan);
+    window->SelectionControl->setCurrentWidget(Pages().TabMan);
     QTest::mouseClick(window->DownloadButton, Qt::LeftButton);
     Download();
     EXPECT_EQ(Status(), " 007T02V2_Ada_Lovelace.igc saved automatically");
@@ -90,7 +90,7 @@ TEST_F(AutoSave, WaitsWithABeepAndSaysWhatIsMissing) {
         SCOPED_TRACE(c.name);
         RestartWithLoggers(c.loggers);
         ChooseTask(c.task);
-        window->AutoSave->setChecked(true);
+        Pages().AutoSave->setChecked(true);
         prompts.beeps = 0;
         Download();
         EXPECT_EQ(Status().toStdString(), c.status);
@@ -104,24 +104,24 @@ TEST_F(AutoSave, WaitsWithABeepAndSaysWhatIsMissing) {
 // with Save left to the operator.
 TEST_F(AutoSave, TheReasonFollowsTheTaskWindowTheOperatorPicksAfterwards) {
     ChooseTask("--");
-    window->AutoSave->setChecked(true);
+    Pages().AutoSave->setChecked(true);
     Download();
     ASSERT_EQ(Status(), " Not saved automatically: choose a task window");
-    TypeInto(window->WindowTask, "01");
+    TypeInto(Pages().WindowTask, "01");
     EXPECT_EQ(Status(), " Not saved automatically: window selects no segment");
-    TypeInto(window->WindowTask, "02");
+    TypeInto(Pages().WindowTask, "02");
     EXPECT_EQ(Status(), " Download complete. You may save track...");
-    EXPECT_TRUE(window->TimeSave->isEnabled());
+    EXPECT_TRUE(Pages().TimeSave->isEnabled());
     EXPECT_TRUE(IgcFiles().isEmpty());
     // Nothing else changes the status any more: a later choice leaves it.
-    TypeInto(window->WindowTask, "--");
+    TypeInto(Pages().WindowTask, "--");
     EXPECT_EQ(Status(), " Download complete. You may save track...");
 }
 
 // A cancelled download is not a completed one: it is never saved by itself.
 TEST_F(AutoSave, LeavesACancelledDownloadToTheOperator) {
     ChooseTask("02");
-    window->AutoSave->setChecked(true);
+    Pages().AutoSave->setChecked(true);
     StartDownload();
     FeedTrack(1300);
     QTest::mouseClick(window->DownloadButton, Qt::LeftButton);

@@ -27,7 +27,7 @@ protected:
     }
     // Opens the task editor and types over the first row's task number.
     TTaskWindowsDlg* TypeFirstTaskNumber(const char* text) {
-        QTest::mouseClick(window->EditTasksButton, Qt::LeftButton);
+        QTest::mouseClick(Pages().EditTasksButton, Qt::LeftButton);
         TTaskWindowsDlg* tasks = window->TaskWindowsDlg();
         QLineEdit* cell = OpenCellEditor(tasks);
         if (cell == nullptr) return nullptr;
@@ -38,7 +38,7 @@ protected:
     }
     QStringList TaskItems() const {
         QStringList items;
-        for (int i = 0; i < window->WindowTask->count(); ++i) items.append(window->WindowTask->itemText(i));
+        for (int i = 0; i < Pages().WindowTask->count(); ++i) items.append(Pages().WindowTask->itemText(i));
         return items;
     }
     void Identify(const std::string& serial) {
@@ -57,8 +57,8 @@ TEST_F(Editors, EditButtonsShowTheEditorsWithoutBlockingTheWindow) {
     EXPECT_FALSE(tasks->isVisible());
     EXPECT_FALSE(loggers->isVisible());
 
-    window->SelectionControl->setCurrentWidget(window->TabTask);
-    QTest::mouseClick(window->EditTasksButton, Qt::LeftButton);
+    window->SelectionControl->setCurrentWidget(Pages().TabTask);
+    QTest::mouseClick(Pages().EditTasksButton, Qt::LeftButton);
     EXPECT_TRUE(tasks->isVisible());
     EXPECT_FALSE(tasks->isModal());
     QTest::mouseClick(window->ButtonSN, Qt::LeftButton);
@@ -86,7 +86,7 @@ TEST_F(Editors, MissingListsAreReportedTasksFirst) {
     EXPECT_EQ(prompts.errors, (QStringList{"Can't read Tasks file", "Can't read Loggers file"}));
     // One blank task row: one empty entry, and no task chosen.
     EXPECT_EQ(TaskItems(), (QStringList{""}));
-    EXPECT_EQ(window->WindowTask->currentText(), "--");
+    EXPECT_EQ(Pages().WindowTask->currentText(), "--");
 }
 
 TEST_F(Editors, AnUnsavedLoggerListEditServesTheNextIdentification) {
@@ -109,27 +109,27 @@ TEST_F(Editors, AnUnsavedLoggerListEditServesTheNextIdentification) {
 
 TEST_F(Editors, TaskListEditsReachTheTaskPage) {
     Download();
-    window->SelectionControl->setCurrentWidget(window->TabTask);
-    TypeInto(window->WindowTask, "02");
-    ASSERT_EQ(window->TimePoints->text(), "1200");
+    window->SelectionControl->setCurrentWidget(Pages().TabTask);
+    TypeInto(Pages().WindowTask, "02");
+    ASSERT_EQ(Pages().TimePoints->text(), "1200");
 
-    QTest::mouseClick(window->EditTasksButton, Qt::LeftButton);
+    QTest::mouseClick(Pages().EditTasksButton, Qt::LeftButton);
     TTaskWindowsDlg* tasks = window->TaskWindowsDlg();
     // A later start, not yet saved: the window's lookup sees it when the
     // task is chosen again; the list of numbers waits for the save.
     SetCell(tasks, 1, 2, "12:21:00");
     tasks->Model()->AppendRow();
     SetCell(tasks, 10, 0, "00");
-    TypeInto(window->WindowTask, "02");
-    EXPECT_EQ(window->TimeFrom->text(), "12:21:00");
-    EXPECT_EQ(window->TimePoints->text(), "600");
+    TypeInto(Pages().WindowTask, "02");
+    EXPECT_EQ(Pages().TimeFrom->text(), "12:21:00");
+    EXPECT_EQ(Pages().TimePoints->text(), "600");
     EXPECT_EQ(SelectedRows(), (std::vector<int>{2}));
     EXPECT_FALSE(TaskItems().contains("00"));
 
     QTest::mouseClick(tasks->OKBtn, Qt::LeftButton);
     EXPECT_FALSE(tasks->isVisible());
     EXPECT_EQ(TaskItems().front(), "00");
-    EXPECT_EQ(window->WindowTask->currentText(), "02");
+    EXPECT_EQ(Pages().WindowTask->currentText(), "02");
     EXPECT_NE(ReadFile("tasks.tsv").find("02\t2026/07/15\t12:21:00\t12:25:00\r\n"), std::string::npos);
     EXPECT_TRUE(ReadFile("tasks.tsv").ends_with("00\t\t\t\r\n"));
 }
@@ -170,8 +170,8 @@ TEST_F(Editors, ClosingTheWindowAsksToSaveDiscardOrKeepEditsLeftInAnEditor) {
 }
 
 TEST_F(Editors, DiscardedTaskEditsBringTheFileBack) {
-    window->SelectionControl->setCurrentWidget(window->TabTask);
-    TypeInto(window->WindowTask, "01");
+    window->SelectionControl->setCurrentWidget(Pages().TabTask);
+    TypeInto(Pages().WindowTask, "01");
     TTaskWindowsDlg* tasks = TypeFirstTaskNumber("44");
     ASSERT_NE(tasks, nullptr);
     ASSERT_TRUE(tasks->tasksModified());
@@ -184,8 +184,8 @@ TEST_F(Editors, DiscardedTaskEditsBringTheFileBack) {
     EXPECT_EQ(window->Tasks().rows[0][0], "01");
     EXPECT_EQ(TaskItems().front(), "01");
     // The reload hands the numbers over again; the choice is still listed.
-    EXPECT_EQ(window->WindowTask->currentText(), "01");
-    EXPECT_EQ(window->TimeFrom->text(), "12:12:00");
+    EXPECT_EQ(Pages().WindowTask->currentText(), "01");
+    EXPECT_EQ(Pages().TimeFrom->text(), "12:12:00");
 }
 
 }  // namespace

@@ -44,9 +44,9 @@ TEST_F(CancelledWindow, CancelledTrackIsSavedAsIncomplete) {
 
     // What arrived can be saved; the status never lets it pass for whole.
     SelectRows(1, 2);
-    TypeInto(window->ManTask, "05");
-    ASSERT_TRUE(window->ManSave->isEnabled());
-    QTest::mouseClick(window->ManSave, Qt::LeftButton);
+    TypeInto(Pages().ManTask, "05");
+    ASSERT_TRUE(Pages().ManSave->isEnabled());
+    QTest::mouseClick(Pages().ManSave, Qt::LeftButton);
     EXPECT_EQ(window->InfoPanel->text(), " 007T05V1_Ada_Lovelace.igc saved (incomplete track)");
     EXPECT_EQ(ReadFile("007T05V1_Ada_Lovelace.igc"), Expected("05", Segment(1).start, Segment(2).finish));
 }

@@ -58,7 +58,7 @@ TEST_F(Keyboard, TabLeavesTheTableAndArrowsChooseRows) {
     Key(Qt::Key_Down, Qt::ShiftModifier);
     Key(Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(SelectedRows(), (std::vector<int>{2, 3, 4}));
-    EXPECT_EQ(window->ManPoints->text().toStdString(),
+    EXPECT_EQ(Pages().ManPoints->text().toStdString(),
               std::to_string(Segment(2).points + Segment(3).points + Segment(4).points));
     // Left and Right keep the range: rows are what the table selects.
     Key(Qt::Key_Right);
@@ -80,19 +80,19 @@ TEST_F(Keyboard, TabLeavesTheTableAndArrowsChooseRows) {
 TEST_F(Keyboard, ButtonsPagesAndTimeZoneHaveTheirLetters) {
     // The captions keep their texts; the marked letter with Alt works them.
     EXPECT_EQ(window->DownloadButton->text(), "&Force download");
-    EXPECT_EQ(window->ManSave->text(), "&Save");
-    EXPECT_EQ(window->TimeSave->text(), "&Save");
+    EXPECT_EQ(Pages().ManSave->text(), "&Save");
+    EXPECT_EQ(Pages().TimeSave->text(), "&Save");
     EXPECT_EQ(window->SelectionControl->tabText(0), "&Manual Selection");
     EXPECT_EQ(window->SelectionControl->tabText(1), "&Task window");
     EXPECT_EQ(window->TimeZoneUtc->text(), "&UTC");
     EXPECT_TRUE(window->TimeZoneLocal->text().startsWith("&Local ("));
     EXPECT_EQ(window->ButtonSN->text(), "E&dit");
-    EXPECT_EQ(window->EditTasksButton->text(), "&Edit");
+    EXPECT_EQ(Pages().EditTasksButton->text(), "&Edit");
 
     Key(Qt::Key_T, Qt::AltModifier);
-    EXPECT_EQ(window->SelectionControl->currentWidget(), window->TabTask);
+    EXPECT_EQ(window->SelectionControl->currentWidget(), Pages().TabTask);
     Key(Qt::Key_M, Qt::AltModifier);
-    EXPECT_EQ(window->SelectionControl->currentWidget(), window->TabMan);
+    EXPECT_EQ(window->SelectionControl->currentWidget(), Pages().TabMan);
     Key(Qt::Key_U, Qt::AltModifier);
     EXPECT_TRUE(WaitFor([&] { return !window->Driver().ShowsLocalTime(); }, std::chrono::milliseconds(5000)));
     Key(Qt::Key_L, Qt::AltModifier);
@@ -106,9 +106,9 @@ TEST_F(Keyboard, ManualSaveWithoutAMouse) {
     Key(Qt::Key_Down);
     Key(Qt::Key_Down, Qt::ShiftModifier);
     ASSERT_EQ(SelectedRows(), (std::vector<int>{2, 3}));
-    ASSERT_TRUE(TabTo(window->ManTask, true));
+    ASSERT_TRUE(TabTo(Pages().ManTask, true));
     TypeOver("03");
-    ASSERT_TRUE(window->ManSave->isEnabled());
+    ASSERT_TRUE(Pages().ManSave->isEnabled());
     // Save's letter, from wherever the focus is.
     Key(Qt::Key_S, Qt::AltModifier);
     ASSERT_TRUE(WaitSaved()) << window->InfoPanel->text().toStdString();
@@ -116,7 +116,7 @@ TEST_F(Keyboard, ManualSaveWithoutAMouse) {
     EXPECT_EQ(ReadFile(Folder().toStdString() + "/" + SavedName()),
               Expected("03", Segment(2).start, Segment(3).finish));
     // And the button itself, reached with Tab and pressed with Space.
-    ASSERT_TRUE(TabTo(window->ManSave));
+    ASSERT_TRUE(TabTo(Pages().ManSave));
     Key(Qt::Key_Space);
     ASSERT_TRUE(
         WaitFor([&] { return SavedName() == "007T03V2_Ada_Lovelace.igc"; }, std::chrono::milliseconds(5000)))
@@ -126,13 +126,13 @@ TEST_F(Keyboard, ManualSaveWithoutAMouse) {
 TEST_F(Keyboard, TaskWindowSaveWithoutAMouse) {
     Download();
     Key(Qt::Key_T, Qt::AltModifier);
-    ASSERT_EQ(window->SelectionControl->currentWidget(), window->TabTask);
-    ASSERT_TRUE(TabTo(window->WindowTask));
+    ASSERT_EQ(window->SelectionControl->currentWidget(), Pages().TabTask);
+    ASSERT_TRUE(TabTo(Pages().WindowTask));
     TypeOver("02");
     ASSERT_EQ(SelectedRows(), (std::vector<int>{1, 2}));
-    ASSERT_TRUE(window->TimeSave->isEnabled());
+    ASSERT_TRUE(Pages().TimeSave->isEnabled());
     // Reached with Tab and pressed with Return.
-    ASSERT_TRUE(TabTo(window->TimeSave));
+    ASSERT_TRUE(TabTo(Pages().TimeSave));
     Key(Qt::Key_Return);
     ASSERT_TRUE(WaitSaved()) << window->InfoPanel->text().toStdString();
     EXPECT_EQ(SavedName(), "007T02V1_Ada_Lovelace.igc");

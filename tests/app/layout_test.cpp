@@ -95,15 +95,15 @@ TEST_F(LayoutTest, TextsAtStart) {
     ASSERT_EQ(window->SelectionControl->count(), 2);
     EXPECT_EQ(window->SelectionControl->tabText(0), "&Manual Selection");
     EXPECT_EQ(window->SelectionControl->tabText(1), "&Task window");
-    EXPECT_EQ(window->SelectionControl->currentWidget(), window->TabMan);
-    EXPECT_EQ(window->ManTask->currentText(), "--");
-    ASSERT_EQ(window->ManTask->count(), 99);
-    EXPECT_EQ(window->ManTask->itemText(0), "01");
-    EXPECT_EQ(window->ManTask->itemText(98), "99");
-    EXPECT_EQ(window->WindowTask->currentText(), "--");
-    EXPECT_FALSE(window->ManSave->isEnabled());
-    EXPECT_FALSE(window->TimeSave->isEnabled());
-    EXPECT_EQ(window->EditTasksButton->text(), "&Edit");
+    EXPECT_EQ(window->SelectionControl->currentWidget(), Pages().TabMan);
+    EXPECT_EQ(Pages().ManTask->currentText(), "--");
+    ASSERT_EQ(Pages().ManTask->count(), 99);
+    EXPECT_EQ(Pages().ManTask->itemText(0), "01");
+    EXPECT_EQ(Pages().ManTask->itemText(98), "99");
+    EXPECT_EQ(Pages().WindowTask->currentText(), "--");
+    EXPECT_FALSE(Pages().ManSave->isEnabled());
+    EXPECT_FALSE(Pages().TimeSave->isEnabled());
+    EXPECT_EQ(Pages().EditTasksButton->text(), "&Edit");
     QStringList labels;
     for (const QLabel* label : window->findChildren<QLabel*>()) labels << label->text();
     for (const char* text :
@@ -165,7 +165,7 @@ TEST_F(LayoutTest, EveryEditStartsEmptyReadOnlyInButtonFace) {
         SCOPED_TRACE(edit->objectName().toStdString());
         EXPECT_TRUE(edit->isReadOnly());
         // The task list, read at start, offers no window for the "--" task.
-        if (edit == window->TimePoints || edit == window->TimeEvents) {
+        if (edit == Pages().TimePoints || edit == Pages().TimeEvents) {
             EXPECT_EQ(edit->text(), "Window?");
         } else {
             EXPECT_TRUE(edit->text().isEmpty());

@@ -75,15 +75,15 @@ TEST_F(Names, ListedNamesAreSavedAsTheListHoldsThem) {
         EXPECT_EQ(window->PilotNames->text(), Q(u"M\u00FCller \u20AC"));
         EXPECT_EQ(window->CompetNo->text(), "007");
 
-        window->SelectionControl->setCurrentWidget(window->TabTask);
-        TypeInto(window->WindowTask, "02");
-        ASSERT_TRUE(window->TimeSave->isEnabled());
-        QTest::mouseClick(window->TimeSave, Qt::LeftButton);
-        window->SelectionControl->setCurrentWidget(window->TabMan);
+        window->SelectionControl->setCurrentWidget(Pages().TabTask);
+        TypeInto(Pages().WindowTask, "02");
+        ASSERT_TRUE(Pages().TimeSave->isEnabled());
+        QTest::mouseClick(Pages().TimeSave, Qt::LeftButton);
+        window->SelectionControl->setCurrentWidget(Pages().TabMan);
         SelectRows(4, 4);
-        TypeInto(window->ManTask, "05");
-        ASSERT_TRUE(window->ManSave->isEnabled());
-        QTest::mouseClick(window->ManSave, Qt::LeftButton);
+        TypeInto(Pages().ManTask, "05");
+        ASSERT_TRUE(Pages().ManSave->isEnabled());
+        QTest::mouseClick(Pages().ManSave, Qt::LeftButton);
         EXPECT_EQ(window->InfoPanel->text(), Q(u" 007T05V1_M\u00FCller_\u20AC.igc saved"));
         EXPECT_EQ(prompts.beeps, 0);
 
@@ -127,9 +127,9 @@ TEST_F(Names, TypedNamesTakeTheListsEncoding) {
         KeyText(window->PilotNames, Q(u"J\u00FCrgen\u0141"));
 
         SelectRows(1, 1);
-        TypeInto(window->ManTask, "03");
-        ASSERT_TRUE(window->ManSave->isEnabled());
-        QTest::mouseClick(window->ManSave, Qt::LeftButton);
+        TypeInto(Pages().ManTask, "03");
+        ASSERT_TRUE(Pages().ManSave->isEnabled());
+        QTest::mouseClick(Pages().ManSave, Qt::LeftButton);
         const std::string expected = std::string("012T03V1_") + c.inName + ".igc";
         ASSERT_EQ(Saves(), std::vector<std::string>{expected});
         EXPECT_EQ(Line(ReadFile(Utf8Path(expected)), "HSPLTPILOT:"),

@@ -106,8 +106,8 @@ TEST_F(Readable, StatusLineKeepsTheOutcomeOfALongSave) {
     RestartWithLoggers("4711\t042\tMaximilian Schwarzenegger-Oberhofer & Jean-Baptiste Lefevre\r\n");
     Download();
     SelectRows(1, 1);
-    TypeInto(window->ManTask, "01");
-    QTest::mouseClick(window->ManSave, Qt::LeftButton);
+    TypeInto(Pages().ManTask, "01");
+    QTest::mouseClick(Pages().ManSave, Qt::LeftButton);
     const QString shown = window->InfoPanel->text();
     EXPECT_TRUE(shown.endsWith(".igc saved")) << shown.toStdString();
     EXPECT_TRUE(window->InfoPanel->toolTip().startsWith("042T01V1_Maximilian")) << shown.toStdString();
@@ -149,7 +149,7 @@ TEST_F(Readable, EveryControlStaysReachableOnTheScreen) {
     for (int page = 0; page < 2; ++page) {
         window->SelectionControl->setCurrentIndex(page);
         QCoreApplication::processEvents();
-        QWidget* controls[] = {window->DownloadButton, window->ManSave, window->TimeSave, window->AutoSave};
+        QWidget* controls[] = {window->DownloadButton, Pages().ManSave, Pages().TimeSave, Pages().AutoSave};
         for (QWidget* control : controls) {
             if (!control->isVisibleTo(window.get())) continue;
             SCOPED_TRACE(control->objectName().toStdString());

@@ -85,11 +85,11 @@ TEST_F(SharedLists, AnEditorWithUnsavedEditsKeepsThem) {
 }
 
 TEST_F(SharedLists, TheTaskChoicesFollowTheTaskList) {
-    const int before = window->WindowTask->count();
+    const int before = Pages().WindowTask->count();
     OtherStationWrites("tasks.tsv", ReadFile("tasks.tsv") + "77\t2026/06/20\t10:00:00\t11:00:00\r\n");
     window->FollowListFiles();
-    EXPECT_EQ(window->WindowTask->count(), before + 1);
-    EXPECT_GE(window->WindowTask->findText("77"), 0);
+    EXPECT_EQ(Pages().WindowTask->count(), before + 1);
+    EXPECT_GE(Pages().WindowTask->findText("77"), 0);
 }
 
 }  // namespace

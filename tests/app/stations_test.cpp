@@ -78,10 +78,10 @@ TEST_F(Stations, TwoWindowsOnOneFolderSaveEveryLoggerWithoutClashing) {
         station.window = std::make_unique<TMainForm>(options, prompts);
         station.window->show();
         // The operator's one choice of the day: the task.
-        station.window->SelectionControl->setCurrentWidget(station.window->TabTask);
-        station.window->WindowTask->setEditText(QStringLiteral("01"));
-        station.window->WindowTaskChange();
-        EXPECT_TRUE(station.window->AutoSave->isChecked());
+        station.window->SelectionControl->setCurrentWidget(station.window->SelectionControl->TabTask);
+        station.window->SelectionControl->WindowTask->setEditText(QStringLiteral("01"));
+        station.window->SelectionControl->WindowTaskChange();
+        EXPECT_TRUE(station.window->SelectionControl->AutoSave->isChecked());
     }
 
     const QStringList expected = {"101T01V1_Ada_Lovelace.igc", "102T01V1_Grace_Hopper.igc",

@@ -13,7 +13,7 @@ namespace {
 
 class TaskWindow : public SelectionWindow {
 protected:
-    void ShowTaskPage() { window->SelectionControl->setCurrentWidget(window->TabTask); }
+    void ShowTaskPage() { window->SelectionControl->setCurrentWidget(Pages().TabTask); }
     QString Cell(int row, int column) const { return CellText(*window->SegmentsGrid, row - 1, column); }
 };
 
@@ -45,21 +45,21 @@ TEST_F(TaskWindow, WindowsSelectTheWholeSegmentsTheyOverlap) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.task);
-        TypeInto(window->WindowTask, c.task);
-        EXPECT_EQ(window->Date->text(), c.date);
-        EXPECT_EQ(window->TimeFrom->text(), c.from);
-        EXPECT_EQ(window->TimeTo->text(), c.to);
-        EXPECT_EQ(window->TimePoints->text(), c.points);
-        EXPECT_EQ(window->TimeEvents->text(), c.events);
+        TypeInto(Pages().WindowTask, c.task);
+        EXPECT_EQ(Pages().Date->text(), c.date);
+        EXPECT_EQ(Pages().TimeFrom->text(), c.from);
+        EXPECT_EQ(Pages().TimeTo->text(), c.to);
+        EXPECT_EQ(Pages().TimePoints->text(), c.points);
+        EXPECT_EQ(Pages().TimeEvents->text(), c.events);
         EXPECT_EQ(SelectedRows(), c.rows);
-        EXPECT_EQ(window->TimeSave->isEnabled(), c.save);
+        EXPECT_EQ(Pages().TimeSave->isEnabled(), c.save);
     }
 }
 
 TEST_F(TaskWindow, SavesTheOverlappedSegmentsWholeAndHoldsTheRows) {
     Download();
     ShowTaskPage();
-    TypeInto(window->WindowTask, "02");
+    TypeInto(Pages().WindowTask, "02");
     ASSERT_EQ(SelectedRows(), (std::vector<int>{1, 2}));
 
     // The operator cannot move the task page's selection.
@@ -69,38 +69,38 @@ TEST_F(TaskWindow, SavesTheOverlappedSegmentsWholeAndHoldsTheRows) {
     QTest::keyClick(window->SegmentsGrid, Qt::Key_Down);
     EXPECT_EQ(SelectedRows(), (std::vector<int>{1, 2}));
 
-    ASSERT_TRUE(window->TimeSave->isEnabled());
-    QTest::mouseClick(window->TimeSave, Qt::LeftButton);
+    ASSERT_TRUE(Pages().TimeSave->isEnabled());
+    QTest::mouseClick(Pages().TimeSave, Qt::LeftButton);
     const std::string name = SavedName();
     ASSERT_EQ(name, "007T02V1_Ada_Lovelace.igc") << window->InfoPanel->text().toStdString();
     EXPECT_EQ(ReadFile(name), Expected("02", Segment(1).start, Segment(2).finish));
 
     // A click on the task page hands its rows to the manual page.
-    window->SelectionControl->setCurrentWidget(window->TabMan);
-    EXPECT_EQ(window->ManTask->currentText(), "02");
-    EXPECT_EQ(window->ManPoints->text(), "1200");
-    EXPECT_TRUE(window->ManSave->isEnabled());
+    window->SelectionControl->setCurrentWidget(Pages().TabMan);
+    EXPECT_EQ(Pages().ManTask->currentText(), "02");
+    EXPECT_EQ(Pages().ManPoints->text(), "1200");
+    EXPECT_TRUE(Pages().ManSave->isEnabled());
 }
 
 TEST_F(TaskWindow, PagesHandTheirTaskNumberOver) {
     Download();
     // The manual page's task is taken when the task list has it...
-    TypeInto(window->ManTask, "10");
+    TypeInto(Pages().ManTask, "10");
     ShowTaskPage();
-    EXPECT_EQ(window->WindowTask->currentText(), "10");
-    EXPECT_EQ(window->TimePoints->text(), "400");
+    EXPECT_EQ(Pages().WindowTask->currentText(), "10");
+    EXPECT_EQ(Pages().TimePoints->text(), "400");
     EXPECT_EQ(SelectedRows(), (std::vector<int>{3, 4}));
     // ...and the manual page's own rows come back with the manual page.
-    window->SelectionControl->setCurrentWidget(window->TabMan);
+    window->SelectionControl->setCurrentWidget(Pages().TabMan);
     ClickRow(5);
-    EXPECT_EQ(window->ManTask->currentText(), "10");
-    TypeInto(window->ManTask, "77");
+    EXPECT_EQ(Pages().ManTask->currentText(), "10");
+    TypeInto(Pages().ManTask, "77");
     // ...else the task page shows none.
     ShowTaskPage();
-    EXPECT_EQ(window->WindowTask->currentText(), "--");
-    EXPECT_EQ(window->TimePoints->text(), "Window?");
-    EXPECT_EQ(window->Date->text(), "");
-    EXPECT_FALSE(window->TimeSave->isEnabled());
+    EXPECT_EQ(Pages().WindowTask->currentText(), "--");
+    EXPECT_EQ(Pages().TimePoints->text(), "Window?");
+    EXPECT_EQ(Pages().Date->text(), "");
+    EXPECT_FALSE(Pages().TimeSave->isEnabled());
 }
 
 TEST_F(TaskWindow, AnIdTypedOnTheManualPageLeavesItsRowsAlone) {
@@ -110,43 +110,43 @@ TEST_F(TaskWindow, AnIdTypedOnTheManualPageLeavesItsRowsAlone) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     Download();
     ShowTaskPage();
-    TypeInto(window->WindowTask, "02");
-    window->SelectionControl->setCurrentWidget(window->TabMan);
+    TypeInto(Pages().WindowTask, "02");
+    window->SelectionControl->setCurrentWidget(Pages().TabMan);
     SelectRows(4, 5);
-    TypeInto(window->ManTask, "05");
+    TypeInto(Pages().ManTask, "05");
     // The unlisted logger's id, typed: both pages follow it, the table
     // keeps showing what the manual Save writes.
     window->CompetNo->setText("12");
-    EXPECT_TRUE(window->ManSave->isEnabled());
-    EXPECT_TRUE(window->TimeSave->isEnabled());
+    EXPECT_TRUE(Pages().ManSave->isEnabled());
+    EXPECT_TRUE(Pages().TimeSave->isEnabled());
     EXPECT_EQ(SelectedRows(), (std::vector<int>{4, 5}));
-    EXPECT_EQ(window->ManPoints->text(), "160");
+    EXPECT_EQ(Pages().ManPoints->text(), "160");
 }
 
 TEST_F(TaskWindow, TaskNumbersAreSortedAndAVanishedChoiceIsDropped) {
     ShowTaskPage();
-    window->FillTaskNumbers({"03", "01", "", "02", "01"});
+    Pages().FillTaskNumbers({"03", "01", "", "02", "01"});
     QStringList items;
-    for (int i = 0; i < window->WindowTask->count(); ++i) items.append(window->WindowTask->itemText(i));
+    for (int i = 0; i < Pages().WindowTask->count(); ++i) items.append(Pages().WindowTask->itemText(i));
     EXPECT_EQ(items, (QStringList{"", "01", "01", "02", "03"}));
-    EXPECT_EQ(window->WindowTask->currentText(), "--");
+    EXPECT_EQ(Pages().WindowTask->currentText(), "--");
 
-    TypeInto(window->WindowTask, "02");
-    EXPECT_EQ(window->TimeFrom->text(), "12:05:00");
-    window->FillTaskNumbers({"02", "04"});
-    EXPECT_EQ(window->WindowTask->currentText(), "02");
-    EXPECT_EQ(window->TimeFrom->text(), "12:05:00");
-    window->FillTaskNumbers({"04"});
-    EXPECT_EQ(window->WindowTask->currentText(), "--");
-    EXPECT_EQ(window->TimeFrom->text(), "");
-    EXPECT_EQ(window->TimePoints->text(), "Window?");
+    TypeInto(Pages().WindowTask, "02");
+    EXPECT_EQ(Pages().TimeFrom->text(), "12:05:00");
+    Pages().FillTaskNumbers({"02", "04"});
+    EXPECT_EQ(Pages().WindowTask->currentText(), "02");
+    EXPECT_EQ(Pages().TimeFrom->text(), "12:05:00");
+    Pages().FillTaskNumbers({"04"});
+    EXPECT_EQ(Pages().WindowTask->currentText(), "--");
+    EXPECT_EQ(Pages().TimeFrom->text(), "");
+    EXPECT_EQ(Pages().TimePoints->text(), "Window?");
 }
 
 TEST_F(TaskWindow, UtcAfterTheDownloadRewritesEveryTimeShown) {
     Download();
     SelectRows(2, 3);
     ShowTaskPage();
-    TypeInto(window->WindowTask, "02");
+    TypeInto(Pages().WindowTask, "02");
     ASSERT_EQ(Cell(1, 1), "2026/07/15  12:00:00");
 
     QTest::mouseClick(window->TimeZoneUtc, Qt::LeftButton);
@@ -155,18 +155,18 @@ TEST_F(TaskWindow, UtcAfterTheDownloadRewritesEveryTimeShown) {
     EXPECT_EQ(Cell(1, 2), "2026/07/15  10:09:59");
     EXPECT_EQ(Cell(5, 1), "2026/07/15  12:00:00");
     EXPECT_EQ(Cell(5, 2), "2026/07/15  12:00:59");
-    EXPECT_EQ(window->ManFrom->text(), "2026/07/15  10:20:00");
-    EXPECT_EQ(window->ManTo->text(), "2026/07/15  11:04:59");
-    EXPECT_EQ(window->Date->text(), "2026/07/15");
-    EXPECT_EQ(window->TimeFrom->text(), "10:05:00");
-    EXPECT_EQ(window->TimeTo->text(), "10:25:00");
+    EXPECT_EQ(Pages().ManFrom->text(), "2026/07/15  10:20:00");
+    EXPECT_EQ(Pages().ManTo->text(), "2026/07/15  11:04:59");
+    EXPECT_EQ(Pages().Date->text(), "2026/07/15");
+    EXPECT_EQ(Pages().TimeFrom->text(), "10:05:00");
+    EXPECT_EQ(Pages().TimeTo->text(), "10:25:00");
     // The window itself is the same stretch of time.
-    EXPECT_EQ(window->TimePoints->text(), "1200");
+    EXPECT_EQ(Pages().TimePoints->text(), "1200");
 
     QTest::mouseClick(window->TimeZoneLocal, Qt::LeftButton);
     EXPECT_EQ(Cell(1, 1), "2026/07/15  12:00:00");
-    EXPECT_EQ(window->TimeFrom->text(), "12:05:00");
-    EXPECT_EQ(window->ManFrom->text(), "2026/07/15  12:20:00");
+    EXPECT_EQ(Pages().TimeFrom->text(), "12:05:00");
+    EXPECT_EQ(Pages().ManFrom->text(), "2026/07/15  12:20:00");
 }
 
 TEST_F(TaskWindow, UtcDuringTheDownloadOnlyReachesLaterRows) {
@@ -186,7 +186,7 @@ TEST_F(TaskWindow, UtcDuringTheDownloadOnlyReachesLaterRows) {
     EXPECT_EQ(Cell(5, 2), "2026/07/15  12:00:59");
     // Selections made from now on use UTC.
     SelectRows(1, 1);
-    EXPECT_EQ(window->ManFrom->text(), "2026/07/15  10:00:00");
+    EXPECT_EQ(Pages().ManFrom->text(), "2026/07/15  10:00:00");
 }
 
 }  // namespace

@@ -65,8 +65,8 @@ protected:
         return false;
     }
     void ChooseTask(const char* task) {
-        window->SelectionControl->setCurrentWidget(window->TabTask);
-        TypeInto(window->WindowTask, QString::fromLatin1(task));
+        window->SelectionControl->setCurrentWidget(Pages().TabTask);
+        TypeInto(Pages().WindowTask, QString::fromLatin1(task));
     }
     static CalTime Time(int secondsAfterStart) { return flightStart + secondsAfterStart; }
 };
@@ -109,7 +109,7 @@ TEST_F(TrackPreviewTest, DrawsTheTaskWindowItsSegmentsAndTheGaps) {
                 DrawnNear(image, mapAt, TrackPreview::StrongColour(2)));
 
     // Back on the manual page nothing is selected yet: no shade, all faint.
-    window->SelectionControl->setCurrentWidget(window->TabMan);
+    window->SelectionControl->setCurrentWidget(Pages().TabMan);
     window->SegmentsGrid->clearSelection();
     const QImage manual = Shown();
     EXPECT_NE(manual.pixelColor(At(Time(900), 0).x(), middle).rgb(), TrackPreview::WindowShade().rgb());
@@ -139,7 +139,7 @@ TEST_F(TrackPreviewTest, ClickOnASegmentSelectsItsRowOnTheManualPage) {
     const QPoint segment3 = At(Time(3600 + 150), 1150);
     QTest::mouseClick(&Preview(), Qt::LeftButton, Qt::NoModifier, segment3);
     EXPECT_EQ(SelectedRows(), (std::vector<int>{3}));
-    EXPECT_EQ(window->ManPoints->text(), "300");
+    EXPECT_EQ(Pages().ManPoints->text(), "300");
     // The strong segment follows the click.
     EXPECT_TRUE(DrawnNear(Shown(), segment3, TrackPreview::StrongColour(3)));
 

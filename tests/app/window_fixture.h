@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "app/mainwindow.h"
+#include "app/selectionpages.h"
 #include "app/startup.h"
 #include "fake_prompts.h"
 #include "sim/encode.h"
@@ -86,6 +87,9 @@ protected:
         window = std::make_unique<TMainForm>(options, prompts);
         return *window;
     }
+
+    // The window's selection pages.
+    TSelectionPages& Pages() const { return *window->SelectionControl; }
 
     FakePrompts prompts;
     std::unique_ptr<TMainForm> window;

@@ -1,0 +1,52 @@
+// The window's side of the selection pages: what they report goes to the
+// driver, and the display zone switch reaches the times they show.
+#include <QButtonGroup>
+#include <string>
+
+#include "app/mainwindow.h"
+#include "app/prompts.h"
+#include "app/refresh.h"
+#include "app/segmentmodel.h"
+#include "app/selectionpages.h"
+#include "app/trackpreview.h"
+#include "download/driver.h"
+#include "editors/listtext.h"
+
+namespace quorvel {
+
+const SelectionState& TMainForm::Selection() const { return SelectionControl->Selection(); }
+
+void TMainForm::ConnectSelection() {
+    connect(SelectionControl, &TSelectionPages::Saved, this, &TMainForm::ShowSaveResult);
+    connect(SelectionControl, &TSelectionPages::AutoSaveRefused, this, &TMainForm::ShowAutoSaveRefusal);
+    connect(SelectionControl, &TSelectionPages::TaskEditorRequested, this, &TMainForm::EditTasksButtonClick);
+    connect(TimeZoneItems, &QButtonGroup::idClicked, this, &TMainForm::TimeZoneClick);
+}
+
+void TMainForm::ShowSaveResult(const SaveResult& result, DownloadDriver::SaveKind kind) {
+    driver_->SaveDone({result.fileName, result.error}, kind);
+    if (!result.ok) prompts_.Beep();
+}
+
+void TMainForm::ShowAutoSaveRefusal(AutoSaveBlock block) { driver_->AutoSaveRefused(block, ShownSerial()); }
+
+std::string TMainForm::ShownSerial() const {
+    const std::string& serial = driver_->Log().serialNumber;
+    return DecodeText(serial, DetectEncoding(serial)).toStdString();
+}
+
+void TMainForm::TimeZoneClick() {
+    const bool local = TimeZoneItems->checkedId() == 1;
+    if (local == driver_->ShowsLocalTime()) return;
+    driver_->SetShowLocalTime(local);
+    // The rows changed so far are shown in the zone they were written in.
+    refresh_->FlushTable();
+    segmentModel_->SetLocalTime(local);
+    Preview->Refresh();
+    // While the table still grows (or holds no track) only what is written
+    // from now on takes the new zone.
+    if (!segmentModel_->Complete()) return;
+    SelectionControl->ShowZone(local);
+}
+
+}  // namespace quorvel
