@@ -152,7 +152,7 @@ private:
     void CreateEditors();
     void ConnectSelection();
     // The driver says a save's outcome; a failed one beeps.
-    void ShowSaveResult(const SaveResult& result, DownloadDriver::SaveKind kind);
+    void ShowSaveResult(const IgcSaveResult& result, DownloadDriver::SaveKind kind);
     // The automatic save refuses the completed download, or no longer does.
     void ShowAutoSaveRefusal(AutoSaveBlock block);
     // The logger's serial number as the status line shows it.

@@ -13,7 +13,7 @@ void TSelectionPages::ManSaveClick() {
                DownloadDriver::SaveKind::ByOperator);
 }
 
-SaveResult TSelectionPages::SaveTaskPage() {
+IgcSaveResult TSelectionPages::SaveTaskPage() {
     return selection_.SaveTask(driver_.Log(), WindowTaskBytes(), clock_.Now(), ".", NameEncodingsOf());
 }
 

@@ -102,7 +102,7 @@ public:
 
 signals:
     // A save ended so (automatic: the save of a completed download).
-    void Saved(const SaveResult& result, DownloadDriver::SaveKind kind);
+    void Saved(const IgcSaveResult& result, DownloadDriver::SaveKind kind);
     // The automatic save refuses the completed download for this reason,
     // or (None) no longer refuses it.
     void AutoSaveRefused(AutoSaveBlock block);
@@ -131,7 +131,7 @@ private:
     std::string WindowTaskBytes() const;
     std::string ManTaskBytes() const;
     // What the task page's Save writes if pressed now.
-    SaveResult SaveTaskPage();
+    IgcSaveResult SaveTaskPage();
     // How the competitor's and the task's texts read as characters in a
     // save's name: as the lists they belong with.
     NameEncodings NameEncodingsOf() const;

@@ -23,9 +23,9 @@ void TMainForm::ConnectSelection() {
     connect(TimeZoneItems, &QButtonGroup::idClicked, this, &TMainForm::TimeZoneClick);
 }
 
-void TMainForm::ShowSaveResult(const SaveResult& result, DownloadDriver::SaveKind kind) {
-    driver_->SaveDone({result.fileName, result.error}, kind);
-    if (!result.ok) prompts_.Beep();
+void TMainForm::ShowSaveResult(const IgcSaveResult& result, DownloadDriver::SaveKind kind) {
+    driver_->SaveDone(result, kind);
+    if (!result.Saved()) prompts_.Beep();
 }
 
 void TMainForm::ShowAutoSaveRefusal(AutoSaveBlock block) { driver_->AutoSaveRefused(block, ShownSerial()); }

@@ -65,7 +65,7 @@ CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, co
     CliSaveOutcome out;
     // The competitor the checks below judge, as the saves write it.
     const std::string id = selection.competitorId;
-    SaveResult saved;
+    IgcSaveResult saved;
     const std::string rows =
         "rows " + std::to_string(request.firstRow) + "-" + std::to_string(request.lastRow);
     switch (request.kind) {
@@ -112,9 +112,9 @@ CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, co
         break;
     }
     }
-    out.ok = saved.ok;
-    out.saved = IgcSaveResult{saved.fileName, saved.error};
-    if (!saved.ok) out.error = WithCause("can't write " + saved.fileName, saved.error);
+    out.ok = saved.Saved();
+    out.saved = saved;
+    if (!out.ok) out.error = WithCause("can't write " + saved.fileName, saved.error);
     return out;
 }
 

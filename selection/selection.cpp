@@ -128,16 +128,10 @@ std::string PickTask(const std::vector<std::string>& items, std::string_view tex
     return std::string(noTask);
 }
 
-SaveResult SaveSelection(const TMlrLogData& log, const IgcHeader& header, CalTime from, CalTime to,
-                         CalTime now, const std::filesystem::path& folder, const NameEncodings& encodings) {
-    const IgcSaveResult saved = log.SaveRange(header, from, to, now, folder, encodings);
-    SaveResult result;
-    result.ok = saved.Saved();
-    result.fileName = saved.fileName;
-    result.error = saved.error;
-    result.statusText =
-        " " + saved.fileName + (result.ok ? " saved" : WithCause(" couldn't be saved", saved.error));
-    return result;
+IgcSaveResult SaveSelection(const TMlrLogData& log, const IgcHeader& header, CalTime from, CalTime to,
+                            CalTime now, const std::filesystem::path& folder,
+                            const NameEncodings& encodings) {
+    return log.SaveRange(header, from, to, now, folder, encodings);
 }
 
 bool SelectionState::UpdateManual(const TMlrLogData& log, int top, int bottom, std::string_view manTask,
@@ -191,9 +185,9 @@ SelectionState::TaskUpdate SelectionState::UpdateTask(const TMlrLogData& log, st
     return TaskUpdate::Selected;
 }
 
-SaveResult SelectionState::SaveManual(const TMlrLogData& log, std::string_view manTask, CalTime now,
-                                      const std::filesystem::path& folder,
-                                      const NameEncodings& encodings) const {
+IgcSaveResult SelectionState::SaveManual(const TMlrLogData& log, std::string_view manTask, CalTime now,
+                                         const std::filesystem::path& folder,
+                                         const NameEncodings& encodings) const {
     const auto [from, to] = ManualRange();
     return SaveSelection(log, {competitorId, std::string(manTask), pilotNames}, from, to, now, folder,
                          encodings);
@@ -204,9 +198,9 @@ std::pair<CalTime, CalTime> SelectionState::TaskRange(const TMlrLogData& log) co
     return {range.firstTime, range.lastTime};
 }
 
-SaveResult SelectionState::SaveTask(const TMlrLogData& log, std::string_view windowTask, CalTime now,
-                                    const std::filesystem::path& folder,
-                                    const NameEncodings& encodings) const {
+IgcSaveResult SelectionState::SaveTask(const TMlrLogData& log, std::string_view windowTask, CalTime now,
+                                       const std::filesystem::path& folder,
+                                       const NameEncodings& encodings) const {
     const auto [from, to] = TaskRange(log);
     return SaveSelection(log, {competitorId, std::string(windowTask), pilotNames}, from, to, now, folder,
                          encodings);

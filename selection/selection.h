@@ -98,18 +98,12 @@ struct TaskSelection {
     bool saveEnabled = false;
 };
 
-struct SaveResult {
-    bool ok = false;
-    std::string fileName;
-    std::error_code error;   // why the save failed
-    std::string statusText;  // " NAME saved" or " NAME couldn't be saved: CAUSE"
-};
-
 // The save of both pages: the range [from, to] with the competitor and the
-// task in its header, under a free name in folder.
-SaveResult SaveSelection(const TMlrLogData& log, const IgcHeader& header, CalTime from, CalTime to,
-                         CalTime now, const std::filesystem::path& folder = ".",
-                         const NameEncodings& encodings = {});
+// task in its header, under a free name in folder. The driver says the
+// outcome (DownloadDriver::SaveDone).
+IgcSaveResult SaveSelection(const TMlrLogData& log, const IgcHeader& header, CalTime from, CalTime to,
+                            CalTime now, const std::filesystem::path& folder = ".",
+                            const NameEncodings& encodings = {});
 
 class SelectionState {
 public:
@@ -151,11 +145,12 @@ public:
     // held above; the caller hands the outcome to the driver, which says it
     // (and beeps on failure). The task page searches the segments again at
     // the moment of saving.
-    SaveResult SaveManual(const TMlrLogData& log, std::string_view manTask, CalTime now,
-                          const std::filesystem::path& folder = ".",
-                          const NameEncodings& encodings = {}) const;
-    SaveResult SaveTask(const TMlrLogData& log, std::string_view windowTask, CalTime now,
-                        const std::filesystem::path& folder = ".", const NameEncodings& encodings = {}) const;
+    IgcSaveResult SaveManual(const TMlrLogData& log, std::string_view manTask, CalTime now,
+                             const std::filesystem::path& folder = ".",
+                             const NameEncodings& encodings = {}) const;
+    IgcSaveResult SaveTask(const TMlrLogData& log, std::string_view windowTask, CalTime now,
+                           const std::filesystem::path& folder = ".",
+                           const NameEncodings& encodings = {}) const;
 
     // A new logger or a forced download: every stored time is unset and both
     // Save buttons disabled, so that no save mixes an earlier log's times

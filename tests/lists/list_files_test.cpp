@@ -123,7 +123,9 @@ TEST(ListFile, AFileLargerThanAnyListIsNotRead) {
         const std::error_code error = list.Load(file);
         const bool loaded = !error;
         EXPECT_EQ(loaded, size == maxListFileBytes);
-        if (!loaded) EXPECT_EQ(error, std::errc::file_too_large) << error.message();
+        if (!loaded) {
+            EXPECT_EQ(error, std::errc::file_too_large) << error.message();
+        }
         ASSERT_EQ(list.rows.size(), 1u);
         EXPECT_EQ(list.rows[0][0].size(), loaded ? size : 0u);
     }

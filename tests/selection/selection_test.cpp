@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "fileio/fileio.h"
 #include "lists/lists.h"
 #include "selection/selection.h"
 #include "support/files.h"
@@ -162,12 +163,12 @@ TEST_F(ManualSelectionTest, SavingTwiceGivesTwoVersionsOfTheSameRange) {
 
     state_.competitorId = "7";
     state_.pilotNames = "Pilot One";
-    const SaveResult first = state_.SaveManual(log, "03", now, dir);
-    const SaveResult second = state_.SaveManual(log, "03", now, dir);
-    EXPECT_TRUE(first.ok);
-    EXPECT_TRUE(second.ok);
-    EXPECT_EQ(first.statusText, " 7T03V1_Pilot_One.igc saved");
-    EXPECT_EQ(second.statusText, " 7T03V2_Pilot_One.igc saved");
+    const IgcSaveResult first = state_.SaveManual(log, "03", now, dir);
+    const IgcSaveResult second = state_.SaveManual(log, "03", now, dir);
+    EXPECT_TRUE(first.Saved());
+    EXPECT_TRUE(second.Saved());
+    EXPECT_EQ(first.fileName, "7T03V1_Pilot_One.igc");
+    EXPECT_EQ(second.fileName, "7T03V2_Pilot_One.igc");
 
     // Both hold exactly rows 2 to 4, with the competitor and task written in.
     const TMlrLogData expectedLog = FiveSegmentLog();
@@ -183,10 +184,11 @@ TEST_F(ManualSelectionTest, AFailedSaveSaysSoAndKeepsTheSelection) {
     TMlrLogData log = FiveSegmentLog();
     ASSERT_TRUE(state_.UpdateManual(log, 1, 1, "03", "007", true));
     state_.competitorId = "007";
-    const SaveResult r = state_.SaveManual(log, "03", flightStart, "/nonexistent/quorvel/folder");
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.statusText,
-              std::string(" 007T03V1.igc couldn't be saved: ") + quorvel::test::missingFolderCause);
+    const IgcSaveResult r = state_.SaveManual(log, "03", flightStart, "/nonexistent/quorvel/folder");
+    EXPECT_FALSE(r.Saved());
+    EXPECT_EQ(r.fileName, "007T03V1.igc");
+    EXPECT_EQ(WithCause("not saved", r.error),
+              std::string("not saved: ") + quorvel::test::missingFolderCause);
     EXPECT_TRUE(state_.man.saveEnabled);
     EXPECT_EQ(state_.man.from, flightStart);
 }

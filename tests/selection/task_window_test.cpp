@@ -173,9 +173,9 @@ TEST_F(TaskWindowTest, SaveWritesTheWholeSegmentsUnderTheTaskNumber) {
     fs::create_directories(dir);
     ASSERT_EQ(Select("2026/07/15", "10:05:00", "10:25:00"), TaskUpdate::Selected);
     state_.competitorId = "012";
-    const SaveResult r = state_.SaveTask(log_, "03", flightStart + 86400, dir);
-    ASSERT_TRUE(r.ok) << r.statusText;
-    EXPECT_EQ(r.statusText, " 012T03V1.igc saved");
+    const IgcSaveResult r = state_.SaveTask(log_, "03", flightStart + 86400, dir);
+    ASSERT_TRUE(r.Saved()) << r.error.message();
+    EXPECT_EQ(r.fileName, "012T03V1.igc");
 
     const TMlrLogData expectedLog = FiveSegmentLog();
     std::ostringstream expected;

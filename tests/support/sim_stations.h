@@ -28,8 +28,9 @@ inline std::filesystem::path StationPort(const std::filesystem::path& dir, int s
 // Starts a simulator for each of `stations`: each sends the flight of
 // `options` and a time sentence every 200 ms on StationPort(dir, s), its
 // output in dir/sim<s>.out and .err. Returns once every line is there.
-inline void StartStationSimulators(std::vector<std::unique_ptr<Child>>& sims, const std::filesystem::path& dir,
-                                   int stations, const sim::FlightOptions& options) {
+inline void StartStationSimulators(std::vector<std::unique_ptr<Child>>& sims,
+                                   const std::filesystem::path& dir, int stations,
+                                   const sim::FlightOptions& options) {
     using namespace std::chrono_literals;
     for (int s = 0; s < stations; ++s) {
         const std::string tag = "sim" + std::to_string(s);
