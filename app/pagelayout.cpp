@@ -11,6 +11,7 @@
 
 #include "app/formparts.h"
 #include "app/selectionpages.h"
+#include "editors/listtext.h"
 
 namespace quorvel {
 
@@ -56,7 +57,7 @@ QWidget* TSelectionPages::BuildManualPage() {
     for (int task = 1; task <= 99; ++task) {
         ManTask->addItem(QStringLiteral("%1").arg(task, 2, 10, QLatin1Char('0')));
     }
-    ManTask->setEditText(manTask_);
+    ManTask->setEditText(DecodeText(selection_.manTask, tasks_.encoding));
     form->addRow(RightLabel("Task"), ManTask);
     ManFrom = DisplayEdit("ManFrom", "Time of first track point selected in the track segments table");
     form->addRow(RightLabel("From"), ManFrom);
@@ -78,7 +79,7 @@ QWidget* TSelectionPages::BuildTaskPage() {
     auto* form = CompactForm(TabTask);
 
     WindowTask = TaskCombo("WindowTask", "Task number (select one)");
-    WindowTask->setEditText(windowTask_);
+    WindowTask->setEditText(DecodeText(selection_.windowTask, tasks_.encoding));
     EditTasksButton =
         Button("EditTasksButton", "&Edit", "Edit task windows (Task no., Date, Start time, End time)");
     auto* taskRow = new QHBoxLayout;

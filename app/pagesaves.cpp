@@ -9,12 +9,12 @@ namespace quorvel {
 NameEncodings TSelectionPages::NameEncodingsOf() const { return {loggers_.encoding, tasks_.encoding}; }
 
 void TSelectionPages::ManSaveClick() {
-    emit Saved(selection_.SaveManual(driver_.Log(), ManTaskBytes(), clock_.Now(), ".", NameEncodingsOf()),
+    emit Saved(selection_.SaveManual(driver_.Log(), clock_.Now(), ".", NameEncodingsOf()),
                DownloadDriver::SaveKind::ByOperator);
 }
 
 IgcSaveResult TSelectionPages::SaveTaskPage() {
-    return selection_.SaveTask(driver_.Log(), WindowTaskBytes(), clock_.Now(), ".", NameEncodingsOf());
+    return selection_.SaveTask(driver_.Log(), clock_.Now(), ".", NameEncodingsOf());
 }
 
 void TSelectionPages::TimeSaveClick() { emit Saved(SaveTaskPage(), DownloadDriver::SaveKind::ByOperator); }
@@ -26,7 +26,7 @@ AutoSaveBlock TSelectionPages::AutoSaveBlockNow() const {
     if (log.trackPoints.empty() || driver_.CopyFileName().empty()) return AutoSaveBlock::AsCompleted;
     if (!loggers_.FindCompetitorId(log.serialNumber)) return AutoSaveBlock::NotListed;
     if (!CompetitorIdValid(ReadNumber(selection_.competitorId))) return AutoSaveBlock::NoCompetitor;
-    if (!TaskNumberValid(ReadNumber(WindowTaskBytes())) || !selection_.WindowSet()) {
+    if (!TaskNumberValid(ReadNumber(selection_.windowTask)) || !selection_.WindowSet()) {
         return AutoSaveBlock::NoTaskWindow;
     }
     if (!selection_.task.saveEnabled) return AutoSaveBlock::NoSegment;

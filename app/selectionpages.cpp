@@ -48,9 +48,7 @@ TSelectionPages::TSelectionPages(const DownloadDriver& driver, const TaskList& t
       loggers_(loggers),
       prompts_(prompts),
       clock_(clock),
-      table_(table),
-      manTask_(Latin1(noTask)),
-      windowTask_(Latin1(noTask)) {
+      table_(table) {
     BuildPages();
     // Only now: building the pages reports changes nobody made.
     ConnectPages();
@@ -70,21 +68,22 @@ void TSelectionPages::ConnectPages() {
     // Every change of a task's text is the operator's (the program's own
     // go by ShowManTask and ShowWindowTask); only his choices and typing run
     // the handlers. A typed text is taken before its handler runs.
-    const auto typed = [this](QString& task, void (TSelectionPages::*handler)()) {
+    const auto typed = [this](std::string& task, void (TSelectionPages::*handler)()) {
         return [this, &task, handler](const QString& text) {
-            task = text;
+            task = TaskBytes(text);
             (this->*handler)();
         };
     };
-    connect(ManTask, &QComboBox::editTextChanged, this, [this](const QString& text) { manTask_ = text; });
+    connect(ManTask, &QComboBox::editTextChanged, this,
+            [this](const QString& text) { selection_.manTask = TaskBytes(text); });
     connect(WindowTask, &QComboBox::editTextChanged, this,
-            [this](const QString& text) { windowTask_ = text; });
+            [this](const QString& text) { selection_.windowTask = TaskBytes(text); });
     connect(ManTask, &QComboBox::textActivated, this, &TSelectionPages::ManTaskChange);
     connect(ManTask->lineEdit(), &QLineEdit::textEdited, this,
-            typed(manTask_, &TSelectionPages::ManTaskChange));
+            typed(selection_.manTask, &TSelectionPages::ManTaskChange));
     connect(WindowTask, &QComboBox::textActivated, this, &TSelectionPages::WindowTaskChange);
     connect(WindowTask->lineEdit(), &QLineEdit::textEdited, this,
-            typed(windowTask_, &TSelectionPages::WindowTaskChange));
+            typed(selection_.windowTask, &TSelectionPages::WindowTaskChange));
     connect(AutoSave, &QCheckBox::toggled, this, [this](bool on) { saveAutomatically_ = on; });
     connect(ManSave, &QPushButton::clicked, this, &TSelectionPages::ManSaveClick);
     connect(TimeSave, &QPushButton::clicked, this, &TSelectionPages::TimeSaveClick);
@@ -100,20 +99,21 @@ bool TSelectionPages::eventFilter(QObject* watched, QEvent* event) {
     return QTabWidget::eventFilter(watched, event);
 }
 
-void TSelectionPages::ShowManTask(const QString& text) {
-    manTask_ = text;
-    SetComboText(ManTask, text);
+void TSelectionPages::ShowManTask(const std::string& task) {
+    selection_.manTask = task;
+    SetComboText(ManTask, Shown(task, tasks_));
 }
 
-void TSelectionPages::ShowWindowTask(const QString& text) {
-    windowTask_ = text;
-    SetComboText(WindowTask, text);
+void TSelectionPages::ShowWindowTask(const std::string& task) {
+    selection_.windowTask = task;
+    SetComboText(WindowTask, Shown(task, tasks_));
 }
 
 // The task choices stand for bytes of the task list: each is written in
 // the list's encoding.
-std::string TSelectionPages::ManTaskBytes() const { return EncodeText(manTask_, tasks_.encoding); }
-std::string TSelectionPages::WindowTaskBytes() const { return EncodeText(windowTask_, tasks_.encoding); }
+std::string TSelectionPages::TaskBytes(const QString& text) const {
+    return EncodeText(text, tasks_.encoding);
+}
 
 void TSelectionPages::SetCompetitor(std::string id, std::string names, bool listed) {
     selection_.competitorId = std::move(id);
@@ -204,8 +204,7 @@ void TSelectionPages::SelectTableRows(int top, int bottom) {
 void TSelectionPages::UpdateManualSelection() {
     emit SelectionShown();
     const auto [top, bottom] = SelectedRows();
-    if (!selection_.UpdateManual(driver_.Log(), top, bottom, ManTaskBytes(), selection_.competitorId,
-                                 driver_.ShowsLocalTime())) {
+    if (!selection_.UpdateManual(driver_.Log(), top, bottom, driver_.ShowsLocalTime())) {
         return;
     }
     ShowManualSelection();
@@ -224,8 +223,7 @@ void TSelectionPages::UpdateTaskSelection() {
     emit SelectionShown();
     // The task window follows the table only while the button offers Force:
     // not during a new logger's download, nor after a cancelled one.
-    const auto update =
-        selection_.UpdateTask(driver_.Log(), WindowTaskBytes(), selection_.competitorId, driver_.Complete());
+    const auto update = selection_.UpdateTask(driver_.Log(), driver_.Complete());
     if (update == SelectionState::TaskUpdate::Unchanged) return;
     const TaskSelection& task = selection_.task;
     if (update == SelectionState::TaskUpdate::Selected) {
@@ -247,7 +245,7 @@ void TSelectionPages::ShowTaskWindow() {
 }
 
 void TSelectionPages::WindowTaskChange() {
-    selection_.SetTaskWindow(tasks_, WindowTaskBytes(), driver_.ShowsLocalTime());
+    selection_.SetTaskWindow(tasks_, driver_.ShowsLocalTime());
     ShowTaskWindow();
     UpdateTaskSelection();
     RecheckAutoSaveBlock();
@@ -265,7 +263,7 @@ void TSelectionPages::FillTaskNumbers(const QStringList& taskColumn) {
         WindowTask->clear();
         WindowTask->addItems(taskChoices_);
     }
-    ShowWindowTask(Shown(PickTask(items, WindowTaskBytes()), tasks_));
+    ShowWindowTask(PickTask(items, selection_.windowTask));
     WindowTaskChange();
 }
 
@@ -274,7 +272,7 @@ void TSelectionPages::SelectionControlChange() {
     if (page == TabMan) {
         if (page != lastSelectionPage_) {
             lastSelectionPage_ = page;
-            ShowManTask(windowTask_);
+            ShowManTask(selection_.windowTask);
         }
         table_.setSelectionMode(QAbstractItemView::ContiguousSelection);
         UpdateManualSelection();
@@ -284,7 +282,7 @@ void TSelectionPages::SelectionControlChange() {
             std::vector<std::string> choices;
             choices.reserve(static_cast<std::size_t>(taskChoices_.size()));
             for (const QString& choice : taskChoices_) choices.push_back(EncodeText(choice, tasks_.encoding));
-            ShowWindowTask(Shown(PickTask(choices, ManTaskBytes()), tasks_));
+            ShowWindowTask(PickTask(choices, selection_.manTask));
             // Until a task window selects rows, the page holds the rows it found.
             heldRows_ = SelectedRows();
         }

@@ -122,14 +122,13 @@ private:
     void ShowManualSelection();
     void ShowTaskWindow();
     // The task texts as the combo boxes show them, set by the program.
-    void ShowManTask(const QString& text);
-    void ShowWindowTask(const QString& text);
+    void ShowManTask(const std::string& task);
+    void ShowWindowTask(const std::string& task);
     void SelectTableRows(int top, int bottom);
     // Driver rows (from 1) of the table's selection; 0, 0 when none.
     std::pair<int, int> SelectedRows() const;
     // The task page's task and the manual page's, as the task list's bytes.
-    std::string WindowTaskBytes() const;
-    std::string ManTaskBytes() const;
+    std::string TaskBytes(const QString& text) const;
     // What the task page's Save writes if pressed now.
     IgcSaveResult SaveTaskPage();
     // How the competitor's and the task's texts read as characters in a
@@ -152,11 +151,9 @@ private:
     Clock& clock_;
     QTableView& table_;
 
+    // The competitor, the names and each page's task.
     SelectionState selection_;
-    // The task on each page and the task page's choices, as the operator
-    // typed or chose them, or the program set them.
-    QString manTask_;
-    QString windowTask_;
+    // The task page's choices, as the task list holds them.
     QStringList taskChoices_;
     bool saveAutomatically_ = false;
     // The page the last SelectionControlChange saw; none at start.

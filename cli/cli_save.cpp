@@ -77,7 +77,8 @@ CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, co
             out.error = rows + ": the segment table has " + std::to_string(n) + " rows";
             return out;
         }
-        if (!selection.UpdateManual(log, request.firstRow, request.lastRow, request.task, id, local)) {
+        selection.manTask = request.task;
+        if (!selection.UpdateManual(log, request.firstRow, request.lastRow, local)) {
             out.error = rows + ": no closed segment";
             return out;
         }
@@ -87,13 +88,13 @@ CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, co
                 DescribeSaveBlock(CheckSave(selection.man.points, request.task, id), request.task, id);
             return out;
         }
-        saved = selection.SaveManual(log, request.task, now, folder,
-                                     {competitorEncoding, DetectEncoding(request.task)});
+        saved = selection.SaveManual(log, now, folder, {competitorEncoding, DetectEncoding(request.task)});
         break;
     }
     case SaveRequest::Kind::TaskWindow: {
-        selection.SetTaskWindow(tasks, request.task, local);
-        if (selection.UpdateTask(log, request.task, id, true) != SelectionState::TaskUpdate::Selected) {
+        selection.windowTask = request.task;
+        selection.SetTaskWindow(tasks, local);
+        if (selection.UpdateTask(log, true) != SelectionState::TaskUpdate::Selected) {
             out.error = DescribeSaveBlock(SaveBlock::NoWindow, request.task, id);
             return out;
         }
@@ -108,7 +109,7 @@ CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, co
                                               request.task, id);
             return out;
         }
-        saved = selection.SaveTask(log, request.task, now, folder, {competitorEncoding, tasks.encoding});
+        saved = selection.SaveTask(log, now, folder, {competitorEncoding, tasks.encoding});
         break;
     }
     }

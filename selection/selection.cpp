@@ -134,8 +134,7 @@ IgcSaveResult SaveSelection(const TMlrLogData& log, const IgcHeader& header, Cal
     return log.SaveRange(header, from, to, now, folder, encodings);
 }
 
-bool SelectionState::UpdateManual(const TMlrLogData& log, int top, int bottom, std::string_view manTask,
-                                  std::string_view competitorId, bool local) {
+bool SelectionState::UpdateManual(const TMlrLogData& log, int top, int bottom, bool local) {
     const int n = static_cast<int>(log.segments.size());
     const int first = std::min(n, top) - 1;
     const int last = std::min(n, bottom) - 1;
@@ -157,7 +156,7 @@ bool SelectionState::UpdateManual(const TMlrLogData& log, int top, int bottom, s
     return true;
 }
 
-void SelectionState::SetTaskWindow(const TaskList& tasks, std::string_view windowTask, bool local) {
+void SelectionState::SetTaskWindow(const TaskList& tasks, bool local) {
     const TaskWindow window = FindTaskWindow(tasks, windowTask);
     task.from = window.from;
     task.to = window.to;
@@ -166,8 +165,7 @@ void SelectionState::SetTaskWindow(const TaskList& tasks, std::string_view windo
     task.toText = task.to ? FormatClock(task.to, local) : std::string();
 }
 
-SelectionState::TaskUpdate SelectionState::UpdateTask(const TMlrLogData& log, std::string_view windowTask,
-                                                      std::string_view competitorId, bool downloadComplete) {
+SelectionState::TaskUpdate SelectionState::UpdateTask(const TMlrLogData& log, bool downloadComplete) {
     if (!downloadComplete) return TaskUpdate::Unchanged;
     if (!WindowSet()) {
         task.range = TSegmentRange{};
@@ -185,12 +183,11 @@ SelectionState::TaskUpdate SelectionState::UpdateTask(const TMlrLogData& log, st
     return TaskUpdate::Selected;
 }
 
-IgcSaveResult SelectionState::SaveManual(const TMlrLogData& log, std::string_view manTask, CalTime now,
+IgcSaveResult SelectionState::SaveManual(const TMlrLogData& log, CalTime now,
                                          const std::filesystem::path& folder,
                                          const NameEncodings& encodings) const {
     const auto [from, to] = ManualRange();
-    return SaveSelection(log, {competitorId, std::string(manTask), pilotNames}, from, to, now, folder,
-                         encodings);
+    return SaveSelection(log, {competitorId, manTask, pilotNames}, from, to, now, folder, encodings);
 }
 
 std::pair<CalTime, CalTime> SelectionState::TaskRange(const TMlrLogData& log) const {
@@ -198,12 +195,11 @@ std::pair<CalTime, CalTime> SelectionState::TaskRange(const TMlrLogData& log) co
     return {range.firstTime, range.lastTime};
 }
 
-IgcSaveResult SelectionState::SaveTask(const TMlrLogData& log, std::string_view windowTask, CalTime now,
+IgcSaveResult SelectionState::SaveTask(const TMlrLogData& log, CalTime now,
                                        const std::filesystem::path& folder,
                                        const NameEncodings& encodings) const {
     const auto [from, to] = TaskRange(log);
-    return SaveSelection(log, {competitorId, std::string(windowTask), pilotNames}, from, to, now, folder,
-                         encodings);
+    return SaveSelection(log, {competitorId, windowTask, pilotNames}, from, to, now, folder, encodings);
 }
 
 void SelectionState::Reset() {

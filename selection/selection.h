@@ -69,8 +69,7 @@ std::vector<std::string> TaskNumbers(const TaskList& tasks);
 std::string PickTask(const std::vector<std::string>& items, std::string_view text);
 
 // The selection pages' state. Times are 0 when unset; texts are what the
-// read-only fields show. The front end passes its widgets' texts in and
-// copies the results out after each call.
+// read-only fields show. The front end shows them after each call.
 struct ManualSelection {
     CalTime from = 0;
     CalTime to = 0;
@@ -117,22 +116,24 @@ public:
     std::string pilotNames;
     // The competitor comes from the logger list, and is not the operator's.
     bool competitorListed = false;
+    // The task of each page, as bytes of the task list: what the operator
+    // chose or typed, or what the program chose for him.
+    std::string manTask{noTask};
+    std::string windowTask{noTask};
 
     // Table rows top..bottom selected on the manual page. Selected rows past
     // the closed segments stop at the last closed one. False (nothing
     // changed) while no segment is closed.
-    bool UpdateManual(const TMlrLogData& log, int top, int bottom, std::string_view manTask,
-                      std::string_view competitorId, bool local);
+    bool UpdateManual(const TMlrLogData& log, int top, int bottom, bool local);
     // A new task chosen on the task-window page: derives the window from the
     // list and shows it in the display zone. Call UpdateTask afterwards.
-    void SetTaskWindow(const TaskList& tasks, std::string_view windowTask, bool local);
+    void SetTaskWindow(const TaskList& tasks, bool local);
     // The segments the window selects. downloadComplete: the download button
     // reads "Force download"; otherwise nothing changes. An unset window
     // shows "Window?" and disables Save; a set one selects segments, and the
     // front end then highlights firstRow..lastRow.
     enum class TaskUpdate { Unchanged, NoWindow, Selected };
-    TaskUpdate UpdateTask(const TMlrLogData& log, std::string_view windowTask, std::string_view competitorId,
-                          bool downloadComplete);
+    TaskUpdate UpdateTask(const TMlrLogData& log, bool downloadComplete);
     bool WindowSet() const noexcept { return task.from != 0 && task.to != 0; }
 
     // The time range each page's Save writes if pressed now, [first, second];
@@ -141,15 +142,13 @@ public:
     std::pair<CalTime, CalTime> ManualRange() const noexcept { return {man.from, man.to}; }
     std::pair<CalTime, CalTime> TaskRange(const TMlrLogData& log) const;
 
-    // The two Save buttons' actions, for the competitor and pilot names
-    // held above; the caller hands the outcome to the driver, which says it
+    // The two Save buttons' actions, for the competitor, pilot names and
+    // the page's task held above; the caller hands the outcome to the driver, which says it
     // (and beeps on failure). The task page searches the segments again at
     // the moment of saving.
-    IgcSaveResult SaveManual(const TMlrLogData& log, std::string_view manTask, CalTime now,
-                             const std::filesystem::path& folder = ".",
+    IgcSaveResult SaveManual(const TMlrLogData& log, CalTime now, const std::filesystem::path& folder = ".",
                              const NameEncodings& encodings = {}) const;
-    IgcSaveResult SaveTask(const TMlrLogData& log, std::string_view windowTask, CalTime now,
-                           const std::filesystem::path& folder = ".",
+    IgcSaveResult SaveTask(const TMlrLogData& log, CalTime now, const std::filesystem::path& folder = ".",
                            const NameEncodings& encodings = {}) const;
 
     // A new logger or a forced download: every stored time is unset and both

@@ -123,7 +123,9 @@ TEST(PreviewSegments, StrongSegmentsAreTheOnesTheSaveWrites) {
         std::vector<bool> strong;
     };
     // Manual rows 2 to 3, as the table selection gives them.
-    ASSERT_TRUE(state.UpdateManual(log, 2, 3, "01", "007", false));
+    state.manTask = "01";
+    state.competitorId = "007";
+    ASSERT_TRUE(state.UpdateManual(log, 2, 3, false));
     const auto [manFrom, manTo] = state.ManualRange();
     // A task window from the middle of segment 1 into the gap after it.
     state.task.from = t0 + 50;

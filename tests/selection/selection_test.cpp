@@ -12,6 +12,7 @@
 #include "support/files.h"
 #include "support/five_segment_flight.h"
 #include "support/zone_guard.h"
+#include "task03.h"
 
 namespace fs = std::filesystem;
 using namespace quorvel;
@@ -97,13 +98,13 @@ TEST(SaveConditions, PointsTaskAndCompetitorIdAllCount) {
 class ManualSelectionTest : public ::testing::Test {
 protected:
     ZoneGuard zone_{"UTC"};
-    SelectionState state_;
+    SelectionState state_ = test::ForTask03();
 };
 
 TEST_F(ManualSelectionTest, RowsTwoToFourSpanTheirSegmentsAndSumThem) {
     const TMlrLogData log = FiveSegmentLog();
     ASSERT_EQ(log.segments.size(), 5u);
-    ASSERT_TRUE(state_.UpdateManual(log, 2, 4, "03", "007", true));
+    ASSERT_TRUE(state_.UpdateManual(log, 2, 4, true));
     EXPECT_EQ(state_.man.from, flightStart + 1200);
     EXPECT_EQ(state_.man.to, flightStart + 5099);
     EXPECT_EQ(state_.man.fromText, "2026/07/15  10:20:00");
@@ -117,25 +118,25 @@ TEST_F(ManualSelectionTest, SelectionReachingTheOpenSegmentStopsAtTheLastClosedO
     // Three runs arrived, the third still open: rows 1 and 2 are closed.
     const TMlrLogData log = FiveSegmentLog(false, 3);
     ASSERT_EQ(log.segments.size(), 2u);
-    ASSERT_TRUE(state_.UpdateManual(log, 2, 3, "03", "007", true));
+    ASSERT_TRUE(state_.UpdateManual(log, 2, 3, true));
     EXPECT_EQ(state_.man.from, flightStart + 1200);
     EXPECT_EQ(state_.man.to, flightStart + 1799);
     EXPECT_EQ(state_.man.pointsText, "600");
     EXPECT_EQ(state_.man.eventsText, "2");
 
     // The open row alone selects the last closed segment too.
-    ASSERT_TRUE(state_.UpdateManual(log, 3, 3, "03", "007", true));
+    ASSERT_TRUE(state_.UpdateManual(log, 3, 3, true));
     EXPECT_EQ(state_.man.from, flightStart + 1200);
 }
 
 TEST_F(ManualSelectionTest, NoClosedSegmentChangesNothing) {
     const TMlrLogData full = FiveSegmentLog();
-    ASSERT_TRUE(state_.UpdateManual(full, 1, 1, "03", "007", true));
+    ASSERT_TRUE(state_.UpdateManual(full, 1, 1, true));
     const ManualSelection before = state_.man;
 
     const TMlrLogData open = FiveSegmentLog(false, 1);
     ASSERT_TRUE(open.segments.empty());
-    EXPECT_FALSE(state_.UpdateManual(open, 1, 2, "03", "007", true));
+    EXPECT_FALSE(state_.UpdateManual(open, 1, 2, true));
     EXPECT_EQ(state_.man.from, before.from);
     EXPECT_EQ(state_.man.to, before.to);
     EXPECT_EQ(state_.man.pointsText, before.pointsText);
@@ -147,7 +148,9 @@ TEST_F(ManualSelectionTest, NoTaskOrNoCompetitorKeepsSaveDisabledWhateverTheRows
     for (const auto& [task, id] : {std::pair{"--", "007"}, std::pair{"03", "???"}, std::pair{"--", "???"}}) {
         for (int top = 1; top <= 5; ++top) {
             SCOPED_TRACE(std::string(task) + " " + id + " row " + std::to_string(top));
-            ASSERT_TRUE(state_.UpdateManual(log, top, 5, task, id, true));
+            state_.manTask = task;
+            state_.competitorId = id;
+            ASSERT_TRUE(state_.UpdateManual(log, top, 5, true));
             EXPECT_FALSE(state_.man.saveEnabled);
         }
     }
@@ -158,13 +161,13 @@ TEST_F(ManualSelectionTest, SavingTwiceGivesTwoVersionsOfTheSameRange) {
     const fs::path dir = fs::temp_directory_path() / ("quorvel-select-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    ASSERT_TRUE(state_.UpdateManual(log, 2, 4, "03", "7", true));
+    state_.competitorId = "7";
+    ASSERT_TRUE(state_.UpdateManual(log, 2, 4, true));
     const CalTime now = flightStart + 86400;
 
-    state_.competitorId = "7";
     state_.pilotNames = "Pilot One";
-    const IgcSaveResult first = state_.SaveManual(log, "03", now, dir);
-    const IgcSaveResult second = state_.SaveManual(log, "03", now, dir);
+    const IgcSaveResult first = state_.SaveManual(log, now, dir);
+    const IgcSaveResult second = state_.SaveManual(log, now, dir);
     EXPECT_TRUE(first.Saved());
     EXPECT_TRUE(second.Saved());
     EXPECT_EQ(first.fileName, "7T03V1_Pilot_One.igc");
@@ -182,9 +185,8 @@ TEST_F(ManualSelectionTest, SavingTwiceGivesTwoVersionsOfTheSameRange) {
 
 TEST_F(ManualSelectionTest, AFailedSaveSaysSoAndKeepsTheSelection) {
     TMlrLogData log = FiveSegmentLog();
-    ASSERT_TRUE(state_.UpdateManual(log, 1, 1, "03", "007", true));
-    state_.competitorId = "007";
-    const IgcSaveResult r = state_.SaveManual(log, "03", flightStart, "/nonexistent/quorvel/folder");
+    ASSERT_TRUE(state_.UpdateManual(log, 1, 1, true));
+    const IgcSaveResult r = state_.SaveManual(log, flightStart, "/nonexistent/quorvel/folder");
     EXPECT_FALSE(r.Saved());
     EXPECT_EQ(r.fileName, "007T03V1.igc");
     EXPECT_EQ(WithCause("not saved", r.error),
@@ -197,9 +199,9 @@ TEST_F(ManualSelectionTest, ResetForgetsTheEarlierLogsTimesAndDisablesBothSaves)
     const TMlrLogData log = FiveSegmentLog();
     TaskList tasks;
     tasks.rows = {{"03", "2026/07/15", "10:05:00", "10:25:00"}};
-    ASSERT_TRUE(state_.UpdateManual(log, 1, 2, "03", "007", true));
-    state_.SetTaskWindow(tasks, "03", true);
-    ASSERT_EQ(state_.UpdateTask(log, "03", "007", true), SelectionState::TaskUpdate::Selected);
+    ASSERT_TRUE(state_.UpdateManual(log, 1, 2, true));
+    state_.SetTaskWindow(tasks, true);
+    ASSERT_EQ(state_.UpdateTask(log, true), SelectionState::TaskUpdate::Selected);
     ASSERT_TRUE(state_.man.saveEnabled);
     ASSERT_TRUE(state_.task.saveEnabled);
 
@@ -216,7 +218,7 @@ TEST_F(ManualSelectionTest, ResetForgetsTheEarlierLogsTimesAndDisablesBothSaves)
 
     // The new logger's track has no closed segment yet: still nothing to save.
     const TMlrLogData fresh = FiveSegmentLog(false, 1);
-    EXPECT_FALSE(state_.UpdateManual(fresh, 1, 2, "03", "007", true));
+    EXPECT_FALSE(state_.UpdateManual(fresh, 1, 2, true));
     EXPECT_FALSE(state_.man.saveEnabled);
 }
 
@@ -226,8 +228,11 @@ TEST(DisplayZone, SwitchingRewritesTheTimesThatAreSet) {
     TaskList tasks;
     tasks.rows = {{"03", "2026/07/15", "12:05:00", "12:25:00"}};
     SelectionState state;
-    ASSERT_TRUE(state.UpdateManual(log, 2, 4, "03", "007", true));
-    state.SetTaskWindow(tasks, "03", true);
+    state.manTask = "03";
+    state.competitorId = "007";
+    ASSERT_TRUE(state.UpdateManual(log, 2, 4, true));
+    state.windowTask = "03";
+    state.SetTaskWindow(tasks, true);
     EXPECT_EQ(state.man.fromText, "2026/07/15  12:20:00");
     EXPECT_EQ(state.task.fromText, "12:05:00");
 

@@ -10,6 +10,7 @@
 #include "selection/selection.h"
 #include "support/five_segment_flight.h"
 #include "support/zone_guard.h"
+#include "task03.h"
 
 namespace fs = std::filesystem;
 using namespace quorvel;
@@ -31,12 +32,12 @@ protected:
     ZoneGuard zone_{"UTC"};
     TMlrLogData log_ = FiveSegmentLog();
     TaskList tasks_;
-    SelectionState state_;
+    SelectionState state_ = test::ForTask03();
 
     TaskUpdate Select(const char* date, const char* start, const char* finish) {
         tasks_.rows = {{"01", "2026/07/14", "08:00:00", "09:00:00"}, {"03", date, start, finish}};
-        state_.SetTaskWindow(tasks_, "03", true);
-        return state_.UpdateTask(log_, "03", "007", true);
+        state_.SetTaskWindow(tasks_, true);
+        return state_.UpdateTask(log_, true);
     }
 };
 
@@ -126,8 +127,9 @@ TEST_F(TaskWindowTest, MissingTaskOrNoTaskLeavesNoWindow) {
     tasks_.rows = {{"03", "2026/07/15", "10:00:00", "11:00:00"}};
     for (const char* task : {"04", "3", "03 ", "--", ""}) {
         SCOPED_TRACE(std::string("task \"") + task + "\"");
-        state_.SetTaskWindow(tasks_, task, true);
-        EXPECT_EQ(state_.UpdateTask(log_, task, "007", true), TaskUpdate::NoWindow);
+        state_.windowTask = task;
+        state_.SetTaskWindow(tasks_, true);
+        EXPECT_EQ(state_.UpdateTask(log_, true), TaskUpdate::NoWindow);
         EXPECT_EQ(state_.task.dateText, "");
         EXPECT_FALSE(state_.task.saveEnabled);
     }
@@ -149,8 +151,10 @@ TEST_F(TaskWindowTest, ValidWindowStillNeedsTaskAndCompetitorForSave) {
     } cases[] = {{"03", "007", true}, {"03", "???", false}, {"00", "007", false}, {"03", "", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.task) + " " + c.id);
-        state_.SetTaskWindow(tasks_, c.task, true);
-        ASSERT_EQ(state_.UpdateTask(log_, c.task, c.id, true), TaskUpdate::Selected);
+        state_.windowTask = c.task;
+        state_.competitorId = c.id;
+        state_.SetTaskWindow(tasks_, true);
+        ASSERT_EQ(state_.UpdateTask(log_, true), TaskUpdate::Selected);
         EXPECT_EQ(state_.task.pointsText, "1200");
         EXPECT_EQ(state_.task.saveEnabled, c.save);
     }
@@ -160,8 +164,8 @@ TEST_F(TaskWindowTest, NothingChangesUntilTheDownloadIsComplete) {
     ASSERT_EQ(Select("2026/07/15", "10:05:00", "10:25:00"), TaskUpdate::Selected);
     const TaskSelection before = state_.task;
     tasks_.rows = {{"03", "2026/07/15", "11:01:00", "11:02:00"}};
-    state_.SetTaskWindow(tasks_, "03", true);
-    EXPECT_EQ(state_.UpdateTask(log_, "03", "007", false), TaskUpdate::Unchanged);
+    state_.SetTaskWindow(tasks_, true);
+    EXPECT_EQ(state_.UpdateTask(log_, false), TaskUpdate::Unchanged);
     EXPECT_EQ(state_.task.pointsText, before.pointsText);
     EXPECT_EQ(state_.task.firstRow, before.firstRow);
     EXPECT_EQ(state_.task.lastRow, before.lastRow);
@@ -173,7 +177,7 @@ TEST_F(TaskWindowTest, SaveWritesTheWholeSegmentsUnderTheTaskNumber) {
     fs::create_directories(dir);
     ASSERT_EQ(Select("2026/07/15", "10:05:00", "10:25:00"), TaskUpdate::Selected);
     state_.competitorId = "012";
-    const IgcSaveResult r = state_.SaveTask(log_, "03", flightStart + 86400, dir);
+    const IgcSaveResult r = state_.SaveTask(log_, flightStart + 86400, dir);
     ASSERT_TRUE(r.Saved()) << r.error.message();
     EXPECT_EQ(r.fileName, "012T03V1.igc");
 
@@ -219,13 +223,14 @@ TEST(LocalTaskTime, TheWindowIsShownInTheDisplayZone) {
     TaskList tasks;
     tasks.rows = {{"05", "2026/07/15", "01:00:00", "01:30:00"}};
     SelectionState state;
-    state.SetTaskWindow(tasks, "05", false);
+    state.windowTask = "05";
+    state.SetTaskWindow(tasks, false);
     EXPECT_EQ(state.task.from, Utc(2026, 7, 14, 23, 0, 0));
     // In UTC the window falls on the day before the list's date.
     EXPECT_EQ(state.task.dateText, "2026/07/14");
     EXPECT_EQ(state.task.fromText, "23:00:00");
     EXPECT_EQ(state.task.toText, "23:30:00");
-    state.SetTaskWindow(tasks, "05", true);
+    state.SetTaskWindow(tasks, true);
     EXPECT_EQ(state.task.dateText, "2026/07/15");
     EXPECT_EQ(state.task.fromText, "01:00:00");
 }
