@@ -141,7 +141,7 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     connect(&listWatch_, &QTimer::timeout, this, &TMainForm::FollowListFiles);
     listWatch_.start();
     // Only now: a logger heard earlier would be looked up in lists not yet read.
-    PortNameChange();
+    PortNameChange(options.portName);
 }
 
 TMainForm::~TMainForm() {
@@ -178,9 +178,8 @@ bool TMainForm::PortOpen() const { return port_->IsOpen(); }
 
 QString TMainForm::InfoText() const { return statusLine_->Text(); }
 
-void TMainForm::PortNameChange() {
+void TMainForm::PortNameChange(const QString& name) {
     // The operator's choice ends any wait for the port chosen before.
-    const QString name = PortName->currentText();
     if (portKeeper_->Open(name)) return;
     ComLed1->SetLit(false);
     if (port_->AccessDenied()) {

@@ -69,7 +69,7 @@ public:
     void FlushLog();
 
     // Operator actions and the port's events.
-    void PortNameChange();
+    void PortNameChange(const QString& name);
     void DownloadButtonClick();
     void CompetNoChange();
     void CompetNoExit();
@@ -82,7 +82,8 @@ public:
     // The operator asked to try the awaited port now.
     void PortRetryRequest();
 
-    void TimeZoneClick();
+    // id 1: local time, else UTC.
+    void TimeZoneClick(int id);
     void EditTasksButtonClick();
 
     // DriverView

@@ -13,7 +13,7 @@ PortCombo::PortCombo(QWidget* parent) : QComboBox(parent) {
     RefreshPorts();
     connect(this, &QComboBox::textActivated, this, [this] {
         applied_ = currentText();
-        emit PortChosen();
+        emit PortChosen(applied_);
     });
     // Return comes before the end of editing: on a new name that end reports
     // the choice; on the name already chosen it asks for another try.
@@ -24,7 +24,7 @@ PortCombo::PortCombo(QWidget* parent) : QComboBox(parent) {
     connect(lineEdit(), &QLineEdit::editingFinished, this, [this] {
         if (currentText() == applied_) return;
         applied_ = currentText();
-        emit PortChosen();
+        emit PortChosen(applied_);
     });
 }
 

@@ -17,7 +17,7 @@ public:
 
 signals:
     // The operator chose a port from the list or typed a new name.
-    void PortChosen();
+    void PortChosen(const QString& name);
     // The operator pressed Return on the name already chosen: try it again.
     void RetryRequested();
 

@@ -35,8 +35,8 @@ std::string TMainForm::ShownSerial() const {
     return DecodeText(serial, DetectEncoding(serial)).toStdString();
 }
 
-void TMainForm::TimeZoneClick() {
-    const bool local = TimeZoneItems->checkedId() == 1;
+void TMainForm::TimeZoneClick(int id) {
+    const bool local = id == 1;
     if (local == driver_->ShowsLocalTime()) return;
     driver_->SetShowLocalTime(local);
     // The rows changed so far are shown in the zone they were written in.
