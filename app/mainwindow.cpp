@@ -305,14 +305,9 @@ void TMainForm::FlushLog() { refresh_->Flush(); }
 void TMainForm::AppendLine(std::string_view line) { refresh_->AppendLine(line); }
 
 void TMainForm::ShowInfo(std::string_view text) {
-    // While the port is missing its status stays up without help: the driver
-    // is stopped then and has nothing new to say until something arrives.
-    SetInfoText(text);
-}
-
-void TMainForm::SetInfoText(std::string_view text) {
-    // The panel never widens the window: a text too long loses the middle
-    // of its file name, and is whole on hover.
+    // Every text of the status line comes from the driver. The panel never
+    // widens the window: a text too long loses the middle of its file name,
+    // and is whole on hover.
     if (SelectionControl != nullptr) SelectionControl->RefusalReplaced();
     statusLine_->Show(ToQString(text));
 }

@@ -158,7 +158,6 @@ private:
     void ShowAutoSaveRefusal(AutoSaveBlock block);
     // The logger's serial number as the status line shows it.
     std::string ShownSerial() const;
-    void SetInfoText(std::string_view text);
     // The competitor fields for a logger listed (or not) in the logger list.
     void ShowCompetitor(const std::optional<std::string>& competitorId,
                         const std::optional<std::string>& competitorNames);
