@@ -103,18 +103,16 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     // A text the fields report that the selection state does not hold (the
     // operator's typing) becomes the state's; the fields then only show it.
     // Connected first, so that every update that follows sees the new id.
-    const auto follow = [this](std::string SelectionState::*fact,
-                               void (TSelectionPages::*take)(std::string)) {
-        return [this, fact, take](const QString& text) {
-            if (DecodeText(Selection().*fact, loggers_.encoding) != text) {
-                (SelectionControl->*take)(EncodeText(text, loggers_.encoding));
-            }
-        };
-    };
-    connect(CompetNo, &QLineEdit::textChanged, this,
-            follow(&SelectionState::competitorId, &TSelectionPages::SetCompetitorId));
-    connect(PilotNames, &QLineEdit::textChanged, this,
-            follow(&SelectionState::pilotNames, &TSelectionPages::SetPilotNames));
+    connect(CompetNo, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (DecodeText(Selection().competitorId, loggers_.encoding) != text) {
+            SelectionControl->SetCompetitorId(EncodeText(text, loggers_.encoding));
+        }
+    });
+    connect(PilotNames, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (DecodeText(Selection().pilotNames, loggers_.encoding) != text) {
+            SelectionControl->SetPilotNames(EncodeText(text, loggers_.encoding));
+        }
+    });
     connect(CompetNo, &QLineEdit::textChanged, this, &TMainForm::CompetNoChange);
     PilotNames->setValidator(new EncodableText([this] { return loggers_.encoding; }, PilotNames));
     CompetNo->installEventFilter(this);
