@@ -252,18 +252,18 @@ void TSelectionPages::WindowTaskChange() {
 }
 
 void TSelectionPages::FillTaskNumbers(const QStringList& taskColumn) {
-    std::vector<std::string> items;
-    items.reserve(static_cast<std::size_t>(taskColumn.size()));
-    for (const QString& task : taskColumn) items.push_back(EncodeText(task, tasks_.encoding));
-    std::sort(items.begin(), items.end());
     taskChoices_.clear();
-    for (const std::string& item : items) taskChoices_.append(Shown(item, tasks_));
+    taskChoices_.reserve(static_cast<std::size_t>(taskColumn.size()));
+    for (const QString& task : taskColumn) taskChoices_.push_back(TaskBytes(task));
+    std::sort(taskChoices_.begin(), taskChoices_.end());
+    QStringList shown;
+    for (const std::string& choice : taskChoices_) shown.append(Shown(choice, tasks_));
     {
         const QSignalBlocker quiet(WindowTask);
         WindowTask->clear();
-        WindowTask->addItems(taskChoices_);
+        WindowTask->addItems(shown);
     }
-    ShowWindowTask(PickTask(items, selection_.windowTask));
+    ShowWindowTask(PickTask(taskChoices_, selection_.windowTask));
     WindowTaskChange();
 }
 
@@ -279,10 +279,7 @@ void TSelectionPages::SelectionControlChange() {
     } else if (page == TabTask) {
         if (page != lastSelectionPage_) {
             lastSelectionPage_ = page;
-            std::vector<std::string> choices;
-            choices.reserve(static_cast<std::size_t>(taskChoices_.size()));
-            for (const QString& choice : taskChoices_) choices.push_back(EncodeText(choice, tasks_.encoding));
-            ShowWindowTask(PickTask(choices, selection_.manTask));
+            ShowWindowTask(PickTask(taskChoices_, selection_.manTask));
             // Until a task window selects rows, the page holds the rows it found.
             heldRows_ = SelectedRows();
         }

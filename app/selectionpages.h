@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "download/driver.h"
 #include "download/status.h"
@@ -127,7 +128,7 @@ private:
     void SelectTableRows(int top, int bottom);
     // Driver rows (from 1) of the table's selection; 0, 0 when none.
     std::pair<int, int> SelectedRows() const;
-    // The task page's task and the manual page's, as the task list's bytes.
+    // A task as the operator sees it, as the task list's bytes.
     std::string TaskBytes(const QString& text) const;
     // What the task page's Save writes if pressed now.
     IgcSaveResult SaveTaskPage();
@@ -153,8 +154,8 @@ private:
 
     // The competitor, the names and each page's task.
     SelectionState selection_;
-    // The task page's choices, as the task list holds them.
-    QStringList taskChoices_;
+    // The task page's choices, as the task list holds them, in order.
+    std::vector<std::string> taskChoices_;
     bool saveAutomatically_ = false;
     // The page the last SelectionControlChange saw; none at start.
     QWidget* lastSelectionPage_ = nullptr;
