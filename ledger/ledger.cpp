@@ -158,7 +158,7 @@ std::error_code Ledger::Append() {
     // computer (or two computers of one name) share it.
     const std::filesystem::path journal = JournalPath();
     SharedLock lock;
-    if (const std::error_code error = lock.Acquire(LockFileFor(journal), ledgerLockPatience)) return error;
+    if (const std::error_code error = lock.Acquire(LockFileFor(journal), journalLockPatience, journalLockStale)) return error;
     std::size_t written = 0;
     const std::error_code error = AppendLines(journal, pending_, written);
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(written));
@@ -168,7 +168,7 @@ std::error_code Ledger::Append() {
 std::error_code Ledger::Export() {
     const std::filesystem::path file = folder_ / exportFileName;
     SharedLock lock;
-    if (const std::error_code error = lock.Acquire(LockFileFor(file), ledgerLockPatience)) return error;
+    if (const std::error_code error = lock.Acquire(LockFileFor(file), exportLockPatience, exportLockStale)) return error;
     JournalsRead read = ReadJournals(folder_);
     // Lines this station still holds belong in the export all the same.
     for (const std::string& line : pending_) {

@@ -28,9 +28,15 @@ inline constexpr const char* exportFileName = "downloads.csv";
 inline constexpr const char* programWindow = "quorvel";
 inline constexpr const char* programDownloader = "quorvel-download";
 
-// How long a record waits for a lock another station holds (their work
-// under it takes milliseconds) before it goes on and tries again next time.
-inline constexpr std::chrono::milliseconds ledgerLockPatience{3000};
+// How long a record waits for a lock another station holds before it goes on
+// and tries again next time, and how long a lock must stay with one owner to
+// be taken as left by a station killed under it. Appending a line takes
+// milliseconds, rebuilding the export a little more; the wait ends after the
+// takeover would, so that a dead station's lock never stops the ledger.
+inline constexpr std::chrono::milliseconds journalLockStale{2000};
+inline constexpr std::chrono::milliseconds journalLockPatience{3000};
+inline constexpr std::chrono::milliseconds exportLockStale{5000};
+inline constexpr std::chrono::milliseconds exportLockPatience{6000};
 
 // This computer's name, the default station name; "station" when the system
 // gives none.
