@@ -25,7 +25,8 @@ bool AllDigits(std::string_view text) noexcept {
 // The competitor's state and saves, shared by the rows of its loggers.
 struct Competitor {
     std::string id;
-    std::string savePrefix;  // "<id>T<task>V" as a save's name begins
+    std::string nameId;    // the id and the task as a save's name holds them
+    std::string nameTask;
     DayState state = DayState::Missing;
     std::vector<DaySave> saves;
     std::optional<bool> versionsDiffer;
@@ -37,15 +38,22 @@ std::size_t VersionRank(char version) noexcept {
     return at == std::string_view::npos ? 0 : at;
 }
 
-// The version of a save of the competitor named file; nothing when the name
-// is not one of its saves.
+// The version of a save named file of the competitor for the task (both as
+// a save's name holds them); nothing when the name is no such save. The
+// numbers may be written with more or fewer leading zeros than the list's.
 std::optional<char> SaveVersion(const Competitor& c, std::string_view file) {
-    if (!file.starts_with(c.savePrefix) || file.size() < c.savePrefix.size() + 1 + 4) return std::nullopt;
-    const char version = file[c.savePrefix.size()];
-    const std::string_view rest = file.substr(c.savePrefix.size() + 1);
-    if (saveVersions.find(version) == std::string_view::npos) return std::nullopt;
-    if (!rest.ends_with(".igc") || (rest != ".igc" && !rest.starts_with('_'))) return std::nullopt;
-    return version;
+    if (!file.ends_with(".igc")) return std::nullopt;
+    for (std::size_t t = file.find('T', 1); t != std::string_view::npos; t = file.find('T', t + 1)) {
+        if (!SameNumber(file.substr(0, t), c.nameId)) continue;
+        for (std::size_t v = file.find('V', t + 2); v != std::string_view::npos; v = file.find('V', v + 1)) {
+            if (v + 5 > file.size() || !SameNumber(file.substr(t + 1, v - t - 1), c.nameTask)) continue;
+            const char version = file[v + 1];
+            const std::string_view rest = file.substr(v + 2);
+            if (saveVersions.find(version) != std::string_view::npos && (rest == ".igc" || rest.starts_with('_')))
+                return version;
+        }
+    }
+    return std::nullopt;
 }
 
 DaySave& SaveNamed(Competitor& c, const std::string& file) {
@@ -201,8 +209,11 @@ DayTable BuildDay(const LoggerList& loggers, std::string_view task, const std::v
         if (it == competitors.end()) {
             Competitor c;
             c.id = row[1];
-            const std::string first = SaveRangeFileName(row[1], task, '1', "", {loggers.encoding, TextEncoding::Utf8});
-            c.savePrefix = first.substr(0, first.size() - 5);
+            // "<id>TV1.igc" and "T<task>V1.igc"
+            const std::string id = SaveRangeFileName(row[1], "", '1', "", {loggers.encoding, TextEncoding::Utf8});
+            const std::string named = SaveRangeFileName("", task, '1', "");
+            c.nameId = id.substr(0, id.size() - 7);
+            c.nameTask = named.substr(1, named.size() - 7);
             FindSaves(c, task, records, present);
             Settle(c);
             competitors.push_back(std::move(c));
@@ -245,16 +256,14 @@ DayTable ReadDay(const std::filesystem::path& folder, const LoggerList& loggers,
     for (const LedgerRecord& r : journals.records) {
         if (r.kind == LedgerKind::Save) recorded.insert(r.file);
     }
-    const std::string taskInName = "T" + NameText(task, TextEncoding::Utf8) + "V";
     std::vector<DayFile> files;
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::error_code kind;
         if (!it->is_regular_file(kind)) continue;
         DayFile file{PathText(it->path().filename()), {}};
-        // Only this task's saves that the ledger does not know are read.
-        if (file.name.ends_with(".igc") && file.name.find(taskInName) != std::string::npos &&
-            !recorded.contains(file.name)) {
+        // Only saves that the ledger does not know are read: normally none.
+        if (file.name.ends_with(".igc") && !file.name.starts_with("MLR-") && !recorded.contains(file.name)) {
             IgcFacts facts;
             if (!ReadIgcFile(it->path(), facts)) file.fixesSha256 = facts.fixesSha256;
         }
