@@ -8,10 +8,12 @@ void AppendCsvField(std::string& line, std::string_view field) {
         return;
     }
     line += '"';
-    for (const char c : field) {
-        if (c == '"') line += '"';
-        line += c;
+    for (std::size_t quote; (quote = field.find('"')) != std::string_view::npos;) {
+        line.append(field.substr(0, quote + 1));
+        line += '"';
+        field.remove_prefix(quote + 1);
     }
+    line += field;
     line += '"';
 }
 
@@ -34,17 +36,16 @@ std::optional<std::vector<std::string>> ParseCsvLine(std::string_view line) {
             // Quoted: up to the quote that is not doubled.
             ++i;
             for (;;) {
-                if (i >= line.size()) return std::nullopt;
-                if (line[i] == '"') {
-                    if (i + 1 < line.size() && line[i + 1] == '"') {
-                        field += '"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
+                const std::size_t quote = line.find('"', i);
+                if (quote == std::string_view::npos) return std::nullopt;
+                field.append(line.substr(i, quote + 1 - i));
+                i = quote + 1;
+                if (i < line.size() && line[i] == '"') {
+                    ++i;  // a doubled quote: one is kept
+                    continue;
                 }
-                field += line[i++];
+                field.pop_back();
+                break;
             }
             if (i < line.size() && line[i] != ',') return std::nullopt;
         } else {

@@ -8,17 +8,27 @@ namespace quorvel {
 
 namespace {
 
-std::string CleanField(std::string_view field) {
+bool Plain(std::string_view field) noexcept {
+    for (const char c : field) {
+        if (c < 0x20 || c == 0x7F) return false;  // negative: bytes from 0x80 on
+    }
+    return true;
+}
+
+void CleanField(std::string& field) {
+    // Nearly every field is printable ASCII and stays as it is.
+    if (Plain(field)) return;
     std::string text = NameText(field, DetectEncoding(field));
     for (char& c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7F) c = ' ';
     }
-    return text;
+    field = std::move(text);
 }
 
 std::string RowText(const LedgerRow& row) {
     std::string line;
+    line.reserve(512);
     for (std::size_t i = 0; i < row.size(); ++i) {
         if (i > 0) line += ',';
         AppendCsvField(line, row[i]);
@@ -31,9 +41,8 @@ std::string Check(std::string_view text) { return Sha256Hex(text).substr(0, jour
 }  // namespace
 
 LedgerRecord CleanRecord(const LedgerRecord& record) {
-    LedgerRow row = ToRow(record);
-    for (std::string& field : row) field = CleanField(field);
-    LedgerRecord clean = *FromRow(row);
+    LedgerRecord clean = record;
+    ForEachText(clean, CleanField);
     return clean;
 }
 
@@ -56,7 +65,7 @@ std::optional<LedgerRecord> ParseJournalLine(std::string_view line) {
     std::optional<LedgerRecord> record = FromRow(row);
     // Only the writer's own form: cleaned fields, quoted where needed and
     // nowhere else. Anything else was not written by a ledger.
-    if (!record || FormatJournalLine(*record) != std::string(line) + "\r\n") return std::nullopt;
+    if (!record || RowText(ToRow(CleanRecord(*record))) != text) return std::nullopt;
     return record;
 }
 

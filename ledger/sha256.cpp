@@ -7,6 +7,17 @@
 
 namespace quorvel {
 
+namespace {
+
+// The algorithm is looked up once: OpenSSL 3 would otherwise fetch it from
+// its providers, under a lock, for every digest.
+const EVP_MD* Algorithm() noexcept {
+    static EVP_MD* const algorithm = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    return algorithm;
+}
+
+}  // namespace
+
 struct Sha256::State {
     EVP_MD_CTX* context = nullptr;
     bool ok = false;
@@ -14,7 +25,8 @@ struct Sha256::State {
 
 Sha256::Sha256() : state_(std::make_unique<State>()) {
     state_->context = EVP_MD_CTX_new();
-    state_->ok = state_->context != nullptr && EVP_DigestInit_ex(state_->context, EVP_sha256(), nullptr) == 1;
+    state_->ok = state_->context != nullptr && Algorithm() != nullptr &&
+                 EVP_DigestInit_ex(state_->context, Algorithm(), nullptr) == 1;
 }
 
 Sha256::~Sha256() { EVP_MD_CTX_free(state_->context); }
