@@ -22,7 +22,8 @@ std::error_code LastError() noexcept { return {errno, std::generic_category()}; 
 
 #ifdef _WIN32
 int OpenForAppend(const std::filesystem::path& file) noexcept {
-    return ::_wopen(file.c_str(), _O_RDWR | _O_APPEND | _O_CREAT | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    return ::_wopen(file.c_str(), _O_RDWR | _O_APPEND | _O_CREAT | _O_BINARY | _O_NOINHERIT,
+                    _S_IREAD | _S_IWRITE);
 }
 void CloseFile(int fd) noexcept { ::_close(fd); }
 // The last byte, or -1 for an empty file (or one that cannot be read).

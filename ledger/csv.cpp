@@ -50,7 +50,8 @@ std::optional<std::vector<std::string>> ParseCsvLine(std::string_view line) {
             if (i < line.size() && line[i] != ',') return std::nullopt;
         } else {
             const std::size_t end = line.find(',', i);
-            const std::string_view bare = line.substr(i, end == std::string_view::npos ? line.size() - i : end - i);
+            const std::string_view bare =
+                line.substr(i, end == std::string_view::npos ? line.size() - i : end - i);
             if (bare.find('"') != std::string_view::npos) return std::nullopt;
             field.assign(bare);
             i += bare.size();

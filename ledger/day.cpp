@@ -19,13 +19,14 @@ std::string_view Trimmed(std::string_view text) noexcept {
 }
 
 bool AllDigits(std::string_view text) noexcept {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The competitor's state and saves, shared by the rows of its loggers.
 struct Competitor {
     std::string id;
-    std::string nameId;    // the id and the task as a save's name holds them
+    std::string nameId;  // the id and the task as a save's name holds them
     std::string nameTask;
     DayState state = DayState::Missing;
     std::vector<DaySave> saves;
@@ -49,7 +50,8 @@ std::optional<char> SaveVersion(const Competitor& c, std::string_view file) {
             if (v + 5 > file.size() || !SameNumber(file.substr(t + 1, v - t - 1), c.nameTask)) continue;
             const char version = file[v + 1];
             const std::string_view rest = file.substr(v + 2);
-            if (saveVersions.find(version) != std::string_view::npos && (rest == ".igc" || rest.starts_with('_')))
+            if (saveVersions.find(version) != std::string_view::npos &&
+                (rest == ".igc" || rest.starts_with('_')))
                 return version;
         }
     }
@@ -75,8 +77,10 @@ void FindSaves(Competitor& c, std::string_view task, const std::vector<LedgerRec
         }
     }
     for (const LedgerRecord& r : records) {
-        if (r.kind == LedgerKind::Mark && SameNumber(r.competitorId, c.id) && SameNumber(r.task, task)) c.mark = &r;
-        if (r.kind != LedgerKind::Save || !SameNumber(r.competitorId, c.id) || !SameNumber(r.task, task)) continue;
+        if (r.kind == LedgerKind::Mark && SameNumber(r.competitorId, c.id) && SameNumber(r.task, task))
+            c.mark = &r;
+        if (r.kind != LedgerKind::Save || !SameNumber(r.competitorId, c.id) || !SameNumber(r.task, task))
+            continue;
         DaySave& save = SaveNamed(c, r.file);
         save.present = files.contains(r.file);
         save.recorded = true;
@@ -118,10 +122,12 @@ void Settle(Competitor& c) {
 }
 
 std::vector<DayDownload> Downloads(std::string_view serial, const std::vector<LedgerRecord>& records,
-                                   const std::map<std::string, const DayFile*>& files, const DayOptions& options) {
+                                   const std::map<std::string, const DayFile*>& files,
+                                   const DayOptions& options) {
     std::vector<DayDownload> downloads;
     for (const LedgerRecord& r : records) {
-        if ((r.kind != LedgerKind::Copy && r.kind != LedgerKind::Partial) || r.loggerSerial != serial) continue;
+        if ((r.kind != LedgerKind::Copy && r.kind != LedgerKind::Partial) || r.loggerSerial != serial)
+            continue;
         if (options.downloadsSince != 0) {
             const std::optional<CalTime> at = ParseIsoUtc(r.timeUtc);
             if (!at || *at < options.downloadsSince) continue;
@@ -210,7 +216,8 @@ DayTable BuildDay(const LoggerList& loggers, std::string_view task, const std::v
             Competitor c;
             c.id = row[1];
             // "<id>TV1.igc" and "T<task>V1.igc"
-            const std::string id = SaveRangeFileName(row[1], "", '1', "", {loggers.encoding, TextEncoding::Utf8});
+            const std::string id =
+                SaveRangeFileName(row[1], "", '1', "", {loggers.encoding, TextEncoding::Utf8});
             const std::string named = SaveRangeFileName("", task, '1', "");
             c.nameId = id.substr(0, id.size() - 7);
             c.nameTask = named.substr(1, named.size() - 7);
@@ -258,7 +265,8 @@ DayTable ReadDay(const std::filesystem::path& folder, const LoggerList& loggers,
     }
     std::vector<DayFile> files;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
         std::error_code kind;
         if (!it->is_regular_file(kind)) continue;
         DayFile file{PathText(it->path().filename()), {}};

@@ -39,7 +39,7 @@ struct DaySave {
     bool counts = false;    // the version that counts: the newest present one
     std::string timeUtc;    // from the ledger
     std::string station;
-    std::string checks;     // the findings recorded with it
+    std::string checks;  // the findings recorded with it
     std::string fixesSha256;
 };
 

@@ -18,8 +18,8 @@ inline constexpr std::size_t maxIgcFileBytes = 512u * 1024 * 1024;
 
 struct IgcFacts {
     std::uintmax_t bytes = 0;
-    std::string sha256;       // of the whole file
-    std::size_t fixes = 0;    // B records
+    std::string sha256;     // of the whole file
+    std::size_t fixes = 0;  // B records
     std::optional<CalTime> firstFix;
     std::optional<CalTime> lastFix;
     // Of the B records alone, each as its text and CR LF: the same track in

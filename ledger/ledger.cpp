@@ -26,8 +26,8 @@ constexpr std::size_t maxNamePart = 64;
 constexpr std::size_t maxJournalBytes = 64u * 1024 * 1024;
 
 bool NameCharacter(char c) noexcept {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-           c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '.';
 }
 
 std::string NamePart(std::string_view text, std::string_view fallback) {
@@ -132,7 +132,8 @@ LedgerWrite Ledger::RecordFile(LedgerKind kind, const std::string& file, const L
     return Record(std::move(record));
 }
 
-LedgerWrite Ledger::Mark(const CompetitorFacts& competitor, MarkKind mark, std::string_view who, CalTime now) {
+LedgerWrite Ledger::Mark(const CompetitorFacts& competitor, MarkKind mark, std::string_view who,
+                         CalTime now) {
     LedgerRecord record;
     record.timeUtc = IsoUtc(now);
     record.kind = LedgerKind::Mark;
@@ -158,7 +159,9 @@ std::error_code Ledger::Append() {
     // computer (or two computers of one name) share it.
     const std::filesystem::path journal = JournalPath();
     SharedLock lock;
-    if (const std::error_code error = lock.Acquire(LockFileFor(journal), journalLockPatience, journalLockStale)) return error;
+    if (const std::error_code error =
+            lock.Acquire(LockFileFor(journal), journalLockPatience, journalLockStale))
+        return error;
     std::size_t written = 0;
     const std::error_code error = AppendLines(journal, pending_, written);
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(written));
@@ -168,7 +171,8 @@ std::error_code Ledger::Append() {
 std::error_code Ledger::Export() {
     const std::filesystem::path file = folder_ / exportFileName;
     SharedLock lock;
-    if (const std::error_code error = lock.Acquire(LockFileFor(file), exportLockPatience, exportLockStale)) return error;
+    if (const std::error_code error = lock.Acquire(LockFileFor(file), exportLockPatience, exportLockStale))
+        return error;
     JournalsRead read = ReadJournals(folder_);
     // Lines this station still holds belong in the export all the same.
     for (const std::string& line : pending_) {
@@ -186,7 +190,8 @@ JournalsRead ReadJournals(const std::filesystem::path& folder) {
     JournalsRead read;
     std::vector<std::filesystem::path> journals;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
         const std::string name = PathText(it->path().filename());
         if (IsJournalFileName(name)) journals.push_back(it->path());
     }

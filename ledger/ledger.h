@@ -98,8 +98,8 @@ public:
     // A file that cannot be read is recorded all the same, with those
     // columns empty and the cause in note.
     LedgerWrite RecordFile(LedgerKind kind, const std::string& file, const LoggerFacts& logger,
-                           const CompetitorFacts& competitor, std::string_view source, std::string_view checks,
-                           CalTime now);
+                           const CompetitorFacts& competitor, std::string_view source,
+                           std::string_view checks, CalTime now);
     // An operator's mark on a competitor for a task.
     LedgerWrite Mark(const CompetitorFacts& competitor, MarkKind mark, std::string_view who, CalTime now);
     // Writes the held lines and rebuilds downloads.csv when either is owed;
@@ -127,8 +127,8 @@ private:
 // time in the order of their journals' names and lines), each record once.
 struct JournalsRead {
     std::vector<LedgerRecord> records;
-    std::size_t damaged = 0;                 // lines not taken
-    std::vector<std::string> unreadable;     // journals that could not be read, with the cause
+    std::size_t damaged = 0;              // lines not taken
+    std::vector<std::string> unreadable;  // journals that could not be read, with the cause
 };
 JournalsRead ReadJournals(const std::filesystem::path& folder);
 

@@ -22,9 +22,10 @@ int Digits(std::string_view text, std::size_t at, std::size_t n) noexcept {
 }  // namespace
 
 const std::array<std::string_view, ledgerColumns> ledgerColumnNames = {
-    "time_utc", "station",   "program", "port", "logger_serial", "logger_type",   "firmware",     "competitor_id",
-    "pilot",    "kind",      "task",    "version", "file",       "bytes",         "sha256",       "fixes",
-    "first_fix_utc", "last_fix_utc", "fixes_sha256", "source", "checks", "note"};
+    "time_utc",     "station",       "program", "port",  "logger_serial", "logger_type",
+    "firmware",     "competitor_id", "pilot",   "kind",  "task",          "version",
+    "file",         "bytes",         "sha256",  "fixes", "first_fix_utc", "last_fix_utc",
+    "fixes_sha256", "source",        "checks",  "note"};
 
 std::string_view KindText(LedgerKind kind) noexcept { return kindTexts[static_cast<std::size_t>(kind)]; }
 
@@ -36,9 +37,11 @@ std::optional<LedgerKind> ParseKind(std::string_view text) noexcept {
 }
 
 LedgerRow ToRow(const LedgerRecord& r) {
-    return {r.timeUtc, r.station, r.program,  r.port,  r.loggerSerial, r.loggerType, r.firmware, r.competitorId,
-            r.pilot,   std::string(KindText(r.kind)), r.task, r.version, r.file, r.bytes, r.sha256, r.fixes,
-            r.firstFixUtc, r.lastFixUtc, r.fixesSha256, r.source, r.checks, r.note};
+    return {r.timeUtc,    r.station,     r.program,      r.port,        r.loggerSerial,
+            r.loggerType, r.firmware,    r.competitorId, r.pilot,       std::string(KindText(r.kind)),
+            r.task,       r.version,     r.file,         r.bytes,       r.sha256,
+            r.fixes,      r.firstFixUtc, r.lastFixUtc,   r.fixesSha256, r.source,
+            r.checks,     r.note};
 }
 
 std::optional<LedgerRecord> FromRow(const LedgerRow& row) {
@@ -77,10 +80,11 @@ std::string IsoUtc(CalTime t) {
     const year_month_day date{day};
     const hh_mm_ss clock{at - day};
     char text[48];
-    const int n = std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
-                                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                                static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
-                                static_cast<int>(clock.seconds().count()));
+    const int n =
+        std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
+                      static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                      static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+                      static_cast<int>(clock.seconds().count()));
     return std::string(text, static_cast<std::size_t>(n));
 }
 
@@ -91,7 +95,8 @@ std::optional<CalTime> ParseIsoUtc(std::string_view text) noexcept {
         return std::nullopt;
     const int y = Digits(text, 0, 4), mo = Digits(text, 5, 2), d = Digits(text, 8, 2);
     const int h = Digits(text, 11, 2), mi = Digits(text, 14, 2), s = Digits(text, 17, 2);
-    if (y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || s < 0 || h > 23 || mi > 59 || s > 59) return std::nullopt;
+    if (y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || s < 0 || h > 23 || mi > 59 || s > 59)
+        return std::nullopt;
     using namespace std::chrono;
     const year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
     if (!date.ok()) return std::nullopt;

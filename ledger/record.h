@@ -55,10 +55,11 @@ LedgerRow ToRow(const LedgerRecord& record);
 // Calls fn on each text field of the record (every column but the kind).
 template <typename Fn>
 void ForEachText(LedgerRecord& r, Fn&& fn) {
-    for (std::string* field : {&r.timeUtc, &r.station, &r.program, &r.port, &r.loggerSerial, &r.loggerType,
-                               &r.firmware, &r.competitorId, &r.pilot, &r.task, &r.version, &r.file, &r.bytes,
-                               &r.sha256, &r.fixes, &r.firstFixUtc, &r.lastFixUtc, &r.fixesSha256, &r.source,
-                               &r.checks, &r.note})
+    for (std::string* field :
+         {&r.timeUtc,  &r.station,      &r.program, &r.port,        &r.loggerSerial, &r.loggerType,
+          &r.firmware, &r.competitorId, &r.pilot,   &r.task,        &r.version,      &r.file,
+          &r.bytes,    &r.sha256,       &r.fixes,   &r.firstFixUtc, &r.lastFixUtc,   &r.fixesSha256,
+          &r.source,   &r.checks,       &r.note})
         fn(*field);
 }
 // Nothing when the kind column holds no kind.

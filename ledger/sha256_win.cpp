@@ -16,8 +16,10 @@ struct Sha256::State {
 };
 
 Sha256::Sha256() : state_(std::make_unique<State>()) {
-    state_->ok = BCRYPT_SUCCESS(BCryptOpenAlgorithmProvider(&state_->algorithm, BCRYPT_SHA256_ALGORITHM, nullptr, 0)) &&
-                 BCRYPT_SUCCESS(BCryptCreateHash(state_->algorithm, &state_->hash, nullptr, 0, nullptr, 0, 0));
+    state_->ok =
+        BCRYPT_SUCCESS(
+            BCryptOpenAlgorithmProvider(&state_->algorithm, BCRYPT_SHA256_ALGORITHM, nullptr, 0)) &&
+        BCRYPT_SUCCESS(BCryptCreateHash(state_->algorithm, &state_->hash, nullptr, 0, nullptr, 0, 0));
 }
 
 Sha256::~Sha256() {
@@ -38,7 +40,8 @@ void Sha256::Add(std::string_view bytes) noexcept {
 
 std::string Sha256::HexDigest() noexcept {
     std::array<UCHAR, 32> digest{};
-    if (!state_->ok || !BCRYPT_SUCCESS(BCryptFinishHash(state_->hash, digest.data(), digest.size(), 0))) return {};
+    if (!state_->ok || !BCRYPT_SUCCESS(BCryptFinishHash(state_->hash, digest.data(), digest.size(), 0)))
+        return {};
     state_->ok = false;
     std::string hex(64, '0');
     static constexpr char digits[] = "0123456789abcdef";

@@ -68,8 +68,8 @@ std::string DescribeFinding(const Finding& f, bool local) {
         return "date " + Date(f.time, local) + " is " + std::to_string(f.value) +
                " weeks early (GPS week rollover): flown on " + Date(f.other, local) + "?";
     case FindingKind::FutureDate:
-        return "fix dated " + Date(f.time, local) + " " + Clock(f.time, local) + ", " + DurationText(f.value) +
-               " in the future";
+        return "fix dated " + Date(f.time, local) + " " + Clock(f.time, local) + ", " +
+               DurationText(f.value) + " in the future";
     case FindingKind::NoFixInWindow:
         return "no fix in the task window " + Date(f.time, local) + " " + Clock(f.time, local) + " to " +
                Clock(f.other, local);

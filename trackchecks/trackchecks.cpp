@@ -20,7 +20,8 @@ std::vector<Span> Spans(const std::vector<TLogSegment>& segments, std::size_t po
     std::vector<Span> spans;
     std::size_t at = 0;
     for (std::size_t i = 0; i < segments.size(); ++i) {
-        const std::size_t end = std::min(points, at + static_cast<std::size_t>(std::max(0, segments[i].points)));
+        const std::size_t end =
+            std::min(points, at + static_cast<std::size_t>(std::max(0, segments[i].points)));
         spans.push_back({at, end, static_cast<int>(i) + 1});
         at = end;
     }
@@ -44,7 +45,8 @@ void Note(std::vector<Finding>& findings, FindingKind kind, CalTime time, int se
     findings.push_back({kind, time, segment, 1, value, 0});
 }
 
-std::int64_t MedianInterval(const TMlrLogData& log, const std::vector<Span>& spans, const CheckedRange& range) {
+std::int64_t MedianInterval(const TMlrLogData& log, const std::vector<Span>& spans,
+                            const CheckedRange& range) {
     std::vector<std::int64_t> intervals;
     for (const Span& s : spans) {
         if (s.endPoint <= range.firstPoint || s.firstPoint >= range.endPoint) continue;
@@ -60,8 +62,8 @@ std::int64_t MedianInterval(const TMlrLogData& log, const std::vector<Span>& spa
 }
 
 // The checks between one fix and the one before it in the same segment.
-void CheckStep(std::vector<Finding>& findings, const MlrTrackPoint& before, const MlrTrackPoint& p, int segment,
-               std::int64_t gapLimit, const CheckLimits& limits) {
+void CheckStep(std::vector<Finding>& findings, const MlrTrackPoint& before, const MlrTrackPoint& p,
+               int segment, std::int64_t gapLimit, const CheckLimits& limits) {
     const std::int64_t dt = p.time - before.time;
     if (dt < 0) Note(findings, FindingKind::TimeBackwards, p.time, segment, dt);
     if (dt == 0) Note(findings, FindingKind::TimeRepeated, p.time, segment, 0);
@@ -87,7 +89,8 @@ void CheckFixes(std::vector<Finding>& findings, const TMlrLogData& log, const st
         for (std::size_t i = s.firstPoint; i < s.endPoint; ++i) {
             const MlrTrackPoint& p = log.trackPoints[i];
             if (i > s.firstPoint) CheckStep(findings, log.trackPoints[i - 1], p, s.segment, gapLimit, limits);
-            if (p.latitude == 0.0 && p.longitude == 0.0) Note(findings, FindingKind::ZeroPosition, p.time, s.segment, 0);
+            if (p.latitude == 0.0 && p.longitude == 0.0)
+                Note(findings, FindingKind::ZeroPosition, p.time, s.segment, 0);
             if (p.altitude > limits.highest || p.altitude < limits.lowest)
                 Note(findings, FindingKind::Altitude, p.time, s.segment, std::llround(p.altitude));
         }
@@ -116,7 +119,8 @@ void CheckDates(std::vector<Finding>& findings, const TMlrLogData& log, const st
     const std::int64_t k = (behind + weekRollover - 1) / weekRollover;
     const CalTime corrected = first + k * weekRollover;
     if (corrected <= now + limits.future.count())
-        findings.push_back({FindingKind::WeekRollover, first, segmentOf(range.firstPoint), 1, 1024 * k, corrected});
+        findings.push_back(
+            {FindingKind::WeekRollover, first, segmentOf(range.firstPoint), 1, 1024 * k, corrected});
 }
 
 void CheckWindowFixes(std::vector<Finding>& findings, const TMlrLogData& log, const CheckedRange& range,
@@ -174,7 +178,8 @@ TrackVerdict CheckTrack(const TMlrLogData& log, std::optional<CheckWindow> windo
     if (!range.Empty()) {
         const std::vector<Span> spans = Spans(TableSegments(log), log.trackPoints.size());
         const std::int64_t median = MedianInterval(log, spans, range);
-        const std::int64_t gapLimit = std::max<std::int64_t>(limits.gap.count(), limits.gapIntervals * median);
+        const std::int64_t gapLimit =
+            std::max<std::int64_t>(limits.gap.count(), limits.gapIntervals * median);
         CheckFixes(findings, log, spans, range, gapLimit, limits);
         CheckDates(findings, log, spans, range, now, limits);
         if (median > limits.slowInterval.count())

@@ -17,19 +17,19 @@ namespace quorvel {
 
 enum class FindingKind {
     // Needs action: the track is wrong or missing where it matters.
-    TimeBackwards,   // a fix's time goes back
-    TimeRepeated,    // a fix's time repeats the one before
-    Gap,             // fixes missing inside one segment
-    VerticalSpeed,   // a climb or sink no aircraft flies
-    ZeroPosition,    // latitude and longitude 0: a fix without position
-    Altitude,        // an altitude out of any flight's range
-    WeekRollover,    // dated a multiple of 1024 weeks early
-    FutureDate,      // dated after now
-    NoFixInWindow,   // the task window holds no fix
+    TimeBackwards,  // a fix's time goes back
+    TimeRepeated,   // a fix's time repeats the one before
+    Gap,            // fixes missing inside one segment
+    VerticalSpeed,  // a climb or sink no aircraft flies
+    ZeroPosition,   // latitude and longitude 0: a fix without position
+    Altitude,       // an altitude out of any flight's range
+    WeekRollover,   // dated a multiple of 1024 weeks early
+    FutureDate,     // dated after now
+    NoFixInWindow,  // the task window holds no fix
     // Notes: worth knowing, not wrong.
     FewFixes,
     SlowRecording,
-    LateFirstFix,    // recording began after the task window opened
+    LateFirstFix,  // recording began after the task window opened
 };
 
 enum class FindingLevel { NeedsAction, Note };
@@ -39,11 +39,11 @@ constexpr FindingLevel LevelOf(FindingKind kind) noexcept {
 
 struct Finding {
     FindingKind kind = FindingKind::Gap;
-    CalTime time = 0;         // the fix it names: the first instance, or the worst
-    int segment = 0;          // that fix's segment as the table numbers it (from 1); 0: none
-    std::int64_t count = 1;   // how many instances the track holds
-    std::int64_t value = 0;   // what it measures (see DescribeFinding)
-    CalTime other = 0;        // a second time: the window's end, a corrected date
+    CalTime time = 0;        // the fix it names: the first instance, or the worst
+    int segment = 0;         // that fix's segment as the table numbers it (from 1); 0: none
+    std::int64_t count = 1;  // how many instances the track holds
+    std::int64_t value = 0;  // what it measures (see DescribeFinding)
+    CalTime other = 0;       // a second time: the window's end, a corrected date
 };
 
 // The thresholds. Defaults and the reasons for them: docs in the README.

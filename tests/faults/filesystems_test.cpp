@@ -32,10 +32,10 @@
 #include "fileio/fileio.h"
 #include "flightlog/filenames.h"
 #include "lists/lists.h"
+#include "shared_folder.h"
 #include "support/child_process.h"
 #include "support/files.h"
 #include "support/sim_stations.h"
-#include "shared_folder.h"
 
 namespace quorvel::test {
 namespace {

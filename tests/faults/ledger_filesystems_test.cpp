@@ -67,10 +67,13 @@ std::string Igc(int writer, int n) {
 [[noreturn]] void Station(const fs::path& folder, const std::string& station, int writer) {
     Ledger ledger(folder, station, programDownloader);
     for (int n = 0; n < filesEach; ++n) {
-        const std::string name = "MLR-1000" + std::to_string(writer) + "-20260615-12" + std::to_string(10 + n) + "00.igc";
+        const std::string name =
+            "MLR-1000" + std::to_string(writer) + "-20260615-12" + std::to_string(10 + n) + "00.igc";
         if (ReplaceAtomically(folder / name, Igc(writer, n))) ::_exit(2);
-        ledger.RecordFile(LedgerKind::Copy, name, {"/dev/ttyUSB" + std::to_string(writer), "1000" + std::to_string(writer), "MLR Q20 B", "2.14"},
-                          {}, "", "", noon + n);
+        ledger.RecordFile(
+            LedgerKind::Copy, name,
+            {"/dev/ttyUSB" + std::to_string(writer), "1000" + std::to_string(writer), "MLR Q20 B", "2.14"},
+            {}, "", "", noon + n);
     }
     for (int attempt = 0; attempt < 20 && !ledger.CatchUp().Complete(); ++attempt) ::usleep(200000);
     ::_exit(ledger.CatchUp().Complete() ? 0 : 1);
@@ -113,15 +116,17 @@ TEST_P(LedgerOn, EveryFileGetsOneWholeLine) {
         // downloads.csv: the header and every line, as Python's csv module
         // reads it.
         const fs::path out = dir_ / "rows.txt";
-        Child python({"/usr/bin/python3", "-c",
-                      "import csv,sys\n"
-                      "rows=list(csv.reader(open(sys.argv[1],newline='',encoding='utf-8')))\n"
-                      "open(sys.argv[2],'w').write('%d %s %s' % (len(rows), sorted(set(len(r) for r in rows)),"
-                      " len(set(r[12] for r in rows[1:]))))\n",
-                      (pc / exportFileName).string(), out.string()},
-                     dir_ / "py.out", dir_ / "py.err");
+        Child python(
+            {"/usr/bin/python3", "-c",
+             "import csv,sys\n"
+             "rows=list(csv.reader(open(sys.argv[1],newline='',encoding='utf-8')))\n"
+             "open(sys.argv[2],'w').write('%d %s %s' % (len(rows), sorted(set(len(r) for r in rows)),"
+             " len(set(r[12] for r in rows[1:]))))\n",
+             (pc / exportFileName).string(), out.string()},
+            dir_ / "py.out", dir_ / "py.err");
         ASSERT_EQ(python.Wait(30s), 0) << ReadFile(dir_ / "py.err");
-        EXPECT_EQ(ReadFile(out), std::to_string(3 * filesEach + 1) + " [22] " + std::to_string(3 * filesEach));
+        EXPECT_EQ(ReadFile(out),
+                  std::to_string(3 * filesEach + 1) + " [22] " + std::to_string(3 * filesEach));
         for (const auto& entry : fs::directory_iterator(pc)) {
             const std::string name = entry.path().filename().string();
             EXPECT_FALSE(IsTemporaryFileName(name) || name.ends_with(".quorvel-lock")) << name;

@@ -59,7 +59,8 @@ inline std::optional<fs::path> Program(const std::vector<std::string>& candidate
 
 // Runs a command to its end; its output goes to log. The exit code, -1 when
 // it had to be stopped.
-inline int Command(const std::vector<std::string>& argv, const fs::path& log, std::chrono::seconds limit = 30s) {
+inline int Command(const std::vector<std::string>& argv, const fs::path& log,
+                   std::chrono::seconds limit = 30s) {
     Child child(argv, log, log.string() + ".err");
     return child.Wait(limit);
 }
@@ -261,6 +262,5 @@ private:
     std::vector<fs::path> mounts_;
     std::unique_ptr<Child> sshd_;
 };
-
 
 }  // namespace quorvel::test

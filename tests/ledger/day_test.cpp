@@ -26,15 +26,16 @@ protected:
         loggers.rows = {{"1001", "001", "Ann"}, {"1002", "002", "Bob"}, {"1003", "003", "Cy"},
                         {"1004", "003", "Cy"},  {"1005", "004", "Di"},  {"1006", "005", "Ed"}};
         // Ann saved twice, the track cut differently; a save of another task.
-        Save("001T03V1_Ann.igc", "110000", {"001", "Ann", "03", "1"}, "gap of 4 min at 11:06:38 in segment 1");
+        Save("001T03V1_Ann.igc", "110000", {"001", "Ann", "03", "1"},
+             "gap of 4 min at 11:06:38 in segment 1");
         Save("001T03V2_Ann.igc", "110500", {"001", "Ann", "03", "2"}, "");
         Save("001T04V1_Ann.igc", "110000", {"001", "Ann", "04", "1"}, "");
         // Bob's save came from a station whose ledger line was lost.
         WriteFile(folder.Path() / "002T03V1_Bob.igc", Igc("120000"));
         // Cy's second logger was downloaded, not saved yet.
         WriteFile(folder.Path() / "MLR-1004-20260615-120000.igc", Igc("120000"));
-        ledger.RecordFile(LedgerKind::Copy, "MLR-1004-20260615-120000.igc", {"", "1004", "MLR", "1"}, {}, "", "",
-                          noon);
+        ledger.RecordFile(LedgerKind::Copy, "MLR-1004-20260615-120000.igc", {"", "1004", "MLR", "1"}, {}, "",
+                          "", noon);
         // Di is absent; Ed was marked absent and the mark taken back, and his
         // save's file is gone.
         ledger.Mark({"004", "Di", "03", ""}, MarkKind::Absent, "Ann Judge", noon + 1);
@@ -43,7 +44,8 @@ protected:
         Save("005T03V1_Ed.igc", "130000", {"005", "Ed", "03", "1"}, "");
         fs::remove(folder.Path() / "005T03V1_Ed.igc");
     }
-    void Save(const std::string& name, const char* fix, const CompetitorFacts& who, const std::string& checks) {
+    void Save(const std::string& name, const char* fix, const CompetitorFacts& who,
+              const std::string& checks) {
         WriteFile(folder.Path() / name, Igc(fix));
         ledger.RecordFile(LedgerKind::Save, name, {"", "1001", "MLR", "1"}, who, "", checks, noon);
     }
@@ -106,7 +108,8 @@ TEST_F(Day, MarkingTheMissingAccountsForAll) {
     ledger.Mark({"003", "Cy", "03", ""}, MarkKind::DidNotFly, "", noon + 10);
     ledger.Mark({"005", "Ed", "03", ""}, MarkKind::Absent, "", noon + 11);
     DayTable day = ReadDay(folder.Path(), loggers, "3");
-    EXPECT_EQ(day.CountsText(), "5 of 5 accounted for in task 3: 2 saved, 2 absent, 1 did not fly; none missing");
+    EXPECT_EQ(day.CountsText(),
+              "5 of 5 accounted for in task 3: 2 saved, 2 absent, 1 did not fly; none missing");
     EXPECT_TRUE(day.AllAccounted());
     EXPECT_EQ(Row("1004", day).state, DayState::DidNotFly);
     // Taken back again: missing again.

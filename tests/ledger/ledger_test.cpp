@@ -62,14 +62,18 @@ std::vector<std::string> ExportedIds(const fs::path& folder) {
 // The other station holding a lock, in the station process of a test.
 LiveLock live;
 
-std::size_t Count(const std::string& text, char c) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), c)); }
+std::size_t Count(const std::string& text, char c) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
+}
 
 TEST(Ledger, JournalNamesEveryFileSystemTakes) {
     EXPECT_EQ(JournalFileName("DESK-1", programWindow), "downloads-DESK-1-quorvel.journal");
-    EXPECT_EQ(JournalFileName("B\xC3\xBCro 2/a:b", programDownloader), "downloads-B__ro_2_a_b-quorvel-download.journal");
+    EXPECT_EQ(JournalFileName("B\xC3\xBCro 2/a:b", programDownloader),
+              "downloads-B__ro_2_a_b-quorvel-download.journal");
     EXPECT_EQ(JournalFileName("", ""), "downloads-station-program.journal");
     EXPECT_EQ(JournalFileName("..", "x"), "downloads-__-x.journal");
-    EXPECT_EQ(JournalFileName(std::string(100, 'a'), "x").size(), std::string("downloads--x.journal").size() + 64);
+    EXPECT_EQ(JournalFileName(std::string(100, 'a'), "x").size(),
+              std::string("downloads--x.journal").size() + 64);
     for (const char* name : {"downloads-DESK-1-quorvel.journal", "downloads-a-b.journal"})
         EXPECT_TRUE(IsJournalFileName(name)) << name;
     for (const char* name : {"downloads.csv", "downloads-ab.journal", "downloads-a b-c.journal",
@@ -98,9 +102,11 @@ TEST(Ledger, RecordsOfFilesAreReadBackFromTheFiles) {
     ASSERT_TRUE(copy.Saved() && save.Saved());
     Ledger ledger(folder.Path(), "desk-1", programWindow);
     const LoggerFacts logger{"/dev/ttyUSB0", log.serialNumber, log.loggerType, log.firmwareVersion};
-    EXPECT_TRUE(ledger.RecordFile(LedgerKind::Copy, copy.fileName, logger, {}, "", "", transferTime).Complete());
-    EXPECT_TRUE(ledger.RecordFile(LedgerKind::Save, save.fileName, logger, {"007", "Ann", "03", "1"}, copy.fileName,
-                                  "only 9 fixes", transferTime + 1)
+    EXPECT_TRUE(
+        ledger.RecordFile(LedgerKind::Copy, copy.fileName, logger, {}, "", "", transferTime).Complete());
+    EXPECT_TRUE(ledger
+                    .RecordFile(LedgerKind::Save, save.fileName, logger, {"007", "Ann", "03", "1"},
+                                copy.fileName, "only 9 fixes", transferTime + 1)
                     .Complete());
     const JournalsRead read = ReadJournals(folder.Path());
     ASSERT_EQ(read.records.size(), 2u);
@@ -124,17 +130,20 @@ TEST(Ledger, RecordsOfFilesAreReadBackFromTheFiles) {
     EXPECT_NE(read.records[0].sha256, read.records[1].sha256);
     EXPECT_EQ(read.records[0].fixesSha256, read.records[1].fixesSha256);
     // A file that is gone is still recorded, and says why its facts are not.
-    EXPECT_TRUE(ledger.RecordFile(LedgerKind::Save, "gone.igc", logger, {}, "", "", transferTime + 2).Complete());
+    EXPECT_TRUE(
+        ledger.RecordFile(LedgerKind::Save, "gone.igc", logger, {}, "", "", transferTime + 2).Complete());
     const LedgerRecord gone = ReadJournals(folder.Path()).records.back();
     EXPECT_EQ(gone.bytes, "");
     EXPECT_EQ(gone.note, "not read back: No such file or directory");
 }
 
 TEST(Ledger, FixTimesCrossMidnightWithOrWithoutTrackDates) {
-    const std::string withDates = "HFDTE140326\r\nB2359580000000N00000000EA0000000000\r\nLVSKFDTETRACKDATE:150326\r\n"
-                                  "B0000040000000N00000000EA0000000000\r\n";
-    const std::string without = "HFDTEDATE:140326,01\r\nB2359580000000N00000000EA0000000000\r\n"
-                                "B0000040000000N00000000EA0000000000\r\n";
+    const std::string withDates =
+        "HFDTE140326\r\nB2359580000000N00000000EA0000000000\r\nLVSKFDTETRACKDATE:150326\r\n"
+        "B0000040000000N00000000EA0000000000\r\n";
+    const std::string without =
+        "HFDTEDATE:140326,01\r\nB2359580000000N00000000EA0000000000\r\n"
+        "B0000040000000N00000000EA0000000000\r\n";
     for (const std::string& text : {withDates, without}) {
         const IgcFacts facts = ReadIgcFacts(text);
         EXPECT_EQ(facts.fixes, 2u);
@@ -155,12 +164,13 @@ TEST(Ledger, TheExportMergesEveryStationSortedByTime) {
     EXPECT_TRUE(b.Record(Mark(noon + 30, "004")).Complete());
     EXPECT_EQ(ExportedIds(folder.Path()), (std::vector<std::string>{"001", "002", "003", "004"}));
     EXPECT_EQ(Entries(folder.Path()),
-              (std::vector<std::string>{"downloads-desk-1-quorvel.journal", "downloads-desk-2-quorvel-download.journal",
-                                        exportFileName}));
+              (std::vector<std::string>{"downloads-desk-1-quorvel.journal",
+                                        "downloads-desk-2-quorvel-download.journal", exportFileName}));
     const std::string text = ReadFile(folder.Path() / exportFileName);
-    EXPECT_TRUE(text.starts_with("time_utc,station,program,port,logger_serial,logger_type,firmware,competitor_id,"
-                                 "pilot,kind,task,version,file,bytes,sha256,fixes,first_fix_utc,last_fix_utc,"
-                                 "fixes_sha256,source,checks,note\r\n"));
+    EXPECT_TRUE(
+        text.starts_with("time_utc,station,program,port,logger_serial,logger_type,firmware,competitor_id,"
+                         "pilot,kind,task,version,file,bytes,sha256,fixes,first_fix_utc,last_fix_utc,"
+                         "fixes_sha256,source,checks,note\r\n"));
     EXPECT_EQ(Count(text, '\n'), 5u);
     EXPECT_EQ(Count(text, '\r'), 5u);
 }
@@ -170,7 +180,9 @@ TEST(Ledger, PythonsCsvModuleReadsTheExport) {
     TempFolder folder;
     Ledger ledger(folder.Path(), "desk-1", programWindow);
     LedgerRecord r = Mark(noon, "007", "absent by Ann \"the judge\", desk 2");
-    r.pilot = "Jos\xC3\xA9 M\xC3\xBC" "ller, \"Pepe\"";
+    r.pilot =
+        "Jos\xC3\xA9 M\xC3\xBC"
+        "ller, \"Pepe\"";
     r.loggerSerial = "000123";
     ASSERT_TRUE(ledger.Record(r).Complete());
     ASSERT_TRUE(ledger.Record(Mark(noon + 1, "008", "did not fly")).Complete());
@@ -184,15 +196,17 @@ TEST(Ledger, PythonsCsvModuleReadsTheExport) {
               "for row in rows:\n"
               "    out.write(str(len(row)) + '|' + '|'.join(row) + '\\n')\n");
     const fs::path out = folder.Path() / "rows.txt";
-    Child python({"/usr/bin/python3", script.string(), (folder.Path() / exportFileName).string(), out.string()},
-                 folder.Path() / "py.out", folder.Path() / "py.err");
+    Child python(
+        {"/usr/bin/python3", script.string(), (folder.Path() / exportFileName).string(), out.string()},
+        folder.Path() / "py.out", folder.Path() / "py.err");
     ASSERT_EQ(python.Wait(30s), 0) << ReadFile(folder.Path() / "py.err");
     std::string header = "22";
     for (const auto name : ledgerColumnNames) header += "|" + std::string(name);
-    EXPECT_EQ(ReadFile(out), header + "\n" +
-                                 "22|2026-06-15T12:00:00Z|desk-1|quorvel||000123|||007|Jos\xC3\xA9 M\xC3\xBCller, "
-                                 "\"Pepe\"|mark|03|||||||||||absent by Ann \"the judge\", desk 2\n"
-                                 "22|2026-06-15T12:00:01Z|desk-1|quorvel|||||008||mark|03|||||||||||did not fly\n");
+    EXPECT_EQ(ReadFile(out),
+              header + "\n" +
+                  "22|2026-06-15T12:00:00Z|desk-1|quorvel||000123|||007|Jos\xC3\xA9 M\xC3\xBCller, "
+                  "\"Pepe\"|mark|03|||||||||||absent by Ann \"the judge\", desk 2\n"
+                  "22|2026-06-15T12:00:01Z|desk-1|quorvel|||||008||mark|03|||||||||||did not fly\n");
 }
 
 // Whatever stops a write for a while, no line is lost: it is held, shown in
@@ -200,7 +214,7 @@ TEST(Ledger, PythonsCsvModuleReadsTheExport) {
 TEST(Ledger, AJournalThatCannotBeWrittenCatchesUp) {
     const struct {
         const char* what;
-        std::function<void(const fs::path& folder, const fs::path& journal)> block, unblock;
+        std::function<void(const fs::path&folder, const fs::path&journal)> block, unblock;
     } cases[] = {
         {"read-only", [](const fs::path&, const fs::path& j) { fs::permissions(j, fs::perms::owner_read); },
          [](const fs::path&, const fs::path& j) {
@@ -224,9 +238,11 @@ TEST(Ledger, AJournalThatCannotBeWrittenCatchesUp) {
                 return "the held line is not in the export";
             c.unblock(folder.Path(), ledger.JournalPath());
             const LedgerWrite caught = ledger.Record(Mark(noon + 2, "003"));
-            if (!caught.Complete()) return "not caught up: " + caught.journal.message() + caught.exported.message();
+            if (!caught.Complete())
+                return "not caught up: " + caught.journal.message() + caught.exported.message();
             const JournalsRead read = ReadJournals(folder.Path());
-            if (Ids(read.records) != std::vector<std::string>{"001", "002", "003"}) return "journal lost a line";
+            if (Ids(read.records) != std::vector<std::string>{"001", "002", "003"})
+                return "journal lost a line";
             if (ExportedIds(folder.Path()) != std::vector<std::string>{"001", "002", "003"}) return "export";
             return {};
         });
@@ -243,7 +259,8 @@ TEST(Ledger, AnExportThatCannotBeReplacedIsRebuiltLater) {
         // replaced.
         {"read-only", [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read); },
          [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write); }},
-        {"locked", [](const fs::path& f) { live.Hold(LockFileFor(f)); }, [](const fs::path&) { live.Release(); }},
+        {"locked", [](const fs::path& f) { live.Hold(LockFileFor(f)); },
+         [](const fs::path&) { live.Release(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -64,7 +64,8 @@ TEST(Csv, FieldsAreQuotedWhereNeeded) {
         EXPECT_EQ(*back, std::vector<std::string>{c.field});
     }
     EXPECT_EQ(ParseCsvLine("a,,\"b,c\","), (std::vector<std::string>{"a", "", "b,c", ""}));
-    for (const char* bad : {"\"open", "a\"b", "\"a\"b", "a\r", "\"a\nb\""}) EXPECT_FALSE(ParseCsvLine(bad)) << bad;
+    for (const char* bad : {"\"open", "a\"b", "\"a\"b", "a\r", "\"a\nb\""})
+        EXPECT_FALSE(ParseCsvLine(bad)) << bad;
 }
 
 LedgerRecord Sample() {
@@ -126,7 +127,8 @@ TEST(JournalLines, OnlyAWholeWriterLineIsTaken) {
     } cases[] = {
         {"cut at the end", text.substr(0, text.size() - 1)},
         {"cut in the middle", text.substr(0, text.size() / 2)},
-        {"a byte changed", [&] {
+        {"a byte changed",
+         [&] {
              std::string s = text;
              s[30] ^= 1;
              return s;

@@ -26,8 +26,8 @@ std::vector<MlrTrackPoint> CleanFlight(std::size_t fixes = 600, CalTime interval
     std::vector<MlrTrackPoint> points;
     for (std::size_t i = 0; i < fixes; ++i) {
         const double n = static_cast<double>(i);
-        points.push_back(
-            Track(takeOff + static_cast<CalTime>(i) * interval, 46.5 + n * 1e-4, 8.1 + n * 1e-4, 900 + n, i == 0));
+        points.push_back(Track(takeOff + static_cast<CalTime>(i) * interval, 46.5 + n * 1e-4, 8.1 + n * 1e-4,
+                               900 + n, i == 0));
     }
     return points;
 }
@@ -71,8 +71,7 @@ TEST(TrackChecks, EachFaultGivesItsOwnFinding) {
          "time goes back at 11:09:50 in segment 1"},
         {"time repeats", [](auto& p) { p[300].time = p[299].time; }, window, TimeRepeated,
          "time repeats at 11:09:58 in segment 1"},
-        {"a gap inside the segment",
-         [](auto& p) { p.erase(p.begin() + 200, p.begin() + 331); }, window, Gap,
+        {"a gap inside the segment", [](auto& p) { p.erase(p.begin() + 200, p.begin() + 331); }, window, Gap,
          "gap of 4 min at 11:06:38 in segment 1"},
         {"a climb no aircraft flies", [](auto& p) { p[300].altitude += 200; }, std::nullopt, VerticalSpeed,
          "climb of 101 m/s at 11:10:00 in segment 1 (fastest of 2)"},
@@ -90,8 +89,9 @@ TEST(TrackChecks, EachFaultGivesItsOwnFinding) {
         {"few fixes", [](auto& p) { p.resize(40); }, std::nullopt, FewFixes, "only 40 fixes"},
         {"a slow recording interval", [](auto& p) { p = CleanFlight(600, 20); }, std::nullopt, SlowRecording,
          "recording interval 20 s"},
-        {"recording began after the window opened", [](auto&) {}, CheckWindow{takeOff - 30 * 60, takeOff + hour},
-         LateFirstFix, "first fix at 11:00:00, 30 min after the task window opened"},
+        {"recording began after the window opened", [](auto&) {},
+         CheckWindow{takeOff - 30 * 60, takeOff + hour}, LateFirstFix,
+         "first fix at 11:00:00, 30 min after the task window opened"},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,7 +108,8 @@ TEST(TrackChecks, EachFaultGivesItsOwnFinding) {
 }
 
 TEST(TrackChecks, ACleanFlightHasNoFinding) {
-    for (const std::optional<CheckWindow>& w : {std::optional<CheckWindow>{}, std::optional<CheckWindow>{window}}) {
+    for (const std::optional<CheckWindow>& w :
+         {std::optional<CheckWindow>{}, std::optional<CheckWindow>{window}}) {
         SCOPED_TRACE(w ? "task window" : "newest flight");
         const TrackVerdict verdict = CheckTrack(Log(CleanFlight()), w, now);
         EXPECT_TRUE(verdict.findings.empty()) << ::testing::PrintToString(verdict.Texts(false));
@@ -127,8 +128,16 @@ TEST(TrackChecks, ThresholdsAreExclusive) {
         std::function<void(std::vector<MlrTrackPoint>&)> fault;
         std::vector<FindingKind> expected;
     } cases[] = {
-        {"60 s gap", [](auto& p) { for (std::size_t i = 300; i < p.size(); ++i) p[i].time += 58; }, {}},
-        {"61 s gap", [](auto& p) { for (std::size_t i = 300; i < p.size(); ++i) p[i].time += 59; }, {Gap}},
+        {"60 s gap",
+         [](auto& p) {
+             for (std::size_t i = 300; i < p.size(); ++i) p[i].time += 58;
+         },
+         {}},
+        {"61 s gap",
+         [](auto& p) {
+             for (std::size_t i = 300; i < p.size(); ++i) p[i].time += 59;
+         },
+         {Gap}},
         {"55 m in 1 s",
          [](auto& p) {
              p[300].time = p[299].time + 1;
@@ -160,7 +169,8 @@ TEST(TrackChecks, TheGapFollowsASlowInterval) {
     std::vector<MlrTrackPoint> points = CleanFlight(300, 30);
     EXPECT_EQ(Kinds(CheckTrack(Log(points), std::nullopt, now)), std::vector<FindingKind>{SlowRecording});
     for (std::size_t i = 200; i < points.size(); ++i) points[i].time += 61;  // 91 s
-    EXPECT_EQ(Kinds(CheckTrack(Log(points), std::nullopt, now)), (std::vector<FindingKind>{Gap, SlowRecording}));
+    EXPECT_EQ(Kinds(CheckTrack(Log(points), std::nullopt, now)),
+              (std::vector<FindingKind>{Gap, SlowRecording}));
 }
 
 // The logger's memory holds yesterday's flight, today's and a relaunch an
@@ -187,7 +197,8 @@ TEST(TrackChecks, TheNewestFlightIsTheLastRunOfSegments) {
     EXPECT_EQ(verdict.range.firstPoint, 100u);
     EXPECT_EQ(verdict.range.endPoint, 300u);
     // Yesterday's task window takes yesterday's flight, fault and all.
-    const TrackVerdict yesterday = CheckTrack(log, CheckWindow{takeOff - 24 * hour, takeOff - 23 * hour}, now);
+    const TrackVerdict yesterday =
+        CheckTrack(log, CheckWindow{takeOff - 24 * hour, takeOff - 23 * hour}, now);
     EXPECT_EQ(Kinds(yesterday), std::vector<FindingKind>{ZeroPosition});
     EXPECT_EQ(yesterday.Texts(false).front(), "fix at latitude and longitude 0 at 11:01:40 in segment 1");
 }
@@ -202,9 +213,10 @@ TEST(TrackChecks, TheWindowRangeIsTheSavedRange) {
         }
     }
     const TMlrLogData log = Log(points);
-    for (const CheckWindow w : {CheckWindow{takeOff, takeOff}, CheckWindow{takeOff + 30 * 60, takeOff + 2 * hour},
-                                CheckWindow{takeOff + 10 * hour, takeOff + 11 * hour},
-                                CheckWindow{takeOff + 200, takeOff + hour}}) {
+    for (const CheckWindow w :
+         {CheckWindow{takeOff, takeOff}, CheckWindow{takeOff + 30 * 60, takeOff + 2 * hour},
+          CheckWindow{takeOff + 10 * hour, takeOff + 11 * hour},
+          CheckWindow{takeOff + 200, takeOff + hour}}) {
         SCOPED_TRACE(std::to_string(w.from) + " " + std::to_string(w.to));
         const TSegmentRange saved = log.FindSegmentRange(w.from, w.to);
         const CheckedRange checked = WindowRange(log, w);
