@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "../ledger/station.h"
 #include "fileio/fileio.h"
+#include "fileio/freshread.h"
+#include "fileio/sharedlock.h"
 #include "ledger/ledger.h"
 #include "ledger/sha256.h"
 #include "shared_folder.h"
@@ -132,6 +135,72 @@ TEST_P(LedgerOn, EveryFileGetsOneWholeLine) {
             EXPECT_FALSE(IsTemporaryFileName(name) || name.ends_with(".quorvel-lock")) << name;
         }
     }
+}
+
+LedgerRecord Mark(CalTime t, const std::string& id) {
+    LedgerRecord r;
+    r.timeUtc = IsoUtc(t);
+    r.kind = LedgerKind::Mark;
+    r.competitorId = id;
+    r.task = "03";
+    r.note = "absent";
+    return r;
+}
+
+std::vector<std::string> Ids(const std::vector<LedgerRecord>& records) {
+    std::vector<std::string> ids;
+    for (const LedgerRecord& r : records) ids.push_back(r.competitorId);
+    return ids;
+}
+
+// The other PC holds the journal's lock, then the export's, for longer than
+// a record waits: no line is lost, both catch up, and the other PC reads
+// them all.
+TEST_P(LedgerOn, ALockedJournalOrExportCatchesUp) {
+    Ledger ledger(folder_->pcA, "pc-a", programWindow);
+    ASSERT_TRUE(ledger.Record(Mark(noon, "001")).Complete());
+    LiveLock other;
+    other.Hold(LockFileFor(folder_->pcB / JournalFileName("pc-a", programWindow)));
+    LedgerWrite held = ledger.Record(Mark(noon + 1, "002"));
+    EXPECT_TRUE(held.journal);
+    EXPECT_EQ(held.pending, 1u);
+    other.Release();
+    other.Hold(LockFileFor(folder_->pcB / exportFileName));
+    held = ledger.Record(Mark(noon + 2, "003"));
+    EXPECT_FALSE(held.journal);
+    EXPECT_TRUE(held.exported);
+    EXPECT_EQ(held.pending, 0u);
+    other.Release();
+    EXPECT_TRUE(ledger.CatchUp().Complete());
+    EXPECT_EQ(Ids(ReadJournals(folder_->pcB).records), (std::vector<std::string>{"001", "002", "003"}));
+    std::string exported;
+    ASSERT_FALSE(ReadFreshFile(folder_->pcB / exportFileName, exported, 1 << 20));
+    EXPECT_EQ(std::count(exported.begin(), exported.end(), '\n'), 4);
+}
+
+// Writers killed while they write, their locks left behind: whatever they
+// left, the next writer on the same journal goes on, and the other PC reads
+// whole lines only.
+TEST_P(LedgerOn, AKilledWriterLeavesNoHalfLineAReaderTakes) {
+    for (int round = 0; round < 3; ++round) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            Ledger ledger(folder_->pcA, "pc-a", programDownloader);
+            for (int i = 0;; ++i) ledger.Record(Mark(noon + i, "r" + std::to_string(round)));
+        }
+        ::usleep(static_cast<useconds_t>(300000 + 150000 * round));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    Ledger next(folder_->pcA, "pc-a", programDownloader);
+    EXPECT_TRUE(next.Record(Mark(noon + 100000, "last")).Complete());
+    std::string bytes;
+    ASSERT_FALSE(ReadFreshFile(folder_->pcB / JournalFileName("pc-a", programDownloader), bytes, 1 << 26));
+    const JournalText text = ReadJournalText(bytes);
+    EXPECT_LE(text.damaged, 3u);
+    EXPECT_FALSE(text.unfinished);
+    ASSERT_FALSE(text.records.empty());
+    EXPECT_EQ(text.records.back().competitorId, "last");
 }
 
 INSTANTIATE_TEST_SUITE_P(On, LedgerOn, ::testing::Values(Kind::LocalDisk, Kind::ExfatStick, Kind::SftpShare),
