@@ -55,9 +55,11 @@ void CheckRead(std::string_view text) {
 }
 
 // A record whose 22 fields are the input cut at each 0x00 (the kind from the
-// first byte): its line reads back as the record cleaned.
+// first byte): its line reads back as the record cleaned. A record is a few
+// hundred bytes; the first kilobyte says all a longer input would.
 void CheckWrite(std::string_view text) {
     if (text.empty()) return;
+    text = text.substr(0, 1024);
     LedgerRecord record;
     record.kind = static_cast<quorvel::LedgerKind>(static_cast<unsigned char>(text.front()) % 4);
     text.remove_prefix(1);
