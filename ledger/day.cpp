@@ -257,8 +257,12 @@ DayTable BuildDay(const LoggerList& loggers, std::string_view task, const std::v
 }
 
 DayTable ReadDay(const std::filesystem::path& folder, const LoggerList& loggers, std::string_view task,
-                 const DayOptions& options) {
-    const JournalsRead journals = ReadJournals(folder);
+                 const DayOptions& options, const std::vector<LedgerRecord>& held) {
+    JournalsRead journals = ReadJournals(folder);
+    if (!held.empty()) {
+        journals.records.insert(journals.records.end(), held.begin(), held.end());
+        SortRecords(journals.records);
+    }
     std::set<std::string> recorded;
     for (const LedgerRecord& r : journals.records) {
         if (r.kind == LedgerKind::Save) recorded.insert(r.file);

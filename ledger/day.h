@@ -98,9 +98,10 @@ DayTable BuildDay(const LoggerList& loggers, std::string_view task, const std::v
                   const std::vector<DayFile>& files, const DayOptions& options = {});
 
 // The day from the folder as it is now: its journals, its files (the saves
-// of the task without a ledger line read for their fixes), and the list.
+// without a ledger line read for their fixes), and the list; held: the
+// records this station's ledger still holds for its journal.
 DayTable ReadDay(const std::filesystem::path& folder, const LoggerList& loggers, std::string_view task,
-                 const DayOptions& options = {});
+                 const DayOptions& options = {}, const std::vector<LedgerRecord>& held = {});
 
 // The numbers of two ids or task numbers are the same ("3" and "03"); texts
 // that are not numbers must be equal.

@@ -10,6 +10,7 @@
 
 #include "fileio/fileio.h"
 #include "fileio/freshread.h"
+#include "fileio/nametext.h"
 #include "fileio/sharedlock.h"
 #include "ledger/append.h"
 #include "ledger/csv.h"
@@ -83,6 +84,20 @@ MarkKind ParseMarkNote(std::string_view note) noexcept {
     return MarkKind::TakenBack;
 }
 
+CompetitorFacts SaveFacts(const IgcHeader& header, std::string_view fileName,
+                          const NameEncodings& encodings) {
+    CompetitorFacts facts{
+        header.competitorId, NameText(header.pilotNames, encodings.competitor), header.taskNumber, {}};
+    for (const char version : saveVersions) {
+        if (SaveRangeFileName(header.competitorId, header.taskNumber, version, header.pilotNames,
+                              encodings) == fileName) {
+            facts.version = std::string(1, version);
+            break;
+        }
+    }
+    return facts;
+}
+
 Ledger::Ledger(std::filesystem::path folder, std::string station, std::string program)
     : folder_(std::move(folder)),
       station_(std::move(station)),
@@ -150,6 +165,16 @@ LedgerWrite Ledger::CatchUp() {
     return Result(journal, exported);
 }
 
+std::vector<LedgerRecord> Ledger::HeldRecords() const {
+    std::vector<LedgerRecord> records;
+    for (const std::string& line : pending_) {
+        std::string_view text = line;
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+        if (auto record = ParseJournalLine(text)) records.push_back(std::move(*record));
+    }
+    return records;
+}
+
 LedgerWrite Ledger::Result(std::error_code journal, std::error_code exported) const {
     return {journal, exported, pending_.size()};
 }
@@ -175,11 +200,7 @@ std::error_code Ledger::Export() {
         return error;
     JournalsRead read = ReadJournals(folder_);
     // Lines this station still holds belong in the export all the same.
-    for (const std::string& line : pending_) {
-        std::string_view text = line;
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
-        if (auto record = ParseJournalLine(text)) read.records.push_back(std::move(*record));
-    }
+    for (LedgerRecord& record : HeldRecords()) read.records.push_back(std::move(record));
     SortRecords(read.records);
     const std::error_code error = ReplaceAtomically(file, FormatExport(read.records));
     exportOwed_ = static_cast<bool>(error);

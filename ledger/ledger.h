@@ -19,6 +19,8 @@
 #include <system_error>
 #include <vector>
 
+#include "flightlog/filenames.h"
+#include "flightlog/logdata.h"
 #include "ledger/journal.h"
 #include "ledger/record.h"
 
@@ -66,6 +68,13 @@ struct CompetitorFacts {
     std::string version;
 };
 
+// The competitor's side of a save from what the save was given: the pilot
+// names as UTF-8 (read in the logger list's encoding), and the version
+// character that the saved file's name carries (empty when the name is no
+// save of that header).
+CompetitorFacts SaveFacts(const IgcHeader& header, std::string_view fileName,
+                          const NameEncodings& encodings = {});
+
 // The marks an operator sets on a competitor for a task, and the record that
 // takes a mark back.
 enum class MarkKind { Absent, DidNotFly, TakenBack };
@@ -107,6 +116,9 @@ public:
     LedgerWrite CatchUp();
 
     std::size_t Pending() const noexcept { return pending_.size(); }
+    // The records held for the journal, for a view that shows them before
+    // they are written (ReadJournals cannot see them).
+    std::vector<LedgerRecord> HeldRecords() const;
     bool ExportOwed() const noexcept { return exportOwed_; }
     std::filesystem::path JournalPath() const;
 
