@@ -74,7 +74,7 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     timers_ = std::make_unique<QtTimers>();
     systemClock_ = std::make_unique<SystemClock>();
     clock_ = clock != nullptr ? clock : systemClock_.get();
-    driver_ = std::make_unique<DownloadDriver>(*port_, *timers_, *clock_, *this, loggers_);
+    driver_ = std::make_unique<DownloadDriver>(*port_, *timers_, *clock_, *this);
     BuildLayout();
     statusLine_ = new StatusLine(*InfoPanel);
 
@@ -183,7 +183,7 @@ void TMainForm::PortNameChange(const QString& name) {
     if (port_->AccessDenied()) {
         // Too long for the status line, and the operator must act on it.
         const std::string info = driver_->ShowPort({PortStatus::Kind::Refused, {}, PortAccessAdvice()});
-        prompts_.Error(ToQString(info.substr(1)));
+        prompts_.Error(ToQString(driver_->Board().Words()));
     } else {
         (void)driver_->ShowPort({PortStatus::Kind::Waiting, name.toStdString(), {}});
     }
@@ -319,31 +319,26 @@ void TMainForm::SegmentsChanged(int first, int last) { refresh_->SegmentsChanged
 
 void TMainForm::SegmentsReset() { refresh_->SegmentsReset(); }
 
-void TMainForm::ShowLoggerIdentity(std::string_view serial, std::string_view type,
-                                   const std::optional<std::string>& competitorId,
-                                   const std::optional<std::string>& competitorNames) {
+void TMainForm::ShowLoggerIdentity(std::string_view serial, std::string_view type) {
     ShowBytes(*LoggerSN, serial, DetectEncoding(serial));
     LoggerType->setText(ToQString(type));
-    ShowCompetitor(competitorId, competitorNames);
+    ShowCompetitor(ResolveCompetitor(loggers_, serial));
 }
 
-void TMainForm::ShowCompetitor(const std::optional<std::string>& competitorId,
-                               const std::optional<std::string>& competitorNames) {
+void TMainForm::ShowCompetitor(const Competitor& competitor) {
     // A listed logger's competitor is fixed; an unlisted one is typed in.
     // The list's bytes are what the saves write, exactly as read.
-    SelectionControl->SetCompetitor(competitorId.value_or(std::string(noCompetitorId)),
-                                    competitorNames.value_or(std::string(noPilotNames)),
-                                    competitorId.has_value());
-    if (competitorId)
-        ShowBytes(*CompetNo, *competitorId, loggers_.encoding);
-    else
+    const bool listed = competitor.source == Competitor::Source::Listed;
+    SelectionControl->SetCompetitor(competitor.id, competitor.names, listed);
+    if (listed) {
+        ShowBytes(*CompetNo, competitor.id, loggers_.encoding);
+        ShowBytes(*PilotNames, competitor.names, loggers_.encoding);
+    } else {
         CompetNo->setText(ToQString(noCompetitorId));
-    SetEditable(CompetNo, !competitorId);
-    if (competitorNames)
-        ShowBytes(*PilotNames, *competitorNames, loggers_.encoding);
-    else
         PilotNames->setText(ToQString(noPilotNames));
-    SetEditable(PilotNames, !competitorNames);
+    }
+    SetEditable(CompetNo, !listed);
+    SetEditable(PilotNames, !listed);
     // A long name shows its beginning, not a tail that reads as another
     // pilot; the whole name is on hover.
     PilotNames->setCursorPosition(0);
@@ -357,10 +352,10 @@ void TMainForm::FollowListFiles() {
     if (!serialNumbersDlg_->FollowFile()) return;
     const std::string& serial = driver_->Log().serialNumber;
     if (LoggerSN->text().isEmpty()) return;
-    const std::optional<std::string> id = loggers_.FindCompetitorId(serial);
+    const Competitor competitor = ResolveCompetitor(loggers_, serial);
     // What the operator typed for a logger that is still not listed stays.
-    if (!id && !Selection().competitorListed) return;
-    ShowCompetitor(id, loggers_.FindCompetitorNames(serial));
+    if (competitor.source != Competitor::Source::Listed && !Selection().competitorListed) return;
+    ShowCompetitor(competitor);
 }
 
 void TMainForm::ClearDownloadFields() {
@@ -376,6 +371,10 @@ void TMainForm::RefreshSelection() {
     // The selection works on the table: it must show the whole track first.
     refresh_->FlushTable();
     SelectionControl->RefreshSelection();
+}
+
+void TMainForm::DownloadCompleted(const Completion& completion) {
+    SelectionControl->SaveCompletedDownload(completion);
 }
 
 }  // namespace quorvel

@@ -92,11 +92,10 @@ public:
     void ShowDownloadButton(ButtonOffer offer) override;
     void SegmentsChanged(int first, int last) override;
     void SegmentsReset() override;
-    void ShowLoggerIdentity(std::string_view serial, std::string_view type,
-                            const std::optional<std::string>& competitorId,
-                            const std::optional<std::string>& competitorNames) override;
+    void ShowLoggerIdentity(std::string_view serial, std::string_view type) override;
     void ClearDownloadFields() override;
     void RefreshSelection() override;
+    void DownloadCompleted(const Completion& completion) override;
     // Reads again the lists that changed on disk and hold no unsaved edit;
     // the task choices, the open editors and the competitor of the logger
     // on the line follow. Run every listWatchPeriod and before each lookup.
@@ -155,12 +154,11 @@ private:
     // The driver says a save's outcome; a failed one beeps.
     void ShowSaveResult(const IgcSaveResult& result, DownloadDriver::SaveKind kind);
     // The automatic save refuses the completed download, or no longer does.
-    void ShowAutoSaveRefusal(AutoSaveBlock block);
+    void ShowAutoSaveRefusal(SaveRefusal refusal);
     // The logger's serial number as the status line shows it.
     std::string ShownSerial() const;
     // The competitor fields for a logger listed (or not) in the logger list.
-    void ShowCompetitor(const std::optional<std::string>& competitorId,
-                        const std::optional<std::string>& competitorNames);
+    void ShowCompetitor(const Competitor& competitor);
     // Asks about list edits not yet saved; false when the window must stay.
     bool AskToSaveEditors();
 

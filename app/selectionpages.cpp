@@ -144,10 +144,7 @@ void TSelectionPages::ClearFields() {
     TimeSave->setEnabled(false);
 }
 
-void TSelectionPages::RefreshSelection() {
-    SelectionControlChange();
-    SaveCompletedDownload();
-}
+void TSelectionPages::RefreshSelection() { SelectionControlChange(); }
 
 void TSelectionPages::SetSaveAutomatically(bool on) { AutoSave->setChecked(on); }
 

@@ -41,19 +41,21 @@ void CliView::SegmentsChanged(int, int last) {
 
 void CliView::SegmentsReset() { segmentRows_ = 1; }
 
-void CliView::ShowLoggerIdentity(std::string_view, std::string_view,
-                                 const std::optional<std::string>& competitorId,
-                                 const std::optional<std::string>& competitorNames) {
-    selection_.competitorId = competitorId.value_or("");
-    selection_.pilotNames = competitorNames.value_or("");
-    selection_.competitorListed = competitorId || competitorNames;
+void CliView::ShowLoggerIdentity(std::string_view serial, std::string_view) {
+    const Competitor competitor = resolveCompetitor ? resolveCompetitor(serial) : Competitor{};
+    selection_.competitorId = competitor.id;
+    selection_.pilotNames = competitor.names;
+    selection_.competitorListed = competitor.source == Competitor::Source::Listed;
+    competitorEncoding_ = competitor.encoding;
 }
 
 void CliView::ClearDownloadFields() {
     selection_.Reset();
-    selection_.competitorId.clear();
-    selection_.pilotNames.clear();
+    const Competitor unlisted;
+    selection_.competitorId = unlisted.id;
+    selection_.pilotNames = unlisted.names;
     selection_.competitorListed = false;
+    competitorEncoding_ = unlisted.encoding;
 }
 
 void CliView::RefreshSelection() {}

@@ -111,7 +111,8 @@ TEST_F(WindowTest, ReplugInTheTrackKeepsThePartialAndDownloadsTheLoggerAgain) {
     ASSERT_TRUE(form.PortOpen());
 
     const DownloadDriver& driver = form.Driver();
-    const bool done = WaitFor([&] { return driver.CompletedDownloads() == 1; }, 60000ms);
+    const bool done =
+        WaitFor([&] { return driver.State() == DlState::stDONE && driver.Log().trackComplete; }, 60000ms);
     form.FlushLog();
     const QString dialogue = form.LogMemo->toPlainText();
     ASSERT_TRUE(done) << dialogue.right(3000).toStdString() << "\n"
