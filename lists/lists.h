@@ -69,8 +69,11 @@ struct SharedSave {
 // Three lists merged row by row: the rows read (base), this station's rows
 // (mine) and the file's rows now (theirs). A row only one side changed or
 // removed takes that side's change; rows added on both sides are all kept
-// (theirs first, as the file already holds them; an identical row once); a row both sides changed differently is settled
-// by keep, and with KeepRows::Ask is listed in conflicts and takes mine.
+// (theirs first, as the file already holds them), an identical row once. A
+// row both sides changed differently, and rows both sides put in under the
+// same key (column 0) with other cells, are settled by keep: with
+// KeepRows::Ask they are listed in conflicts (an added row without a base)
+// and take mine. Keys repeated before the edit, or by one side alone, stay.
 template <std::size_t Columns>
 struct MergedRows {
     std::vector<std::array<std::string, Columns>> rows;
