@@ -111,8 +111,14 @@ struct ListRows {
     std::vector<Row> baseRows{Row{}};
     ListFileStamp disk;
 
-    // The rows differ from what was read or saved last.
-    bool UnsavedEdits() const { return rows != baseRows; }
+    // The rows differ from what was read or saved last, or the list was
+    // turned into UTF-8 and not yet saved so.
+    bool UnsavedEdits() const { return rows != baseRows || toUtf8; }
+    // Turns an 8-bit list into UTF-8: every cell's bytes become the UTF-8 of
+    // the characters they read as (Windows-1252), so that the list can hold
+    // any character. The file follows at the next save; until then another
+    // station's 8-bit rows are read the same way when merged.
+    void ConvertToUtf8();
     // The file is not what it was when the rows were read or saved (by
     // size, time or content).
     bool ChangedOnDisk(const std::filesystem::path& file) const;
@@ -129,6 +135,10 @@ struct ListRows {
 
 private:
     void Remember(std::string bytes, const std::filesystem::path& file);
+    // Rows of the file as this list reads them now.
+    std::vector<Row> RowsOf(std::string_view bytes) const;
+
+    bool toUtf8 = false;
 };
 
 // Task # / Date / Start / Finish, all local time.

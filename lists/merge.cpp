@@ -201,8 +201,9 @@ MergedRows<Columns> MergeRows(const std::vector<std::array<std::string, Columns>
         const std::optional<Row> ours = version(a, i);
         const std::optional<Row> others = version(b, i);
         if (a.fate[i] == Fate::Kept || ours == others) {
-            if (others) placed.push_back({*others, ours == others ? Origin::Agreed
-                                                                  : OriginOf(others, base[i], Origin::Theirs)});
+            if (others)
+                placed.push_back(
+                    {*others, ours == others ? Origin::Agreed : OriginOf(others, base[i], Origin::Theirs)});
         } else if (b.fate[i] == Fate::Kept) {
             if (ours) placed.push_back({*ours, OriginOf(ours, base[i], Origin::Mine)});
         } else if (BlankRow(base[i])) {

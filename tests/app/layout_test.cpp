@@ -107,7 +107,7 @@ TEST_F(LayoutTest, TextsAtStart) {
     QStringList labels;
     for (const QLabel* label : window->findChildren<QLabel*>()) labels << label->text();
     for (const char* text :
-         {"Id", "Name", "Serial #", "Type", "Task", "From", "To", "Points", "Events", "Date", "Window"}) {
+         {"Id", "Name", "Serial #", "Type", "Tas&k", "From", "To", "Points", "Events", "Date", "Window"}) {
         EXPECT_TRUE(labels.contains(QString::fromLatin1(text))) << text;
     }
     // The track preview answers the spare panel's question.
