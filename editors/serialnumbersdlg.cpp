@@ -58,7 +58,7 @@ ListSave TSerialNumbersDlg::SaveLoggers() {
         done = SaveSharedList(loggers_, folder_, loggersFileName, QStringLiteral("serial number"), Prompts(),
                               "Can't write Loggers file");
     });
-    if (done != ListSave::Back) TellSharedSerials();
+    if (done == ListSave::Saved) TellSharedSerials();
     return done;
 }
 

@@ -108,7 +108,9 @@ TEST_F(Keyboard, ButtonsPagesAndTimeZoneHaveTheirLetters) {
     EXPECT_EQ(Pages().AutoSave->text(), "Save &automatically");
     const bool autoSave = Pages().AutoSave->isChecked();
     Key(Qt::Key_A, Qt::AltModifier);
-    EXPECT_NE(Pages().AutoSave->isChecked(), autoSave);
+    // A button's letter clicks it after its pressed look has shown.
+    EXPECT_TRUE(
+        WaitFor([&] { return Pages().AutoSave->isChecked() != autoSave; }, std::chrono::milliseconds(5000)));
 }
 
 TEST_F(Keyboard, ManualSaveWithoutAMouse) {

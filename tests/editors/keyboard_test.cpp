@@ -35,9 +35,19 @@ constexpr const char* tasks = "01\t2024/05/01\t10:00:00\t12:00:00\r\n";
 const Sequence sequences[] = {
     {"TabAtTheLastCellGoesToTheButtons", false, loggers, 1, 2, {K(Qt::Key_Tab), T(u"Z")}, loggers},
     {"TabAtTheLastTaskCellGoesToTheButtons", true, tasks, 0, 3, {K(Qt::Key_Tab), T(u"09")}, tasks},
-    {"BacktabAtTheFirstCellGoesToTheButtons", false, loggers, 0, 0, {K(Qt::Key_Backtab, Qt::ShiftModifier), T(u"Z")},
+    {"BacktabAtTheFirstCellGoesToTheButtons",
+     false,
+     loggers,
+     0,
+     0,
+     {K(Qt::Key_Backtab, Qt::ShiftModifier), T(u"Z")},
      loggers},
-    {"TabBetweenCellsStillMoves", false, loggers, 0, 0, {K(Qt::Key_Tab), K(Qt::Key_Tab), T(u"Ann Lee")},
+    {"TabBetweenCellsStillMoves",
+     false,
+     loggers,
+     0,
+     0,
+     {K(Qt::Key_Tab), K(Qt::Key_Tab), T(u"Ann Lee")},
      "A100\t042\tAnn Lee\r\nB200\t002\tBob\r\n"},
     {"DownOnTheLastRowStartsTheNewRowAtItsFirstCell",
      false,
@@ -55,10 +65,20 @@ const Sequence sequences[] = {
       T(u"113000")},
      "01\t2024/05/01\t10:00:00\t12:00:00\r\n02\t2024/05/02\t10:00:00\t11:30:00\r\n"},
     {"ALetterInCompNumberIsRefused", false, loggers, 0, 1, {T(u"x")}, loggers},
-    {"ALetterBetweenDigitsInCompNumberIsRefused", false, loggers, 0, 1, {T(u"0x17")},
+    {"ALetterBetweenDigitsInCompNumberIsRefused",
+     false,
+     loggers,
+     0,
+     1,
+     {T(u"0x17")},
      "A100\t017\tAnn\r\nB200\t002\tBob\r\n"},
     {"ALetterInATaskNumberIsRefused", true, tasks, 0, 0, {T(u"a")}, tasks},
-    {"ALetterInADateIsRefused", true, tasks, 0, 1, {T(u"2025x0101")},
+    {"ALetterInADateIsRefused",
+     true,
+     tasks,
+     0,
+     1,
+     {T(u"2025x0101")},
      "01\t2025/01/01\t10:00:00\t12:00:00\r\n"},
 };
 
@@ -162,7 +182,8 @@ TEST_F(EditorFixture, CharactersAnEightBitListCannotHoldAreNamedAndConvertedOnly
             KeyText(editor, QStringLiteral("Lukasz \u017B\u00F3lc").remove(QChar(u'\u017B')));
             dialog.OKBtn->click();
             EXPECT_FALSE(dialog.isVisible());
-            EXPECT_TRUE(SameBytes("A100\t042\tM\xFCller\r\nB200\t002\tLukasz \xF3lc\r\n", Read(loggersFileName)));
+            EXPECT_TRUE(
+                SameBytes("A100\t042\tM\xFCller\r\nB200\t002\tLukasz \xF3lc\r\n", Read(loggersFileName)));
             continue;
         }
         prompts.answers = {true};
@@ -173,8 +194,9 @@ TEST_F(EditorFixture, CharactersAnEightBitListCannotHoldAreNamedAndConvertedOnly
         EXPECT_TRUE(dialog.UnsavedEdits());
         dialog.OKBtn->click();
         EXPECT_FALSE(dialog.isVisible());
-        EXPECT_TRUE(SameBytes("A100\t042\tM\xC3\xBCller\r\nB200\t002\t\xC5\x81ukasz \xC5\xBB\xC3\xB3\xC5\x82\xC4\x87\r\n",
-                              Read(loggersFileName)));
+        EXPECT_TRUE(SameBytes(
+            "A100\t042\tM\xC3\xBCller\r\nB200\t002\t\xC5\x81ukasz \xC5\xBB\xC3\xB3\xC5\x82\xC4\x87\r\n",
+            Read(loggersFileName)));
     }
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join('\n').toStdString();
 }

@@ -70,9 +70,10 @@ TEST_P(FailedSave, KeepsTheEditUnsavedUntilASaveSucceeds) {
 
     Break();
     dialog->OKBtn->click();
-    const QString cause =
-        c.fault == Fault::Full ? QStringLiteral("No space left on device") : QStringLiteral("Read-only file system");
-    const QString what = c.tasks ? QStringLiteral("Can't write tasks file") : QStringLiteral("Can't write Loggers file");
+    const QString cause = c.fault == Fault::Full ? QStringLiteral("No space left on device")
+                                                 : QStringLiteral("Read-only file system");
+    const QString what =
+        c.tasks ? QStringLiteral("Can't write tasks file") : QStringLiteral("Can't write Loggers file");
     EXPECT_EQ(prompts.errors, QStringList{what + QStringLiteral(": ") + cause});
     EXPECT_TRUE(SameBytes(before, File()));
     // The dialog goes, as after any OK; the edit stays an edit not saved,
@@ -87,12 +88,15 @@ TEST_P(FailedSave, KeepsTheEditUnsavedUntilASaveSucceeds) {
     dialog->OKBtn->click();
     EXPECT_TRUE(prompts.errors.isEmpty());
     EXPECT_FALSE(dialog->UnsavedEdits());
-    EXPECT_TRUE(SameBytes(c.tasks ? "07\t2024/05/01\t10:00:00\t12:00:00\r\n" : "A100\t001\tAnn Lee\r\n", File()));
+    EXPECT_TRUE(
+        SameBytes(c.tasks ? "07\t2024/05/01\t10:00:00\t12:00:00\r\n" : "A100\t001\tAnn Lee\r\n", File()));
 }
 
 INSTANTIATE_TEST_SUITE_P(, FailedSave,
-                         ::testing::Values(UnsavedCase{false, Fault::Full}, UnsavedCase{false, Fault::ReadOnly},
-                                           UnsavedCase{true, Fault::Full}, UnsavedCase{true, Fault::ReadOnly}),
+                         ::testing::Values(UnsavedCase{false, Fault::Full},
+                                           UnsavedCase{false, Fault::ReadOnly},
+                                           UnsavedCase{true, Fault::Full},
+                                           UnsavedCase{true, Fault::ReadOnly}),
                          Name);
 
 }  // namespace
