@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "editor_fixture.h"
 #include "editors/serialnumbersdlg.h"
@@ -28,6 +29,9 @@ struct Sequence {
     std::vector<Step> steps;
     const char* written;
 };
+
+// Names the case in test output, not its bytes.
+void PrintTo(const Sequence& s, std::ostream* os) { *os << s.name; }
 
 constexpr const char* loggers = "A100\t042\tAnn\r\nB200\t002\tBob\r\n";
 constexpr const char* tasks = "01\t2024/05/01\t10:00:00\t12:00:00\r\n";

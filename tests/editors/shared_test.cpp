@@ -3,6 +3,7 @@
 // OK, and rows that both changed are the operator's choice.
 #include <deque>
 #include <memory>
+#include <ostream>
 
 #include "editor_fixture.h"
 #include "editors/serialnumbersdlg.h"
@@ -124,6 +125,9 @@ struct SameKey {
     std::deque<KeepRows> keeps;  // none: no question expected
     const char* written;
 };
+
+// Names the case in test output, not its bytes.
+void PrintTo(const SameKey& s, std::ostream* os) { *os << s.name; }
 
 const SameKey sameKeys[] = {
     {"LoggerAddedWithOtherCellsKeepMine",

@@ -2,6 +2,7 @@
 // not saved: the editor says so to whoever asks before closing, and the
 // next OK writes it.
 #include <memory>
+#include <ostream>
 
 #include "editor_fixture.h"
 #include "editors/serialnumbersdlg.h"
@@ -18,10 +19,12 @@ struct UnsavedCase {
     Fault fault;
 };
 
-std::string Name(const ::testing::TestParamInfo<UnsavedCase>& info) {
-    return std::string(info.param.tasks ? "Tasks" : "Loggers") +
-           (info.param.fault == Fault::Full ? "OnAFullFolder" : "OnAReadOnlyFolder");
+std::string Named(const UnsavedCase& c) {
+    return std::string(c.tasks ? "Tasks" : "Loggers") +
+           (c.fault == Fault::Full ? "OnAFullFolder" : "OnAReadOnlyFolder");
 }
+std::string Name(const ::testing::TestParamInfo<UnsavedCase>& info) { return Named(info.param); }
+void PrintTo(const UnsavedCase& c, std::ostream* os) { *os << Named(c); }
 
 class FailedSave : public ::testing::TestWithParam<UnsavedCase> {
 protected:
