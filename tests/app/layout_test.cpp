@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -107,7 +108,7 @@ TEST_F(LayoutTest, TextsAtStart) {
     QStringList labels;
     for (const QLabel* label : window->findChildren<QLabel*>()) labels << label->text();
     for (const char* text :
-         {"Id", "Name", "Serial #", "Type", "Task", "From", "To", "Points", "Events", "Date", "Window"}) {
+         {"Id", "Name", "Serial #", "Type", "Tas&k", "From", "To", "Points", "Events", "Date", "Window"}) {
         EXPECT_TRUE(labels.contains(QString::fromLatin1(text))) << text;
     }
     // The track preview answers the spare panel's question.
@@ -172,6 +173,27 @@ TEST_F(LayoutTest, EveryEditStartsEmptyReadOnlyInButtonFace) {
         }
         EXPECT_EQ(edit->palette().color(QPalette::Base), buttonFace);
     }
+}
+
+// Dragged open from the sliver it starts as, the serial dialogue shows its
+// newest lines; scrolled back by the operator, it stays where he put it.
+TEST_F(LayoutTest, TheSerialDialogueFollowsItsEndWhenEnlarged) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QPlainTextEdit* memo = window->LogMemo;
+    for (int line = 1; line <= 300; ++line) memo->appendPlainText(QStringLiteral("line %1").arg(line));
+    QApplication::processEvents();
+    QSplitter* splitter = window->Splitter1;
+    splitter->setSizes({200, 200});
+    QApplication::processEvents();
+    QScrollBar* bar = memo->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    bar->setValue(10);
+    splitter->setSizes({100, 300});
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), 10);
 }
 
 }  // namespace
