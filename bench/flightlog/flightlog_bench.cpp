@@ -26,6 +26,8 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include "flightlog/igc.h"
+#include "flightlog/igcfiles.h"
 #include "synthetic_flight.h"
 
 // Heap in use and its peak, counted by the global allocation functions, so
@@ -93,7 +95,7 @@ void BM_SaveDownloadCopy(benchmark::State& state) {
     TMlrLogData log = BigFlight();
     const fs::path folder = OutputFolder();
     for (auto _ : state) {
-        if (!log.SaveDownloadCopy(transfer, folder).Saved()) state.SkipWithError("save failed");
+        if (!SaveDownloadCopy(log, transfer, folder).Saved()) state.SkipWithError("save failed");
     }
     const auto name = "MLR-BENCH1-20260317-000000.igc";
     const auto bytes = static_cast<std::int64_t>(fs::file_size(folder / name));
@@ -107,7 +109,7 @@ void BM_PlainWriteOfTheSameBytes(benchmark::State& state) {
     const fs::path folder = OutputFolder();
     const fs::path igc = folder / "MLR-BENCH1-20260317-000000.igc";
     TMlrLogData log = BigFlight();
-    if (!log.SaveDownloadCopy(transfer, folder).Saved()) state.SkipWithError("save failed");
+    if (!SaveDownloadCopy(log, transfer, folder).Saved()) state.SkipWithError("save failed");
     std::ifstream in(igc, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const fs::path plain = folder / "plain.bin";
@@ -141,9 +143,13 @@ void BM_WriteIgcFormattingOnly(benchmark::State& state) {
     const TMlrLogData& log = BigFlight();
     Sink sink;
     std::ostream out(&sink);
+    IgcHeader header;
+    header.logger = LoggerOf(log);
+    header.transferTime = transfer;
+    const IgcWriter writer(header);
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            log.WriteIgc(out, {}, log.trackPoints.front().time, log.trackPoints.back().time, transfer));
+            writer.Write(out, log, {log.trackPoints.front().time, log.trackPoints.back().time}));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(sink.count));
 }
