@@ -26,7 +26,8 @@ struct IgcSaveResult {
 // `now` as the transfer time and no competitor, task or pilot. Not saved when
 // the track is empty, the file cannot be created, or a write or the closing
 // fails (the file stays out of place).
-IgcSaveResult SaveDownloadCopy(const TMlrLogData& log, CalTime now, const std::filesystem::path& folder = ".");
+IgcSaveResult SaveDownloadCopy(const TMlrLogData& log, CalTime now,
+                               const std::filesystem::path& folder = ".");
 // What an incomplete transfer brought, the same way under
 // "MLR-<serial>-<UTC date>-<UTC time>-partial.igc", so that it is never
 // taken for a whole track.

@@ -19,6 +19,7 @@
 #include <iterator>
 #include <new>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 
 #include "flightlog/igc.h"
 #include "flightlog/igcfiles.h"
+#include "flightlog/igcread.h"
 #include "synthetic_flight.h"
 
 // Heap in use and its peak, counted by the global allocation functions, so
@@ -154,6 +156,26 @@ void BM_WriteIgcFormattingOnly(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(sink.count));
 }
 BENCHMARK(BM_WriteIgcFormattingOnly)->Unit(benchmark::kMillisecond);
+
+// A download reopened from its copy: the big flight's copy read back whole,
+// the check that it writes the same bytes again included.
+void BM_ReadDownloadCopy(benchmark::State& state) {
+    const TMlrLogData& log = BigFlight();
+    IgcHeader header;
+    header.logger = LoggerOf(log);
+    header.transferTime = transfer;
+    std::ostringstream out;
+    IgcWriter(header).Write(out, log, *WholeTrack(log));
+    const std::string text = std::move(out).str();
+    const std::string name = *DownloadCopyFileName(log.serialNumber, transfer);
+    for (auto _ : state) {
+        const CopyReading reading = ReadDownloadCopy(name, text);
+        if (!reading) state.SkipWithError(reading.refusal.Text().c_str());
+        benchmark::DoNotOptimize(reading.copy);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_ReadDownloadCopy)->Unit(benchmark::kMillisecond);
 
 // Storing the points as they arrive: constant time per point.
 void BM_AddTrackPoint(benchmark::State& state) {
