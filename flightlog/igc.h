@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "flightlog/logdata.h"
 #include "quorvel/version.h"
