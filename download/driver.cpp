@@ -164,7 +164,7 @@ void DownloadDriver::ActDone() {
     // The copy's failure must not stop the download from completing (an
     // empty track has nothing to write), but it must not pass unseen either.
     const CalTime now = clock_.Now();
-    const IgcSaveResult copy = log_.SaveDownloadCopy(now, dataFolder_);
+    const IgcSaveResult copy = SaveDownloadCopy(log_, now, dataFolder_);
     const bool copied = copy.Saved();
     copyFileName_ = copied ? copy.fileName : "";
     if (copied) view_.AppendLine("Download copy saved as " + copyFileName_);
@@ -333,7 +333,7 @@ std::string DownloadDriver::KeepPartialCopy() {
     partialFileName_.clear();
     if (log_.trackPoints.empty()) return {};
     const CalTime now = clock_.Now();
-    const IgcSaveResult copy = log_.SaveDownloadCopy(now, dataFolder_, true);
+    const IgcSaveResult copy = SavePartialCopy(log_, now, dataFolder_);
     const std::string& name = copy.fileName;
     std::string kept;
     if (copy.Saved()) {

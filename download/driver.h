@@ -12,6 +12,7 @@
 #include "download/dlproto.h"
 #include "download/interfaces.h"
 #include "download/status.h"
+#include "flightlog/igcfiles.h"
 #include "flightlog/logdata.h"
 #include "link/mlr.h"
 #include "link/nmea.h"

@@ -107,7 +107,11 @@ std::string PickTask(const std::vector<std::string>& items, std::string_view tex
 IgcSaveResult SaveSelection(const TMlrLogData& log, const IgcHeader& header, CalTime from, CalTime to,
                             CalTime now, const std::filesystem::path& folder,
                             const NameEncodings& encodings) {
-    return log.SaveRange(header, from, to, now, folder, encodings);
+    // The logger is the log's; `now` is when the track left it.
+    IgcHeader full = header;
+    full.logger = LoggerOf(log);
+    full.transferTime = now;
+    return SaveRange(log, full, {from, to}, folder, encodings);
 }
 
 bool SelectionState::UpdateManual(const TMlrLogData& log, int top, int bottom, bool local) {

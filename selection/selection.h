@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "flightlog/igcfiles.h"
 #include "flightlog/logdata.h"
 #include "selection/savepolicy.h"
 
@@ -90,9 +91,10 @@ struct TaskSelection {
     bool saveEnabled = false;
 };
 
-// The save of both pages: the range [from, to] with the competitor and the
-// task in its header, under a free name in folder. The driver says the
-// outcome (DownloadDriver::SaveDone).
+// The save of both pages: the range [from, to] with the competitor, task and
+// pilot of header, the logger's identity the log holds and `now` as the
+// transfer time, under a free name in folder. The driver says the outcome
+// (DownloadDriver::SaveDone).
 IgcSaveResult SaveSelection(const TMlrLogData& log, const IgcHeader& header, CalTime from, CalTime to,
                             CalTime now, const std::filesystem::path& folder = ".",
                             const NameEncodings& encodings = {});

@@ -145,7 +145,7 @@ TEST_F(WindowTest, ReplugInTheTrackKeepsThePartialAndDownloadsTheLoggerAgain) {
         for (std::size_t i = 0; i < count; ++i) expected.AddTrackPoint(flight.track[i]);
         expected.CloseTrack();
         std::ostringstream out;
-        expected.WriteIgc(out, {}, flight.track.front().time, flight.track[count - 1].time, clock.now);
+        WriteIgcAt(out, expected, {}, flight.track.front().time, flight.track[count - 1].time, clock.now);
         return out.str();
     };
     EXPECT_EQ(ReadFile(Folder().toStdString() + "/" + stamp + ".igc"), write(points));

@@ -11,6 +11,7 @@
 #include "selection/selection.h"
 #include "support/files.h"
 #include "support/five_segment_flight.h"
+#include "support/igc_write.h"
 #include "support/zone_guard.h"
 #include "task03.h"
 
@@ -19,6 +20,7 @@ using namespace quorvel;
 using quorvel::test::FiveSegmentLog;
 using quorvel::test::flightStart;
 using quorvel::test::ReadFile;
+using quorvel::test::WriteIgcAt;
 using quorvel::test::ZoneGuard;
 
 namespace {
@@ -225,8 +227,8 @@ TEST_F(ManualSelectionTest, SavingTwiceGivesTwoVersionsOfTheSameRange) {
     // Both hold exactly rows 2 to 4, with the competitor and task written in.
     const TMlrLogData expectedLog = FiveSegmentLog();
     std::ostringstream expected;
-    ASSERT_TRUE(expectedLog.WriteIgc(expected, {"7", "03", "Pilot One"}, flightStart + 1200,
-                                     flightStart + 5099, now));
+    ASSERT_TRUE(WriteIgcAt(expected, expectedLog, {"7", "03", "Pilot One"}, flightStart + 1200,
+                           flightStart + 5099, now));
     EXPECT_EQ(ReadFile(dir / "7T03V1_Pilot_One.igc"), expected.str());
     EXPECT_EQ(ReadFile(dir / "7T03V2_Pilot_One.igc"), expected.str());
     fs::remove_all(dir);
