@@ -146,6 +146,7 @@ void TMainForm::BuildLayout() {
     left->addWidget(BuildTimeZone());
     left->addWidget(BuildCompetGroup());
     left->addWidget(BuildSelectionControl());
+    left->addWidget(BuildDataFolder());
     left->addStretch(1);
     // On a screen too low for the panel it scrolls, so that every control
     // stays reachable.
@@ -238,6 +239,16 @@ QWidget* TMainForm::BuildCompetGroup() {
 QWidget* TMainForm::BuildSelectionControl() {
     SelectionControl = new TSelectionPages(*driver_, tasks_, loggers_, prompts_, *clock_, *SegmentsGrid);
     return SelectionControl;
+}
+
+QWidget* TMainForm::BuildDataFolder() {
+    auto* group = new QGroupBox(QStringLiteral("Data folder"));
+    group->setObjectName(QStringLiteral("DataFolderGroup"));
+    auto* row = new QVBoxLayout(group);
+    row->setContentsMargins(4, 2, 4, 2);
+    DataFolder = DisplayEdit("DataFolder", "The folder of the lists and the IGC files");
+    row->addWidget(DataFolder);
+    return group;
 }
 
 void TMainForm::BuildSegmentsGrid() {
