@@ -25,6 +25,7 @@
 #include "fileio/fileio.h"
 #include "flightlog/filenames.h"
 #include "lists/lists.h"
+#include "platform/commandline.h"
 #include "platform/portkeeper.h"
 #include "platform/qttimers.h"
 #include "platform/seriallink.h"
@@ -60,6 +61,7 @@ const char* const usage =
     "                        [--save-task NN | --save-rows A-B --task NN]\n"
     "                        [--competitor ID] [--names TEXT]\n"
     "       quorvel-download --help | --version\n"
+    "  --help            print this text; --version: print the version\n"
     "  --port NAME       the logger's serial port; given again (or NAME,NAME,...),\n"
     "                    several ports served at once, each as if alone. A port\n"
     "                    that goes away (adapter unplugged) is tried each second\n"
@@ -72,6 +74,14 @@ const char* const usage =
     "                    without it a port that went away is awaited without limit\n"
     "  --stall-s N       give up a transfer that brings no byte for N seconds\n"
     "                    (default 30)\n"
+    "  --data DIR        the data folder, created when missing (default: the current\n"
+    "                    directory): tasks.tsv and loggers.tsv are read from it, the\n"
+    "                    IGC files written to it\n"
+    "  --log FILE        write the serial dialogue to FILE, one line per received\n"
+    "                    sentence, command, protocol event, packet and record\n"
+    "  --quiet           no progress line on standard error\n"
+    "  --utc             show the segment table's times in UTC, not local time (the\n"
+    "                    task windows in tasks.tsv are local time either way)\n"
     "After each completed download:\n"
     "  --save-task NN    save the segments that task NN's window in tasks.tsv overlaps\n"
     "                    (NN exactly as the list writes it, e.g. 03)\n"
@@ -93,9 +103,9 @@ const char* const usage =
     "when every port has ended, with the code of the first port on the command line\n"
     "that ended with a code other than 0.\n";
 
-// Command-line text travels as Latin-1, byte for byte: pilot names must reach
-// the saved file's name exactly as typed, whatever their encoding.
-std::string Bytes(const QString& text) { return text.toLatin1().toStdString(); }
+// Pilot names must reach the saved file's name exactly as typed, whatever
+// their encoding: each argument's bytes as the core takes them.
+std::string Bytes(const QString& text) { return quorvel::ArgumentBytes(text); }
 
 std::optional<int> Seconds(const std::string& text) {
     char* end = nullptr;
@@ -107,8 +117,7 @@ std::optional<int> Seconds(const std::string& text) {
 // Fills o from the command line; false with error set (possibly empty) when
 // it is not one this program takes.
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
-    QStringList args;
-    for (int i = 0; i < argc; ++i) args << QString::fromLatin1(argv[i]);
+    const QStringList args = quorvel::ByteArguments(argc, argv);
 
     const QCommandLineOption port("port", {}, "NAME"), data("data", {}, "DIR"), log("log", {}, "FILE"),
         timeout("timeout-s", {}, "N"), stall("stall-s", {}, "N"), saveTask("save-task", {}, "NN"),

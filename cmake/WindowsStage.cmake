@@ -3,13 +3,18 @@
 # makes the installer (makensis) and the zip from it.
 file(REMOVE_RECURSE ${STAGE})
 file(MAKE_DIRECTORY ${STAGE}/platforms ${STAGE}/styles ${PACKAGE_DIR})
-foreach(program IN LISTS PROGRAMS)
-  get_filename_component(name ${program} NAME)
-  execute_process(COMMAND ${STRIP} --strip-unneeded -o ${STAGE}/${name} ${program} COMMAND_ERROR_IS_FATAL ANY)
-endforeach()
-file(COPY ${LIBRARIES} ${DOCUMENTS} DESTINATION ${STAGE})
-file(COPY ${PLATFORM_PLUGIN} DESTINATION ${STAGE}/platforms)
-file(COPY ${STYLE_PLUGIN} DESTINATION ${STAGE}/styles)
+# The programs, the libraries and the plugins without their symbols: the
+# C++ runtime alone is four fifths debugging information.
+function(stage_stripped files folder)
+  foreach(file IN LISTS files)
+    get_filename_component(name ${file} NAME)
+    execute_process(COMMAND ${STRIP} --strip-unneeded -o ${folder}/${name} ${file} COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+endfunction()
+stage_stripped("${PROGRAMS};${LIBRARIES}" ${STAGE})
+stage_stripped("${PLATFORM_PLUGIN}" ${STAGE}/platforms)
+stage_stripped("${STYLE_PLUGIN}" ${STAGE}/styles)
+file(COPY ${DOCUMENTS} DESTINATION ${STAGE})
 # LICENSE as a text file Notepad opens.
 file(RENAME ${STAGE}/LICENSE ${STAGE}/LICENSE.txt)
 
