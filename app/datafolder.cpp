@@ -38,23 +38,26 @@ QString Cause(const char* what, const char* fileName, const std::error_code& err
 QString ListFileProblem(const char* fileName) {
     const std::filesystem::path path = Utf8Path(fileName);
     std::error_code error;
-    if (std::filesystem::exists(path, error)) {
-        std::string bytes;
-        if (const std::error_code read = ReadFreshFile(path, bytes, readableCheckLimit);
-            read && read != std::errc::file_too_large) {
-            return Cause(" can't be read", fileName, read);
-        }
-        return {};
-    }
-    int fd = -1;
-    const std::error_code created = CreateExclusive(path, fd);
-    if (created == std::errc::file_exists) return {};
-    if (created) return Cause(" can't be created", fileName, created);
+    if (!std::filesystem::exists(path, error)) {
+        int fd = -1;
+        const std::error_code created = CreateExclusive(path, fd);
+        if (!created) {
 #ifdef _WIN32
-    ::_close(fd);
+            ::_close(fd);
 #else
-    ::close(fd);
+            ::close(fd);
 #endif
+            return {};
+        }
+        // Something in the name's place after all (a link into nowhere, a
+        // file just made by another station): it must then be readable.
+        if (created != std::errc::file_exists) return Cause(" can't be created", fileName, created);
+    }
+    std::string bytes;
+    if (const std::error_code read = ReadFreshFile(path, bytes, readableCheckLimit);
+        read && read != std::errc::file_too_large) {
+        return Cause(" can't be read", fileName, read);
+    }
     return {};
 }
 

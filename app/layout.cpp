@@ -146,7 +146,6 @@ void TMainForm::BuildLayout() {
     left->addWidget(BuildTimeZone());
     left->addWidget(BuildCompetGroup());
     left->addWidget(BuildSelectionControl());
-    left->addWidget(BuildDataFolder());
     left->addStretch(1);
     // On a screen too low for the panel it scrolls, so that every control
     // stays reachable.
@@ -242,13 +241,18 @@ QWidget* TMainForm::BuildSelectionControl() {
 }
 
 QWidget* TMainForm::BuildDataFolder() {
-    auto* group = new QGroupBox(QStringLiteral("Data folder"));
-    group->setObjectName(QStringLiteral("DataFolderGroup"));
-    auto* row = new QVBoxLayout(group);
-    row->setContentsMargins(4, 2, 4, 2);
+    // A line under the serial dialogue: the left panel has no height to
+    // spare under large faces, and the table no width.
+    auto* line = new QWidget;
+    line->setObjectName(QStringLiteral("DataFolderLine"));
+    auto* row = new QHBoxLayout(line);
+    row->setContentsMargins(2, 1, 2, 1);
     DataFolder = DisplayEdit("DataFolder", "The folder of the lists and the IGC files");
-    row->addWidget(DataFolder);
-    return group;
+    auto* label = new QLabel(QStringLiteral("Data folder"));
+    label->setBuddy(DataFolder);
+    row->addWidget(label);
+    row->addWidget(DataFolder, 1);
+    return line;
 }
 
 void TMainForm::BuildSegmentsGrid() {
@@ -308,6 +312,7 @@ QWidget* TMainForm::BuildRightPanel() {
     // The dialogue starts as a sliver under the table; the operator drags it open.
     Splitter1->setSizes({10000, 1});
     fill->addWidget(Splitter1);
+    fill->addWidget(BuildDataFolder());
 
     Preview = new TrackPreview(
         [this] { return SelectionControl != nullptr ? SelectionControl->PreviewState() : PreviewSource{}; },

@@ -19,7 +19,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                        "last; Cancel ends the program. Any other first argument skips the question\n"
                        "and uses the current directory, unless that is the program's own folder:\n"
                        "then the data folder used last (else Documents/Quorvel) is taken.\n"
-                       "The window shows its data folder under the selection pages."));
+                       "The window shows its data folder under the serial dialogue."));
     // A single-dash word is one option, so "-xh" is not read as -x -h.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption port(

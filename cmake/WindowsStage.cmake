@@ -27,7 +27,10 @@ foreach(file IN LISTS files)
   string(REPLACE "/" "\\" file "${file}")
   string(APPEND removals "  Delete \"$INSTDIR\\${file}\"\n")
 endforeach()
-string(APPEND removals "  RMDir \"$INSTDIR\\platforms\"\n  RMDir \"$INSTDIR\\styles\"\n")
+# A folder already gone is no failure; one that cannot go is (it flags the error).
+foreach(folder platforms styles)
+  string(APPEND removals "  IfFileExists \"$INSTDIR\\${folder}\\*.*\" 0 +2\n    RMDir \"$INSTDIR\\${folder}\"\n")
+endforeach()
 file(WRITE ${STAGE}/../uninstall-files.nsh "${removals}")
 
 set(setup ${PACKAGE_DIR}/${NAME}-setup.exe)

@@ -187,7 +187,7 @@ TEST_F(StartupTest, RefusedFolderAsksAgainUntilAUsableOne) {
     // The refusal said why before the question came again.
     ASSERT_EQ(prompts.errors.size(), 1);
     EXPECT_TRUE(prompts.errors[0].startsWith("Can't use " + QDir::toNativeSeparators(refused.path())));
-    EXPECT_TRUE(prompts.errors[0].contains("tasks.tsv can't be created: No such file or directory"))
+    EXPECT_TRUE(prompts.errors[0].contains("tasks.tsv can't be read: No such file or directory"))
         << prompts.errors[0].toStdString();
     EXPECT_EQ(form.Loggers().FindCompetitorId("1234"), "7");
     EXPECT_EQ(form.Tasks().FindTaskStart("01"), "10:00:00");
