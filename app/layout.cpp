@@ -266,6 +266,21 @@ QWidget* TMainForm::BuildSelectionControl() {
     return SelectionControl;
 }
 
+QWidget* TMainForm::BuildDataFolder() {
+    // A line under the serial dialogue: the left panel has no height to
+    // spare under large faces, and the table no width.
+    auto* line = new QWidget;
+    line->setObjectName(QStringLiteral("DataFolderLine"));
+    auto* row = new QHBoxLayout(line);
+    row->setContentsMargins(2, 1, 2, 1);
+    DataFolder = DisplayEdit("DataFolder", "The folder of the lists and the IGC files");
+    auto* label = new QLabel(QStringLiteral("Data folder"));
+    label->setBuddy(DataFolder);
+    row->addWidget(label);
+    row->addWidget(DataFolder, 1);
+    return line;
+}
+
 void TMainForm::BuildSegmentsGrid() {
     SegmentsGrid = new QTableView;
     SegmentsGrid->setObjectName(QStringLiteral("SegmentsGrid"));
@@ -324,6 +339,7 @@ QWidget* TMainForm::BuildRightPanel() {
     // The dialogue starts as a sliver under the table; the operator drags it open.
     Splitter1->setSizes({10000, 1});
     fill->addWidget(Splitter1);
+    fill->addWidget(BuildDataFolder());
 
     Preview = new TrackPreview(
         [this] { return SelectionControl != nullptr ? SelectionControl->PreviewState() : PreviewSource{}; },

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -128,7 +129,8 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     AddAboutAction(this);
     PortName->SetPortText(options.portName);
     SelectionControl->SetSaveAutomatically(options.saveAutomatically);
-    if (options.askFolder) ChooseDataFolder(prompts_);
+    hasDataFolder_ = SettleDataFolder(options);
+    if (!hasDataFolder_) return;
     // What a station killed while writing left behind; a live writer's
     // file, here or on another station, is too young to go.
     RemoveStaleTemporaries(".");
@@ -161,6 +163,26 @@ void TMainForm::LabelLocalTime() {
     RefreshLocalZone();
     const std::string offset = LocalOffsetText(std::time(nullptr));
     TimeZoneLocal->setText(QStringLiteral("&Local (%1)").arg(QString::fromStdString(offset)));
+}
+
+bool TMainForm::SettleDataFolder(const StartOptions& options) {
+    bool ask = options.askFolder;
+    // A shortcut or an installer that starts the program in its own folder
+    // means no data folder: the user's own is taken instead, or asked for.
+    if (!ask && InsideFolder(QDir::currentPath(), options.programFolder))
+        ask = !EnterFolder(options.userFolder);
+    if (ask) {
+        // The question starts in the user's folder; one that is missing yet
+        // is made for it, so that it can be preselected.
+        if (!options.userFolder.isEmpty()) (void)QDir().mkpath(options.userFolder);
+        if (!ChooseDataFolder(prompts_, options.userFolder, options.programFolder)) return false;
+    }
+    const QString folder = QDir::currentPath();
+    RememberDataFolder(folder);
+    DataFolder->setText(QDir::toNativeSeparators(folder));
+    // The end of a long path names the folder itself; the hover shows it all.
+    DataFolder->setCursorPosition(static_cast<int>(DataFolder->text().size()));
+    return true;
 }
 
 void TMainForm::CreateEditors() {
@@ -197,7 +219,6 @@ void TMainForm::PortOpened() {
     ComLed1->SetLit(true);
     (void)driver_->ShowPort({PortStatus::Kind::Open, {}, {}});
     setWindowTitle(QStringLiteral("%1 on port %2").arg(QString::fromLatin1(appTitle), name));
-    RememberPort(name);
     driver_->PortOpened();
 }
 
@@ -320,6 +341,9 @@ void TMainForm::SegmentsChanged(int first, int last) { refresh_->SegmentsChanged
 void TMainForm::SegmentsReset() { refresh_->SegmentsReset(); }
 
 void TMainForm::ShowLoggerIdentity(std::string_view serial, std::string_view type) {
+    // The port a logger answered on, not merely one that opened (a modem,
+    // a Bluetooth port), is the one to open next time.
+    RememberPort(portKeeper_->Name());
     ShowBytes(*LoggerSN, serial, DetectEncoding(serial));
     LoggerType->setText(ToQString(type));
     ShowCompetitor(ResolveCompetitor(loggers_, serial));

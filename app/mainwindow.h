@@ -62,6 +62,9 @@ public:
     TTaskWindowsDlg* TaskWindowsDlg() const { return taskWindowsDlg_.get(); }
     TSerialNumbersDlg* SerialNumbersDlg() const { return serialNumbersDlg_.get(); }
     bool PortOpen() const;
+    // False when the operator cancelled the folder question: the window is
+    // then left unfinished (no lists, no port) and the program ends.
+    bool HasDataFolder() const { return hasDataFolder_; }
     // The status line's whole text, which the line itself may show shortened.
     QString InfoText() const;
     // Puts what the driver showed since the last refresh (dialogue lines,
@@ -118,6 +121,8 @@ public:
     QLineEdit* PilotNames = nullptr;
     QLineEdit* LoggerSN = nullptr;
     QLineEdit* LoggerType = nullptr;
+    // Where every list and IGC file is read and written.
+    QLineEdit* DataFolder = nullptr;
     // The two selection pages, which hold the selection and its saves.
     TSelectionPages* SelectionControl = nullptr;
     QWidget* RightPanel = nullptr;
@@ -144,11 +149,15 @@ private:
     QWidget* BuildTimeZone();
     QWidget* BuildCompetGroup();
     QWidget* BuildSelectionControl();
+    QWidget* BuildDataFolder();
     // The segment table and its model over the driver's log, placed later
     // by BuildRightPanel.
     void BuildSegmentsGrid();
     QWidget* BuildRightPanel();
     void LabelLocalTime();
+    // Makes the data folder current (asking when the options say so) and
+    // shows it; false when the operator cancelled.
+    bool SettleDataFolder(const StartOptions& options);
     void CreateEditors();
     void ConnectSelection();
     // The driver says a save's outcome; a failed one beeps.
@@ -181,6 +190,7 @@ private:
     // Looks for list files changed by other stations.
     QTimer listWatch_;
     StatusLine* statusLine_ = nullptr;
+    bool hasDataFolder_ = false;
 };
 
 }  // namespace quorvel

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "cli/console.h"
 #include "download/driver.h"
 #include "selection/segmenttable.h"
 
@@ -82,7 +83,9 @@ void CliView::UpdateProgress(bool force) {
     lastProgress_ = now;
     char rate[64] = "";
     if (const auto measured = rate_.Rate(now)) std::snprintf(rate, sizeof rate, "%.0f bytes/s", *measured);
-    const std::string line = ProgressLine(rate);
+    // Within the console's width, read at each redraw: the window may have
+    // been resized meanwhile.
+    const std::string line = FitToColumns(ProgressLine(rate), ConsoleColumns(progress_));
     // Blank out what is left of a longer previous line.
     std::fputc('\r', progress_);
     std::fwrite(line.data(), 1, line.size(), progress_);

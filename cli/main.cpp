@@ -18,6 +18,7 @@
 #include "fileio/fileio.h"
 #include "flightlog/filenames.h"
 #include "lists/lists.h"
+#include "platform/commandline.h"
 #include "platform/systemclock.h"
 #include "quorvel/version.h"
 
@@ -26,9 +27,7 @@ using namespace quorvel::cli;
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     Options opt;
-    QStringList args;
-    for (int i = 0; i < argc; ++i) args << QString::fromLatin1(argv[i]);
-    if (std::string error; !ParseOptions(args, opt, error)) {
+    if (std::string error; !ParseOptions(quorvel::ByteArguments(argc, argv), opt, error)) {
         if (!error.empty()) std::fprintf(stderr, "quorvel-download: %s\n", error.c_str());
         std::fputs(usage, stderr);
         return exitUsage;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/commandline.h"
+
 namespace quorvel::cli {
 
 const char* const usage =
@@ -12,6 +14,7 @@ const char* const usage =
     "                        [--save-task NN | --save-rows A-B --task NN]\n"
     "                        [--competitor ID] [--names TEXT]\n"
     "       quorvel-download --help | --version\n"
+    "  --help            print this text; --version: print the version\n"
     "  --port NAME       the logger's serial port; given again (or NAME,NAME,...),\n"
     "                    several ports served at once, each as if alone. A port\n"
     "                    that goes away (adapter unplugged) is tried each second\n"
@@ -24,6 +27,14 @@ const char* const usage =
     "                    without it a port that went away is awaited without limit\n"
     "  --stall-s N       give up a transfer that brings no byte for N seconds\n"
     "                    (default 30)\n"
+    "  --data DIR        the data folder, created when missing (default: the current\n"
+    "                    directory): tasks.tsv and loggers.tsv are read from it, the\n"
+    "                    IGC files written to it\n"
+    "  --log FILE        write the serial dialogue to FILE, one line per received\n"
+    "                    sentence, command, protocol event, packet and record\n"
+    "  --quiet           no progress line on standard error\n"
+    "  --utc             show the segment table's times in UTC, not local time (the\n"
+    "                    task windows in tasks.tsv are local time either way)\n"
     "After each completed download:\n"
     "  --save-task NN    save the segments that task NN's window in tasks.tsv overlaps\n"
     "                    (NN exactly as the list writes it, e.g. 03)\n"
@@ -45,7 +56,7 @@ const char* const usage =
     "when every port has ended, with the code of the first port on the command line\n"
     "that ended with a code other than 0.\n";
 
-std::string Bytes(const QString& text) { return text.toLatin1().toStdString(); }
+std::string Bytes(const QString& text) { return quorvel::ArgumentBytes(text); }
 
 namespace {
 

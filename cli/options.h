@@ -37,8 +37,8 @@ extern const char* const usage;
 // error set (possibly empty) when it is not one this program takes.
 bool ParseOptions(const QStringList& args, Options& o, std::string& error);
 
-// Command-line text travels as Latin-1, byte for byte: pilot names must reach
-// the saved file's name exactly as typed, whatever their encoding.
+// Pilot names must reach the saved file's name exactly as typed, whatever
+// their encoding: each argument's bytes as the core takes them.
 std::string Bytes(const QString& text);
 
 }  // namespace quorvel::cli

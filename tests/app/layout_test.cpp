@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -55,6 +56,7 @@ TEST_F(LayoutTest, WidgetsCarryTheirNamesAndHints) {
         {"LoggerSN", "Logger serial number"},
         {"LoggerType", "Logger type"},
         {"SelectionControl", ""},
+        {"DataFolder", "The folder of the lists and the IGC files"},
         {"TabMan", ""},
         {"ManTask", "Task number (two digits)"},
         {"ManFrom", "Time of first track point selected in the track segments table"},
@@ -168,6 +170,9 @@ TEST_F(LayoutTest, EveryEditStartsEmptyReadOnlyInButtonFace) {
         // The task list, read at start, offers no window for the "--" task.
         if (edit == Pages().TimePoints || edit == Pages().TimeEvents) {
             EXPECT_EQ(edit->text(), "Window?");
+        } else if (edit == window->DataFolder) {
+            // Settled before the window shows.
+            EXPECT_EQ(edit->text(), QDir::toNativeSeparators(QDir::currentPath()));
         } else {
             EXPECT_TRUE(edit->text().isEmpty());
         }
