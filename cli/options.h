@@ -16,7 +16,6 @@ constexpr int exitSave = 4;
 constexpr int exitIncomplete = 5;
 constexpr int defaultStallSeconds = 30;
 
-
 struct Options {
     std::vector<std::string> ports;
     std::string data = ".";

@@ -31,12 +31,13 @@ PortRun::PortRun(Desk& desk, std::string name, std::function<void()> onEnd)
             // Lines of several ports cannot share one line in place.
             !desk.opt.quiet && !desk.severalPorts && ::isatty(2)),
       driver_(port_, timers_, desk.clock, view_, quorvel::DriverOptions{".", !desk.opt.utc}) {
-          view_.SetLabel(label_);
-          view_.followLists = [this] { desk_.FollowLists(); };
-          view_.resolveCompetitor = [this](std::string_view serial) {
-              return quorvel::ResolveCompetitor(desk_.loggers, serial, desk_.opt.save.competitor, desk_.opt.save.names);
-          };
-          view_.completed = [this](const quorvel::Completion&) { completed_ = true; };
+    view_.SetLabel(label_);
+    view_.followLists = [this] { desk_.FollowLists(); };
+    view_.resolveCompetitor = [this](std::string_view serial) {
+        return quorvel::ResolveCompetitor(desk_.loggers, serial, desk_.opt.save.competitor,
+                                          desk_.opt.save.names);
+    };
+    view_.completed = [this](const quorvel::Completion&) { completed_ = true; };
     view_.Attach(&driver_);
 }
 
@@ -164,7 +165,8 @@ void PortRun::PortLost(const QString& reason) {
     view_.EndProgress();
     const int limit = desk_.opt.timeoutSeconds;
     Say(stderr, label_,
-        quorvel::PortText({quorvel::PortStatus::Kind::Awaiting, name_, reason.toLocal8Bit().toStdString(), limit}));
+        quorvel::PortText(
+            {quorvel::PortStatus::Kind::Awaiting, name_, reason.toLocal8Bit().toStdString(), limit}));
     // Read before the driver ends the transfer; it keeps the log as it is.
     const std::string incomplete = IncompleteText("the port went away");
     if (const std::optional<std::string> kept = driver_.PortLost()) {
@@ -187,7 +189,8 @@ void PortRun::GiveUpPort() {
     if (Ended()) return;
     view_.EndProgress();
     Say(stderr, label_,
-        quorvel::PortText({quorvel::PortStatus::Kind::GaveUp, name_, port_.ErrorText().toLocal8Bit().toStdString()}));
+        quorvel::PortText(
+            {quorvel::PortStatus::Kind::GaveUp, name_, port_.ErrorText().toLocal8Bit().toStdString()}));
     Finish(exitPort);
 }
 

@@ -110,5 +110,4 @@ private:
     bool saveFailed_ = false;
 };
 
-
 }  // namespace quorvel::cli

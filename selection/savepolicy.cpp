@@ -38,7 +38,8 @@ SaveRefusal CheckSave(const SaveFacts& facts) {
         (facts.way == SaveWay::Automatic && facts.source != Competitor::Source::Listed))
         return SaveRefusal::NotListed;
     if (!CompetitorIdValid(ReadNumber(facts.competitorId))) return SaveRefusal::BadCompetitor;
-    if (!TaskNumberValid(ReadNumber(facts.task))) return byWindow ? SaveRefusal::NoWindow : SaveRefusal::BadTask;
+    if (!TaskNumberValid(ReadNumber(facts.task)))
+        return byWindow ? SaveRefusal::NoWindow : SaveRefusal::BadTask;
     if (byWindow && !facts.windowSet) return SaveRefusal::NoWindow;
     if (byWindow && facts.rangeEmpty) return SaveRefusal::NoSegment;
     if (facts.points <= 0) return SaveRefusal::NoPoints;
