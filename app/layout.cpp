@@ -10,11 +10,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,6 +38,30 @@
 namespace quorvel {
 
 namespace {
+
+// The serial dialogue shows its newest lines when it is dragged open. Kept
+// as a sliver it never had room for a line, so its appends did not scroll
+// it; opened, it would show the first lines of the day.
+class FollowEnd final : public QObject {
+public:
+    explicit FollowEnd(QPlainTextEdit& memo) : QObject(&memo), memo_(memo) { memo.installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &memo_ || event->type() != QEvent::Resize) return false;
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->size().height() <= resize->oldSize().height()) return false;
+        // Seen before the memo lays itself out anew: where it stood until now.
+        QScrollBar* bar = memo_.verticalScrollBar();
+        const bool atEnd =
+            bar->value() >= bar->maximum() || memo_.viewport()->height() < memo_.fontMetrics().lineSpacing();
+        if (atEnd) {
+            QTimer::singleShot(0, &memo_, [bar] { bar->setValue(bar->maximum()); });
+        }
+        return false;
+    }
+
+private:
+    QPlainTextEdit& memo_;
+};
 
 constexpr int designedWindowWidth = 716;
 constexpr int infoPanelHeight = 33;
@@ -240,6 +266,21 @@ QWidget* TMainForm::BuildSelectionControl() {
     return SelectionControl;
 }
 
+QWidget* TMainForm::BuildDataFolder() {
+    // A line under the serial dialogue: the left panel has no height to
+    // spare under large faces, and the table no width.
+    auto* line = new QWidget;
+    line->setObjectName(QStringLiteral("DataFolderLine"));
+    auto* row = new QHBoxLayout(line);
+    row->setContentsMargins(2, 1, 2, 1);
+    DataFolder = DisplayEdit("DataFolder", "The folder of the lists and the IGC files");
+    auto* label = new QLabel(QStringLiteral("Data folder"));
+    label->setBuddy(DataFolder);
+    row->addWidget(label);
+    row->addWidget(DataFolder, 1);
+    return line;
+}
+
 void TMainForm::BuildSegmentsGrid() {
     SegmentsGrid = new QTableView;
     SegmentsGrid->setObjectName(QStringLiteral("SegmentsGrid"));
@@ -285,6 +326,7 @@ QWidget* TMainForm::BuildRightPanel() {
     LogMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     LogMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     LogMemo->setMinimumHeight(1);
+    new FollowEnd(*LogMemo);
 
     Splitter1 = new QSplitter(Qt::Vertical);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
@@ -297,6 +339,7 @@ QWidget* TMainForm::BuildRightPanel() {
     // The dialogue starts as a sliver under the table; the operator drags it open.
     Splitter1->setSizes({10000, 1});
     fill->addWidget(Splitter1);
+    fill->addWidget(BuildDataFolder());
 
     Preview = new TrackPreview(
         [this] { return SelectionControl != nullptr ? SelectionControl->PreviewState() : PreviewSource{}; },

@@ -12,22 +12,13 @@
 #include "app/prompts.h"
 #include "app/startup.h"
 #include "link/gpstime.h"
+#include "platform/commandline.h"
 #include "quorvel/version.h"
-
-namespace {
-
-QStringList Arguments(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-    return arguments;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     // --help and --version are answered before any window exists, so that
     // they work without a display.
-    const quorvel::CommandLine line = quorvel::ReadCommandLine(Arguments(argc, argv));
+    const quorvel::CommandLine line = quorvel::ReadCommandLine(quorvel::CommandLineArguments(argc, argv));
     if (line.info == quorvel::CommandLine::Info::Help) {
         std::fputs(line.helpText.toLocal8Bit().constData(), stdout);
         return 0;
@@ -49,8 +40,12 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
     try {
         quorvel::QtPrompts prompts;
-        const quorvel::StartOptions options = quorvel::ParseCommandLine(QApplication::arguments());
+        quorvel::StartOptions options = quorvel::ParseCommandLine(QApplication::arguments());
+        options.programFolder = QApplication::applicationDirPath();
+        options.userFolder = quorvel::UserDataFolder();
         quorvel::TMainForm mainForm(options, prompts);
+        // Cancel in the folder question: nothing to work in, nothing written.
+        if (!mainForm.HasDataFolder()) return 0;
         mainForm.show();
         QApplication::exec();
     } catch (const std::exception& error) {

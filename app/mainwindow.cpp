@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -74,7 +75,7 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     timers_ = std::make_unique<QtTimers>();
     systemClock_ = std::make_unique<SystemClock>();
     clock_ = clock != nullptr ? clock : systemClock_.get();
-    driver_ = std::make_unique<DownloadDriver>(*port_, *timers_, *clock_, *this, loggers_);
+    driver_ = std::make_unique<DownloadDriver>(*port_, *timers_, *clock_, *this);
     BuildLayout();
     statusLine_ = new StatusLine(*InfoPanel);
 
@@ -128,7 +129,8 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     AddAboutAction(this);
     PortName->SetPortText(options.portName);
     SelectionControl->SetSaveAutomatically(options.saveAutomatically);
-    if (options.askFolder) ChooseDataFolder(prompts_);
+    hasDataFolder_ = SettleDataFolder(options);
+    if (!hasDataFolder_) return;
     // What a station killed while writing left behind; a live writer's
     // file, here or on another station, is too young to go.
     RemoveStaleTemporaries(".");
@@ -163,6 +165,26 @@ void TMainForm::LabelLocalTime() {
     TimeZoneLocal->setText(QStringLiteral("&Local (%1)").arg(QString::fromStdString(offset)));
 }
 
+bool TMainForm::SettleDataFolder(const StartOptions& options) {
+    bool ask = options.askFolder;
+    // A shortcut or an installer that starts the program in its own folder
+    // means no data folder: the user's own is taken instead, or asked for.
+    if (!ask && InsideFolder(QDir::currentPath(), options.programFolder))
+        ask = !EnterFolder(options.userFolder);
+    if (ask) {
+        // The question starts in the user's folder; one that is missing yet
+        // is made for it, so that it can be preselected.
+        if (!options.userFolder.isEmpty()) (void)QDir().mkpath(options.userFolder);
+        if (!ChooseDataFolder(prompts_, options.userFolder, options.programFolder)) return false;
+    }
+    const QString folder = QDir::currentPath();
+    RememberDataFolder(folder);
+    DataFolder->setText(QDir::toNativeSeparators(folder));
+    // The end of a long path names the folder itself; the hover shows it all.
+    DataFolder->setCursorPosition(static_cast<int>(DataFolder->text().size()));
+    return true;
+}
+
 void TMainForm::CreateEditors() {
     // Both editors read their files from the data folder now current; the
     // task editor hands its task numbers over after every load and save.
@@ -183,7 +205,7 @@ void TMainForm::PortNameChange(const QString& name) {
     if (port_->AccessDenied()) {
         // Too long for the status line, and the operator must act on it.
         const std::string info = driver_->ShowPort({PortStatus::Kind::Refused, {}, PortAccessAdvice()});
-        prompts_.Error(ToQString(info.substr(1)));
+        prompts_.Error(ToQString(driver_->Board().Words()));
     } else {
         (void)driver_->ShowPort({PortStatus::Kind::Waiting, name.toStdString(), {}});
     }
@@ -197,7 +219,6 @@ void TMainForm::PortOpened() {
     ComLed1->SetLit(true);
     (void)driver_->ShowPort({PortStatus::Kind::Open, {}, {}});
     setWindowTitle(QStringLiteral("%1 on port %2").arg(QString::fromLatin1(appTitle), name));
-    RememberPort(name);
     driver_->PortOpened();
 }
 
@@ -319,31 +340,29 @@ void TMainForm::SegmentsChanged(int first, int last) { refresh_->SegmentsChanged
 
 void TMainForm::SegmentsReset() { refresh_->SegmentsReset(); }
 
-void TMainForm::ShowLoggerIdentity(std::string_view serial, std::string_view type,
-                                   const std::optional<std::string>& competitorId,
-                                   const std::optional<std::string>& competitorNames) {
+void TMainForm::ShowLoggerIdentity(std::string_view serial, std::string_view type) {
+    // The port a logger answered on, not merely one that opened (a modem,
+    // a Bluetooth port), is the one to open next time.
+    RememberPort(portKeeper_->Name());
     ShowBytes(*LoggerSN, serial, DetectEncoding(serial));
     LoggerType->setText(ToQString(type));
-    ShowCompetitor(competitorId, competitorNames);
+    ShowCompetitor(ResolveCompetitor(loggers_, serial));
 }
 
-void TMainForm::ShowCompetitor(const std::optional<std::string>& competitorId,
-                               const std::optional<std::string>& competitorNames) {
+void TMainForm::ShowCompetitor(const Competitor& competitor) {
     // A listed logger's competitor is fixed; an unlisted one is typed in.
     // The list's bytes are what the saves write, exactly as read.
-    SelectionControl->SetCompetitor(competitorId.value_or(std::string(noCompetitorId)),
-                                    competitorNames.value_or(std::string(noPilotNames)),
-                                    competitorId.has_value());
-    if (competitorId)
-        ShowBytes(*CompetNo, *competitorId, loggers_.encoding);
-    else
+    const bool listed = competitor.source == Competitor::Source::Listed;
+    SelectionControl->SetCompetitor(competitor.id, competitor.names, listed);
+    if (listed) {
+        ShowBytes(*CompetNo, competitor.id, loggers_.encoding);
+        ShowBytes(*PilotNames, competitor.names, loggers_.encoding);
+    } else {
         CompetNo->setText(ToQString(noCompetitorId));
-    SetEditable(CompetNo, !competitorId);
-    if (competitorNames)
-        ShowBytes(*PilotNames, *competitorNames, loggers_.encoding);
-    else
         PilotNames->setText(ToQString(noPilotNames));
-    SetEditable(PilotNames, !competitorNames);
+    }
+    SetEditable(CompetNo, !listed);
+    SetEditable(PilotNames, !listed);
     // A long name shows its beginning, not a tail that reads as another
     // pilot; the whole name is on hover.
     PilotNames->setCursorPosition(0);
@@ -357,10 +376,10 @@ void TMainForm::FollowListFiles() {
     if (!serialNumbersDlg_->FollowFile()) return;
     const std::string& serial = driver_->Log().serialNumber;
     if (LoggerSN->text().isEmpty()) return;
-    const std::optional<std::string> id = loggers_.FindCompetitorId(serial);
+    const Competitor competitor = ResolveCompetitor(loggers_, serial);
     // What the operator typed for a logger that is still not listed stays.
-    if (!id && !Selection().competitorListed) return;
-    ShowCompetitor(id, loggers_.FindCompetitorNames(serial));
+    if (competitor.source != Competitor::Source::Listed && !Selection().competitorListed) return;
+    ShowCompetitor(competitor);
 }
 
 void TMainForm::ClearDownloadFields() {
@@ -376,6 +395,10 @@ void TMainForm::RefreshSelection() {
     // The selection works on the table: it must show the whole track first.
     refresh_->FlushTable();
     SelectionControl->RefreshSelection();
+}
+
+void TMainForm::DownloadCompleted(const Completion& completion) {
+    SelectionControl->SaveCompletedDownload(completion);
 }
 
 }  // namespace quorvel

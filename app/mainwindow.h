@@ -62,6 +62,9 @@ public:
     TTaskWindowsDlg* TaskWindowsDlg() const { return taskWindowsDlg_.get(); }
     TSerialNumbersDlg* SerialNumbersDlg() const { return serialNumbersDlg_.get(); }
     bool PortOpen() const;
+    // False when the operator cancelled the folder question: the window is
+    // then left unfinished (no lists, no port) and the program ends.
+    bool HasDataFolder() const { return hasDataFolder_; }
     // The status line's whole text, which the line itself may show shortened.
     QString InfoText() const;
     // Puts what the driver showed since the last refresh (dialogue lines,
@@ -92,11 +95,10 @@ public:
     void ShowDownloadButton(ButtonOffer offer) override;
     void SegmentsChanged(int first, int last) override;
     void SegmentsReset() override;
-    void ShowLoggerIdentity(std::string_view serial, std::string_view type,
-                            const std::optional<std::string>& competitorId,
-                            const std::optional<std::string>& competitorNames) override;
+    void ShowLoggerIdentity(std::string_view serial, std::string_view type) override;
     void ClearDownloadFields() override;
     void RefreshSelection() override;
+    void DownloadCompleted(const Completion& completion) override;
     // Reads again the lists that changed on disk and hold no unsaved edit;
     // the task choices, the open editors and the competitor of the logger
     // on the line follow. Run every listWatchPeriod and before each lookup.
@@ -119,6 +121,8 @@ public:
     QLineEdit* PilotNames = nullptr;
     QLineEdit* LoggerSN = nullptr;
     QLineEdit* LoggerType = nullptr;
+    // Where every list and IGC file is read and written.
+    QLineEdit* DataFolder = nullptr;
     // The two selection pages, which hold the selection and its saves.
     TSelectionPages* SelectionControl = nullptr;
     QWidget* RightPanel = nullptr;
@@ -145,22 +149,25 @@ private:
     QWidget* BuildTimeZone();
     QWidget* BuildCompetGroup();
     QWidget* BuildSelectionControl();
+    QWidget* BuildDataFolder();
     // The segment table and its model over the driver's log, placed later
     // by BuildRightPanel.
     void BuildSegmentsGrid();
     QWidget* BuildRightPanel();
     void LabelLocalTime();
+    // Makes the data folder current (asking when the options say so) and
+    // shows it; false when the operator cancelled.
+    bool SettleDataFolder(const StartOptions& options);
     void CreateEditors();
     void ConnectSelection();
     // The driver says a save's outcome; a failed one beeps.
     void ShowSaveResult(const IgcSaveResult& result, DownloadDriver::SaveKind kind);
     // The automatic save refuses the completed download, or no longer does.
-    void ShowAutoSaveRefusal(AutoSaveBlock block);
+    void ShowAutoSaveRefusal(SaveRefusal refusal);
     // The logger's serial number as the status line shows it.
     std::string ShownSerial() const;
     // The competitor fields for a logger listed (or not) in the logger list.
-    void ShowCompetitor(const std::optional<std::string>& competitorId,
-                        const std::optional<std::string>& competitorNames);
+    void ShowCompetitor(const Competitor& competitor);
     // Asks about list edits not yet saved; false when the window must stay.
     bool AskToSaveEditors();
 
@@ -183,6 +190,7 @@ private:
     // Looks for list files changed by other stations.
     QTimer listWatch_;
     StatusLine* statusLine_ = nullptr;
+    bool hasDataFolder_ = false;
 };
 
 }  // namespace quorvel

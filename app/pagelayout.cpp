@@ -58,7 +58,9 @@ QWidget* TSelectionPages::BuildManualPage() {
         ManTask->addItem(QStringLiteral("%1").arg(task, 2, 10, QLatin1Char('0')));
     }
     ManTask->setEditText(DecodeText(selection_.manTask, tasks_.encoding));
-    form->addRow(RightLabel("Task"), ManTask);
+    QLabel* manTaskLabel = RightLabel("Tas&k");
+    manTaskLabel->setBuddy(ManTask);
+    form->addRow(manTaskLabel, ManTask);
     ManFrom = DisplayEdit("ManFrom", "Time of first track point selected in the track segments table");
     form->addRow(RightLabel("From"), ManFrom);
     ManTo = DisplayEdit("ManTo", "Time of last track point selected in the track segments table");
@@ -85,7 +87,9 @@ QWidget* TSelectionPages::BuildTaskPage() {
     auto* taskRow = new QHBoxLayout;
     taskRow->addWidget(WindowTask, 1);
     taskRow->addWidget(EditTasksButton);
-    form->addRow(RightLabel("Task"), taskRow);
+    QLabel* windowTaskLabel = RightLabel("Tas&k");
+    windowTaskLabel->setBuddy(WindowTask);
+    form->addRow(windowTaskLabel, taskRow);
     Date = DisplayEdit("Date", "Task date");
     form->addRow(RightLabel("Date"), Date);
     TimeFrom = DisplayEdit("TimeFrom", "Task window start");
@@ -101,7 +105,7 @@ QWidget* TSelectionPages::BuildTaskPage() {
     TimeSave = Button("TimeSave", "&Save", "Save current track selection to IGC file");
     TimeSave->setEnabled(false);
     form->addRow(QString(), TimeSave);
-    AutoSave = new QCheckBox(QStringLiteral("Save automatically"));
+    AutoSave = new QCheckBox(QStringLiteral("Save &automatically"));
     AutoSave->setObjectName(QStringLiteral("AutoSave"));
     AutoSave->setToolTip(
         QStringLiteral("Save each completed download of a listed logger through the task window"));

@@ -19,36 +19,24 @@ IgcSaveResult TSelectionPages::SaveTaskPage() {
 
 void TSelectionPages::TimeSaveClick() { emit Saved(SaveTaskPage(), DownloadDriver::SaveKind::ByOperator); }
 
-AutoSaveBlock TSelectionPages::AutoSaveBlockNow() const {
-    const TMlrLogData& log = driver_.Log();
-    // The driver's status already says why an empty track or a copy that
-    // could not be written needs the operator.
-    if (log.trackPoints.empty() || driver_.CopyFileName().empty()) return AutoSaveBlock::AsCompleted;
-    if (!loggers_.FindCompetitorId(log.serialNumber)) return AutoSaveBlock::NotListed;
-    if (!CompetitorIdValid(ReadNumber(selection_.competitorId))) return AutoSaveBlock::NoCompetitor;
-    if (!TaskNumberValid(ReadNumber(selection_.windowTask)) || !selection_.WindowSet()) {
-        return AutoSaveBlock::NoTaskWindow;
-    }
-    if (!selection_.task.saveEnabled) return AutoSaveBlock::NoSegment;
-    return AutoSaveBlock::None;
+SaveRefusal TSelectionPages::AutoSaveRefusalNow() const {
+    return selection_.WindowRefusal(SaveWay::Automatic, !driver_.CopyFileName().empty());
 }
 
 void TSelectionPages::RecheckAutoSaveBlock() {
     if (!shownBlock_) return;
-    const AutoSaveBlock block = AutoSaveBlockNow();
+    const SaveRefusal block = AutoSaveRefusalNow();
     if (block == *shownBlock_) return;
     emit AutoSaveRefused(block);
-    if (block != AutoSaveBlock::None) shownBlock_ = block;
+    if (block != SaveRefusal::None) shownBlock_ = block;
 }
 
-void TSelectionPages::SaveCompletedDownload() {
-    if (driver_.CompletedDownloads() == autoSaveSeen_) return;
-    autoSaveSeen_ = driver_.CompletedDownloads();
-    if (!saveAutomatically_ || !driver_.Log().trackComplete) return;
+void TSelectionPages::SaveCompletedDownload(const Completion& completion) {
+    if (!saveAutomatically_ || !completion.log.trackComplete) return;
     // The manual page does not keep the task window's selection up to date.
     if (currentWidget() != TabTask) UpdateTaskSelection();
-    const AutoSaveBlock block = AutoSaveBlockNow();
-    if (block != AutoSaveBlock::None) {
+    const SaveRefusal block = AutoSaveRefusalNow();
+    if (block != SaveRefusal::None) {
         emit AutoSaveRefused(block);
         shownBlock_ = block;
         prompts_.Beep();

@@ -1,7 +1,9 @@
 #include "app/portcombo.h"
 
+#include <QCollator>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "platform/portnames.h"
 
@@ -32,7 +34,12 @@ void PortCombo::RefreshPorts() {
     const QSignalBlocker blocker(this);
     const QString text = currentText();
     clear();
-    addItems(AvailablePortNames());
+    // COM2 before COM10, as a person counts, whatever order the system keeps.
+    QStringList names = AvailablePortNames();
+    QCollator collator;
+    collator.setNumericMode(true);
+    std::sort(names.begin(), names.end(), collator);
+    addItems(names);
     setEditText(text);
 }
 

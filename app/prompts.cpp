@@ -33,6 +33,8 @@ void QtPrompts::Information(const QString& title, const QString& text) {
 
 KeepRows QtPrompts::ChooseRows(const QString& text) { return QtListPrompts(parent_).ChooseRows(text); }
 
+bool QtPrompts::ChooseUtf8(const QString& text) { return QtListPrompts(parent_).ChooseUtf8(text); }
+
 std::optional<QString> QtPrompts::BrowseFolder(const QString& instruction, const QString& previous) {
     const QString folder = QFileDialog::getExistingDirectory(parent_, instruction, previous);
     if (folder.isEmpty()) return std::nullopt;

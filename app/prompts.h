@@ -32,6 +32,7 @@ public:
     bool Confirm(const QString& text) override;
     void Information(const QString& title, const QString& text) override;
     KeepRows ChooseRows(const QString& text) override;
+    bool ChooseUtf8(const QString& text) override;
     std::optional<QString> BrowseFolder(const QString& instruction, const QString& previous) override;
 
 private:

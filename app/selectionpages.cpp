@@ -144,10 +144,7 @@ void TSelectionPages::ClearFields() {
     TimeSave->setEnabled(false);
 }
 
-void TSelectionPages::RefreshSelection() {
-    SelectionControlChange();
-    SaveCompletedDownload();
-}
+void TSelectionPages::RefreshSelection() { SelectionControlChange(); }
 
 void TSelectionPages::SetSaveAutomatically(bool on) { AutoSave->setChecked(on); }
 
@@ -256,6 +253,8 @@ void TSelectionPages::FillTaskNumbers(const QStringList& taskColumn) {
     taskChoices_.reserve(static_cast<std::size_t>(taskColumn.size()));
     for (const QString& task : taskColumn) taskChoices_.push_back(TaskBytes(task));
     std::sort(taskChoices_.begin(), taskChoices_.end());
+    // A number listed twice is one task: its lookups give the first row.
+    taskChoices_.erase(std::unique(taskChoices_.begin(), taskChoices_.end()), taskChoices_.end());
     QStringList shown;
     for (const std::string& choice : taskChoices_) shown.append(Shown(choice, tasks_));
     {

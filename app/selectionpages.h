@@ -101,12 +101,17 @@ public:
     // Saves each completed download through the task window; off at start.
     QCheckBox* AutoSave = nullptr;
 
+    // A download that has just completed is saved through the
+    // task window when the operator asked for it, or waits for him with the
+    // reason why it was not saved.
+    void SaveCompletedDownload(const Completion& completion);
+
 signals:
     // A save ended so (automatic: the save of a completed download).
     void Saved(const IgcSaveResult& result, DownloadDriver::SaveKind kind);
     // The automatic save refuses the completed download for this reason,
     // or (None) no longer refuses it.
-    void AutoSaveRefused(AutoSaveBlock block);
+    void AutoSaveRefused(SaveRefusal refusal);
     // The operator asked for the task list editor.
     void TaskEditorRequested();
     // What the pages select may have changed.
@@ -135,15 +140,11 @@ private:
     // How the competitor's and the task's texts read as characters in a
     // save's name: as the lists they belong with.
     NameEncodings NameEncodingsOf() const;
-    // A download that completed since the last call is saved through the
-    // task window when the operator asked for it, or waits for him with the
-    // reason why it was not saved.
-    void SaveCompletedDownload();
     // The reason shown for a download not saved automatically, brought up
     // to date after the operator changed what it was about.
     void RecheckAutoSaveBlock();
     // What keeps the completed download from being saved automatically.
-    AutoSaveBlock AutoSaveBlockNow() const;
+    SaveRefusal AutoSaveRefusalNow() const;
 
     const DownloadDriver& driver_;
     const TaskList& tasks_;
@@ -162,12 +163,9 @@ private:
     // Driver rows the task page holds selected; the operator cannot move them.
     std::pair<int, int> heldRows_{1, 1};
     bool selectingRows_ = false;
-    // The driver's count of completed downloads that the automatic save
-    // has already seen: each download is saved (or refused) once.
-    std::uint64_t autoSaveSeen_ = 0;
     // The reason the status line shows for the last download not being
     // saved automatically (none once anything else shows).
-    std::optional<AutoSaveBlock> shownBlock_;
+    std::optional<SaveRefusal> shownBlock_;
 };
 
 }  // namespace quorvel

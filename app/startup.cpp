@@ -4,13 +4,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QSettings>
-#include <cstdio>
-#include <filesystem>
-#include <optional>
 
-#include "app/prompts.h"
 #include "link/zone.h"
-#include "lists/lists.h"
 #include "platform/portnames.h"
 
 namespace quorvel {
@@ -20,15 +15,19 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     parser.setApplicationDescription(
         QStringLiteral("The operator's window: downloads each GPS logger plugged into the port and\n"
                        "saves ranges of its track as IGC files in the data folder.\n"
-                       "Without arguments it asks for the data folder; any other first argument\n"
-                       "skips the question and uses the current directory."));
+                       "Without arguments it asks for the data folder, starting in the one used\n"
+                       "last; Cancel ends the program. Any other first argument skips the question\n"
+                       "and uses the current directory, unless that is the program's own folder:\n"
+                       "then the data folder used last (else Documents/Quorvel) is taken.\n"
+                       "The window shows its data folder under the serial dialogue."));
     // A single-dash word is one option, so "-xh" is not read as -x -h.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption port(
         QStringLiteral("port"),
         QStringLiteral("serial port of the logger (default: the one used last, else the first USB "
-                       "serial adapter present, else the first serial port present, else /dev/ttyUSB0); "
-                       "a port that is missing is waited for"),
+                       "serial adapter present, else the first serial port present, else %1); "
+                       "a port that is missing is waited for")
+            .arg(UsualFirstPort()),
         QStringLiteral("NAME"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("print this text"));
@@ -76,6 +75,7 @@ StartOptions ParseCommandLine(const QStringList& arguments) {
 namespace {
 
 constexpr const char* portKey = "port";
+constexpr const char* dataFolderKey = "dataFolder";
 
 // The user's own settings of this program, wherever the system keeps them.
 QSettings UserSettings() { return QSettings(QString::fromLatin1(appTitle), QString::fromLatin1(appTitle)); }
@@ -88,6 +88,14 @@ void RememberPort(const QString& name) {
     QSettings settings = UserSettings();
     if (settings.value(QLatin1String(portKey)).toString() != name)
         settings.setValue(QLatin1String(portKey), name);
+}
+
+QString LastDataFolder() { return UserSettings().value(QLatin1String(dataFolderKey)).toString(); }
+
+void RememberDataFolder(const QString& folder) {
+    QSettings settings = UserSettings();
+    if (settings.value(QLatin1String(dataFolderKey)).toString() != folder)
+        settings.setValue(QLatin1String(dataFolderKey), folder);
 }
 
 std::string FormatUtcOffset(long secondsEast) {
@@ -105,32 +113,6 @@ std::string LocalOffsetText(std::time_t now) {
     long offset = 0;
     if (!BreakDownLocalTm(now, local, offset)) return FormatUtcOffset(0);
     return FormatUtcOffset(offset);
-}
-
-bool ListFileUsable(const char* fileName) {
-    std::error_code error;
-    if (std::filesystem::exists(fileName, error)) return true;
-    // Append mode: should the file appear meanwhile, nothing of it is lost.
-    std::FILE* file = std::fopen(fileName, "ab");
-    if (file == nullptr) return false;
-    return std::fclose(file) == 0;
-}
-
-void ChooseDataFolder(Prompts& prompts) {
-    QString instruction = QString::fromLatin1(folderInstruction);
-    QString chosen;  // none before the first pass
-    for (;;) {
-        if (std::optional<QString> folder = prompts.BrowseFolder(instruction, chosen)) {
-            chosen = *folder;
-        }
-        // A folder that cannot be entered is not reported: the test below
-        // then judges whatever directory is current.
-        if (!chosen.isEmpty()) QDir::setCurrent(chosen);
-        const bool tasksUsable = ListFileUsable(tasksFileName);
-        const bool loggersUsable = ListFileUsable(loggersFileName);
-        if (tasksUsable && loggersUsable) return;
-        instruction = QString::fromLatin1(folderRefused);
-    }
 }
 
 }  // namespace quorvel

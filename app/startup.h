@@ -5,13 +5,11 @@
 #include <ctime>
 #include <string>
 
+#include "app/datafolder.h"
+
 namespace quorvel {
 
-class Prompts;
-
 inline constexpr const char* appTitle = "Quorvel";
-inline constexpr const char* folderInstruction = "Please, select a directory to store downloaded tracks";
-inline constexpr const char* folderRefused = "Sorry, you can't use that directroy. Select a different one";
 
 struct StartOptions {
     // A first argument, whatever it says, means "the current directory is
@@ -21,6 +19,12 @@ struct StartOptions {
     // --save-automatically: a desk that never wants a click starts with the
     // task page's automatic save on.
     bool saveAutomatically = false;
+    // The program's own folder (empty: none), never taken as the data
+    // folder: a shortcut that starts the program there, with the folder
+    // question skipped, starts it in userFolder instead.
+    QString programFolder;
+    // Preselected by the folder question; empty: none.
+    QString userFolder;
 };
 
 // What the window's command line asks for, read with QCommandLineParser.
@@ -46,17 +50,14 @@ QString LastUsedPort();
 // Keeps name as the port opened last.
 void RememberPort(const QString& name);
 
+// The data folder used last, as the user's settings keep it; empty when none.
+QString LastDataFolder();
+void RememberDataFolder(const QString& folder);
+
 // An offset east of UTC as the time zone choice shows it: "+2h", "-3h30m",
 // "+0h". Seconds are dropped.
 std::string FormatUtcOffset(long secondsEast);
 // The offset in force at `now` in the process's time zone.
 std::string LocalOffsetText(std::time_t now);
-
-// True when the list file exists or can be created (empty) in the current
-// directory.
-bool ListFileUsable(const char* fileName);
-
-// Asks until the current directory holds (or can hold) both list files.
-void ChooseDataFolder(Prompts& prompts);
 
 }  // namespace quorvel

@@ -35,6 +35,12 @@ QColor Blend(preview::Rgb colour, double share) {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
+QString AltitudeText(double metres) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f m", metres);
+    return QString::fromLatin1(text);
+}
+
 }  // namespace
 
 TrackPreview::TrackPreview(std::function<PreviewSource()> source, QWidget* parent)
@@ -139,16 +145,25 @@ void TrackPreview::DrawWhole(const PreviewSource& source) {
     PlaceViews();
 
     const QFontMetrics metrics(font());
-    // Room for the widest altitude the logger gives, digits at their widest,
+    const double headroom = source.growing ? baroHeadroom : 0.0;
+    // Room for the altitudes the axis shows, and at least for five digits at
+    // their widest, so that the plot does not move with every new height;
     // and two lines under the plot: the clock and the date where it changes.
-    const int labelWidth = metrics.horizontalAdvance(WidestDigits(QStringLiteral("-00000 m"), metrics)) + 6;
+    const preview::BaroFrame range(extent_, 0, 0, 1, 1, headroom);
+    const int labelWidth =
+        std::max({metrics.horizontalAdvance(WidestDigits(QStringLiteral("-00000 m"), metrics)),
+                  metrics.horizontalAdvance(AltitudeText(range.HighAltitude())),
+                  metrics.horizontalAdvance(AltitudeText(range.LowAltitude()))}) +
+        6;
     const QRect plot = baroRect_.adjusted(labelWidth, 1, -1, -2 * metrics.height() - 1);
     map_ = preview::MapFrame(extent_, mapRect_.width(), mapRect_.height(), mapInset,
                              source.growing ? mapHeadroom : 0.0);
-    baro_ = preview::BaroFrame(extent_, plot.left(), plot.top(), plot.width(), plot.height(),
-                               source.growing ? baroHeadroom : 0.0);
+    baro_ = preview::BaroFrame(extent_, plot.left(), plot.top(), plot.width(), plot.height(), headroom);
 
     QPainter painter(&picture_);
+    // A painter on a picture starts with the application's font: the labels
+    // are measured in the widget's.
+    painter.setFont(font());
     DrawFrames(painter, source);
     DrawTrack(painter, log, 0);
     DrawEvents(painter, log);
@@ -255,14 +270,12 @@ void TrackPreview::DrawLabels(QPainter& painter, const PreviewSource& source) {
     painter.drawLine(barRight, barY - 3, barRight, barY);
     painter.drawText(QPoint(barLeft, barY - 4), Text(bar.text));
 
-    char altitude[32];
-    std::snprintf(altitude, sizeof altitude, "%.0f m", baro_.HighAltitude());
     const QRect axis(baroRect_.left(), baro_.Top(), baro_.Left() - baroRect_.left() - 3,
                      baro_.Bottom() - baro_.Top());
-    painter.drawText(axis, Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip, QString::fromLatin1(altitude));
-    std::snprintf(altitude, sizeof altitude, "%.0f m", baro_.LowAltitude());
+    painter.drawText(axis, Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip,
+                     AltitudeText(baro_.HighAltitude()));
     painter.drawText(axis, Qt::AlignRight | Qt::AlignBottom | Qt::TextDontClip,
-                     QString::fromLatin1(altitude));
+                     AltitudeText(baro_.LowAltitude()));
 
     // Round clock times along the axis, each centred on its tick but kept
     // inside the picture, and the date under the first and where the day
@@ -275,13 +288,15 @@ void TrackPreview::DrawLabels(QPainter& painter, const PreviewSource& source) {
         painter.drawLine(x, baro_.Bottom(), x, baro_.Bottom() + 2);
         const QString clock = Text(tick.clock);
         const int clockWidth = metrics.horizontalAdvance(clock);
-        const int clockLeft = std::clamp(x - clockWidth / 2, 0, std::max(0, width() - clockWidth));
+        // Inside the picture with a pixel to spare: a glyph's ink may pass
+        // its advance.
+        const int clockLeft = std::clamp(x - clockWidth / 2, 1, std::max(1, width() - clockWidth - 1));
         painter.drawText(QRect(clockLeft, baro_.Bottom() + 2, clockWidth, metrics.height()),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, clock);
         if (tick.date.empty()) continue;
         const QString date = Text(tick.date);
         const int dateWidth = metrics.horizontalAdvance(date);
-        const int dateLeft = std::clamp(x - dateWidth / 2, 0, std::max(0, width() - dateWidth));
+        const int dateLeft = std::clamp(x - dateWidth / 2, 1, std::max(1, width() - dateWidth - 1));
         painter.drawText(QRect(dateLeft, dateY, dateWidth, metrics.height()),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, date);
     }

@@ -28,7 +28,7 @@ void TMainForm::ShowSaveResult(const IgcSaveResult& result, DownloadDriver::Save
     if (!result.Saved()) prompts_.Beep();
 }
 
-void TMainForm::ShowAutoSaveRefusal(AutoSaveBlock block) { driver_->AutoSaveRefused(block, ShownSerial()); }
+void TMainForm::ShowAutoSaveRefusal(SaveRefusal refusal) { driver_->AutoSaveRefused(refusal, ShownSerial()); }
 
 std::string TMainForm::ShownSerial() const {
     const std::string& serial = driver_->Log().serialNumber;

@@ -33,10 +33,10 @@ std::optional<std::pair<int, int>> ParseRowRange(std::string_view text) {
 std::string CheckSaveRequest(SaveRequest& request, const TaskList& tasks) {
     if (request.kind == SaveRequest::Kind::None) return {};
     if (!TaskNumberValid(ReadNumber(request.task)))
-        return DescribeSaveBlock(SaveBlock::BadTask, request.task, {});
+        return "task number " + Quoted(request.task) + " is not from 1 to 99";
     if (request.competitor) {
         const CheckedId id = CheckCompetitorId(*request.competitor);
-        if (!id.valid) return DescribeSaveBlock(SaveBlock::BadCompetitor, {}, *request.competitor);
+        if (!id.valid) return "competitor id " + Quoted(*request.competitor) + " is not from 1 to 999";
         request.competitor = id.text;
     }
     if (request.kind == SaveRequest::Kind::TaskWindow) {
@@ -45,26 +45,16 @@ std::string CheckSaveRequest(SaveRequest& request, const TaskList& tasks) {
                    " (task numbers are matched exactly, e.g. 03)";
         const TaskWindow window = FindTaskWindow(tasks, request.task);
         if (window.from == 0 || window.to == 0)
-            return DescribeSaveBlock(SaveBlock::NoWindow, request.task, {});
+            return "task " + Quoted(request.task) +
+                   " has no valid window in the task list (date yyyy/mm/dd, start and finish hh:mm:ss)";
     }
     return {};
-}
-
-Competitor ChooseCompetitor(const SaveRequest& request, const std::optional<std::string>& listedId,
-                            const std::optional<std::string>& listedNames, TextEncoding listEncoding) {
-    Competitor c;
-    c.id = listedId ? *listedId : request.competitor.value_or(std::string(noCompetitorId));
-    c.names = listedNames ? *listedNames : request.names.value_or(std::string(noPilotNames));
-    c.encoding = listedId || listedNames ? listEncoding : DetectEncoding(c.id + c.names);
-    return c;
 }
 
 CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, const TMlrLogData& log,
                        const TaskList& tasks, TextEncoding competitorEncoding, bool local, CalTime now,
                        const std::filesystem::path& folder) {
     CliSaveOutcome out;
-    // The competitor the checks below judge, as the saves write it.
-    const std::string id = selection.competitorId;
     IgcSaveResult saved;
     const std::string rows =
         "rows " + std::to_string(request.firstRow) + "-" + std::to_string(request.lastRow);
@@ -82,10 +72,8 @@ CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, co
             out.error = rows + ": no closed segment";
             return out;
         }
-        if (!selection.man.saveEnabled) {
-            out.error =
-                rows + ": " +
-                DescribeSaveBlock(CheckSave(selection.man.points, request.task, id), request.task, id);
+        if (const SaveRefusal refusal = selection.RowsRefusal(); refusal != SaveRefusal::None) {
+            out.error = rows + ": " + RefusalText(refusal, log.serialNumber);
             return out;
         }
         saved = selection.SaveManual(log, now, folder, {competitorEncoding, DetectEncoding(request.task)});
@@ -94,19 +82,9 @@ CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, co
     case SaveRequest::Kind::TaskWindow: {
         selection.windowTask = request.task;
         selection.SetTaskWindow(tasks, local);
-        if (selection.UpdateTask(log, true) != SelectionState::TaskUpdate::Selected) {
-            out.error = DescribeSaveBlock(SaveBlock::NoWindow, request.task, id);
-            return out;
-        }
-        if (!selection.task.saveEnabled) {
-            const std::string window = "task " + Quoted(request.task) + " window " + selection.task.dateText +
-                                       " " + selection.task.fromText + "-" + selection.task.toText;
-            if (selection.task.range.Empty())
-                out.error = window + " selects no segment";
-            else
-                out.error = window + ": " +
-                            DescribeSaveBlock(CheckSave(selection.task.range.points, request.task, id),
-                                              request.task, id);
+        (void)selection.UpdateTask(log, true);
+        if (const SaveRefusal refusal = selection.WindowRefusal(); refusal != SaveRefusal::None) {
+            out.error = RefusalText(refusal, log.serialNumber);
             return out;
         }
         saved = selection.SaveTask(log, now, folder, {competitorEncoding, tasks.encoding});

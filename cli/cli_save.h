@@ -38,23 +38,9 @@ struct CliSaveOutcome {
     std::string error;                   // why nothing was saved, or why the save failed
 };
 
-// The competitor a save uses: the logger list's entry when the logger is
-// listed (as the panel shows it), else the command line's, else the panel's
-// question marks.
-struct Competitor {
-    std::string id;
-    std::string names;
-    // How id and names read as characters: the logger list's encoding for
-    // its entry, else what the command line's bytes are.
-    TextEncoding encoding = TextEncoding::Utf8;
-};
-Competitor ChooseCompetitor(const SaveRequest& request, const std::optional<std::string>& listedId,
-                            const std::optional<std::string>& listedNames,
-                            TextEncoding listEncoding = TextEncoding::Utf8);
-
 // Selects as the request says on the completed log and saves into folder,
 // for the competitor the selection holds; competitorEncoding says how its
-// texts read as characters.
+// texts read as characters. A refusal is worded as the window words it.
 CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, const TMlrLogData& log,
                        const TaskList& tasks, TextEncoding competitorEncoding, bool local, CalTime now,
                        const std::filesystem::path& folder = ".");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "cli/console.h"
 #include "download/driver.h"
 #include "selection/segmenttable.h"
 
@@ -41,19 +42,21 @@ void CliView::SegmentsChanged(int, int last) {
 
 void CliView::SegmentsReset() { segmentRows_ = 1; }
 
-void CliView::ShowLoggerIdentity(std::string_view, std::string_view,
-                                 const std::optional<std::string>& competitorId,
-                                 const std::optional<std::string>& competitorNames) {
-    selection_.competitorId = competitorId.value_or("");
-    selection_.pilotNames = competitorNames.value_or("");
-    selection_.competitorListed = competitorId || competitorNames;
+void CliView::ShowLoggerIdentity(std::string_view serial, std::string_view) {
+    const Competitor competitor = resolveCompetitor ? resolveCompetitor(serial) : Competitor{};
+    selection_.competitorId = competitor.id;
+    selection_.pilotNames = competitor.names;
+    selection_.competitorListed = competitor.source == Competitor::Source::Listed;
+    competitorEncoding_ = competitor.encoding;
 }
 
 void CliView::ClearDownloadFields() {
     selection_.Reset();
-    selection_.competitorId.clear();
-    selection_.pilotNames.clear();
+    const Competitor unlisted;
+    selection_.competitorId = unlisted.id;
+    selection_.pilotNames = unlisted.names;
     selection_.competitorListed = false;
+    competitorEncoding_ = unlisted.encoding;
 }
 
 void CliView::RefreshSelection() {}
@@ -80,7 +83,9 @@ void CliView::UpdateProgress(bool force) {
     lastProgress_ = now;
     char rate[64] = "";
     if (const auto measured = rate_.Rate(now)) std::snprintf(rate, sizeof rate, "%.0f bytes/s", *measured);
-    const std::string line = ProgressLine(rate);
+    // Within the console's width, read at each redraw: the window may have
+    // been resized meanwhile.
+    const std::string line = FitToColumns(ProgressLine(rate), ConsoleColumns(progress_));
     // Blank out what is left of a longer previous line.
     std::fputc('\r', progress_);
     std::fwrite(line.data(), 1, line.size(), progress_);

@@ -27,16 +27,21 @@ public:
     void ShowDownloadButton(ButtonOffer offer) override;
     void SegmentsChanged(int first, int last) override;
     void SegmentsReset() override;
-    void ShowLoggerIdentity(std::string_view serial, std::string_view type,
-                            const std::optional<std::string>& competitorId,
-                            const std::optional<std::string>& competitorNames) override;
+    void ShowLoggerIdentity(std::string_view serial, std::string_view type) override;
     void ClearDownloadFields() override;
     void RefreshSelection() override;
+    void DownloadCompleted(const Completion& completion) override {
+        if (completed) completed(completion);
+    }
     void FollowListFiles() override {
         if (followLists) followLists();
     }
     // Reads again the lists that changed on disk.
     std::function<void()> followLists;
+    // The competitor of a newly identified logger.
+    std::function<Competitor(std::string_view serial)> resolveCompetitor;
+    // What the run does with each completed download.
+    std::function<void(const Completion&)> completed;
 
     void Attach(const DownloadDriver* driver) { driver_ = driver; }
     // Text put before every line of the dialogue and the progress: the
@@ -53,6 +58,8 @@ public:
     // logger identified last as the logger list gives it; a reset empties
     // it, as in the window.
     SelectionState& Selection() { return selection_; }
+    // How the competitor's texts read as characters.
+    TextEncoding CompetitorEncoding() const noexcept { return competitorEncoding_; }
 
 private:
     void UpdateProgress(bool force);
@@ -72,6 +79,7 @@ private:
     // first track point.
     int segmentRows_ = 1;
     SelectionState selection_;
+    TextEncoding competitorEncoding_ = TextEncoding::Utf8;
     RateMeter rate_;
     bool phaseWritten_ = true;  // nothing to write before the first phase
     std::chrono::steady_clock::time_point lastProgress_{};

@@ -54,7 +54,44 @@ add_custom_command(OUTPUT ${QUORVEL_WINDOWS_ICO}
 # resource names it by its whole path; the target makes sure it is made
 # before any program that carries it (the program is in another folder).
 add_custom_target(windows_icon DEPENDS ${QUORVEL_WINDOWS_ICO})
-set(QUORVEL_WINDOWS_RC ${PROJECT_BINARY_DIR}/windows/quorvel.rc)
-file(WRITE ${QUORVEL_WINDOWS_RC}.in "1 ICON \"${QUORVEL_WINDOWS_ICO}\"\n")
-configure_file(${QUORVEL_WINDOWS_RC}.in ${QUORVEL_WINDOWS_RC} COPYONLY)
-set_source_files_properties(${QUORVEL_WINDOWS_RC} PROPERTIES OBJECT_DEPENDS ${QUORVEL_WINDOWS_ICO})
+# Each program's resource: the icon, shown by Explorer and the task bar, and
+# the version that Explorer's Details page and the installed programs read.
+# quorvel_windows_resource(<target> <description>) adds it to the program.
+function(quorvel_windows_resource target description)
+  set(rc ${PROJECT_BINARY_DIR}/windows/${target}.rc)
+  set(numbers ${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},0,0)
+  if(PROJECT_VERSION_PATCH)
+    set(numbers ${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0)
+  endif()
+  file(WRITE ${rc}.in "1 ICON \"${QUORVEL_WINDOWS_ICO}\"
+1 VERSIONINFO
+FILEVERSION ${numbers}
+PRODUCTVERSION ${numbers}
+FILEOS 0x40004
+FILETYPE 0x1
+BEGIN
+  BLOCK \"StringFileInfo\"
+  BEGIN
+    BLOCK \"040904B0\"
+    BEGIN
+      VALUE \"CompanyName\", \"The Quorvel developers\"
+      VALUE \"FileDescription\", \"${description}\"
+      VALUE \"FileVersion\", \"${PROJECT_VERSION}\"
+      VALUE \"InternalName\", \"${target}\"
+      VALUE \"LegalCopyright\", \"GNU General Public License, version 3 or later\"
+      VALUE \"OriginalFilename\", \"${target}.exe\"
+      VALUE \"ProductName\", \"Quorvel\"
+      VALUE \"ProductVersion\", \"${PROJECT_VERSION}\"
+    END
+  END
+  BLOCK \"VarFileInfo\"
+  BEGIN
+    VALUE \"Translation\", 0x409, 1200
+  END
+END
+")
+  configure_file(${rc}.in ${rc} COPYONLY)
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${QUORVEL_WINDOWS_ICO})
+  target_sources(${target} PRIVATE ${rc})
+  add_dependencies(${target} windows_icon)
+endfunction()

@@ -3,13 +3,18 @@
 # makes the installer (makensis) and the zip from it.
 file(REMOVE_RECURSE ${STAGE})
 file(MAKE_DIRECTORY ${STAGE}/platforms ${STAGE}/styles ${PACKAGE_DIR})
-foreach(program IN LISTS PROGRAMS)
-  get_filename_component(name ${program} NAME)
-  execute_process(COMMAND ${STRIP} --strip-unneeded -o ${STAGE}/${name} ${program} COMMAND_ERROR_IS_FATAL ANY)
-endforeach()
-file(COPY ${LIBRARIES} ${DOCUMENTS} DESTINATION ${STAGE})
-file(COPY ${PLATFORM_PLUGIN} DESTINATION ${STAGE}/platforms)
-file(COPY ${STYLE_PLUGIN} DESTINATION ${STAGE}/styles)
+# The programs, the libraries and the plugins without their symbols: the
+# C++ runtime alone is four fifths debugging information.
+function(stage_stripped files folder)
+  foreach(file IN LISTS files)
+    get_filename_component(name ${file} NAME)
+    execute_process(COMMAND ${STRIP} --strip-unneeded -o ${folder}/${name} ${file} COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+endfunction()
+stage_stripped("${PROGRAMS};${LIBRARIES}" ${STAGE})
+stage_stripped("${PLATFORM_PLUGIN}" ${STAGE}/platforms)
+stage_stripped("${STYLE_PLUGIN}" ${STAGE}/styles)
+file(COPY ${DOCUMENTS} DESTINATION ${STAGE})
 # LICENSE as a text file Notepad opens.
 file(RENAME ${STAGE}/LICENSE ${STAGE}/LICENSE.txt)
 
@@ -22,7 +27,10 @@ foreach(file IN LISTS files)
   string(REPLACE "/" "\\" file "${file}")
   string(APPEND removals "  Delete \"$INSTDIR\\${file}\"\n")
 endforeach()
-string(APPEND removals "  RMDir \"$INSTDIR\\platforms\"\n  RMDir \"$INSTDIR\\styles\"\n")
+# A folder already gone is no failure; one that cannot go is (it flags the error).
+foreach(folder platforms styles)
+  string(APPEND removals "  IfFileExists \"$INSTDIR\\${folder}\\*.*\" 0 +2\n    RMDir \"$INSTDIR\\${folder}\"\n")
+endforeach()
 file(WRITE ${STAGE}/../uninstall-files.nsh "${removals}")
 
 set(setup ${PACKAGE_DIR}/${NAME}-setup.exe)

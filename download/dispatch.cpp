@@ -6,7 +6,6 @@
 
 #include "download/driver.h"
 #include "link/identity.h"
-#include "lists/lists.h"
 
 namespace quorvel {
 
@@ -54,8 +53,7 @@ void DownloadDriver::Identify(const LoggerIdentity& identity) {
     log_.loggerType = "MLR " + identity.type + ' ' + identity.typeSuffix;
     log_.firmwareVersion = identity.firmware;
     view_.FollowListFiles();
-    view_.ShowLoggerIdentity(log_.serialNumber, log_.loggerType, loggers_.FindCompetitorId(log_.serialNumber),
-                             loggers_.FindCompetitorNames(log_.serialNumber));
+    view_.ShowLoggerIdentity(log_.serialNumber, log_.loggerType);
     PostEvent(evID, true);
 }
 

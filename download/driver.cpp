@@ -8,7 +8,6 @@
 #include "fileio/fileio.h"
 #include "flightlog/filenames.h"
 #include "link/commands.h"
-#include "lists/lists.h"
 
 namespace quorvel {
 
@@ -17,15 +16,6 @@ using enum DlEvent;
 using enum DlAction;
 
 namespace {
-
-constexpr std::string_view infoIdle = " Logger not connected or logger's serial port inactive";
-constexpr std::string_view infoIdent = " Logger identified. Requesting pilot events...";
-constexpr std::string_view infoWpt = " Downloading pilot events...";
-constexpr std::string_view infoReqTrk = " Requesting track...";
-constexpr std::string_view infoTrk = " Downloading track...";
-// The status line shows some fifty characters: what the operator must read
-// comes first.
-constexpr std::string_view infoInterrupted = " Line error: downloading the logger again...";
 
 // Number texts go through to_chars: the dialogue always shows '.' as the
 // decimal separator whatever the process locale says, and a long track is
@@ -63,12 +53,11 @@ std::string StateNumber(DlState state) { return std::to_string(static_cast<int>(
 }  // namespace
 
 DownloadDriver::DownloadDriver(Port& port, Timers& timers, Clock& clock, DriverView& view,
-                               const LoggerList& loggers, DriverOptions options)
+                               DriverOptions options)
     : port_(port),
       timers_(timers),
       clock_(clock),
       view_(view),
-      loggers_(loggers),
       showLocalTime_(options.showLocalTime),
       dataFolder_(std::move(options.dataFolder)) {
     line_.reserve(96);
@@ -94,6 +83,13 @@ void DownloadDriver::PostEvent(DlEvent event, bool logged) {
     DoAction(action);
     if (logged) view_.AppendLine(StateNumber(dlState_));
     ShowState();
+    Announce();
+}
+
+void DownloadDriver::Announce() {
+    if (!completedNow_) return;
+    completedNow_ = false;
+    view_.DownloadCompleted(Completion{log_, copyFileName_, completedErrors_, true});
 }
 
 void DownloadDriver::DoAction(DlAction action) {
@@ -168,7 +164,7 @@ void DownloadDriver::ActDone() {
     // The copy's failure must not stop the download from completing (an
     // empty track has nothing to write), but it must not pass unseen either.
     const CalTime now = clock_.Now();
-    const IgcSaveResult copy = log_.SaveDownloadCopy(now, dataFolder_);
+    const IgcSaveResult copy = SaveDownloadCopy(log_, now, dataFolder_);
     const bool copied = copy.Saved();
     copyFileName_ = copied ? copy.fileName : "";
     if (copied) view_.AppendLine("Download copy saved as " + copyFileName_);
@@ -182,54 +178,56 @@ void DownloadDriver::ActDone() {
     status.fileName = copy.fileName;
     status.error = copy.error;
     SetStatus(std::move(status));
-    ++completedDownloads_;
+    completedNow_ = true;
     SendCommand(mlrCommands[cmdCancel], "Requesting CANCEL");
     mlrPacket_.reset();
 }
 
+PhaseStatus DownloadDriver::Phase(PhaseStatus::Kind kind) const {
+    return {kind, SilentSeconds(), log_.wayPoints.size(), log_.trackPoints.size()};
+}
+
 void DownloadDriver::ShowState() {
+    using Kind = PhaseStatus::Kind;
     switch (dlState_) {
     case stIDLE:
         // The logger is still on the line after an interruption_: say what
         // happened to its download rather than that nothing is connected.
         if (interruption_ == Interruption::Cancelled || interruption_ == Interruption::PortLost) {
-            view_.ShowInfo(StatusLine());
-        } else if (interruption_ == Interruption::LineError) {
-            view_.ShowInfo(infoInterrupted);
+            board_.ShowOutcome();
         } else {
-            view_.ShowInfo(infoIdle);
+            board_.ShowPhase(Phase(interruption_ == Interruption::LineError ? Kind::LineError : Kind::Idle));
         }
         break;
     case stREQID:
-        break;
+        return;
     case stIDENT:
-        view_.ShowInfo(infoIdent);
+        board_.ShowPhase(Phase(Kind::Identified));
+        view_.ShowInfo(board_.Text());
         buttonOffer_ = ButtonOffer::Cancel;
         view_.ShowDownloadButton(buttonOffer_);
-        break;
+        return;
     case stWPT:
-        view_.ShowInfo(SilentSeconds() >= stallNotice.count() ? StallText() : std::string(infoWpt));
+        board_.ShowPhase(Phase(Kind::Events));
         break;
     case stREQTRK:
-        view_.ShowInfo(infoReqTrk);
+        board_.ShowPhase(Phase(Kind::RequestingTrack));
         break;
     case stTRK:
-        view_.ShowInfo(SilentSeconds() >= stallNotice.count() ? StallText() : std::string(infoTrk));
+        board_.ShowPhase(Phase(Kind::Track));
         break;
     case stDONE:
-        view_.ShowInfo(StatusLine());
+        board_.ShowOutcome();
+        view_.ShowInfo(board_.Text());
         buttonOffer_ = ButtonOffer::Force;
         view_.ShowDownloadButton(buttonOffer_);
         view_.RefreshSelection();
-        break;
+        return;
     }
+    view_.ShowInfo(board_.Text());
 }
 
-std::string DownloadDriver::StallText() const {
-    return " No data for " + std::to_string(SilentSeconds()) + " s (" +
-           std::to_string(log_.wayPoints.size()) + " events, " + std::to_string(log_.trackPoints.size()) +
-           " points). Cancel?";
-}
+std::string DownloadDriver::StallText() const { return PhaseText(Phase(PhaseStatus::Kind::Track)); }
 
 void DownloadDriver::ResetDownload() {
     log_.Clear();
@@ -321,16 +319,21 @@ void DownloadDriver::PortOpened() {
 }
 
 std::string DownloadDriver::ShowPort(const PortStatus& status) {
-    std::string text = PortText(status);
-    view_.ShowInfo(text);
-    return text;
+    board_.ShowPort(status);
+    view_.ShowInfo(board_.Text());
+    return board_.Text();
+}
+
+std::string DownloadDriver::AbandonTransfer() {
+    if (log_.trackComplete || !TransferActive()) return {};
+    return KeepPartialCopy();
 }
 
 std::string DownloadDriver::KeepPartialCopy() {
     partialFileName_.clear();
     if (log_.trackPoints.empty()) return {};
     const CalTime now = clock_.Now();
-    const IgcSaveResult copy = log_.SaveDownloadCopy(now, dataFolder_, true);
+    const IgcSaveResult copy = SavePartialCopy(log_, now, dataFolder_);
     const std::string& name = copy.fileName;
     std::string kept;
     if (copy.Saved()) {
@@ -343,10 +346,7 @@ std::string DownloadDriver::KeepPartialCopy() {
     return kept;
 }
 
-void DownloadDriver::SetStatus(DownloadStatus status) {
-    status_ = std::move(status);
-    refusedStatus_ = DownloadStatus{};
-}
+void DownloadDriver::SetStatus(DownloadStatus status) { board_.SetOutcome(std::move(status)); }
 
 std::string DownloadDriver::SaveDone(const IgcSaveResult& saved, SaveKind kind, bool show) {
     DownloadStatus status;
@@ -361,24 +361,13 @@ std::string DownloadDriver::SaveDone(const IgcSaveResult& saved, SaveKind kind, 
         status.error = saved.error;
     }
     SetStatus(std::move(status));
-    std::string text = StatusLine();
-    if (show) view_.ShowInfo(text);
-    return text;
+    if (show) view_.ShowInfo(board_.Text());
+    return board_.Text();
 }
 
-void DownloadDriver::AutoSaveRefused(AutoSaveBlock block, std::string_view logger) {
-    const bool refused = status_.kind == DownloadStatus::Kind::NotAutoSaved;
-    if (block == AutoSaveBlock::None) {
-        // Nothing keeps the download from a save any more: the status it had
-        // when it completed comes back, and Save is the operator's.
-        if (refused) status_ = std::exchange(refusedStatus_, DownloadStatus{});
-    } else if (block != AutoSaveBlock::AsCompleted) {
-        if (!refused) refusedStatus_ = status_;
-        status_.kind = DownloadStatus::Kind::NotAutoSaved;
-        status_.block = block;
-        status_.logger = logger;
-    }
-    view_.ShowInfo(StatusLine());
+void DownloadDriver::AutoSaveRefused(SaveRefusal refusal, std::string_view logger) {
+    board_.SetRefusal(refusal, std::string(logger));
+    view_.ShowInfo(board_.Text());
 }
 
 void DownloadDriver::SendCommand(std::string_view sentence, std::string_view line) {

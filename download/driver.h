@@ -12,6 +12,7 @@
 #include "download/dlproto.h"
 #include "download/interfaces.h"
 #include "download/status.h"
+#include "flightlog/igcfiles.h"
 #include "flightlog/logdata.h"
 #include "link/mlr.h"
 #include "link/nmea.h"
@@ -19,13 +20,12 @@
 namespace quorvel {
 
 struct LoggerIdentity;
-struct LoggerList;
 
 inline constexpr std::chrono::milliseconds timeoutInterval{1000};
 inline constexpr std::chrono::milliseconds modeSwitchDelay{100};
 // A transfer that brings no packet for this long is reported as stalled; the
 // download itself goes on waiting, so a logger that resumes still finishes.
-inline constexpr std::chrono::seconds stallNotice{10};
+inline constexpr std::chrono::seconds stallNotice{stallNoticeSeconds};
 
 // What a front end chooses for its driver.
 struct DriverOptions {
@@ -36,18 +36,10 @@ struct DriverOptions {
 
 class DownloadDriver {
 public:
-    DownloadDriver(Port& port, Timers& timers, Clock& clock, DriverView& view, const LoggerList& loggers,
-                   DriverOptions options = {});
+    DownloadDriver(Port& port, Timers& timers, Clock& clock, DriverView& view, DriverOptions options = {});
 
     // Received bytes, in order (the port's ready-read).
     void ComPortRxChar(std::span<const std::uint8_t> bytes);
-    void HandleSentence();
-    void HandlePacket();
-
-    void PostEvent(DlEvent event, bool logged);
-    void DoAction(DlAction action);
-    void ShowState();
-    void ResetDownload();
 
     void TimeoutTimerTimer();
     void ModeTimerTimer();
@@ -65,12 +57,10 @@ public:
     void PortOpened();
     // The status line says what became of the port; returns its text.
     std::string ShowPort(const PortStatus& status);
-    // Writes the track of an unfinished transfer as the partial copy; what
-    // became of it, for the operator, or "" when no track point arrived.
-    std::string KeepPartialCopy();
-
-    // Appends the line (if any), sets 4800 baud and writes the sentence.
-    void SendCommand(std::string_view sentence, std::string_view line);
+    // The front end gives up the transfer under way (a stall or a time
+    // limit): what arrived is kept as the partial copy. What became of it,
+    // for the operator, or "" when no track point arrived.
+    std::string AbandonTransfer();
 
     // How the download of the logger identified last ended, when it did not
     // end with the track's end marker.
@@ -105,16 +95,15 @@ public:
     const TNmeaPacket& Sentence() const noexcept { return nmea_; }
     const TMlrPacket* PacketReceiver() const noexcept { return mlrPacket_.get(); }
     // What the status line says when the download is shown complete or
-    // interrupted, and after a save; StatusText makes its words.
-    const DownloadStatus& Status() const noexcept { return status_; }
-    std::string StatusLine() const { return StatusText(status_); }
+    // interrupted, and after a save; the board makes its words.
+    const DownloadStatus& Status() const noexcept { return board_.Outcome(); }
+    std::string StatusLine() const { return StatusText(board_.Outcome()); }
+    // The status line as shown now.
+    const StatusBoard& Board() const noexcept { return board_; }
     void SetDataFolder(std::string folder) { dataFolder_ = std::move(folder); }
     bool ShowsLocalTime() const noexcept { return showLocalTime_; }
     void SetShowLocalTime(bool local) noexcept { showLocalTime_ = local; }
     const std::string& DataFolder() const noexcept { return dataFolder_; }
-    // Completed downloads so far, so that a front end can tell a finished
-    // track from a known logger being shown as done again.
-    std::uint64_t CompletedDownloads() const noexcept { return completedDownloads_; }
     Interruption LastInterruption() const noexcept { return interruption_; }
     // The download copy written last ("" when the last download had none).
     const std::string& CopyFileName() const noexcept { return copyFileName_; }
@@ -133,21 +122,33 @@ public:
     // The automatic save refused the completed download, or (None) no
     // longer refuses it: the completed download's status comes back.
     // logger: the serial number as the status line shows it.
-    void AutoSaveRefused(AutoSaveBlock block, std::string_view logger = {});
+    void AutoSaveRefused(SaveRefusal refusal, std::string_view logger = {});
 
 private:
+    void HandleSentence();
+    void HandlePacket();
+    void PostEvent(DlEvent event, bool logged);
+    void DoAction(DlAction action);
+    void ShowState();
+    void ResetDownload();
+    // Appends the line (if any), sets 4800 baud and writes the sentence.
+    void SendCommand(std::string_view sentence, std::string_view line);
+    // Writes the track of an unfinished transfer as the partial copy; what
+    // became of it, for the operator, or "" when no track point arrived.
+    std::string KeepPartialCopy();
+    PhaseStatus Phase(PhaseStatus::Kind kind) const;
     void ActWayPoint();
     void ActTrackPoint();
     void ActDone();
     void Identify(const LoggerIdentity& identity);
     void CancelByOperator();
     void SetStatus(DownloadStatus status);
+    void Announce();
 
     Port& port_;
     Timers& timers_;
     Clock& clock_;
     DriverView& view_;
-    const LoggerList& loggers_;
     // The segment the last track point went to (from 0), -1 before the
     // first: a point that opens a segment has closed the one before.
     int openSegment_ = -1;
@@ -163,14 +164,13 @@ private:
     TNmeaPacket nmea_;
     std::unique_ptr<TMlrPacket> mlrPacket_;
     TMlrLogData log_;
-    DownloadStatus status_;
-    // The completed download's status while the automatic save's refusal
-    // stands in for it.
-    DownloadStatus refusedStatus_;
+    StatusBoard board_;
+    // A download completed in the step under way: announced once the step
+    // has shown its state.
+    bool completedNow_ = false;
     ButtonOffer buttonOffer_ = ButtonOffer::Force;
     bool showLocalTime_ = true;
     std::string dataFolder_;
-    std::uint64_t completedDownloads_ = 0;
     Interruption interruption_ = Interruption::None;
     std::string copyFileName_;
     std::string partialFileName_;

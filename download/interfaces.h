@@ -13,6 +13,8 @@
 
 namespace quorvel {
 
+class TMlrLogData;
+
 class Port {
 public:
     virtual ~Port() = default;
@@ -47,6 +49,17 @@ constexpr std::string_view DownloadButtonCaption(ButtonOffer offer) noexcept {
     return offer == ButtonOffer::Force ? "Force download" : "Cancel download";
 }
 
+// A completed download as the driver announces it.
+struct Completion {
+    const TMlrLogData& log;
+    // The download copy written ("" when none could be).
+    std::string_view copyFile;
+    // Damaged packets of the track: its points are short of them.
+    std::int32_t errors = 0;
+    // The track differs from what the logger brought last time it was here.
+    bool newTrack = true;
+};
+
 class DriverView {
 public:
     virtual ~DriverView() = default;
@@ -63,15 +76,15 @@ public:
     // that another station (or the operator elsewhere) changed on disk is
     // read again here, so that the lookup sees the list as it is now.
     virtual void FollowListFiles() {}
-    // A newly identified logger, and the competitor found for it in the
-    // logger list (nullopt: not listed).
-    virtual void ShowLoggerIdentity(std::string_view serial, std::string_view type,
-                                    const std::optional<std::string>& competitorId,
-                                    const std::optional<std::string>& competitorNames) = 0;
+    // A newly identified logger: the front end finds its competitor.
+    virtual void ShowLoggerIdentity(std::string_view serial, std::string_view type) = 0;
     // Empties the identity, competitor and selection fields of a reset.
     virtual void ClearDownloadFields() = 0;
     // The download is complete (or still shown complete): refresh selections.
     virtual void RefreshSelection() = 0;
+    // A download has just completed, announced once, after the selections
+    // were refreshed: what a front end saves or reports.
+    virtual void DownloadCompleted(const Completion& completion) = 0;
 };
 
 }  // namespace quorvel

@@ -1,5 +1,7 @@
 #include "download/status.h"
 
+#include <utility>
+
 #include "fileio/fileio.h"
 
 namespace quorvel {
@@ -10,22 +12,9 @@ std::string Count(std::int64_t n) { return std::to_string(n); }
 
 std::string Errors(std::int32_t errors) { return errors > 0 ? " (" + Count(errors) + " errors)" : ""; }
 
-std::string BlockText(const DownloadStatus& status) {
-    const std::string prefix = " Not saved automatically: ";
-    switch (status.block) {
-    case AutoSaveBlock::None:
-    case AutoSaveBlock::AsCompleted:
-        break;
-    case AutoSaveBlock::NotListed:
-        return prefix + "logger " + status.logger + " not listed";
-    case AutoSaveBlock::NoCompetitor:
-        return prefix + "no valid competitor id";
-    case AutoSaveBlock::NoTaskWindow:
-        return prefix + "choose a task window";
-    case AutoSaveBlock::NoSegment:
-        return prefix + "window selects no segment";
-    }
-    return {};
+std::string RefusedText(const DownloadStatus& status) {
+    if (status.refusal == SaveRefusal::None || status.refusal == SaveRefusal::AsCompleted) return {};
+    return " Not saved automatically: " + RefusalText(status.refusal, status.logger);
 }
 
 }  // namespace
@@ -69,7 +58,7 @@ std::string StatusText(const DownloadStatus& status) {
     case Kind::SaveFailed:
         return " " + status.fileName + WithCause(" couldn't be saved", status.error);
     case Kind::NotAutoSaved:
-        return BlockText(status);
+        return RefusedText(status);
     }
     return {};
 }
@@ -85,8 +74,71 @@ std::string PortText(const PortStatus& status) {
         return " Can't open selected port: " + status.advice;
     case Kind::Lost:
         return " Port " + status.port + " lost: plug the cable back in";
+    case Kind::Awaiting:
+        return " Port " + status.port + " lost: " + status.advice + ". Waiting" +
+               (status.limitSeconds > 0 ? " up to " + std::to_string(status.limitSeconds) + " s"
+                                        : std::string()) +
+               " for it to come back";
+    case Kind::Back:
+        return " Port " + status.port + " back: serving it again";
+    case Kind::GaveUp:
+        return " Can't open selected port: " + status.port + ": " + status.advice;
     }
     return {};
 }
+
+std::string PhaseText(const PhaseStatus& status) {
+    using Kind = PhaseStatus::Kind;
+    const bool stalled = status.silentSeconds >= stallNoticeSeconds;
+    if (stalled && (status.kind == Kind::Events || status.kind == Kind::Track)) {
+        return " No data for " + Count(status.silentSeconds) + " s (" +
+               Count(static_cast<std::int64_t>(status.events)) + " events, " +
+               Count(static_cast<std::int64_t>(status.points)) + " points). Cancel?";
+    }
+    switch (status.kind) {
+    case Kind::Idle:
+        return " Logger not connected or logger's serial port inactive";
+    case Kind::Identified:
+        return " Logger identified. Requesting pilot events...";
+    case Kind::Events:
+        return " Downloading pilot events...";
+    case Kind::RequestingTrack:
+        return " Requesting track...";
+    case Kind::Track:
+        return " Downloading track...";
+    case Kind::LineError:
+        // The status line shows some fifty characters: what the operator
+        // must read comes first.
+        return " Line error: downloading the logger again...";
+    }
+    return {};
+}
+
+void StatusBoard::ShowPhase(const PhaseStatus& phase) { text_ = PhaseText(phase); }
+
+void StatusBoard::SetOutcome(DownloadStatus status) {
+    outcome_ = std::move(status);
+    refused_ = DownloadStatus{};
+    ShowOutcome();
+}
+
+void StatusBoard::ShowOutcome() { text_ = StatusText(outcome_); }
+
+void StatusBoard::SetRefusal(SaveRefusal refusal, std::string logger) {
+    const bool refused = outcome_.kind == DownloadStatus::Kind::NotAutoSaved;
+    if (refusal == SaveRefusal::None) {
+        // Nothing keeps the download from a save any more: the status it had
+        // when it completed comes back, and Save is the operator's.
+        if (refused) outcome_ = std::exchange(refused_, DownloadStatus{});
+    } else if (refusal != SaveRefusal::AsCompleted) {
+        if (!refused) refused_ = outcome_;
+        outcome_.kind = DownloadStatus::Kind::NotAutoSaved;
+        outcome_.refusal = refusal;
+        outcome_.logger = std::move(logger);
+    }
+    ShowOutcome();
+}
+
+void StatusBoard::ShowPort(const PortStatus& port) { text_ = PortText(port); }
 
 }  // namespace quorvel

@@ -6,17 +6,9 @@
 #include <string>
 #include <system_error>
 
-namespace quorvel {
+#include "flightlog/refusal.h"
 
-// Why a completed download was not saved through the task window.
-enum class AutoSaveBlock : std::uint8_t {
-    None,
-    AsCompleted,   // the completed download's own status already says why
-    NotListed,     // the logger is not in the logger list
-    NoCompetitor,  // no valid competitor id
-    NoTaskWindow,  // no valid task, or the task has no window
-    NoSegment,     // the window selects no segment
-};
+namespace quorvel {
 
 struct DownloadStatus {
     enum class Kind : std::uint8_t {
@@ -29,17 +21,17 @@ struct DownloadStatus {
         NotAutoSaved,  // the automatic save refused the download
     };
     Kind kind = Kind::None;
-    std::int64_t points = 0;                    // Cancelled, PortLost: track points held
-    std::int32_t errors = 0;                    // Complete, Saved automatically: damaged packets
-    bool noTrack = false;                       // Complete: the logger held no track point
-    bool copyFailed = false;                    // Complete: the download copy is not on the disk
-    bool partialKept = false;                   // PortLost: the partial copy was written
-    bool automatic = false;                     // Saved
-    bool incompleteTrack = false;               // Saved: the track was not whole
-    std::string fileName;                       // Complete (copy failed), Saved, SaveFailed
-    std::error_code error;                      // Complete (copy failed), SaveFailed
-    AutoSaveBlock block = AutoSaveBlock::None;  // NotAutoSaved
-    std::string logger;                         // NotAutoSaved, NotListed: the serial number as shown
+    std::int64_t points = 0;       // Cancelled, PortLost: track points held
+    std::int32_t errors = 0;       // Complete, Saved automatically: damaged packets
+    bool noTrack = false;          // Complete: the logger held no track point
+    bool copyFailed = false;       // Complete: the download copy is not on the disk
+    bool partialKept = false;      // PortLost: the partial copy was written
+    bool automatic = false;        // Saved
+    bool incompleteTrack = false;  // Saved: the track was not whole
+    std::string fileName;          // Complete (copy failed), PortLost, Cancelled (kept), Saved, SaveFailed
+    std::error_code error;         // Complete (copy failed), SaveFailed
+    SaveRefusal refusal = SaveRefusal::None;  // NotAutoSaved
+    std::string logger;                       // NotAutoSaved, NotListed: the serial number as shown
 };
 
 // The status line's text, as both front ends show it.
@@ -49,16 +41,73 @@ std::string StatusText(const DownloadStatus& status);
 // the port and reports what became of it; the words are made here.
 struct PortStatus {
     enum class Kind : std::uint8_t {
-        Open,     // opened, at start or when it came back
-        Waiting,  // missing: tried again about once a second
-        Refused,  // there, but the system refused to open it
-        Lost,     // went away with no transfer under way
+        Open,      // opened, at start or when it came back
+        Waiting,   // missing: tried again about once a second
+        Refused,   // there, but the system refused to open it
+        Lost,      // went away with no transfer under way
+        Awaiting,  // went away; the downloader waits for it (reason, limit)
+        Back,      // back after a loss: served again
+        GaveUp,    // the downloader stops waiting or cannot open it (reason)
     };
     Kind kind = Kind::Open;
-    std::string port;    // Waiting, Lost: its name
-    std::string advice;  // Refused: what the operator can do about it
+    std::string port;    // all but Open: its name
+    std::string advice;  // Refused: what the operator can do about it; Awaiting, GaveUp: the system's reason
+    int limitSeconds = 0;  // Awaiting: how long it is awaited, 0 without limit
 };
 
 std::string PortText(const PortStatus& status);
+
+// What the download is doing while no outcome is shown.
+struct PhaseStatus {
+    enum class Kind : std::uint8_t {
+        Idle,             // no logger, or its port silent
+        Identified,       // a new logger: its pilot events are asked for
+        Events,           // pilot events arriving
+        RequestingTrack,  // the track is asked for
+        Track,            // track points arriving
+        LineError,        // a transfer broke on the line: the logger is downloaded again
+    };
+    Kind kind = Kind::Idle;
+    int silentSeconds = 0;  // Events, Track: seconds without a packet
+    std::size_t events = 0;
+    std::size_t points = 0;
+};
+
+// Seconds without a packet after which a transfer is shown as stalled.
+inline constexpr int stallNoticeSeconds = 10;
+
+std::string PhaseText(const PhaseStatus& status);
+
+// The status line's facts, each reported by the one who knows it: the
+// driver the download's phase and outcome, the saves their outcome or a
+// refusal, the front end its port. The line shows the last one reported;
+// the words are made here for the window and the downloader alike.
+class StatusBoard {
+public:
+    void ShowPhase(const PhaseStatus& phase);
+    // The download's outcome, or a save's: shown at once and kept for when
+    // the download is shown settled again (ShowOutcome).
+    void SetOutcome(DownloadStatus status);
+    void ShowOutcome();
+    // The automatic save refused the completed download for this reason
+    // (logger: its serial as shown), or (None) no longer refuses it: the
+    // outcome it stood in for comes back. AsCompleted leaves the outcome:
+    // it already says why.
+    void SetRefusal(SaveRefusal refusal, std::string logger = {});
+    void ShowPort(const PortStatus& port);
+
+    const DownloadStatus& Outcome() const noexcept { return outcome_; }
+    // The line as shown, with its leading blank.
+    const std::string& Text() const noexcept { return text_; }
+    // The same words without the status line's margin, for a message box
+    // or a console line.
+    std::string Words() const { return text_.empty() ? text_ : text_.substr(1); }
+
+private:
+    DownloadStatus outcome_;
+    // The completed download's outcome while a refusal stands in for it.
+    DownloadStatus refused_;
+    std::string text_;
+};
 
 }  // namespace quorvel

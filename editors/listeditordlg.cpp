@@ -71,7 +71,7 @@ bool BlankAfterTrim(const std::string& text) noexcept {
 
 TListEditorDlg::TListEditorDlg(std::unique_ptr<ListRowsAccess> rows, const ListGridLayout& layout,
                                std::filesystem::path folder, ListPrompts* prompts, QWidget* parent)
-    : TOKBottomDlg(parent), folder_(std::move(folder)) {
+    : TOKBottomDlg(parent), folder_(std::move(folder)), fileName_(layout.fileName) {
     if (prompts == nullptr) ownPrompts_ = std::make_unique<QtListPrompts>(this);
     prompts_ = prompts != nullptr ? prompts : ownPrompts_.get();
 
@@ -80,7 +80,7 @@ TListEditorDlg::TListEditorDlg(std::unique_ptr<ListRowsAccess> rows, const ListG
     HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
     ArrangeButtons(layout.clientWidth, layout.clientHeight, layout.frameWidth, {HelpBtn});
 
-    model_ = new ListTableModel(std::move(rows), layout.headers, this);
+    model_ = new ListTableModel(std::move(rows), layout.headers, layout.repeated, this);
     delegate_ = new MaskedCellDelegate(layout.editing, this);
     grid_ = new ListGrid(this);
     grid_->setObjectName(layout.gridName);
@@ -140,7 +140,7 @@ TListEditorDlg::~TListEditorDlg() {
 QLineEdit* TListEditorDlg::HeldEditor() const {
     const QModelIndex current = grid_->currentIndex();
     auto* editor = qobject_cast<QLineEdit*>(grid_->indexWidget(current));
-    if (editor == nullptr || !delegate_->HoldsIncompleteEntry(*editor, current.column())) return nullptr;
+    if (editor == nullptr || !delegate_->Holds(*editor, current.column())) return nullptr;
     return editor;
 }
 
@@ -159,9 +159,37 @@ bool TListEditorDlg::RefuseLeaving() {
 
 void TListEditorDlg::Complain(int column) {
     complaintDue_ = false;
-    Prompts().Error(delegate_->IncompleteText(column));
+    QLineEdit* editor = HeldEditor();
+    const QString characters = editor != nullptr ? delegate_->Unencodable(*editor) : QString();
+    if (characters.isEmpty()) {
+        Prompts().Error(delegate_->IncompleteText(column));
+    } else if (OfferUtf8(characters)) {
+        // The list can hold the entry now: it goes into its cell.
+        delegate_->Commit(*editor);
+        modified_ = true;
+        return;
+    }
     // Back to the entry that wants finishing.
-    if (QLineEdit* editor = HeldEditor()) editor->setFocus(Qt::OtherFocusReason);
+    if ((editor = HeldEditor()) != nullptr) editor->setFocus(Qt::OtherFocusReason);
+}
+
+bool TListEditorDlg::OfferUtf8(const QString& characters) {
+    QStringList named;
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const qsizetype length = characters[i].isHighSurrogate() ? 2 : 1;
+        named.append(characters.mid(i, length));
+        i += length - 1;
+    }
+    const QString question =
+        QStringLiteral(
+            "%1 is 8-bit text (Windows-1252), which cannot hold %2.\n\n"
+            "Change the entry, or convert the list to UTF-8. Once converted, every other program that reads "
+            "%1 must read it as UTF-8, or its names will read wrongly there; IGC files saved from then on "
+            "carry the names' UTF-8 bytes.\n\nConvert %1 to UTF-8?")
+            .arg(fileName_, named.join(QStringLiteral(" ")));
+    if (!Prompts().ChooseUtf8(question)) return false;
+    model_->ConvertToUtf8();
+    return true;
 }
 
 void TListEditorDlg::closeEvent(QCloseEvent* event) {
@@ -175,9 +203,17 @@ void TListEditorDlg::closeEvent(QCloseEvent* event) {
 void TListEditorDlg::OKBtnClick() {
     // A half typed entry is not saved, nor left behind in the list.
     if (RefuseLeaving()) return;
-    if (!SaveList()) return;
-    // Saved (or refused with its message): nothing is left to ask about.
-    modified_ = false;
+    switch (SaveList()) {
+    case ListSave::Back:
+        return;
+    case ListSave::Saved:
+        modified_ = false;
+        break;
+    case ListSave::Failed:
+        // Told; the edits stay edits not saved, for the next OK or the
+        // question when the program closes.
+        break;
+    }
     hide();
 }
 
@@ -218,7 +254,25 @@ void TListEditorDlg::GridSetEditText(int column, int row, const QString& text) {
     editText_ = text;
 }
 
+bool TListEditorDlg::TabOutOfGrid(QKeyEvent* event) {
+    const bool back = event->key() == Qt::Key_Backtab ||
+                      (event->key() == Qt::Key_Tab && event->modifiers().testFlag(Qt::ShiftModifier));
+    if (event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab) return false;
+    const QModelIndex current = grid_->currentIndex();
+    if (!current.isValid()) return false;
+    // The grid would wrap round to the other end of the list, where the next
+    // keystrokes would overwrite a row the operator is not looking at.
+    const bool atEnd =
+        back ? current.row() == 0 && current.column() == 0
+             : current.row() == model_->rowCount() - 1 && current.column() == model_->columnCount() - 1;
+    if (!atEnd) return false;
+    if (RefuseLeaving()) return true;
+    (back ? HelpBtn : OKBtn)->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return true;
+}
+
 bool TListEditorDlg::GridKeyDown(QKeyEvent* event) {
+    if (TabOutOfGrid(event)) return true;
     const int key = event->key();
     if (key != Qt::Key_Down && key != Qt::Key_Up) return false;
     const QModelIndex current = grid_->currentIndex();
@@ -229,7 +283,8 @@ bool TListEditorDlg::GridKeyDown(QKeyEvent* event) {
     if (key == Qt::Key_Down) {
         if (RefuseLeaving()) return true;
         model_->AppendRow();
-        grid_->setCurrentIndex(model_->index(last + 1, column));
+        // A new row is filled in from its first cell.
+        grid_->setCurrentIndex(model_->index(last + 1, 0));
         return true;
     }
     if (last < 1 || !IsRowBlank(last)) return false;
@@ -242,6 +297,7 @@ bool TListEditorDlg::GridKeyDown(QKeyEvent* event) {
 }
 
 bool TListEditorDlg::EditorKey(QKeyEvent* event) {
+    if (TabOutOfGrid(event)) return true;
     switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:

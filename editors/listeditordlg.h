@@ -14,6 +14,7 @@
 #include "editors/listprompts.h"
 #include "editors/maskdelegate.h"
 #include "editors/okbottomdlg.h"
+#include "editors/sharedsave.h"
 
 class QLineEdit;
 class QPushButton;
@@ -57,10 +58,12 @@ bool BlankAfterTrim(const std::string& text) noexcept;
 
 struct ListGridLayout {
     QString gridName;
+    QString fileName;  // the list's file, as the operator is told of it
     QString caption;
     QStringList headers;
     std::vector<int> columnWidths;
     std::vector<CellEditing> editing;
+    RepeatedKeyTexts repeated;
     int clientWidth = TOKBottomDlg::defaultClientWidth;
     int clientHeight = TOKBottomDlg::defaultClientHeight;
     int frameWidth = 0;
@@ -80,8 +83,10 @@ public:
     // The Qt input mask of a column; empty for free text.
     QString EditMask(int column) const { return delegate_->InputMask(column); }
 
-    // Edits made since the editor was last shown and not yet saved.
-    bool UnsavedEdits() const { return modified_; }
+    // Edits not yet in the file: made since the editor was last shown, or
+    // rows that differ from the file as read or saved (a save that failed,
+    // an editor closed through its frame and shown again).
+    bool UnsavedEdits() const { return modified_ || RowsUnsaved(); }
 
     // Reads the list's file again when another station changed it and this
     // editor holds no unsaved edit of it; true when the rows were replaced.
@@ -99,8 +104,10 @@ protected:
     // The list's own part: reading and writing its file (with the message on
     // failure), what counts as a blank row, and the help text.
     virtual void LoadList() = 0;
-    // False when the operator chose to go back to the editor.
-    virtual bool SaveList() = 0;
+    // Whether the save wrote the file, failed (told), or the operator went
+    // back to the editor.
+    virtual ListSave SaveList() = 0;
+    virtual bool RowsUnsaved() const = 0;
     virtual bool IsRowBlank(int row) const = 0;
     virtual QString HelpText() const = 0;
 
@@ -124,6 +131,9 @@ protected:
 
 private:
     bool EditorKey(QKeyEvent* event);
+    // Tab from the last cell, or Backtab from the first, goes on to the
+    // buttons; true when the key was used here.
+    bool TabOutOfGrid(QKeyEvent* event);
     // The open cell editor holds a half typed masked entry: the operator
     // must complete or clear it before the cursor or the dialog may go. True
     // then, with the complaint on its way.
@@ -131,6 +141,9 @@ private:
     // The open cell editor when it holds such an entry, else nullptr.
     QLineEdit* HeldEditor() const;
     void Complain(int column);
+    // Names the characters that the list cannot hold and offers to turn it
+    // into UTF-8; true when the operator chose to and it was done.
+    bool OfferUtf8(const QString& characters);
 
     std::unique_ptr<QtListPrompts> ownPrompts_;
     ListPrompts* prompts_ = nullptr;
@@ -143,6 +156,7 @@ private:
     int editRow_ = -1;
     QString editText_;
     bool complaintDue_ = false;
+    const QString fileName_;
 };
 
 }  // namespace quorvel

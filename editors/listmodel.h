@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "lists/lists.h"
 
@@ -24,6 +25,7 @@ public:
     virtual void RemoveLastRow() = 0;
     // How the cells' bytes read as characters.
     virtual TextEncoding Encoding() const = 0;
+    virtual void ConvertToUtf8() = 0;
 };
 
 template <std::size_t Columns>
@@ -41,15 +43,24 @@ public:
     void AppendRow() override { list_.rows.emplace_back(); }
     void RemoveLastRow() override { list_.rows.pop_back(); }
     TextEncoding Encoding() const override { return list_.encoding; }
+    void ConvertToUtf8() override { list_.ConvertToUtf8(); }
 
 private:
     ListRows<Columns>& list_;
 };
 
+// What a row whose key (column 0) the list holds more than once says on
+// hover: the first such row is the one the lookups use, the others are not.
+struct RepeatedKeyTexts {
+    QString used;
+    QString unused;
+};
+
 class ListTableModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
-    ListTableModel(std::unique_ptr<ListRowsAccess> rows, QStringList headers, QObject* parent = nullptr);
+    ListTableModel(std::unique_ptr<ListRowsAccess> rows, QStringList headers, RepeatedKeyTexts repeated = {},
+                   QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -60,6 +71,9 @@ public:
 
     const std::string& Cell(int row, int column) const { return rows_->Cell(row, column); }
     TextEncoding Encoding() const { return rows_->Encoding(); }
+    // The list turned into UTF-8: every cell reads as before, from other
+    // bytes.
+    void ConvertToUtf8();
     void AppendRow();
     // Keeps at least one row: the list is never without one.
     bool RemoveLastRow();
@@ -67,11 +81,23 @@ public:
     // views to start over.
     void Replace(const std::function<void()>& change);
 
+    // How a row's key stands in the list.
+    enum class KeyUse { Single, RepeatedUsed, RepeatedUnused };
+    KeyUse KeyUseOf(int row) const;
+
 private:
     bool InRange(const QModelIndex& index) const;
+    QVariant Marking(int row, int role) const;
+    // Rows were added, removed or rekeyed: the marks are worked out again.
+    void KeysChanged();
+
+    // Worked out when first asked for after a change.
+    mutable std::vector<KeyUse> keyUse_;
+    mutable bool keyUseKnown_ = false;
 
     std::unique_ptr<ListRowsAccess> rows_;
     QStringList headers_;
+    RepeatedKeyTexts repeated_;
 };
 
 }  // namespace quorvel

@@ -28,6 +28,19 @@ KeepRows QtListPrompts::ChooseRows(const QString& text) {
     return KeepRows::Ask;
 }
 
+bool QtListPrompts::ChooseUtf8(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
+                    parent_);
+    QPushButton* convert = box.addButton(QStringLiteral("Convert to UTF-8"), QMessageBox::AcceptRole);
+    QPushButton* back = box.addButton(QStringLiteral("Back to the cell"), QMessageBox::RejectRole);
+    // Converting changes the file for every program that reads it: never
+    // the answer of a stray Return.
+    box.setDefaultButton(back);
+    box.setEscapeButton(back);
+    box.exec();
+    return box.clickedButton() == convert;
+}
+
 void QtListPrompts::Information(const QString& title, const QString& text) {
     QMessageBox::information(parent_, title, text);
 }

@@ -24,6 +24,10 @@ public:
     virtual KeepRows ChooseRows(const QString& text) {
         return Confirm(text) ? KeepRows::Mine : KeepRows::Ask;
     }
+    // An 8-bit list cannot hold what the operator typed: true when he
+    // chooses to turn the list into UTF-8, false to go back to the cell.
+    // Unless a front end names the two, OK converts.
+    virtual bool ChooseUtf8(const QString& text) { return Confirm(text); }
 };
 
 class QtListPrompts final : public ListPrompts {
@@ -33,6 +37,7 @@ public:
     bool Confirm(const QString& text) override;
     void Information(const QString& title, const QString& text) override;
     KeepRows ChooseRows(const QString& text) override;
+    bool ChooseUtf8(const QString& text) override;
 
 private:
     QWidget* parent_;

@@ -1,5 +1,6 @@
 #include "editors/maskdelegate.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
@@ -75,6 +76,23 @@ bool MaskedCellDelegate::HoldsIncompleteEntry(const QLineEdit& editor, int colum
     return editor.text() != untouched->second;
 }
 
+QString MaskedCellDelegate::Unencodable(const QLineEdit& editor) const {
+    if (!encoding) return {};
+    const TextEncoding list = encoding();
+    const QString text = editor.text();
+    QString found;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const char32_t code = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+        const QString character = text.mid(i, pair ? 2 : 1);
+        if (!CanEncode(code, list) && !found.contains(character)) found += character;
+        if (pair) ++i;
+    }
+    return found;
+}
+
+void MaskedCellDelegate::Commit(QLineEdit& editor) { emit commitData(&editor); }
+
 QString MaskedCellDelegate::CellText(const QLineEdit& editor, int column) const {
     const CellEditing* editing = Column(column);
     if (editing != nullptr && editing->keepsBlanks) return editor.displayText();
@@ -88,7 +106,7 @@ QWidget* MaskedCellDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     editor->setProperty(editedColumn, index.column());
     const QString mask = InputMask(index.column());
     if (mask.isEmpty()) {
-        editor->setValidator(new CellTextCleaner(editor, encoding));
+        editor->setValidator(new CellTextCleaner(editor));
     } else {
         editor->setInputMask(mask);
     }
@@ -125,13 +143,16 @@ void MaskedCellDelegate::setModelData(QWidget* widget, QAbstractItemModel* model
                                       const QModelIndex& index) const {
     auto* editor = qobject_cast<QLineEdit*>(widget);
     if (editor == nullptr || !editor->property(operatorEdited).toBool()) return;
+    // Stored, the characters the list cannot hold would turn into '?'.
+    if (!Unencodable(*editor).isEmpty()) return;
     model->setData(index, CellText(*editor, index.column()), Qt::EditRole);
 }
 
-bool MaskedCellDelegate::MaskedKey(QLineEdit& editor, const QKeyEvent& key) {
+bool MaskedCellDelegate::LeavingKey(QLineEdit& editor, const QKeyEvent& key) {
     // Qt would keep any masked cell whose mask is not filled, an empty one
     // too, and say nothing: here an empty cell may be left, and a half
-    // typed one is refused with a word to the operator.
+    // typed one is refused with a word to the operator. Free text leaves
+    // through Qt's own handling, unless it holds what the list cannot.
     QAbstractItemDelegate::EndEditHint hint = QAbstractItemDelegate::SubmitModelCache;
     switch (key.key()) {
     case Qt::Key_Tab:
@@ -147,9 +168,29 @@ bool MaskedCellDelegate::MaskedKey(QLineEdit& editor, const QKeyEvent& key) {
         return false;
     }
     if (leavingRefused && leavingRefused()) return true;
+    if (editor.inputMask().isEmpty()) return false;
     emit commitData(&editor);
     emit closeEditor(&editor, hint);
     return true;
+}
+
+bool MaskedCellDelegate::RefusedByMask(const QLineEdit& editor, const QKeyEvent& key) {
+    const QString mask = editor.inputMask();
+    if (mask.isEmpty() || key.text().isEmpty()) return false;
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const QString shape = mask.section(QLatin1Char(';'), 0, 0);
+    // The blank, typed to leave an optional position empty (" 9:30:00").
+    const QString blankSpec = mask.section(QLatin1Char(';'), 1, 1);
+    const QChar blank = blankSpec.isEmpty() ? QChar(u' ') : blankSpec[0];
+    for (const QChar c : key.text()) {
+        if (c.category() == QChar::Other_Control) return false;
+        // A key the mask does not take would still replace the selected
+        // text: "042" with a letter typed over it would become "???".
+        const bool digit = c >= u'0' && c <= u'9';
+        const bool literal = c != u'9' && c != u'0' && shape.contains(c);
+        if (!digit && !literal && c != blank) return true;
+    }
+    return false;
 }
 
 bool MaskedCellDelegate::eventFilter(QObject* watched, QEvent* event) {
@@ -157,14 +198,16 @@ bool MaskedCellDelegate::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (editorKeys && editorKeys(key)) return true;
-        if (editor != nullptr && !editor->inputMask().isEmpty() && MaskedKey(*editor, *key)) {
+        if (editor != nullptr && RefusedByMask(*editor, *key)) {
+            QApplication::beep();
             return true;
         }
+        if (editor != nullptr && LeavingKey(*editor, *key)) return true;
     } else if (event->type() == QEvent::FocusOut && editor != nullptr) {
         // A half typed entry keeps its editor when the focus goes (to a
         // button, a message, another window): the cell is only left through
         // the grid, which asks first.
-        if (HoldsIncompleteEntry(*editor, editor->property(editedColumn).toInt())) return false;
+        if (Holds(*editor, editor->property(editedColumn).toInt())) return false;
     }
     return QStyledItemDelegate::eventFilter(watched, event);
 }

@@ -49,7 +49,7 @@ public:
     // The encoding of the list edited: free text keeps to what it can hold.
     std::function<TextEncoding()> encoding;
     // Asked before Tab, Backtab, Return or Enter take the operator out of a
-    // masked cell; true when he must stay (and has been told why).
+    // cell; true when he must stay (and has been told why).
     std::function<bool()> leavingRefused;
 
     // What a cell holds when its editor shows this text.
@@ -61,6 +61,18 @@ public:
     bool HoldsIncompleteEntry(const QLineEdit& editor, int column) const;
     // The complaint about an incomplete entry in the column.
     QString IncompleteText(int column) const;
+    // The characters of the editor's text that the list's encoding cannot
+    // hold, each once, in the order typed; empty when it holds them all.
+    // Such a text is not stored: the editor keeps it until the operator
+    // changes it or the list can hold it.
+    QString Unencodable(const QLineEdit& editor) const;
+    // The editor holds an entry that may not leave it: incomplete, or with
+    // characters the list cannot hold.
+    bool Holds(const QLineEdit& editor, int column) const {
+        return HoldsIncompleteEntry(editor, column) || !Unencodable(editor).isEmpty();
+    }
+    // Stores the editor's text in its cell now.
+    void Commit(QLineEdit& editor);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
@@ -77,7 +89,12 @@ protected:
 
 private:
     const CellEditing* Column(int column) const;
-    bool MaskedKey(QLineEdit& editor, const QKeyEvent& key);
+    // Tab, Backtab, Return or Enter: refused while the entry may not
+    // leave, else a masked cell is left here, free text by Qt.
+    bool LeavingKey(QLineEdit& editor, const QKeyEvent& key);
+    // A character key that the editor's mask does not take at all: refused
+    // whole, the cell kept as it is.
+    static bool RefusedByMask(const QLineEdit& editor, const QKeyEvent& key);
 
     std::vector<CellEditing> columns_;
     // What an untouched editor of each masked column gives as its text.

@@ -1,5 +1,6 @@
 #include "editors/serialnumbersdlg.h"
 
+#include "editors/listtext.h"
 #include "editors/sharedsave.h"
 #include "fileio/fileio.h"
 
@@ -10,6 +11,7 @@ namespace {
 ListGridLayout LoggerGridLayout() {
     ListGridLayout layout;
     layout.gridName = QStringLiteral("SerialNumGrid");
+    layout.fileName = QString::fromLatin1(loggersFileName);
     layout.caption = QStringLiteral("Serial Numbers");
     layout.headers = {QStringLiteral("Serial Number"), QStringLiteral("Comp #"),
                       QStringLiteral("Comp Name(s)")};
@@ -21,6 +23,11 @@ ListGridLayout LoggerGridLayout() {
          QStringLiteral("Comp # takes three digits, for example 007. Complete it or clear the "
                         "cell.")},
         {},
+    };
+    layout.repeated = {
+        QStringLiteral("This serial number is listed more than once: this row is the one used."),
+        QStringLiteral("This serial number is listed above already: this row is not used. Remove it, "
+                       "or correct its serial number."),
     };
     layout.clientWidth = TSerialNumbersDlg::clientWidth;
     layout.frameWidth = TSerialNumbersDlg::frameWidth;
@@ -45,12 +52,35 @@ void TSerialNumbersDlg::LoadLoggers() {
     if (error) Prompts().Error(QStringLiteral("Can't read Loggers file"));
 }
 
-bool TSerialNumbersDlg::SaveLoggers() {
-    bool done = true;
+ListSave TSerialNumbersDlg::SaveLoggers() {
+    ListSave done = ListSave::Saved;
     FollowRows([&] {
-        done = SaveSharedList(loggers_, folder_, loggersFileName, Prompts(), "Can't write Loggers file");
+        done = SaveSharedList(loggers_, folder_, loggersFileName, QStringLiteral("serial number"), Prompts(),
+                              "Can't write Loggers file");
     });
+    if (done == ListSave::Saved) TellSharedSerials();
     return done;
+}
+
+void TSerialNumbersDlg::TellSharedSerials() {
+    QStringList lines;
+    for (std::size_t r = 0; r < loggers_.rows.size(); ++r) {
+        const auto& row = loggers_.rows[r];
+        const LoggerList::Row* first = loggers_.Find(row[0]);
+        // One logger listed twice for the same competitor only repeats a row;
+        // listed for two competitors, one of them is wrong.
+        if (first == &row || BlankAfterTrim(row[0])) continue;
+        if ((*first)[1] == row[1] && (*first)[2] == row[2]) continue;
+        const auto shown = [&](const std::string& cell) { return DecodeText(cell, loggers_.encoding); };
+        lines.append(
+            QStringLiteral("%1: %2 %3, not %4 %5")
+                .arg(shown(row[0]), shown((*first)[1]), shown((*first)[2]), shown(row[1]), shown(row[2])));
+    }
+    if (lines.isEmpty()) return;
+    Prompts().Error(
+        QStringLiteral("A serial number is listed for more than one competitor; a logger is looked up "
+                       "by its first row only:\n\n%1\n\nCorrect or remove the rows marked in the list.")
+            .arg(lines.join(QLatin1Char('\n'))));
 }
 
 bool TSerialNumbersDlg::FollowFile() {

@@ -21,9 +21,8 @@ public:
     bool loggersModified() const { return modified_; }
 
     void LoadLoggers();
-    // Saves the list, merged with another station's changes; false when
-    // the operator went back to the editor.
-    bool SaveLoggers();
+    // Saves the list, merged with another station's changes.
+    ListSave SaveLoggers();
     bool FollowFile() override;
     void SerialNumGridSetEditText(int column, int row, const QString& text) {
         GridSetEditText(column, row, text);
@@ -36,10 +35,15 @@ public:
 
 protected:
     void LoadList() override { LoadLoggers(); }
-    bool SaveList() override { return SaveLoggers(); }
+    ListSave SaveList() override { return SaveLoggers(); }
+    bool RowsUnsaved() const override { return loggers_.UnsavedEdits(); }
     QString HelpText() const override;
 
 private:
+    // A serial number listed for two competitors is an error of the list:
+    // the operator is told which.
+    void TellSharedSerials();
+
     LoggerList& loggers_;
 };
 

@@ -4,6 +4,7 @@
 // changed are the operator's choice.
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -25,9 +26,15 @@ QString ShownRow(const std::optional<std::array<std::string, Columns>>& row, Tex
 // The question about rows both stations changed.
 template <std::size_t Columns>
 QString ConflictQuestion(const std::vector<RowConflict<Columns>>& conflicts, const char* fileName,
-                         TextEncoding encoding) {
-    QString text = QStringLiteral("Another station changed the same rows of %1 since you opened it:\n")
-                       .arg(QString::fromLatin1(fileName));
+                         const QString& keyName, TextEncoding encoding) {
+    const bool added = std::any_of(conflicts.begin(), conflicts.end(), [](const auto& c) { return !c.base; });
+    QString text = added
+                       ? QStringLiteral(
+                             "Another station changed the same rows of %1, or added a row with the "
+                             "same %2, since you opened it:\n")
+                             .arg(QString::fromLatin1(fileName), keyName)
+                       : QStringLiteral("Another station changed the same rows of %1 since you opened it:\n")
+                             .arg(QString::fromLatin1(fileName));
     constexpr std::size_t shown = 5;
     for (std::size_t i = 0; i < conflicts.size() && i < shown; ++i) {
         text += QStringLiteral("\nYours: %1\nTheirs: %2\n")
@@ -41,24 +48,31 @@ QString ConflictQuestion(const std::vector<RowConflict<Columns>>& conflicts, con
     return text;
 }
 
-// Saves list into folder / fileName; false when the operator went back to
-// the editor from the question about rows both changed (nothing written).
-// A failure is told with failureText and the cause.
+// What a save from an editor came to.
+enum class ListSave {
+    Saved,
+    Failed,  // told with its cause; the rows are as they were, unsaved
+    Back,    // the operator went back to the editor from the question
+};
+
+// Saves list into folder / fileName. Rows both stations changed are asked
+// about; a failure is told with failureText and the cause.
 template <std::size_t Columns>
-bool SaveSharedList(ListRows<Columns>& list, const std::filesystem::path& folder, const char* fileName,
-                    ListPrompts& prompts, const std::string& failureText) {
+ListSave SaveSharedList(ListRows<Columns>& list, const std::filesystem::path& folder, const char* fileName,
+                        const QString& keyName, ListPrompts& prompts, const std::string& failureText) {
     const std::filesystem::path file = folder / fileName;
     SharedSave<Columns> saved = list.SaveShared(file, KeepRows::Ask);
     if (saved.outcome == SharedSaveOutcome::Conflict) {
         const KeepRows keep =
-            prompts.ChooseRows(ConflictQuestion<Columns>(saved.conflicts, fileName, list.encoding));
-        if (keep == KeepRows::Ask) return false;
+            prompts.ChooseRows(ConflictQuestion<Columns>(saved.conflicts, fileName, keyName, list.encoding));
+        if (keep == KeepRows::Ask) return ListSave::Back;
         saved = list.SaveShared(file, keep);
     }
     if (saved.outcome == SharedSaveOutcome::Failed) {
         prompts.Error(QString::fromLocal8Bit(WithCause(failureText, saved.error).c_str()));
+        return ListSave::Failed;
     }
-    return true;
+    return ListSave::Saved;
 }
 
 }  // namespace quorvel

@@ -1,5 +1,7 @@
 #include "editors/taskwindowsdlg.h"
 
+#include <set>
+
 #include "editors/listtext.h"
 #include "editors/sharedsave.h"
 #include "fileio/fileio.h"
@@ -11,6 +13,7 @@ namespace {
 ListGridLayout TaskGridLayout() {
     ListGridLayout layout;
     layout.gridName = QStringLiteral("TaskWindowsGrid");
+    layout.fileName = QString::fromLatin1(tasksFileName);
     layout.caption = QStringLiteral("Task Windows - USE LOCAL TIME !!!");
     layout.headers = {QStringLiteral("Task #"), QStringLiteral("Date (yyyy/mm/dd)"),
                       QStringLiteral("Start (hh:mm:ss)"), QStringLiteral("Finish (hh:mm:ss)")};
@@ -30,6 +33,11 @@ ListGridLayout TaskGridLayout() {
         {QStringLiteral("09:99:99"), true,
          QStringLiteral("Finish takes hours, minutes and seconds: hh:mm:ss. Complete it or clear "
                         "the cell.")},
+    };
+    layout.repeated = {
+        QStringLiteral("This task number is listed more than once: this row is the one used."),
+        QStringLiteral("This task number is listed above already: this row is not used. Remove it, "
+                       "or correct its task number."),
     };
     layout.clientWidth = TTaskWindowsDlg::clientWidth;
     layout.clientHeight = TTaskWindowsDlg::clientHeight;
@@ -58,11 +66,13 @@ void TTaskWindowsDlg::LoadTasks() {
     SendTaskNumbers();
 }
 
-bool TTaskWindowsDlg::SaveTasks() {
-    bool done = true;
-    FollowRows(
-        [&] { done = SaveSharedList(tasks_, folder_, tasksFileName, Prompts(), "Can't write tasks file"); });
-    if (done) SendTaskNumbers();
+ListSave TTaskWindowsDlg::SaveTasks() {
+    ListSave done = ListSave::Saved;
+    FollowRows([&] {
+        done = SaveSharedList(tasks_, folder_, tasksFileName, QStringLiteral("task number"), Prompts(),
+                              "Can't write tasks file");
+    });
+    if (done != ListSave::Back) SendTaskNumbers();
     return done;
 }
 
@@ -78,7 +88,10 @@ void TTaskWindowsDlg::SendTaskNumbers() {
     if (!taskNumbers_) return;
     QStringList numbers;
     numbers.reserve(static_cast<qsizetype>(tasks_.rows.size()));
-    for (const auto& row : tasks_.rows) numbers.append(DecodeText(row[0], tasks_.encoding));
+    std::set<std::string> seen;
+    for (const auto& row : tasks_.rows) {
+        if (seen.insert(row[0]).second) numbers.append(DecodeText(row[0], tasks_.encoding));
+    }
     taskNumbers_(numbers);
 }
 

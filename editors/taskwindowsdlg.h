@@ -12,8 +12,9 @@ namespace quorvel {
 class TTaskWindowsDlg final : public TListEditorDlg {
     Q_OBJECT
 public:
-    // The "Task #" cell of every row, in order, blank and repeated ones
-    // included: sent after every load and save of the file.
+    // The "Task #" cells in the order of the rows, each text once (a blank
+    // one included): sent after every load and save of the file. A number
+    // listed twice is offered once, as its lookups give the first row.
     using TaskNumbersChanged = std::function<void(const QStringList& taskNumbers)>;
 
     static constexpr int clientWidth = 386;
@@ -30,9 +31,8 @@ public:
     bool tasksModified() const { return modified_; }
 
     void LoadTasks();
-    // Saves the list, merged with another station's changes; false when
-    // the operator went back to the editor.
-    bool SaveTasks();
+    // Saves the list, merged with another station's changes.
+    ListSave SaveTasks();
     bool FollowFile() override;
     void TaskWindowsGridSetEditText(int column, int row, const QString& text) {
         GridSetEditText(column, row, text);
@@ -49,7 +49,8 @@ public:
 
 protected:
     void LoadList() override { LoadTasks(); }
-    bool SaveList() override { return SaveTasks(); }
+    ListSave SaveList() override { return SaveTasks(); }
+    bool RowsUnsaved() const override { return tasks_.UnsavedEdits(); }
     QString HelpText() const override;
 
 private:

@@ -79,8 +79,14 @@ public:
         const QModelIndex index = view_.indexAt(help->pos());
         const QString text = index.data(Qt::DisplayRole).toString();
         const int room = view_.visualRect(index).width() - CellPadding(view_);
-        if (index.isValid() && !text.isEmpty() && view_.fontMetrics().horizontalAdvance(text) > room) {
-            QToolTip::showText(help->globalPos(), text, view_.viewport(), view_.visualRect(index));
+        const bool cut =
+            index.isValid() && !text.isEmpty() && view_.fontMetrics().horizontalAdvance(text) > room;
+        // What the model says about the cell comes after its whole text.
+        const QString note = index.data(Qt::ToolTipRole).toString();
+        QString tip = cut ? text : QString();
+        if (!note.isEmpty()) tip += (tip.isEmpty() ? QString() : QStringLiteral("\n\n")) + note;
+        if (!tip.isEmpty()) {
+            QToolTip::showText(help->globalPos(), tip, view_.viewport(), view_.visualRect(index));
         } else {
             QToolTip::hideText();
         }

@@ -1,4 +1,6 @@
 // The IGC writer: one file of a time range of the flight log.
+#include "flightlog/igc.h"
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -7,17 +9,13 @@
 #include <string_view>
 
 #include "flightlog/igcrecords.h"
-#include "flightlog/logdata.h"
 #include "flightlog/utctime.h"
-#include "quorvel/version.h"
 
 namespace quorvel {
 
 namespace {
 
 constexpr std::string_view softwareName = "QUORVEL";
-// The L record names the program that wrote the file, with its one version.
-constexpr std::string_view softwareVersion = programVersion;
 constexpr std::string_view lineEnd = "\r\n";
 
 // Collects whole lines in a buffer and hands them to the stream in blocks.
@@ -161,19 +159,72 @@ std::string OneLine(std::string_view text) {
     return line;
 }
 
+// Walks the body of the range: both lists are in time order, as the logger
+// sends them. The sink takes EventRecord(time, code) and PositionRecord(point).
+template <typename Sink>
+void WalkBody(const TMlrLogData& log, IgcRange range, Sink& sink) {
+    const auto& wayPoints = log.wayPoints;
+    const auto& trackPoints = log.trackPoints;
+    std::size_t e = 0;
+    while (e < wayPoints.size() && wayPoints[e].time < range.from) ++e;
+    std::size_t i = 0;
+    while (i < trackPoints.size() && trackPoints[i].time < range.from) ++i;
+    for (; i < trackPoints.size() && trackPoints[i].time <= range.to; ++i) {
+        const MlrTrackPoint& point = trackPoints[i];
+        for (; e < wayPoints.size() && wayPoints[e].time <= point.time; ++e) {
+            sink.EventRecord(wayPoints[e].time, igcPilotEvent);
+            sink.PositionRecord(wayPoints[e]);
+        }
+        // A track run ends before the next START mark, whatever the pause.
+        if (i + 1 == trackPoints.size() || trackPoints[i + 1].startFlag)
+            sink.EventRecord(point.time, igcTrackRunEnd);
+        if (point.startFlag) sink.EventRecord(point.time, igcTrackRunStart);
+        sink.PositionRecord(point);
+    }
+}
+
+// Hands on the B records alone, as the file holds them.
+class FixSink {
+public:
+    explicit FixSink(const std::function<void(std::string_view)>& line) : line_(line) {}
+
+    void EventRecord(CalTime, std::string_view) {}
+
+    void PositionRecord(const MlrPoint& point) {
+        const std::optional<UtcFields> utc = breaker_(point.time);
+        // The writer leaves out what it cannot date; so do the fixes.
+        if (!utc) return;
+        char text[igcRecordCapacity + lineEnd.size()];
+        char* end = PutBRecord(text, point, *utc);
+        end = std::copy(lineEnd.begin(), lineEnd.end(), end);
+        line_(std::string_view(text, static_cast<std::size_t>(end - text)));
+    }
+
+private:
+    const std::function<void(std::string_view)>& line_;
+    UtcBreaker breaker_;
+};
+
 }  // namespace
 
-bool TMlrLogData::WriteIgc(std::ostream& out, const IgcHeader& header, CalTime from, CalTime to,
-                           CalTime now) const {
-    const std::string loggerType = OneLine(this->loggerType);
-    const std::string serialNumber = OneLine(this->serialNumber);
-    const std::string pilotNames = OneLine(header.pilotNames);
-    const std::string firmwareVersion = OneLine(this->firmwareVersion);
-    const std::string competitorId = OneLine(header.competitorId);
-    const std::string taskNumber = OneLine(header.taskNumber);
+IgcLogger LoggerOf(const TMlrLogData& log) { return {log.serialNumber, log.loggerType, log.firmwareVersion}; }
+
+std::optional<IgcRange> WholeTrack(const TMlrLogData& log) {
+    if (log.trackPoints.empty()) return std::nullopt;
+    return IgcRange{log.trackPoints.front().time, log.trackPoints.back().time};
+}
+
+bool IgcWriter::Write(std::ostream& out, const TMlrLogData& log, IgcRange range) const {
+    const std::string loggerType = OneLine(header_.logger.loggerType);
+    const std::string serialNumber = OneLine(header_.logger.serialNumber);
+    const std::string pilotNames = OneLine(header_.pilotNames);
+    const std::string firmwareVersion = OneLine(header_.logger.firmwareVersion);
+    const std::string competitorId = OneLine(header_.competitorId);
+    const std::string taskNumber = OneLine(header_.taskNumber);
+    const std::string softwareVersion = OneLine(header_.softwareVersion);
     IgcLineWriter lines(out);
-    const std::optional<UtcFields> flightDate = BreakDownUtc(from);
-    const std::optional<UtcFields> transfer = BreakDownUtc(now);
+    const std::optional<UtcFields> flightDate = BreakDownUtc(range.from);
+    const std::optional<UtcFields> transfer = BreakDownUtc(header_.transferTime);
     if (!flightDate || !transfer) lines.Fail();
     const UtcFields date = flightDate.value_or(UtcFields{});
     const UtcFields sent = transfer.value_or(UtcFields{});
@@ -191,34 +242,23 @@ bool TMlrLogData::WriteIgc(std::ostream& out, const IgcHeader& header, CalTime f
     lines.Line("HSDFSFILESPECIFICATION:VASK,2007");
     lines.Line("HPCIDCOMPETITIONID:" + competitorId);
     lines.Line("LVSKSTSNDATATRANSFERSOFTWARENAME:" + std::string(softwareName));
-    lines.Line("LVSKSTSVDATATRANSFERSOFTWAREVERSION:" + std::string(softwareVersion));
+    lines.Line("LVSKSTSVDATATRANSFERSOFTWAREVERSION:" + softwareVersion);
     lines.Line("LVSKSTSDDATATRANSFERDATE:" + DateDigits(sent));
     lines.Line("LVSKSTSTDATATRANSFERTIME:" + ClockDigits(sent));
     lines.Line("LVSKOTSKTASKNUMBER:00" + taskNumber);
     lines.Line("LVSKSPRSPRESSALTFILL:GNSSALT");
     lines.Line("LVSKSTZNTIMEZONEOFFSET:+0000");
 
-    // Both lists are in time order, as the logger sends them.
     IgcBody body(lines, date);
-    std::size_t e = 0;
-    while (e < wayPoints.size() && wayPoints[e].time < from) ++e;
-    std::size_t i = 0;
-    while (i < trackPoints.size() && trackPoints[i].time < from) ++i;
-    for (; i < trackPoints.size() && trackPoints[i].time <= to; ++i) {
-        const MlrTrackPoint& point = trackPoints[i];
-        for (; e < wayPoints.size() && wayPoints[e].time <= point.time; ++e) {
-            body.EventRecord(wayPoints[e].time, igcPilotEvent);
-            body.PositionRecord(wayPoints[e]);
-        }
-        // A track run ends before the next START mark, whatever the pause.
-        if (i + 1 == trackPoints.size() || trackPoints[i + 1].startFlag)
-            body.EventRecord(point.time, igcTrackRunEnd);
-        if (point.startFlag) body.EventRecord(point.time, igcTrackRunStart);
-        body.PositionRecord(point);
-    }
+    WalkBody(log, range, body);
 
     lines.Line("G_THIS_WILL_BE_THE_SECURITY_RECORD...");
     return lines.Finish();
+}
+
+void ForEachFix(const TMlrLogData& log, IgcRange range, const std::function<void(std::string_view)>& line) {
+    FixSink sink(line);
+    WalkBody(log, range, sink);
 }
 
 }  // namespace quorvel

@@ -1,10 +1,10 @@
 // The two ways an IGC file comes into being: the copy of every download and
 // the operator's saves.
+#include "flightlog/igcfiles.h"
+
 #include <optional>
 
 #include "fileio/fileio.h"
-#include "flightlog/filenames.h"
-#include "flightlog/logdata.h"
 
 namespace quorvel {
 
@@ -13,25 +13,21 @@ namespace {
 // Writes the range into a new temporary file next to finalName, on the disk
 // and closed; the cause of any failure (the temporary file then goes with
 // file).
-std::error_code Stage(const TMlrLogData& log, const IgcHeader& header, StagedFile& file,
-                      const std::filesystem::path& finalName, CalTime from, CalTime to, CalTime now) {
+std::error_code Stage(const IgcWriter& writer, const TMlrLogData& log, IgcRange range, StagedFile& file,
+                      const std::filesystem::path& finalName) {
     if (const std::error_code error = file.Create(finalName)) return error;
-    const bool written = log.WriteIgc(file.Stream(), header, from, to, now);
+    const bool written = writer.Write(file.Stream(), log, range);
     // A failed write is kept by the file and returned by Finish.
     if (const std::error_code error = file.Finish()) return error;
     return written ? std::error_code{} : std::make_error_code(std::errc::io_error);
 }
 
-}  // namespace
-
-IgcSaveResult TMlrLogData::SaveDownloadCopy(CalTime now, const std::filesystem::path& folder,
-                                            bool incomplete) const {
+IgcSaveResult SaveCopy(const TMlrLogData& log, CalTime now, const std::filesystem::path& folder,
+                       const std::optional<std::string>& name) {
     IgcSaveResult result;
     // No point, no range: the logger ended the track without sending one.
-    if (trackPoints.empty()) return result;
-    const std::optional<std::string> name =
-        incomplete ? PartialCopyFileName(serialNumber, now) : DownloadCopyFileName(serialNumber, now);
-    if (!name) return result;
+    const std::optional<IgcRange> whole = WholeTrack(log);
+    if (!whole || !name) return result;
     result.fileName = *name;
     // Written under a temporary name and renamed when complete and on the
     // disk, so that a full disk or a crash never leaves a cut-off track under
@@ -39,16 +35,27 @@ IgcSaveResult TMlrLogData::SaveDownloadCopy(CalTime now, const std::filesystem::
     // replacing a file of the same name only replaces a copy of the same
     // download.
     const std::filesystem::path final = folder / Utf8Path(*name);
+    IgcHeader header;
+    header.logger = LoggerOf(log);
+    header.transferTime = now;
     StagedFile file;
-    result.error =
-        Stage(*this, IgcHeader{}, file, final, trackPoints.front().time, trackPoints.back().time, now);
+    result.error = Stage(IgcWriter(std::move(header)), log, *whole, file, final);
     if (!result.error) result.error = file.Place(final, Placement::Replace);
     return result;
 }
 
-IgcSaveResult TMlrLogData::SaveRange(const IgcHeader& header, CalTime from, CalTime to, CalTime now,
-                                     const std::filesystem::path& folder,
-                                     const NameEncodings& encodings) const {
+}  // namespace
+
+IgcSaveResult SaveDownloadCopy(const TMlrLogData& log, CalTime now, const std::filesystem::path& folder) {
+    return SaveCopy(log, now, folder, DownloadCopyFileName(log.serialNumber, now));
+}
+
+IgcSaveResult SavePartialCopy(const TMlrLogData& log, CalTime now, const std::filesystem::path& folder) {
+    return SaveCopy(log, now, folder, PartialCopyFileName(log.serialNumber, now));
+}
+
+IgcSaveResult SaveRange(const TMlrLogData& log, const IgcHeader& header, IgcRange range,
+                        const std::filesystem::path& folder, const NameEncodings& encodings) {
     // The file is whole on the disk before it takes a name, and taking the
     // name is the test of whether it is free: a file that appears between a
     // check and the rename, another station's save included, is never
@@ -58,9 +65,10 @@ IgcSaveResult TMlrLogData::SaveRange(const IgcHeader& header, CalTime from, CalT
         return SaveRangeFileName(header.competitorId, header.taskNumber, version, header.pilotNames,
                                  encodings);
     };
+    const IgcWriter writer(header);
     StagedFile file;
     result.fileName = name(saveVersions[0]);
-    result.error = Stage(*this, header, file, folder / Utf8Path(result.fileName), from, to, now);
+    result.error = Stage(writer, log, range, file, folder / Utf8Path(result.fileName));
     if (result.error) return result;
     for (const char version : saveVersions) {
         result.fileName = name(version);

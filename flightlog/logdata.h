@@ -1,13 +1,11 @@
 #pragma once
-// The flight log of one download: pilot events, track points, segments.
+// The flight log of one download: pilot events, track points, segments, and
+// the identity of the logger that recorded them. Writing it as IGC is
+// igc.h's; placing the files igcfiles.h's.
 #include <cstdint>
-#include <filesystem>
-#include <iosfwd>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include "flightlog/filenames.h"
 #include "link/records.h"
 
 namespace quorvel {
@@ -35,23 +33,6 @@ struct TSegmentRange {
     bool Empty() const noexcept { return firstIndex < 0; }
 };
 
-// What an IGC file says about who flew and for which task: the operator's
-// inputs, passed to each save rather than kept with the flight.
-struct IgcHeader {
-    std::string competitorId;
-    std::string taskNumber;
-    std::string pilotNames;
-};
-
-// What a save did: the bare name written (or tried last), and why it failed.
-// An empty name with no error: there was nothing to write (no track point,
-// or a transfer time the C library cannot break down).
-struct IgcSaveResult {
-    std::string fileName;
-    std::error_code error;
-    bool Saved() const noexcept { return !fileName.empty() && !error; }
-};
-
 class TMlrLogData {
 public:
     std::vector<MlrWayPoint> wayPoints;
@@ -71,28 +52,6 @@ public:
     void CloseTrack();
     void Clear();
     TSegmentRange FindSegmentRange(CalTime from, CalTime to) const;
-
-    // IGC writer (igc.cpp, igcfiles.cpp). `now` is the transfer time written
-    // into the file; files are created in `folder`.
-    // The whole track, under "MLR-<serial>-<UTC date>-<UTC time>.igc",
-    // replacing a file of that name, with no competitor, task or pilot. Not
-    // saved when the track is empty, the file cannot be created, or a write
-    // or the closing fails (the file stays).
-    // A partial copy (what an incomplete transfer brought) goes under
-    // "MLR-<serial>-<UTC date>-<UTC time>-partial.igc" instead, so that it is
-    // never taken for a whole track.
-    IgcSaveResult SaveDownloadCopy(CalTime now, const std::filesystem::path& folder = ".",
-                                   bool incomplete = false) const;
-    // [from, to] under the first free competitor/task/version/pilot name
-    // (versions 1-9, A-Z); never overwrites. Not saved when all are taken
-    // (the error says the name exists) or as above; the result names the
-    // bare name tried last. encodings says how the competitor's and the
-    // task's bytes read as characters in the name.
-    IgcSaveResult SaveRange(const IgcHeader& header, CalTime from, CalTime to, CalTime now,
-                            const std::filesystem::path& folder = ".",
-                            const NameEncodings& encodings = {}) const;
-    // One whole IGC file of [from, to] to out; true when every write succeeded.
-    bool WriteIgc(std::ostream& out, const IgcHeader& header, CalTime from, CalTime to, CalTime now) const;
 };
 
 }  // namespace quorvel

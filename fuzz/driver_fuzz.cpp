@@ -26,7 +26,6 @@
 
 #include "download/driver.h"
 #include "fuzz/check.h"
-#include "lists/lists.h"
 
 namespace {
 
@@ -82,10 +81,15 @@ public:
         if (last + 1 > rowCount) rowCount = last + 1;
     }
     void SegmentsReset() override { rowCount = 1; }
-    void ShowLoggerIdentity(std::string_view, std::string_view, const std::optional<std::string>&,
-                            const std::optional<std::string>&) override {}
+    void ShowLoggerIdentity(std::string_view, std::string_view) override {}
     void ClearDownloadFields() override {}
     void RefreshSelection() override {}
+    // Each completion is announced once, with the log the driver holds.
+    void DownloadCompleted(const quorvel::Completion& completion) override {
+        FUZZ_CHECK(completion.log.trackComplete);
+        ++completions;
+    }
+    int completions = 0;
 };
 
 // The download copies land here; emptied after every input so that a long
@@ -124,15 +128,6 @@ void EmptyFolder(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder, ec)) fs::remove_all(entry.path(), ec);
 }
 
-const quorvel::LoggerList& Loggers() {
-    static const quorvel::LoggerList list = [] {
-        quorvel::LoggerList l;
-        l.rows = {{"12345", "42", "Ann Example"}, {"", "", ""}};
-        return l;
-    }();
-    return list;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -140,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzTimers timers;
     FuzzClock clock;
     FuzzView view;
-    quorvel::DownloadDriver driver(port, timers, clock, view, Loggers());
+    quorvel::DownloadDriver driver(port, timers, clock, view);
     driver.SetDataFolder(CopyFolderPath().string());
 
     std::vector<std::uint8_t> chunk;
@@ -191,6 +186,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(timers.timeout.has_value() || driver.State() == quorvel::DlState::stIDLE);
     }
     flush();
-    if (driver.CompletedDownloads() != 0) EmptyFolder(CopyFolderPath());
+    if (view.completions != 0) EmptyFolder(CopyFolderPath());
     return 0;
 }

@@ -154,6 +154,49 @@ SEEDS = {
 }
 
 
+# A download copy as the writer gives it (the golden copy of the sample
+# flight), a partial one, one of three track points, and near misses.
+COPY_NAME = b"MLR-012345-20260315-080709.igc"
+COPY = (HERE.parent / "tests" / "data" / "igc" / "full.igc").read_bytes()
+
+
+def copy_header(flight_date: bytes, transfer_date: bytes, transfer_time: bytes) -> bytes:
+    lines = [
+        b"AXXXXXXMLR Q20 B,12345", b"HFDTE" + flight_date, b"HSFXA020", b"HSPLTPILOT:",
+        b"HFDTM100GPSDATUM:WGS84", b"HFRFWFIRMWAREVERSION:2.14", b"HSRHWHARDWAREVERSION:UNKNOWN",
+        b"HFFTYFRTYPE:MLR Q20 B,12345", b"HSFTYFRTYPE:MLR Q20 B,12,99999", b"HFPRS:NOTFITTED",
+        b"HSDFSFILESPECIFICATION:VASK,2007", b"HPCIDCOMPETITIONID:",
+        b"LVSKSTSNDATATRANSFERSOFTWARENAME:QUORVEL", b"LVSKSTSVDATATRANSFERSOFTWAREVERSION:0.30",
+        b"LVSKSTSDDATATRANSFERDATE:" + transfer_date, b"LVSKSTSTDATATRANSFERTIME:" + transfer_time,
+        b"LVSKOTSKTASKNUMBER:00", b"LVSKSPRSPRESSALTFILL:GNSSALT", b"LVSKSTZNTIMEZONEOFFSET:+0000",
+    ]
+    return CRLF.join(lines) + CRLF
+
+
+SMALL_COPY = copy_header(b"311299", b"010100", b"000510") + CRLF.join([
+    b"E235959PEV", b"B2359591234567N12345678WA0000100001",
+    b"E235959GCN", b"B2359591234567N12345678WA0000200002",
+    b"LVSKFDTETRACKDATE:010100", b"E000001GDC", b"B0000011234567N12345678WA9999999999",
+    b"G_THIS_WILL_BE_THE_SECURITY_RECORD...",
+]) + CRLF
+SMALL_NAME = b"MLR-12345-20000101-000510.igc"
+
+
+def copy_seed(name: bytes, text: bytes) -> bytes:
+    return name + b"\n" + text
+
+
+SEEDS["igccopy"] = {
+    "copy": copy_seed(COPY_NAME, COPY),
+    "partial": copy_seed(COPY_NAME.replace(b".igc", b"-partial.igc"), COPY),
+    "small": copy_seed(SMALL_NAME, SMALL_COPY),
+    "cut": copy_seed(COPY_NAME, COPY[: len(COPY) // 2]),
+    "bad_fix": copy_seed(COPY_NAME, COPY.replace(b"B0000044637500N", b"B0000044637500X")),
+    "lf_only": copy_seed(COPY_NAME, COPY.replace(CRLF, b"\n")),
+    "renamed": copy_seed(b"flight.igc", COPY),
+    "other_program": copy_seed(COPY_NAME, COPY.replace(b"QUORVEL", b"ELSEWARE")),
+}
+
 def main() -> None:
     for target, seeds in SEEDS.items():
         folder = CORPUS / target

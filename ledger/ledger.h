@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "flightlog/filenames.h"
+#include "flightlog/igc.h"
 #include "flightlog/logdata.h"
 #include "ledger/journal.h"
 #include "ledger/record.h"

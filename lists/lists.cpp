@@ -56,6 +56,34 @@ std::error_code ReadWholeFile(const std::filesystem::path& file, std::string& by
     return ReadFreshFile(file, bytes, maxListFileBytes);
 }
 
+// The UTF-8 of 8-bit text, byte by byte through Windows-1252, every byte
+// kept as a character of its own.
+std::string EightBitAsUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (const char byte : bytes) {
+        const char16_t c = WesternCharacter(static_cast<unsigned char>(byte));
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+template <typename Row>
+void RowsAsUtf8(std::vector<Row>& rows) {
+    for (Row& row : rows) {
+        for (std::string& cell : row) cell = EightBitAsUtf8(cell);
+    }
+}
+
 std::optional<std::string> Cell(const auto* row, std::size_t column) {
     if (row == nullptr) return std::nullopt;
     return (*row)[column];
@@ -98,6 +126,7 @@ std::error_code ListRows<Columns>::Load(const std::filesystem::path& file) {
     if (const std::error_code error = ReadWholeFile(file, bytes)) {
         rows.assign(1, Row{});
         encoding = TextEncoding::Utf8;
+        toUtf8 = false;
         baseRows = rows;
         disk = ListFileStamp{};
         return error;
@@ -109,7 +138,24 @@ std::error_code ListRows<Columns>::Load(const std::filesystem::path& file) {
 }
 
 template <std::size_t Columns>
+void ListRows<Columns>::ConvertToUtf8() {
+    if (encoding == TextEncoding::Utf8) return;
+    RowsAsUtf8(rows);
+    RowsAsUtf8(baseRows);
+    encoding = TextEncoding::Utf8;
+    toUtf8 = true;
+}
+
+template <std::size_t Columns>
+auto ListRows<Columns>::RowsOf(std::string_view bytes) const -> std::vector<Row> {
+    std::vector<Row> parsed = ParseListText<Columns>(bytes);
+    if (toUtf8 && DetectEncoding(bytes) == TextEncoding::EightBit) RowsAsUtf8(parsed);
+    return parsed;
+}
+
+template <std::size_t Columns>
 void ListRows<Columns>::Remember(std::string bytes, const std::filesystem::path& file) {
+    toUtf8 = false;
     baseRows = ParseListText<Columns>(bytes);
     disk = ListFileStamp{};
     if (const auto stat = StatOf(file)) {
@@ -156,7 +202,7 @@ SharedSave<Columns> ListRows<Columns>::SaveShared(const std::filesystem::path& f
     // Changed since read: another station saved it. A file that is gone
     // or unreadable now has no rows to merge; this station's are written.
     if (present && (!disk.present || now != disk.bytes)) {
-        MergedRows<Columns> three = MergeRows<Columns>(baseRows, rows, ParseListText<Columns>(now), keep);
+        MergedRows<Columns> three = MergeRows<Columns>(baseRows, rows, RowsOf(now), keep);
         if (!three.conflicts.empty() && keep == KeepRows::Ask) {
             result.outcome = SharedSaveOutcome::Conflict;
             result.conflicts = std::move(three.conflicts);

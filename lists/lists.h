@@ -69,8 +69,11 @@ struct SharedSave {
 // Three lists merged row by row: the rows read (base), this station's rows
 // (mine) and the file's rows now (theirs). A row only one side changed or
 // removed takes that side's change; rows added on both sides are all kept
-// (theirs first, as the file already holds them; an identical row once); a row both sides changed differently is settled
-// by keep, and with KeepRows::Ask is listed in conflicts and takes mine.
+// (theirs first, as the file already holds them), an identical row once. A
+// row both sides changed differently, and rows both sides put in under the
+// same key (column 0) with other cells, are settled by keep: with
+// KeepRows::Ask they are listed in conflicts (an added row without a base)
+// and take mine. Keys repeated before the edit, or by one side alone, stay.
 template <std::size_t Columns>
 struct MergedRows {
     std::vector<std::array<std::string, Columns>> rows;
@@ -108,8 +111,14 @@ struct ListRows {
     std::vector<Row> baseRows{Row{}};
     ListFileStamp disk;
 
-    // The rows differ from what was read or saved last.
-    bool UnsavedEdits() const { return rows != baseRows; }
+    // The rows differ from what was read or saved last, or the list was
+    // turned into UTF-8 and not yet saved so.
+    bool UnsavedEdits() const { return rows != baseRows || toUtf8; }
+    // Turns an 8-bit list into UTF-8: every cell's bytes become the UTF-8 of
+    // the characters they read as (Windows-1252), so that the list can hold
+    // any character. The file follows at the next save; until then another
+    // station's 8-bit rows are read the same way when merged.
+    void ConvertToUtf8();
     // The file is not what it was when the rows were read or saved (by
     // size, time or content).
     bool ChangedOnDisk(const std::filesystem::path& file) const;
@@ -126,6 +135,10 @@ struct ListRows {
 
 private:
     void Remember(std::string bytes, const std::filesystem::path& file);
+    // Rows of the file as this list reads them now.
+    std::vector<Row> RowsOf(std::string_view bytes) const;
+
+    bool toUtf8 = false;
 };
 
 // Task # / Date / Start / Finish, all local time.

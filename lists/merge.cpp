@@ -109,6 +109,70 @@ bool BlankRow(const Row& row) {
     return true;
 }
 
+// Where a merged row came from: a row both sides agree on, or one that a
+// side put in the list (added, or changed to another key).
+enum class Origin { Agreed, Mine, Theirs };
+
+template <typename Row>
+struct Placed {
+    Row row;
+    Origin origin = Origin::Agreed;
+};
+
+// The key of a row (the serial number, the task number): a blank one is no
+// key, blank rows may repeat.
+template <typename Row>
+bool HasKey(const Row& row) {
+    return row[0].find_first_not_of(" \t") != std::string::npos;
+}
+
+// The side's version of base row i as it enters the list: a row that now
+// carries another key than before was put in by that side.
+template <typename Row>
+Origin OriginOf(const std::optional<Row>& version, const Row& base, Origin side) {
+    return version && (*version)[0] != base[0] ? side : Origin::Agreed;
+}
+
+// Rows both sides put in under one key are one row changed on both sides:
+// the same row is kept once, different ones are settled as a row both
+// changed. Other repeated keys were in the list before, or came from one
+// side alone, and stay for the operator to see.
+template <std::size_t Columns>
+void SettleKeys(std::vector<Placed<std::array<std::string, Columns>>>& placed, KeepRows keep,
+                std::vector<RowConflict<Columns>>& conflicts) {
+    std::vector<bool> dropped(placed.size(), false);
+    for (std::size_t m = 0; m < placed.size(); ++m) {
+        if (placed[m].origin != Origin::Mine || !HasKey(placed[m].row)) continue;
+        std::optional<std::size_t> other;
+        for (std::size_t t = 0; t < placed.size(); ++t) {
+            if (dropped[t] || placed[t].origin != Origin::Theirs) continue;
+            if (placed[t].row[0] != placed[m].row[0]) continue;
+            if (placed[t].row == placed[m].row) {
+                other = t;
+                break;
+            }
+            if (!other) other = t;
+        }
+        if (!other) continue;
+        const std::size_t t = *other;
+        if (placed[t].row == placed[m].row) {
+            dropped[m] = true;
+            continue;
+        }
+        if (keep == KeepRows::Ask) conflicts.push_back({std::nullopt, placed[m].row, placed[t].row});
+        dropped[keep == KeepRows::Theirs ? m : t] = true;
+        // Settled: the row kept is no longer one side's alone.
+        placed[keep == KeepRows::Theirs ? t : m].origin = Origin::Agreed;
+    }
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (dropped[i]) continue;
+        if (out != i) placed[out] = std::move(placed[i]);
+        ++out;
+    }
+    placed.resize(out);
+}
+
 }  // namespace
 
 template <std::size_t Columns>
@@ -120,6 +184,7 @@ MergedRows<Columns> MergeRows(const std::vector<std::array<std::string, Columns>
     const Changes<Row> a = ChangesOf(base, mine);
     const Changes<Row> b = ChangesOf(base, theirs);
     MergedRows<Columns> merged;
+    std::vector<Placed<Row>> placed;
     const auto version = [&](const Changes<Row>& c, std::size_t i) -> std::optional<Row> {
         if (c.fate[i] == Fate::Removed) return std::nullopt;
         return c.fate[i] == Fate::Replaced ? c.replacement[i] : base[i];
@@ -127,29 +192,33 @@ MergedRows<Columns> MergeRows(const std::vector<std::array<std::string, Columns>
     for (std::size_t i = 0; i <= base.size(); ++i) {
         // Rows added at the same place by both: theirs, which are on disk
         // already, then mine that theirs do not already hold.
-        for (const Row& row : b.added[i]) merged.rows.push_back(row);
+        for (const Row& row : b.added[i]) placed.push_back({row, Origin::Theirs});
         for (const Row& row : a.added[i]) {
             if (std::find(b.added[i].begin(), b.added[i].end(), row) == b.added[i].end())
-                merged.rows.push_back(row);
+                placed.push_back({row, Origin::Mine});
         }
         if (i == base.size()) break;
         const std::optional<Row> ours = version(a, i);
         const std::optional<Row> others = version(b, i);
-        std::optional<Row> result;
         if (a.fate[i] == Fate::Kept || ours == others) {
-            result = others;
+            if (others)
+                placed.push_back(
+                    {*others, ours == others ? Origin::Agreed : OriginOf(others, base[i], Origin::Theirs)});
         } else if (b.fate[i] == Fate::Kept) {
-            result = ours;
+            if (ours) placed.push_back({*ours, OriginOf(ours, base[i], Origin::Mine)});
         } else if (BlankRow(base[i])) {
             // A blank row filled in on both sides is two rows added.
-            if (others) merged.rows.push_back(*others);
-            result = ours;
+            if (others) placed.push_back({*others, Origin::Theirs});
+            if (ours) placed.push_back({*ours, Origin::Mine});
         } else {
             if (keep == KeepRows::Ask) merged.conflicts.push_back({base[i], ours, others});
-            result = keep == KeepRows::Theirs ? others : ours;
+            const std::optional<Row>& result = keep == KeepRows::Theirs ? others : ours;
+            if (result) placed.push_back({*result, Origin::Agreed});
         }
-        if (result) merged.rows.push_back(*result);
     }
+    SettleKeys<Columns>(placed, keep, merged.conflicts);
+    merged.rows.reserve(placed.size());
+    for (Placed<Row>& p : placed) merged.rows.push_back(std::move(p.row));
     // A list always has a row.
     if (merged.rows.empty()) merged.rows.emplace_back();
     return merged;

@@ -29,7 +29,9 @@ QString DefaultPortName(const QString& lastUsed) {
         if (UsbAdapter(name)) return name;
     }
     if (!present.isEmpty()) return present.first();
-    return QStringLiteral("/dev/ttyUSB0");
+    return UsualFirstPort();
 }
+
+QString UsualFirstPort() { return QStringLiteral("/dev/ttyUSB0"); }
 
 }  // namespace quorvel

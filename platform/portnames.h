@@ -14,4 +14,7 @@ QStringList AvailablePortNames();
 // else the system's usual first port.
 QString DefaultPortName(const QString& lastUsed);
 
+// The system's usual first port: /dev/ttyUSB0, or COM3 on Windows.
+QString UsualFirstPort();
+
 }  // namespace quorvel

@@ -19,4 +19,6 @@ QString DefaultPortName(const QString& lastUsed) {
         win32::DefaultSerialPort(lastUsed.toStdWString(), win32::SystemSerialPorts()));
 }
 
+QString UsualFirstPort() { return QString::fromStdWString(win32::DefaultSerialPort({}, {})); }
+
 }  // namespace quorvel

@@ -55,30 +55,6 @@ CheckedId CheckCompetitorId(std::string_view text) {
     return {buffer, true};
 }
 
-SaveBlock CheckSave(std::int64_t points, std::string_view task, std::string_view competitorId) {
-    if (points <= 0) return SaveBlock::NoPoints;
-    if (!TaskNumberValid(ReadNumber(task))) return SaveBlock::BadTask;
-    if (!CompetitorIdValid(ReadNumber(competitorId))) return SaveBlock::BadCompetitor;
-    return SaveBlock::None;
-}
-
-std::string DescribeSaveBlock(SaveBlock block, std::string_view task, std::string_view competitorId) {
-    switch (block) {
-    case SaveBlock::None:
-        return {};
-    case SaveBlock::NoPoints:
-        return "the selection holds no track point";
-    case SaveBlock::BadTask:
-        return "task number \"" + std::string(task) + "\" is not from 1 to 99";
-    case SaveBlock::BadCompetitor:
-        return "competitor id \"" + std::string(competitorId) + "\" is not from 1 to 999";
-    case SaveBlock::NoWindow:
-        return "task \"" + std::string(task) +
-               "\" has no valid window in the task list (date yyyy/mm/dd, start and finish hh:mm:ss)";
-    }
-    return {};
-}
-
 std::optional<CalTime> LocalTaskTime(std::string_view date, std::string_view time) {
     const auto year = Field(date, 0, 4, 1970, 9999);
     const auto month = Field(date, 5, 2, 1, 12);
@@ -131,7 +107,11 @@ std::string PickTask(const std::vector<std::string>& items, std::string_view tex
 IgcSaveResult SaveSelection(const TMlrLogData& log, const IgcHeader& header, CalTime from, CalTime to,
                             CalTime now, const std::filesystem::path& folder,
                             const NameEncodings& encodings) {
-    return log.SaveRange(header, from, to, now, folder, encodings);
+    // The logger is the log's; `now` is when the track left it.
+    IgcHeader full = header;
+    full.logger = LoggerOf(log);
+    full.transferTime = now;
+    return SaveRange(log, full, {from, to}, folder, encodings);
 }
 
 bool SelectionState::UpdateManual(const TMlrLogData& log, int top, int bottom, bool local) {
@@ -152,7 +132,7 @@ bool SelectionState::UpdateManual(const TMlrLogData& log, int top, int bottom, b
     man.points = points;
     man.pointsText = CountText(points);
     man.eventsText = CountText(events);
-    man.saveEnabled = CheckSave(points, manTask, competitorId) == SaveBlock::None;
+    man.saveEnabled = RowsRefusal() == SaveRefusal::None;
     return true;
 }
 
@@ -179,7 +159,7 @@ SelectionState::TaskUpdate SelectionState::UpdateTask(const TMlrLogData& log, bo
     task.lastRow = task.range.Empty() ? 1 : task.range.lastIndex + 1;
     task.pointsText = CountText(task.range.points);
     task.eventsText = CountText(task.range.events);
-    task.saveEnabled = CheckSave(task.range.points, windowTask, competitorId) == SaveBlock::None;
+    task.saveEnabled = WindowRefusal() == SaveRefusal::None;
     return TaskUpdate::Selected;
 }
 
@@ -200,6 +180,31 @@ IgcSaveResult SelectionState::SaveTask(const TMlrLogData& log, CalTime now,
                                        const NameEncodings& encodings) const {
     const auto [from, to] = TaskRange(log);
     return SaveSelection(log, {competitorId, windowTask, pilotNames}, from, to, now, folder, encodings);
+}
+
+Competitor::Source SelectionState::CompetitorSource() const noexcept {
+    if (competitorListed) return Competitor::Source::Listed;
+    if (competitorId.empty() || competitorId == noCompetitorId) return Competitor::Source::Unlisted;
+    return Competitor::Source::Typed;
+}
+
+SaveRefusal SelectionState::RowsRefusal() const {
+    return CheckSave({.way = SaveWay::Rows,
+                      .source = CompetitorSource(),
+                      .competitorId = competitorId,
+                      .task = manTask,
+                      .points = man.points});
+}
+
+SaveRefusal SelectionState::WindowRefusal(SaveWay way, bool copyOnDisk) const {
+    return CheckSave({.way = way,
+                      .source = CompetitorSource(),
+                      .competitorId = competitorId,
+                      .task = windowTask,
+                      .windowSet = WindowSet(),
+                      .rangeEmpty = task.range.Empty(),
+                      .points = task.range.points,
+                      .copyOnDisk = copyOnDisk});
 }
 
 void SelectionState::Reset() {

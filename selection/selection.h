@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "flightlog/igcfiles.h"
 #include "flightlog/logdata.h"
+#include "selection/savepolicy.h"
 
 namespace quorvel {
 
@@ -24,8 +26,6 @@ struct TaskList;
 int ReadNumber(std::string_view text) noexcept;
 
 inline constexpr std::string_view noTask = "--";
-inline constexpr std::string_view noCompetitorId = "???";
-inline constexpr std::string_view noPilotNames = "????????????";
 inline constexpr std::string_view noWindow = "Window?";
 
 constexpr bool TaskNumberValid(int n) noexcept { return n >= 1 && n <= 99; }
@@ -39,12 +39,6 @@ struct CheckedId {
     bool valid = false;
 };
 CheckedId CheckCompetitorId(std::string_view text);
-
-// Why a Save button is disabled; the first failing condition wins.
-enum class SaveBlock { None, NoPoints, BadTask, BadCompetitor, NoWindow };
-SaveBlock CheckSave(std::int64_t points, std::string_view task, std::string_view competitorId);
-// A sentence for the command line's error message.
-std::string DescribeSaveBlock(SaveBlock block, std::string_view task, std::string_view competitorId);
 
 // A task window's local date and times, as the task list holds them, to
 // calendar time. Date "yyyy/mm/dd", time "hh:mm:ss" read by position (a
@@ -97,9 +91,10 @@ struct TaskSelection {
     bool saveEnabled = false;
 };
 
-// The save of both pages: the range [from, to] with the competitor and the
-// task in its header, under a free name in folder. The driver says the
-// outcome (DownloadDriver::SaveDone).
+// The save of both pages: the range [from, to] with the competitor, task and
+// pilot of header, the logger's identity the log holds and `now` as the
+// transfer time, under a free name in folder. The driver says the outcome
+// (DownloadDriver::SaveDone).
 IgcSaveResult SaveSelection(const TMlrLogData& log, const IgcHeader& header, CalTime from, CalTime to,
                             CalTime now, const std::filesystem::path& folder = ".",
                             const NameEncodings& encodings = {});
@@ -116,6 +111,14 @@ public:
     std::string pilotNames;
     // The competitor comes from the logger list, and is not the operator's.
     bool competitorListed = false;
+    // Listed, typed by the operator (an id other than the unlisted mark), or
+    // the unlisted mark.
+    Competitor::Source CompetitorSource() const noexcept;
+    // Why each page's Save cannot write now (see CheckSave): the rows as
+    // last chosen, the task window as last searched. way: the operator's
+    // Save or the automatic save; copyOnDisk: the download copy was written.
+    SaveRefusal RowsRefusal() const;
+    SaveRefusal WindowRefusal(SaveWay way = SaveWay::TaskWindow, bool copyOnDisk = true) const;
     // The task of each page, as bytes of the task list: what the operator
     // chose or typed, or what the program chose for him.
     std::string manTask{noTask};

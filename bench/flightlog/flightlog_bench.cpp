@@ -19,6 +19,7 @@
 #include <iterator>
 #include <new>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include "flightlog/igc.h"
+#include "flightlog/igcfiles.h"
+#include "flightlog/igcread.h"
 #include "synthetic_flight.h"
 
 // Heap in use and its peak, counted by the global allocation functions, so
@@ -93,7 +97,7 @@ void BM_SaveDownloadCopy(benchmark::State& state) {
     TMlrLogData log = BigFlight();
     const fs::path folder = OutputFolder();
     for (auto _ : state) {
-        if (!log.SaveDownloadCopy(transfer, folder).Saved()) state.SkipWithError("save failed");
+        if (!SaveDownloadCopy(log, transfer, folder).Saved()) state.SkipWithError("save failed");
     }
     const auto name = "MLR-BENCH1-20260317-000000.igc";
     const auto bytes = static_cast<std::int64_t>(fs::file_size(folder / name));
@@ -107,7 +111,7 @@ void BM_PlainWriteOfTheSameBytes(benchmark::State& state) {
     const fs::path folder = OutputFolder();
     const fs::path igc = folder / "MLR-BENCH1-20260317-000000.igc";
     TMlrLogData log = BigFlight();
-    if (!log.SaveDownloadCopy(transfer, folder).Saved()) state.SkipWithError("save failed");
+    if (!SaveDownloadCopy(log, transfer, folder).Saved()) state.SkipWithError("save failed");
     std::ifstream in(igc, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const fs::path plain = folder / "plain.bin";
@@ -141,13 +145,37 @@ void BM_WriteIgcFormattingOnly(benchmark::State& state) {
     const TMlrLogData& log = BigFlight();
     Sink sink;
     std::ostream out(&sink);
+    IgcHeader header;
+    header.logger = LoggerOf(log);
+    header.transferTime = transfer;
+    const IgcWriter writer(header);
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            log.WriteIgc(out, {}, log.trackPoints.front().time, log.trackPoints.back().time, transfer));
+            writer.Write(out, log, {log.trackPoints.front().time, log.trackPoints.back().time}));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(sink.count));
 }
 BENCHMARK(BM_WriteIgcFormattingOnly)->Unit(benchmark::kMillisecond);
+
+// A download reopened from its copy: the big flight's copy read back whole,
+// the check that it writes the same bytes again included.
+void BM_ReadDownloadCopy(benchmark::State& state) {
+    const TMlrLogData& log = BigFlight();
+    IgcHeader header;
+    header.logger = LoggerOf(log);
+    header.transferTime = transfer;
+    std::ostringstream out;
+    IgcWriter(header).Write(out, log, *WholeTrack(log));
+    const std::string text = std::move(out).str();
+    const std::string name = *DownloadCopyFileName(log.serialNumber, transfer);
+    for (auto _ : state) {
+        const CopyReading reading = ReadDownloadCopy(name, text);
+        if (!reading) state.SkipWithError(reading.refusal.Text().c_str());
+        benchmark::DoNotOptimize(reading.copy);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_ReadDownloadCopy)->Unit(benchmark::kMillisecond);
 
 // Storing the points as they arrive: constant time per point.
 void BM_AddTrackPoint(benchmark::State& state) {

@@ -111,7 +111,8 @@ TEST_F(WindowTest, ReplugInTheTrackKeepsThePartialAndDownloadsTheLoggerAgain) {
     ASSERT_TRUE(form.PortOpen());
 
     const DownloadDriver& driver = form.Driver();
-    const bool done = WaitFor([&] { return driver.CompletedDownloads() == 1; }, 60000ms);
+    const bool done =
+        WaitFor([&] { return driver.State() == DlState::stDONE && driver.Log().trackComplete; }, 60000ms);
     form.FlushLog();
     const QString dialogue = form.LogMemo->toPlainText();
     ASSERT_TRUE(done) << dialogue.right(3000).toStdString() << "\n"
@@ -144,7 +145,7 @@ TEST_F(WindowTest, ReplugInTheTrackKeepsThePartialAndDownloadsTheLoggerAgain) {
         for (std::size_t i = 0; i < count; ++i) expected.AddTrackPoint(flight.track[i]);
         expected.CloseTrack();
         std::ostringstream out;
-        expected.WriteIgc(out, {}, flight.track.front().time, flight.track[count - 1].time, clock.now);
+        WriteIgcAt(out, expected, {}, flight.track.front().time, flight.track[count - 1].time, clock.now);
         return out.str();
     };
     EXPECT_EQ(ReadFile(Folder().toStdString() + "/" + stamp + ".igc"), write(points));

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -97,6 +98,19 @@ TEST_F(Keyboard, ButtonsPagesAndTimeZoneHaveTheirLetters) {
     EXPECT_TRUE(WaitFor([&] { return !window->Driver().ShowsLocalTime(); }, std::chrono::milliseconds(5000)));
     Key(Qt::Key_L, Qt::AltModifier);
     EXPECT_TRUE(WaitFor([&] { return window->Driver().ShowsLocalTime(); }, std::chrono::milliseconds(5000)));
+
+    // Each page's task box by its label's letter, and the automatic save.
+    Key(Qt::Key_K, Qt::AltModifier);
+    EXPECT_TRUE(Holds(Pages().ManTask));
+    Key(Qt::Key_T, Qt::AltModifier);
+    Key(Qt::Key_K, Qt::AltModifier);
+    EXPECT_TRUE(Holds(Pages().WindowTask));
+    EXPECT_EQ(Pages().AutoSave->text(), "Save &automatically");
+    const bool autoSave = Pages().AutoSave->isChecked();
+    Key(Qt::Key_A, Qt::AltModifier);
+    // A button's letter clicks it after its pressed look has shown.
+    EXPECT_TRUE(
+        WaitFor([&] { return Pages().AutoSave->isChecked() != autoSave; }, std::chrono::milliseconds(5000)));
 }
 
 TEST_F(Keyboard, ManualSaveWithoutAMouse) {

@@ -3,12 +3,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -54,6 +56,7 @@ TEST_F(LayoutTest, WidgetsCarryTheirNamesAndHints) {
         {"LoggerSN", "Logger serial number"},
         {"LoggerType", "Logger type"},
         {"SelectionControl", ""},
+        {"DataFolder", "The folder of the lists and the IGC files"},
         {"TabMan", ""},
         {"ManTask", "Task number (two digits)"},
         {"ManFrom", "Time of first track point selected in the track segments table"},
@@ -107,7 +110,7 @@ TEST_F(LayoutTest, TextsAtStart) {
     QStringList labels;
     for (const QLabel* label : window->findChildren<QLabel*>()) labels << label->text();
     for (const char* text :
-         {"Id", "Name", "Serial #", "Type", "Task", "From", "To", "Points", "Events", "Date", "Window"}) {
+         {"Id", "Name", "Serial #", "Type", "Tas&k", "From", "To", "Points", "Events", "Date", "Window"}) {
         EXPECT_TRUE(labels.contains(QString::fromLatin1(text))) << text;
     }
     // The track preview answers the spare panel's question.
@@ -167,11 +170,35 @@ TEST_F(LayoutTest, EveryEditStartsEmptyReadOnlyInButtonFace) {
         // The task list, read at start, offers no window for the "--" task.
         if (edit == Pages().TimePoints || edit == Pages().TimeEvents) {
             EXPECT_EQ(edit->text(), "Window?");
+        } else if (edit == window->DataFolder) {
+            // Settled before the window shows.
+            EXPECT_EQ(edit->text(), QDir::toNativeSeparators(QDir::currentPath()));
         } else {
             EXPECT_TRUE(edit->text().isEmpty());
         }
         EXPECT_EQ(edit->palette().color(QPalette::Base), buttonFace);
     }
+}
+
+// Dragged open from the sliver it starts as, the serial dialogue shows its
+// newest lines; scrolled back by the operator, it stays where he put it.
+TEST_F(LayoutTest, TheSerialDialogueFollowsItsEndWhenEnlarged) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QPlainTextEdit* memo = window->LogMemo;
+    for (int line = 1; line <= 300; ++line) memo->appendPlainText(QStringLiteral("line %1").arg(line));
+    QApplication::processEvents();
+    QSplitter* splitter = window->Splitter1;
+    splitter->setSizes({200, 200});
+    QApplication::processEvents();
+    QScrollBar* bar = memo->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    bar->setValue(10);
+    splitter->setSizes({100, 300});
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), 10);
 }
 
 }  // namespace

@@ -211,9 +211,9 @@ TEST_F(PortTest, ReturnAndForceDownloadTryTheAwaitedPortAtOnce) {
     }
 }
 
-// The port opened last is the default of the next start; a port named on
-// the command line wins.
-TEST_F(PortTest, PortOpenedLastIsTheNextDefault) {
+// The port a logger was last seen on is the default of the next start; a
+// port named on the command line wins.
+TEST_F(PortTest, PortOfTheLastLoggerIsTheNextDefault) {
     const QTemporaryDir settings;
     ASSERT_TRUE(settings.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
@@ -226,6 +226,10 @@ TEST_F(PortTest, PortOpenedLastIsTheNextDefault) {
     EXPECT_EQ(ParseCommandLine({"quorvel", "."}).portName, DefaultPortName(QString()));
     Start(Options(line.Path()));
     ASSERT_TRUE(window->PortOpen());
+    // Open, but nothing answered on it yet: not remembered.
+    EXPECT_EQ(LastUsedPort(), QString());
+    ASSERT_TRUE(line.Send(Identification("1234")));
+    ASSERT_TRUE(WaitFor([&] { return !window->LoggerSN->text().isEmpty(); }));
     window.reset();
     EXPECT_EQ(LastUsedPort(), line.Path());
     EXPECT_EQ(ParseCommandLine({"quorvel", "."}).portName, line.Path());

@@ -23,6 +23,7 @@
 #include "sim/encode.h"
 #include "sim/packets.h"
 #include "support/five_segment_flight.h"
+#include "support/igc_write.h"
 #include "support/zone_guard.h"
 #include "window_fixture.h"
 
@@ -135,7 +136,8 @@ protected:
     // the task.
     std::string Expected(const std::string& task, CalTime from, CalTime to) const {
         std::ostringstream out;
-        EXPECT_TRUE(window->Driver().Log().WriteIgc(out, {"007", task, "Ada Lovelace"}, from, to, clock.now));
+        EXPECT_TRUE(
+            WriteIgcAt(out, window->Driver().Log(), {"007", task, "Ada Lovelace"}, from, to, clock.now));
         return out.str();
     }
     // The file named by a " NAME saved" status line.

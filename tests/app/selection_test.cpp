@@ -119,7 +119,11 @@ TEST_F(ManualSelection, FirstCompletionCopiesTheTaskPagesChoice) {
     EXPECT_EQ(Pages().ManTask->currentText(), "--");
     TypeInto(Pages().ManTask, "05");
     // Later completions (the logger seen again) keep the operator's choice.
-    window->Driver().ShowState();
+    Tick();
+    LoggerIdentity id = sim::DefaultIdentity();
+    id.serial = serial;
+    Feed(sim::IdentSentence(id));
+    ASSERT_EQ(window->Driver().State(), DlState::stDONE);
     EXPECT_EQ(Pages().ManTask->currentText(), "05");
 }
 

@@ -3,11 +3,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/startup.h"
@@ -166,6 +169,7 @@ TEST_F(StartupTest, RefusedFolderAsksAgainUntilAUsableOne) {
     WriteFile(accepted.filePath("tasks.tsv"), "01\t2026/07/15\t10:00:00\t12:00:00\r\n");
     WriteFile(accepted.filePath("loggers.tsv"), "1234\t7\tAda\r\n");
     prompts.folderAnswers = {refused.path(), accepted.path()};
+    prompts.errorsExpected = true;
 
     StartOptions options = Options();
     options.askFolder = true;
@@ -174,15 +178,70 @@ TEST_F(StartupTest, RefusedFolderAsksAgainUntilAUsableOne) {
     ASSERT_EQ(prompts.browses.size(), 2u);
     EXPECT_EQ(prompts.browses[0].instruction, folderInstruction);
     EXPECT_TRUE(prompts.browses[0].previous.isEmpty());
-    EXPECT_EQ(prompts.browses[1].instruction, folderRefused);
+    EXPECT_EQ(prompts.browses[1].instruction, "Sorry, you can't use that directory. Select a different one");
     EXPECT_EQ(prompts.browses[1].previous, refused.path());
     EXPECT_EQ(QFileInfo(QDir::currentPath()).canonicalFilePath(),
               QFileInfo(accepted.path()).canonicalFilePath());
     // Both files are tried in every pass: the refused folder got the one it could.
     EXPECT_TRUE(QFileInfo::exists(refused.filePath("loggers.tsv")));
-    EXPECT_TRUE(prompts.errors.isEmpty());
+    // The refusal said why before the question came again.
+    ASSERT_EQ(prompts.errors.size(), 1);
+    EXPECT_TRUE(prompts.errors[0].startsWith("Can't use " + QDir::toNativeSeparators(refused.path())));
+    EXPECT_TRUE(prompts.errors[0].contains("tasks.tsv can't be read: No such file or directory"))
+        << prompts.errors[0].toStdString();
     EXPECT_EQ(form.Loggers().FindCompetitorId("1234"), "7");
     EXPECT_EQ(form.Tasks().FindTaskStart("01"), "10:00:00");
+}
+
+// Each refusal names its cause, and the next usable folder ends the question.
+TEST_F(StartupTest, RefusalSaysWhy) {
+    QTemporaryDir accepted;
+    const struct {
+        const char* what;
+        std::function<QString(const QString&)> make;  // a folder to refuse, made in the given one
+        bool programFolder;                           // the folder is the program's own
+        const char* cause;
+    } cases[] = {
+        {"the program's folder", [](const QString& root) { return root; }, true,
+         "Quorvel is installed in it"},
+        {"inside the program's folder",
+         [](const QString& root) {
+             QDir(root).mkpath("sub");
+             return root + "/sub";
+         },
+         true, "Quorvel is installed in it"},
+        {"a list that is a folder",
+         [](const QString& root) {
+             QDir(root).mkpath("tasks.tsv");
+             return root;
+         },
+         false, "tasks.tsv can't be read"},
+        {"a folder that is not there", [](const QString& root) { return root + "/gone"; }, false,
+         "It can't be opened."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir root;
+        const QString refused = c.make(root.path());
+        FakePrompts answers;
+        answers.errorsExpected = true;
+        answers.folderAnswers = {refused, accepted.path()};
+        StartOptions options = Options();
+        options.askFolder = true;
+        options.programFolder = c.programFolder ? root.path() : QString();
+        window.reset();
+        window = std::make_unique<TMainForm>(options, answers);
+        ASSERT_TRUE(window->HasDataFolder());
+        ASSERT_EQ(answers.errors.size(), 1);
+        EXPECT_TRUE(answers.errors[0].contains(c.cause)) << answers.errors[0].toStdString();
+        EXPECT_EQ(QFileInfo(QDir::currentPath()).canonicalFilePath(),
+                  QFileInfo(accepted.path()).canonicalFilePath());
+        // Nothing of the program's was written in its own folder.
+        if (c.programFolder) {
+            EXPECT_FALSE(QFileInfo::exists(QDir(refused).filePath("tasks.tsv")));
+        }
+        window.reset();
+    }
 }
 
 TEST_F(StartupTest, FolderMissingOneListGetsItEmptyAndIsAccepted) {
@@ -199,15 +258,62 @@ TEST_F(StartupTest, FolderMissingOneListGetsItEmptyAndIsAccepted) {
     EXPECT_TRUE(prompts.errors.isEmpty());
 }
 
-TEST_F(StartupTest, CancelKeepsTheStartFolderWhenUsable) {
+TEST_F(StartupTest, CancelEndsTheProgramWithNothingWritten) {
     prompts.folderAnswers = {std::nullopt};
     StartOptions options = Options();
     options.askFolder = true;
-    Start(options);
+    TMainForm& form = Start(options);
     EXPECT_EQ(prompts.browses.size(), 1u);
-    EXPECT_TRUE(QFileInfo::exists(QDir(Folder()).filePath("tasks.tsv")));
-    EXPECT_TRUE(QFileInfo::exists(QDir(Folder()).filePath("loggers.tsv")));
-    EXPECT_TRUE(prompts.errors.isEmpty());
+    EXPECT_FALSE(form.HasDataFolder());
+    EXPECT_EQ(form.TaskWindowsDlg(), nullptr);
+    EXPECT_FALSE(form.PortOpen());
+    EXPECT_TRUE(QDir(Folder()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+// The question starts in the user's folder, and the folder settled is the
+// one used last the next time.
+TEST_F(StartupTest, QuestionStartsInTheUsersFolderAndRemembersTheChoice) {
+    QTemporaryDir home;
+    const QString user = home.filePath("Documents/Quorvel");
+    QTemporaryDir chosen;
+    prompts.folderAnswers = {chosen.path()};
+    StartOptions options = Options();
+    options.askFolder = true;
+    options.userFolder = user;
+    Start(options);
+    ASSERT_EQ(prompts.browses.size(), 1u);
+    EXPECT_EQ(prompts.browses[0].previous, user);
+    // Made so that the browser can show it.
+    EXPECT_TRUE(QFileInfo(user).isDir());
+    EXPECT_EQ(QFileInfo(LastDataFolder()).canonicalFilePath(), QFileInfo(chosen.path()).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(UserDataFolder()).canonicalFilePath(), QFileInfo(chosen.path()).canonicalFilePath());
+}
+
+// A shortcut or the installer's last page starts the program in its own
+// folder: with the question skipped (--port alone) the user's folder is
+// taken instead, and nothing is written where the program is installed.
+TEST_F(StartupTest, StartedInTheProgramsFolderTakesTheUsersFolder) {
+    QTemporaryDir home;
+    const QString user = home.filePath("Documents/Quorvel");
+    StartOptions options = Options();
+    options.programFolder = Folder();
+    options.userFolder = user;
+    prompts.errorsExpected = true;  // the lists are missing in the new folder
+    TMainForm& form = Start(options);
+    EXPECT_TRUE(form.HasDataFolder());
+    EXPECT_TRUE(prompts.browses.empty());
+    EXPECT_EQ(QFileInfo(QDir::currentPath()).canonicalFilePath(), QFileInfo(user).canonicalFilePath());
+    EXPECT_TRUE(QDir(Folder()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_EQ(form.DataFolder->text(), QDir::toNativeSeparators(QDir::currentPath()));
+}
+
+TEST_F(StartupTest, WindowShowsItsDataFolderWholeOnHover) {
+    WriteLists();
+    TMainForm& form = Start(Options());
+    EXPECT_EQ(form.DataFolder->text(), QDir::toNativeSeparators(QDir::currentPath()));
+    EXPECT_TRUE(form.DataFolder->isReadOnly());
+    // The field's end, the folder's own name, is what shows of a long path.
+    EXPECT_EQ(form.DataFolder->cursorPosition(), form.DataFolder->text().size());
 }
 
 }  // namespace

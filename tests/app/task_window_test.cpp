@@ -123,12 +123,12 @@ TEST_F(TaskWindow, AnIdTypedOnTheManualPageLeavesItsRowsAlone) {
     EXPECT_EQ(Pages().ManPoints->text(), "160");
 }
 
-TEST_F(TaskWindow, TaskNumbersAreSortedAndAVanishedChoiceIsDropped) {
+TEST_F(TaskWindow, TaskNumbersAreSortedOnceEachAndAVanishedChoiceIsDropped) {
     ShowTaskPage();
     Pages().FillTaskNumbers({"03", "01", "", "02", "01"});
     QStringList items;
     for (int i = 0; i < Pages().WindowTask->count(); ++i) items.append(Pages().WindowTask->itemText(i));
-    EXPECT_EQ(items, (QStringList{"", "01", "01", "02", "03"}));
+    EXPECT_EQ(items, (QStringList{"", "01", "02", "03"}));
     EXPECT_EQ(Pages().WindowTask->currentText(), "--");
 
     TypeInto(Pages().WindowTask, "02");

@@ -1,6 +1,9 @@
 // The track preview in the window: a known flight drawn where it must be,
 // the segment colours in the table, clicks that select rows, and the
 // preview emptied by a new download.
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QSplitter>
@@ -213,6 +216,56 @@ TEST_F(TrackPreviewTest, TakesTheSpaceUnderTheTableRows) {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_FALSE(Preview().isVisible());
+}
+
+// The labels are painted in the font they are measured in, the widget's,
+// whatever the application's is; the last clock time and six-digit
+// altitudes stay whole inside the picture.
+TEST(TrackPreviewLabels, StayWholeInTheWidgetsFont) {
+    TMlrLogData log;
+    const CalTime start = DaysFromCivil(2026, 7, 15) * 86400 + 12 * 3600;
+    for (int i = 0; i <= 240; ++i) {
+        MlrTrackPoint p;
+        p.time = start + 10 * i;  // 12:00:00 to 12:40:00
+        p.latitude = 46.0 + i * 0.0005;
+        p.longitude = 14.0 + i * 0.0003;
+        p.altitude = 123456.0 + i * 25.4;  // up to 129,552 m
+        p.number = static_cast<std::uint32_t>(i);
+        p.startFlag = i == 0;
+        log.AddTrackPoint(p);
+    }
+    log.CloseTrack();
+    for (const int points : {7, 11, 14}) {
+        SCOPED_TRACE(points);
+        TrackPreview preview([&] {
+            PreviewSource source;
+            source.log = &log;
+            source.local = false;
+            return source;
+        });
+        // Another size than the application's: a label measured in one
+        // and painted in the other would not fit its room.
+        QFont font = QApplication::font();
+        font.setPointSize(points);
+        preview.setFont(font);
+        preview.resize(300, 420);
+        const QImage& picture = preview.Picture();
+        const QFontMetrics metrics(font);
+        const preview::BaroFrame& baro = preview.Barogram();
+        EXPECT_GE(baro.Left() - 3 -
+                      metrics.horizontalAdvance(QStringLiteral("%1 m").arg(baro.HighAltitude(), 0, 'f', 0)),
+                  0);
+        EXPECT_GE(baro.HighAltitude(), 129552.0);
+        // Nothing but the background in the picture's outer columns: no
+        // label runs off its edge.
+        const QRgb background = preview.palette().color(QPalette::Window).rgb();
+        const qreal ratio = picture.devicePixelRatio();
+        const int last = picture.width() - 1;
+        for (int y = 0; y < picture.height(); ++y) {
+            ASSERT_EQ(picture.pixel(0, y), background) << "left edge, y " << y / ratio;
+            ASSERT_EQ(picture.pixel(last, y), background) << "right edge, y " << y / ratio;
+        }
+    }
 }
 
 }  // namespace

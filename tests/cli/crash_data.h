@@ -3,6 +3,7 @@
 // different lengths, so that a cut-off file cannot pass for a whole one.
 #include <string>
 
+#include "flightlog/igcfiles.h"
 #include "flightlog/logdata.h"
 #include "lists/lists.h"
 #include "sim/flight.h"

@@ -24,6 +24,7 @@
 #include "flightlog/filenames.h"
 #include "support/child_process.h"
 #include "support/files.h"
+#include "support/igc_write.h"
 
 extern char** environ;
 
@@ -72,7 +73,7 @@ struct Mode {
 
 std::string Igc(const quorvel::TMlrLogData& log, const quorvel::IgcHeader& header = {}) {
     std::ostringstream out;
-    log.WriteIgc(out, header, log.trackPoints.front().time, log.trackPoints.back().time, crashNow);
+    WriteIgcAt(out, log, header, log.trackPoints.front().time, log.trackPoints.back().time, crashNow);
     return out.str();
 }
 

@@ -15,17 +15,20 @@ int main(int argc, char** argv) {
     const std::string mode = argv[1];
     const std::filesystem::path folder = argv[2];
     quorvel::TMlrLogData log = quorvel::test::CrashLog();
+    quorvel::IgcHeader header = quorvel::test::crashHeader;
+    header.logger = quorvel::LoggerOf(log);
+    header.transferTime = quorvel::test::crashNow;
     const quorvel::TaskList lists[2] = {quorvel::test::CrashList(0), quorvel::test::CrashList(1)};
     std::puts("ready");
     std::fflush(stdout);
     for (unsigned i = 0;; ++i) {
         if (mode == "copy") {
-            log.SaveDownloadCopy(quorvel::test::crashNow, folder);
+            quorvel::SaveDownloadCopy(log, quorvel::test::crashNow, folder);
         } else if (mode == "save") {
             // Once all versions are taken the saves fail at once; the
             // test kills long before.
-            log.SaveRange(quorvel::test::crashHeader, log.trackPoints.front().time,
-                          log.trackPoints.back().time, quorvel::test::crashNow, folder);
+            quorvel::SaveRange(log, header, {log.trackPoints.front().time, log.trackPoints.back().time},
+                               folder);
         } else if (mode == "list") {
             (void)quorvel::SaveTasks(lists[i % 2], folder);
         } else {

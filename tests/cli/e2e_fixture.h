@@ -19,6 +19,7 @@
 #include "sim/flight.h"
 #include "support/child_process.h"
 #include "support/files.h"
+#include "support/igc_write.h"
 
 namespace quorvel::test {
 
@@ -120,7 +121,7 @@ inline std::string ExpectedCopy(const quorvel::sim::Flight& flight, const std::s
     log.loggerType = a.substr(0, a.rfind(','));
     log.firmwareVersion = LineAfter(actual, "HFRFWFIRMWAREVERSION:");
     std::ostringstream out;
-    log.WriteIgc(out, {}, flight.track.front().time, flight.track.back().time, now);
+    WriteIgcAt(out, log, {}, flight.track.front().time, flight.track.back().time, now);
     return out.str();
 }
 
@@ -146,7 +147,7 @@ inline std::string ExpectedSave(quorvel::TMlrLogData log, const std::string& act
         tm.tm_sec = std::stoi(time.substr(4, 2));
     }
     std::ostringstream out;
-    log.WriteIgc(out, {id, task, names}, from, to, ::timegm(&tm));
+    WriteIgcAt(out, log, {id, task, names}, from, to, ::timegm(&tm));
     return out.str();
 }
 

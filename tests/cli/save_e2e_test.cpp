@@ -148,8 +148,13 @@ TEST_F(SaveE2E, NothingToSaveAfterTheDownloadEndsWithFour) {
         std::vector<std::string> args;
         const char* message;
     } cases[] = {
-        {"window in a blind gap", {"--save-task", "02", "--competitor", "7"}, "selects no segment"},
-        {"logger not listed and no competitor", {"--save-task", "03"}, "competitor id \"???\""},
+        // Worded as the window's status line words them.
+        {"window in a blind gap",
+         {"--save-task", "02", "--competitor", "7"},
+         "Nothing saved for logger 4713: window selects no segment"},
+        {"logger not listed and no competitor",
+         {"--save-task", "03"},
+         "Nothing saved for logger 4713: logger 4713 not listed"},
         {"rows past the table",
          {"--save-rows", "1-" + std::to_string(n + 1), "--task", "03", "--competitor", "7"},
          "segment table has"},

@@ -157,8 +157,8 @@ TEST_F(Stations, SavesOfOneCompetitorAndTaskAtOnceEachGetTheirOwnVersion) {
             quorvel::TMlrLogData log = WriterLog(w);
             std::string names;
             for (int i = 0; i < savesEach; ++i) {
-                const quorvel::IgcSaveResult saved = log.SaveRange(writerHeader, log.trackPoints.front().time,
-                                                                   log.trackPoints.back().time, now, data);
+                const quorvel::IgcSaveResult saved = SaveRangeAt(
+                    log, writerHeader, log.trackPoints.front().time, log.trackPoints.back().time, now, data);
                 if (!saved.Saved()) return 1;
                 names += saved.fileName + "\n";
             }
@@ -182,7 +182,8 @@ TEST_F(Stations, SavesOfOneCompetitorAndTaskAtOnceEachGetTheirOwnVersion) {
         SCOPED_TRACE("writer " + std::to_string(w));
         quorvel::TMlrLogData log = WriterLog(w);
         std::ostringstream expected;
-        log.WriteIgc(expected, writerHeader, log.trackPoints.front().time, log.trackPoints.back().time, now);
+        WriteIgcAt(expected, log, writerHeader, log.trackPoints.front().time, log.trackPoints.back().time,
+                   now);
         std::istringstream names(ReadFile(claims / std::to_string(w)));
         int count = 0;
         for (std::string name; std::getline(names, name); ++count) {

@@ -263,18 +263,5 @@ TEST_F(DispatchTest, EndMarkerLeavesPacketModeForTheRestOfItsPacket) {
     EXPECT_EQ(driver.State(), stTRK);
 }
 
-TEST_F(DispatchTest, BytesInPacketStateWithoutReceiverAreDropped) {
-    // On the line the packet states always have a receiver: every request
-    // makes one. A cancel carried out in the track state drops it and
-    // leaves the state as it is.
-    ASSERT_NO_FATAL_FAILURE(DriveTo(stTRK));
-    driver.DoAction(DlAction::acCANCEL);
-    ASSERT_EQ(driver.PacketReceiver(), nullptr);
-    view.lines.clear();
-    Feed(StandardFlight::TrackTransfer());
-    EXPECT_TRUE(view.lines.empty());
-    EXPECT_EQ(driver.State(), stTRK);
-}
-
 }  // namespace
 }  // namespace quorvel::test

@@ -38,49 +38,55 @@ struct ShownState {
 using ShowStateTest = DriverCaseTest<ShownState>;
 
 // One track point, so that the completed download says the plain words.
-TEST_P(ShowStateTest, ShowStateByState) {
+// Each state shows itself as the line brings the driver into it; a fresh
+// driver and its request for the identity show nothing yet.
+TEST_P(ShowStateTest, EachStateShowsItselfOnArrival) {
     const ShownState& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(DriveTo(c.state, 1));
-    view.journal.clear();
-    view.refreshes = 0;
-    driver.ShowState();
-    Lines expected;
-    if (c.info) expected.push_back(std::string("info ") + c.info);
-    if (c.caption) expected.push_back(std::string("caption ") + c.caption);
-    if (c.refreshes) expected.push_back("refresh");
-    EXPECT_EQ(view.journal, expected);
+    EXPECT_EQ(view.info, c.info ? c.info : "");
     if (c.caption) {
+        EXPECT_EQ(view.caption, c.caption);
         EXPECT_EQ(DownloadButtonCaption(driver.Offer()), c.caption);
     }
+    EXPECT_EQ(view.refreshes, c.refreshes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Driver, ShowStateTest,
-    ::testing::Values(
-        ShownState{stIDLE, " Logger not connected or logger's serial port inactive", nullptr, 0},
-        ShownState{stREQID, nullptr, nullptr, 0},
-        ShownState{stIDENT, " Logger identified. Requesting pilot events...", "Cancel download", 0},
-        ShownState{stWPT, " Downloading pilot events...", nullptr, 0},
-        ShownState{stREQTRK, " Requesting track...", nullptr, 0},
-        ShownState{stTRK, " Downloading track...", nullptr, 0},
-        ShownState{stDONE, " Download complete. You may save track...", "Force download", 1}),
+    ::testing::Values(ShownState{stIDLE, nullptr, nullptr, 0}, ShownState{stREQID, nullptr, nullptr, 0},
+                      ShownState{stIDENT, " Logger identified. Requesting pilot events...", "Cancel download",
+                                 0},
+                      ShownState{stWPT, " Downloading pilot events...", nullptr, 0},
+                      ShownState{stREQTRK, " Requesting track...", nullptr, 0},
+                      ShownState{stTRK, " Downloading track...", nullptr, 0},
+                      ShownState{stDONE, " Download complete. You may save track...", "Force download", 1}),
     [](const auto& info) { return StateName(info.param.state); });
 
-TEST_F(DriverTest, EveryActionArmsTheOneSecondTimeout) {
-    for (int a = static_cast<int>(acNONE); a <= static_cast<int>(acDONE); ++a) {
-        SCOPED_TRACE(a);
-        timers.journal.clear();
-        driver.DoAction(static_cast<DlAction>(a));
-        ASSERT_FALSE(timers.journal.empty());
-        EXPECT_EQ(timers.journal.back(), "timeout 1000");
-        EXPECT_EQ(timers.timeout, timeoutInterval);
+// Whatever the line brings, silence always ends in a time-out: after each
+// event the one-second time-out is armed again.
+TEST_F(DriverTest, EveryStepOfADownloadArmsTheOneSecondTimeout) {
+    timers.journal.clear();
+    ASSERT_NO_FATAL_FAILURE(DriveTo(stDONE, 3));
+    ASSERT_FALSE(timers.journal.empty());
+    EXPECT_EQ(timers.journal.back(), "timeout 1000");
+    for (std::size_t i = 0; i < timers.journal.size(); ++i) {
+        if (timers.journal[i] != "timeout stop") continue;
+        SCOPED_TRACE(i);
+        ASSERT_LT(i + 1, timers.journal.size());
+        const auto next =
+            std::find_if(timers.journal.begin() + static_cast<std::ptrdiff_t>(i) + 1, timers.journal.end(),
+                         [](const std::string& e) { return e.rfind("timeout", 0) == 0; });
+        ASSERT_NE(next, timers.journal.end());
+        EXPECT_EQ(*next, "timeout 1000");
     }
+    EXPECT_EQ(timers.timeout, timeoutInterval);
 }
 
-TEST_F(DriverTest, PostEventStopsTheTimeoutFirstAndLogsStates) {
-    driver.PostEvent(evTOUT, true);
+TEST_F(DriverTest, AnEventStopsTheTimeoutFirstAndLogsStates) {
+    Feed(ZdaSentence());
     EXPECT_EQ(timers.journal, (Lines{"timeout stop", "timeout 1000"}));
-    EXPECT_EQ(view.lines, (Lines{"evTOUT", "0", "Requesting ID", "1"}));
+    ASSERT_FALSE(view.lines.empty());
+    EXPECT_EQ(view.LinesSince(1), (Lines{"evTIME", "0", "Requesting ID", "1"}));
 
     // Records are posted unlogged: no event or state lines.
     ASSERT_NO_FATAL_FAILURE(DriveTo(stWPT));
@@ -88,48 +94,6 @@ TEST_F(DriverTest, PostEventStopsTheTimeoutFirstAndLogsStates) {
     Feed(RecordsPacket(1, 'W', WayRecord("A", secs20070615, deg45, deg45, 0), 1));
     EXPECT_EQ(view.lines, (Lines{"WayPt: A 1181908800 45.000000 45.000000 0.0"}));
 }
-
-struct UnexpectedEvent {
-    DlState state;
-    DlEvent event;
-};
-using UnexpectedEventTest = DriverCaseTest<UnexpectedEvent>;
-
-// Most of these events cannot come from the line in their state (a packet
-// report while sentences are read, a sentence while packets are), and the
-// line posts records unlogged: each is posted as the table's input. In the
-// two packet states the receiver is the transfer's own.
-TEST_P(UnexpectedEventTest, UnexpectedEventsReturnToIdleSilently) {
-    const UnexpectedEvent& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(DriveTo(c.state));
-    const bool transfer = c.state != stIDLE && c.state != stREQID;
-    const TMlrPacket* receiver = driver.PacketReceiver();
-    EXPECT_EQ(receiver != nullptr, DlPacketMode(c.state));
-    view.lines.clear();
-    port.journal.clear();
-    timers.journal.clear();
-
-    driver.PostEvent(c.event, true);
-
-    EXPECT_EQ(view.lines, (Lines{DlEventName(c.event), std::to_string(static_cast<int>(c.state)), "0"}));
-    EXPECT_TRUE(port.journal.empty());
-    EXPECT_EQ(driver.PacketReceiver(), receiver);  // kept until the next cancel
-    EXPECT_EQ(driver.State(), stIDLE);
-    // An abandoned transfer is not a missing logger: it is fetched again.
-    EXPECT_EQ(view.info, transfer ? " Line error: downloading the logger again..."
-                                  : " Logger not connected or logger's serial port inactive");
-    EXPECT_EQ(timers.journal, (Lines{"timeout stop", "timeout 1000"}));
-}
-
-INSTANTIATE_TEST_SUITE_P(Driver, UnexpectedEventTest,
-                         ::testing::Values(UnexpectedEvent{stIDLE, evID}, UnexpectedEvent{stIDLE, evTND},
-                                           UnexpectedEvent{stREQID, evWPT}, UnexpectedEvent{stIDENT, evTRK},
-                                           UnexpectedEvent{stWPT, evTRK}, UnexpectedEvent{stWPT, evIDNT},
-                                           UnexpectedEvent{stREQTRK, evTND}, UnexpectedEvent{stTRK, evWPT}),
-                         [](const auto& info) {
-                             return std::string(DlEventName(info.param.event)) + "In" +
-                                    StateName(info.param.state);
-                         });
 
 struct TransferRequest {
     DlState from;
@@ -168,7 +132,7 @@ TEST_P(TransferRequestTest, TransferRequestsSwitchToFastModeOnceAfter100ms) {
 
     // A command at the fast speed first returns the line to 4800 baud.
     port.journal.clear();
-    driver.DoAction(acCANCEL);
+    driver.DownloadButtonClick();
     EXPECT_EQ(port.journal, (Lines{"baud 4800", "write $PMLR,06,00,02A9\r\n"}));
 }
 
@@ -177,31 +141,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TransferRequest{stIDENT, "Requesting WAYPOINTS", mlrCommands[cmdReqWayPoints]},
                       TransferRequest{stREQTRK, "Requesting TRACKS", mlrCommands[cmdReqTrack]}),
     [](const auto& info) { return "From" + StateName(info.param.from); });
-
-TEST_F(DriverTest, EveryRequestCreatesAFreshReceiver) {
-    ASSERT_NO_FATAL_FAILURE(DriveTo(stWPT));
-    // On the line every way into a request passes a cancel, which drops the
-    // receiver: a request never meets a live one. The requests are asked
-    // for here while the pilot events' receiver has counted a damaged
-    // packet and holds half of the next.
-    const std::string next = RecordsPacket(2, 'W', WayRecord("B", secs20070615, deg45, deg45, 0), 1);
-    for (const DlAction request : {acREQWPT, acREQTRK}) {
-        SCOPED_TRACE(static_cast<int>(request));
-        Feed(RecordsPacket(1, 'W', WayRecord("A", secs20070615, deg45, deg45, 0), 1, 1) +
-             next.substr(0, next.size() / 2));
-        ASSERT_NE(driver.PacketReceiver(), nullptr);
-        ASSERT_EQ(driver.PacketReceiver()->errorCount, 1);
-        ASSERT_NE(driver.PacketReceiver()->state, msIDLE);
-        const TMlrPacket* damaged = driver.PacketReceiver();
-
-        driver.DoAction(request);
-
-        ASSERT_NE(driver.PacketReceiver(), nullptr);
-        EXPECT_NE(driver.PacketReceiver(), damaged);
-        EXPECT_EQ(driver.PacketReceiver()->errorCount, 0);
-        EXPECT_EQ(driver.PacketReceiver()->state, msIDLE);
-    }
-}
 
 struct FailedCommand {
     const char* name;

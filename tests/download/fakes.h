@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "download/interfaces.h"
+#include "flightlog/logdata.h"
+#include "lists/lists.h"
 #include "selection/segmenttable.h"
 
 namespace quorvel::test {
@@ -130,11 +132,22 @@ public:
         }
         return cells;
     }
-    void ShowLoggerIdentity(std::string_view serial, std::string_view type,
-                            const std::optional<std::string>& id,
-                            const std::optional<std::string>& names) override {
+    // The front end's lookup of a new logger's competitor, journalled
+    // with the identity.
+    const LoggerList* loggers = nullptr;
+    void ShowLoggerIdentity(std::string_view serial, std::string_view type) override {
+        const std::optional<std::string> id = loggers ? loggers->FindCompetitorId(serial) : std::nullopt;
+        const std::optional<std::string> names =
+            loggers ? loggers->FindCompetitorNames(serial) : std::nullopt;
         journal.push_back("identity " + std::string(serial) + "|" + std::string(type) + "|" +
                           id.value_or("<none>") + "|" + names.value_or("<none>"));
+    }
+    // Completed downloads announced, with the copy each named.
+    std::vector<std::string> completions;
+    void DownloadCompleted(const Completion& completion) override {
+        completions.emplace_back(completion.copyFile);
+        journal.push_back("completed " + std::string(completion.copyFile) + " " +
+                          std::to_string(completion.log.trackPoints.size()));
     }
     void ClearDownloadFields() override { journal.push_back("clear fields"); }
     void RefreshSelection() override {

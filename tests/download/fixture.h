@@ -116,11 +116,12 @@ protected:
     FakeClock clock;
     FakeView view;
     LoggerList loggers;
-    DownloadDriver driver{port, timers, clock, view, loggers};
+    DownloadDriver driver{port, timers, clock, view};
     ScriptedLogger logger;
 
     DriverFixture() {
         loggers.rows = {{"1234", "7", "Pilot One"}, {"9999", "", ""}};
+        view.loggers = &loggers;
         driver.SetShowLocalTime(false);
         driver.SetDataFolder(folder.path().string());
         clock.now = 1797424496;  // 2026-12-16 12:34:56 UTC

@@ -61,7 +61,9 @@ TEST_F(Cells, CompleteMaskedEntriesAreTaken) {
         Type(grid, 0, c.column, QString::fromLatin1(c.typed));
         QTest::keyClick(CurrentEditor(grid), Qt::Key_Tab);
         QApplication::processEvents();
-        EXPECT_NE(grid.currentIndex(), grid.model()->index(0, c.column));
+        // Left: for another cell, or from the last one for the buttons.
+        EXPECT_TRUE(grid.currentIndex() != grid.model()->index(0, c.column) ||
+                    CurrentEditor(grid) == nullptr);
         const std::string& cell = c.tasks ? tasks.rows[0][static_cast<std::size_t>(c.column)]
                                           : loggers.rows[0][static_cast<std::size_t>(c.column)];
         EXPECT_EQ(cell, c.held);
@@ -193,7 +195,7 @@ TEST_F(IncompleteEntry, IsRefusedWithAComplaintUntilCompletedOrCleared) {
         QTest::keyClick(editor, Qt::Key_Tab);
         QApplication::processEvents();
         EXPECT_TRUE(prompts.errors.isEmpty());
-        EXPECT_NE(grid.currentIndex(), cell);
+        EXPECT_TRUE(grid.currentIndex() != cell || CurrentEditor(grid) == nullptr);
     }
 }
 

@@ -42,6 +42,16 @@ public:
         helpTitles.append(title);
         helpTexts.append(text);
     }
+    // Answers to the question about rows both stations changed, as the
+    // three buttons give them; without any, OK and Cancel answer it.
+    std::deque<KeepRows> keeps;
+    KeepRows ChooseRows(const QString& text) override {
+        if (keeps.empty()) return ListPrompts::ChooseRows(text);
+        questions.append(text);
+        const KeepRows keep = keeps.front();
+        keeps.pop_front();
+        return keep;
+    }
 };
 
 class EditorFixture : public ::testing::Test {

@@ -67,12 +67,12 @@ protected:
     std::unique_ptr<TListEditorDlg> dialog_;
 };
 
-TEST_P(LastRowKeys, DownOnTheLastRowAppendsOneEmptyRowAndMovesIntoIt) {
+TEST_P(LastRowKeys, DownOnTheLastRowAppendsOneEmptyRowAndMovesIntoItsFirstCell) {
     Press(1, 1, Qt::Key_Down);
     ASSERT_EQ(Rows(), 3u);
     EXPECT_EQ(Grid().model()->rowCount(), 3);
     EXPECT_EQ(Cursor().row(), 2);
-    EXPECT_EQ(Cursor().column(), 1);
+    EXPECT_EQ(Cursor().column(), 0);
     if (GetParam().editor == Editor::Tasks) {
         EXPECT_EQ(tasks_.rows[2], (TaskList::Row{}));
     } else {

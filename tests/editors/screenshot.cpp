@@ -1,5 +1,6 @@
 // Shows both list editors with a few rows and saves a picture of each:
-//   editors_screenshot <folder>  ->  <folder>/taskwindows.png, serialnumbers.png
+//   editors_screenshot <folder>  ->  <folder>/taskwindows.png, serialnumbers.png,
+//   serialnumbers-repeated.png (a serial number listed twice)
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -55,6 +56,18 @@ int main(int argc, char** argv) {
     bool ok = Save(taskDialog, QDir(target).filePath(QStringLiteral("taskwindows.png")));
     taskDialog.hide();
     ok = Save(loggerDialog, QDir(target).filePath(QStringLiteral("serialnumbers.png"))) && ok;
+    loggerDialog.hide();
+
+    // A list that holds one serial number twice, as written by hand: the
+    // rows are marked, the one the lookups use in the lighter tint.
+    QTemporaryDir repeatedData;
+    WriteFile(repeatedData.filePath(QStringLiteral("loggers.tsv")),
+              "10234\t007\tAnna Berg\r\n"
+              "10235\t012\tTom Weiss / Eva Lind\r\n"
+              "10234\t031\tGus Brandt\r\n");
+    quorvel::LoggerList repeated;
+    quorvel::TSerialNumbersDlg repeatedDialog(repeated, repeatedData.path().toStdString());
+    ok = Save(repeatedDialog, QDir(target).filePath(QStringLiteral("serialnumbers-repeated.png"))) && ok;
     if (!ok) std::fprintf(stderr, "could not write the pictures to %s\n", qPrintable(target));
     return ok ? 0 : 1;
 }

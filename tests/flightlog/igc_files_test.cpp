@@ -19,6 +19,7 @@
 #include "flightlog/utctime.h"
 #include "sample_flight.h"
 #include "support/files.h"
+#include "support/igc_write.h"
 
 namespace quorvel::test {
 namespace {
@@ -165,7 +166,7 @@ protected:
 
     bool Save() { return SaveIn(log.trackPoints.front().time, log.trackPoints.back().time, folder.Path()); }
     bool SaveIn(CalTime from, CalTime to, const fs::path& where) {
-        last = log.SaveRange(header, from, to, transferTime, where);
+        last = SaveRangeAt(log, header, from, to, transferTime, where);
         return last.Saved();
     }
 
@@ -284,7 +285,7 @@ TEST_F(SaveRangeFiles, AFailedWriteReportsFalseAndLeavesNoFile) {
 TEST(DownloadCopy, WritesTheWholeTrackAndNamesIt) {
     TempFolder folder;
     TMlrLogData log = SampleFlight();
-    const IgcSaveResult copy = log.SaveDownloadCopy(transferTime, folder.Path());
+    const IgcSaveResult copy = SaveDownloadCopy(log, transferTime, folder.Path());
     ASSERT_TRUE(copy.Saved());
     EXPECT_EQ(copy.fileName, "MLR-012345-20260315-080709.igc");
     EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"MLR-012345-20260315-080709.igc"});
@@ -295,7 +296,7 @@ TEST(DownloadCopy, ReplacesACopyOfTheSameName) {
     TMlrLogData log = SampleFlight();
     const fs::path copy = folder.Path() / "MLR-012345-20260315-080709.igc";
     WriteFile(copy, std::string(100000, 'x'));
-    ASSERT_TRUE(log.SaveDownloadCopy(transferTime, folder.Path()).Saved());
+    ASSERT_TRUE(SaveDownloadCopy(log, transferTime, folder.Path()).Saved());
     const std::string text = ReadFile(copy);
     EXPECT_EQ(text.rfind("AXXXXXX", 0), 0u);
     EXPECT_EQ(text.find('x'), std::string::npos);
@@ -307,7 +308,7 @@ TEST(DownloadCopy, NoTrackPointNoFile) {
     log.serialNumber = "012345";
     log.wayPoints.push_back(Event(transferTime - 100, 1, 1, 1, "EV"));
     log.CloseTrack();
-    EXPECT_FALSE(log.SaveDownloadCopy(transferTime, folder.Path()).Saved());
+    EXPECT_FALSE(SaveDownloadCopy(log, transferTime, folder.Path()).Saved());
     EXPECT_TRUE(Entries(folder.Path()).empty());
 }
 
@@ -321,7 +322,7 @@ TEST(DownloadCopy, AFailedWriteLeavesNoCutOffCopy) {
     {
         FileSizeLimit limit(1000);
         ASSERT_TRUE(limit.Ok());
-        saved = log.SaveDownloadCopy(transferTime, folder.Path()).Saved();
+        saved = SaveDownloadCopy(log, transferTime, folder.Path()).Saved();
     }
     EXPECT_FALSE(saved);
     EXPECT_TRUE(Entries(folder.Path()).empty());
@@ -353,12 +354,12 @@ private:
 TEST(WriteIgc, ReportsAStreamThatStopsTakingBytes) {
     const TMlrLogData log = SampleFlight();
     std::ostringstream whole;
-    ASSERT_TRUE(log.WriteIgc(whole, {}, 0, march15 * 2, transferTime));
+    ASSERT_TRUE(WriteIgcAt(whole, log, {}, 0, march15 * 2, transferTime));
     for (std::size_t room : {std::size_t{0}, std::size_t{10}, whole.str().size() - 1}) {
         SCOPED_TRACE(room);
         ShortBuffer buffer(room);
         std::ostream out(&buffer);
-        EXPECT_FALSE(log.WriteIgc(out, {}, 0, march15 * 2, transferTime));
+        EXPECT_FALSE(WriteIgcAt(out, log, {}, 0, march15 * 2, transferTime));
         EXPECT_EQ(buffer.taken, whole.str().substr(0, room));
     }
 }
@@ -376,7 +377,7 @@ TEST(WriteIgc, ALongFlightComesOutWholeAcrossTheBufferBlocks) {
             log.AddTrackPoint(Track(march14 + i, 46.0 + i * 1e-5, 7.0 - i * 1e-5, i % 5000, i == 0));
         log.CloseTrack();
         std::ostringstream out;
-        ASSERT_TRUE(log.WriteIgc(out, header, march14, march15, transferTime));
+        ASSERT_TRUE(WriteIgcAt(out, log, header, march14, march15, transferTime));
 
         std::vector<std::string> lines;
         const std::string text = out.str();

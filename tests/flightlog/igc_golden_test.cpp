@@ -8,6 +8,7 @@
 
 #include "sample_flight.h"
 #include "support/files.h"
+#include "support/igc_write.h"
 #include "support/line_diff.h"
 
 namespace quorvel::test {
@@ -31,10 +32,10 @@ TEST_P(IgcGolden, MatchesByteForByte) {
     TMlrLogData log = SampleFlight();
     bool saved = false;
     if (c.downloadCopy) {
-        saved = log.SaveDownloadCopy(transferTime, folder.Path()).Saved();
+        saved = SaveDownloadCopy(log, transferTime, folder.Path()).Saved();
     } else {
         const IgcSaveResult result =
-            log.SaveRange({"012", "03", "Pilot One"}, c.from, c.to, transferTime, folder.Path());
+            SaveRangeAt(log, {"012", "03", "Pilot One"}, c.from, c.to, transferTime, folder.Path());
         saved = result.Saved();
         EXPECT_EQ(result.fileName, c.expectedFileName);
     }

@@ -13,6 +13,7 @@
 #include "flightlog/logdata.h"
 #include "flightlog/utctime.h"
 #include "sample_flight.h"
+#include "support/igc_write.h"
 
 namespace quorvel::test {
 namespace {
@@ -144,8 +145,8 @@ TEST(IgcHeader, LineBreaksInIdentityTextsStayInsideTheirRecord) {
     log.serialNumber = "12\n34";
     log.firmwareVersion = "2.1\r\n";
     std::ostringstream out;
-    ASSERT_TRUE(log.WriteIgc(out, {"0\n12", "0\r3", "Jo\rhn"}, log.trackPoints.front().time,
-                             log.trackPoints.back().time, transferTime));
+    ASSERT_TRUE(WriteIgcAt(out, log, {"0\n12", "0\r3", "Jo\rhn"}, log.trackPoints.front().time,
+                           log.trackPoints.back().time, transferTime));
     const std::string text = out.str();
     std::size_t lines = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -18,6 +18,7 @@
 #include "station.h"
 #include "support/child_process.h"
 #include "support/files.h"
+#include "support/igc_write.h"
 
 namespace quorvel::test {
 namespace {
@@ -96,9 +97,9 @@ TEST(Ledger, MarksSayWhatAndWho) {
 TEST(Ledger, RecordsOfFilesAreReadBackFromTheFiles) {
     TempFolder folder;
     const TMlrLogData log = SampleFlight();
-    const IgcSaveResult copy = log.SaveDownloadCopy(transferTime, folder.Path());
-    const IgcSaveResult save = log.SaveRange({"007", "03", "Ann"}, log.trackPoints.front().time,
-                                             log.trackPoints.back().time, transferTime, folder.Path());
+    const IgcSaveResult copy = SaveDownloadCopy(log, transferTime, folder.Path());
+    const IgcSaveResult save = test::SaveRangeAt(log, {"007", "03", "Ann"}, log.trackPoints.front().time,
+                                                 log.trackPoints.back().time, transferTime, folder.Path());
     ASSERT_TRUE(copy.Saved() && save.Saved());
     Ledger ledger(folder.Path(), "desk-1", programWindow);
     const LoggerFacts logger{"/dev/ttyUSB0", log.serialNumber, log.loggerType, log.firmwareVersion};

@@ -83,6 +83,51 @@ TEST(MergeRows, RowsBothChangedAreTheChoice) {
     EXPECT_TRUE(MergeRows<3>(base, mine, theirs, KeepRows::Theirs).conflicts.empty());
 }
 
+// Rows that both sides put in under one key (a logger's serial number, a
+// task's number) are one row changed on both sides; keys repeated before,
+// or by one side alone, are the operator's to see and stay.
+TEST(MergeRows, OneKeyPutInOnBothSidesIsOneRow) {
+    const struct {
+        const char* what;
+        Rows base, mine, theirs;
+        std::size_t conflicts;
+        Rows askOrMine, keepTheirs;
+    } cases[] = {
+        {"same key appended with other cells", R({"a"}), R({"a", "k:m"}), R({"a", "k:t"}), 1, R({"a", "k:m"}),
+         R({"a", "k:t"})},
+        {"identical rows appended at other places", R({"a", "b"}), R({"k:1", "a", "b"}), R({"a", "b", "k:1"}),
+         0, R({"a", "b", "k:1"}), R({"a", "b", "k:1"})},
+        {"a blank row filled with one key on both sides", R({""}), R({"k:m"}), R({"k:t"}), 1, R({"k:m"}),
+         R({"k:t"})},
+        {"a blank row filled with the same row on both sides", R({"a", ""}), R({"a", "k:1"}), R({"a", "k:1"}),
+         0, R({"a", "k:1"}), R({"a", "k:1"})},
+        {"theirs renamed a row to the key mine added", R({"a", "b"}), R({"a", "b", "k:m"}), R({"a", "k:t"}),
+         1, R({"a", "k:m"}), R({"a", "k:t"})},
+        {"a key twice in the file stays twice", R({"k:1", "k:2"}), R({"k:1", "k:2", "m"}),
+         R({"k:1", "k:2", "t"}), 0, R({"k:1", "k:2", "t", "m"}), R({"k:1", "k:2", "t", "m"})},
+        {"one side repeats a key the list held", R({"k:1"}), R({"k:1", "k:2"}), R({"k:1", "t"}), 0,
+         R({"k:1", "t", "k:2"}), R({"k:1", "t", "k:2"})},
+        {"blank keys are no keys", R({"a"}), R({"a", ":m"}), R({"a", ":t"}), 0, R({"a", ":t", ":m"}),
+         R({"a", ":t", ":m"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MergedRows<3> ask = MergeRows<3>(c.base, c.mine, c.theirs, KeepRows::Ask);
+        ASSERT_EQ(ask.conflicts.size(), c.conflicts);
+        if (c.conflicts > 0) {
+            // An added row: nothing was there before.
+            EXPECT_FALSE(ask.conflicts[0].base.has_value());
+            EXPECT_EQ(ask.conflicts[0].mine, c.askOrMine.back());
+            EXPECT_EQ(ask.conflicts[0].theirs, c.keepTheirs.back());
+        }
+        EXPECT_EQ(ask.rows, c.askOrMine);
+        EXPECT_EQ(MergeRows<3>(c.base, c.mine, c.theirs, KeepRows::Mine).rows, c.askOrMine);
+        const MergedRows<3> theirs = MergeRows<3>(c.base, c.mine, c.theirs, KeepRows::Theirs);
+        EXPECT_EQ(theirs.rows, c.keepTheirs);
+        EXPECT_TRUE(theirs.conflicts.empty());
+    }
+}
+
 class SharedList : public ::testing::Test {
 protected:
     fs::path File() const { return folder.Path() / loggersFileName; }

@@ -11,6 +11,7 @@
 #include "selection/selection.h"
 #include "support/files.h"
 #include "support/five_segment_flight.h"
+#include "support/igc_write.h"
 #include "support/zone_guard.h"
 #include "task03.h"
 
@@ -19,6 +20,7 @@ using namespace quorvel;
 using quorvel::test::FiveSegmentLog;
 using quorvel::test::flightStart;
 using quorvel::test::ReadFile;
+using quorvel::test::WriteIgcAt;
 using quorvel::test::ZoneGuard;
 
 namespace {
@@ -73,26 +75,75 @@ TEST(CompetitorId, LeavingTheFieldFormatsOrRejects) {
     }
 }
 
-TEST(SaveConditions, PointsTaskAndCompetitorIdAllCount) {
+// Every way of saving asks the same question and gets the same answer: the
+// first condition that fails, in one order, worded once.
+TEST(SavePolicy, OneOrderOfConditionsForEveryWayOfSaving) {
+    using enum SaveRefusal;
+    using Source = Competitor::Source;
     struct Case {
-        std::int64_t points;
-        const char* task;
+        SaveWay way;
+        Source source;
         const char* id;
-        SaveBlock block;
+        const char* task;
+        bool windowSet;
+        bool rangeEmpty;
+        std::int64_t points;
+        bool copyOnDisk;
+        SaveRefusal refusal;
     } cases[] = {
-        {10, "03", "007", SaveBlock::None},           {10, "1", "1", SaveBlock::None},
-        {10, "99", "999", SaveBlock::None},           {0, "03", "007", SaveBlock::NoPoints},
-        {10, "--", "007", SaveBlock::BadTask},        {10, "00", "007", SaveBlock::BadTask},
-        {10, "100", "007", SaveBlock::BadTask},       {10, "", "007", SaveBlock::BadTask},
-        {10, "03", "???", SaveBlock::BadCompetitor},  {10, "03", "", SaveBlock::BadCompetitor},
-        {10, "03", "1000", SaveBlock::BadCompetitor},
+        {SaveWay::Rows, Source::Listed, "007", "03", false, true, 10, true, None},
+        {SaveWay::Rows, Source::Typed, "1", "1", false, true, 10, true, None},
+        {SaveWay::Rows, Source::Listed, "999", "99", false, true, 10, true, None},
+        {SaveWay::Rows, Source::Listed, "007", "03", false, true, 0, true, NoPoints},
+        {SaveWay::Rows, Source::Listed, "007", "--", false, true, 10, true, BadTask},
+        {SaveWay::Rows, Source::Listed, "007", "00", false, true, 10, true, BadTask},
+        {SaveWay::Rows, Source::Listed, "007", "100", false, true, 10, true, BadTask},
+        {SaveWay::Rows, Source::Listed, "???", "03", false, true, 10, true, BadCompetitor},
+        {SaveWay::Rows, Source::Typed, "1000", "03", false, true, 10, true, BadCompetitor},
+        {SaveWay::Rows, Source::Unlisted, "???", "03", false, true, 10, true, NotListed},
+        {SaveWay::TaskWindow, Source::Listed, "007", "03", true, false, 10, true, None},
+        {SaveWay::TaskWindow, Source::Typed, "007", "03", true, false, 10, true, None},
+        {SaveWay::TaskWindow, Source::Unlisted, "???", "03", true, false, 10, true, NotListed},
+        {SaveWay::TaskWindow, Source::Listed, "007", "--", false, true, 0, true, NoWindow},
+        {SaveWay::TaskWindow, Source::Listed, "007", "03", false, true, 0, true, NoWindow},
+        {SaveWay::TaskWindow, Source::Listed, "007", "03", true, true, 0, true, NoSegment},
+        {SaveWay::Automatic, Source::Listed, "007", "03", true, false, 10, true, None},
+        {SaveWay::Automatic, Source::Typed, "007", "03", true, false, 10, true, NotListed},
+        {SaveWay::Automatic, Source::Listed, "", "03", true, false, 10, true, BadCompetitor},
+        {SaveWay::Automatic, Source::Listed, "007", "03", true, false, 10, false, AsCompleted},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("task \"") + c.task + "\" id \"" + c.id + "\" points " +
-                     std::to_string(c.points));
-        EXPECT_EQ(CheckSave(c.points, c.task, c.id), c.block);
-        EXPECT_EQ(c.block == SaveBlock::None, DescribeSaveBlock(c.block, c.task, c.id).empty());
+        SCOPED_TRACE(std::string("way ") + std::to_string(static_cast<int>(c.way)) + " id \"" + c.id +
+                     "\" task \"" + c.task + "\" points " + std::to_string(c.points));
+        EXPECT_EQ(
+            CheckSave({c.way, c.source, c.id, c.task, c.windowSet, c.rangeEmpty, c.points, c.copyOnDisk}),
+            c.refusal);
     }
+}
+
+TEST(SavePolicy, RefusalsInTheWindowsWords) {
+    EXPECT_EQ(RefusalText(SaveRefusal::NotListed, "44444"), "logger 44444 not listed");
+    EXPECT_EQ(RefusalText(SaveRefusal::BadCompetitor), "no valid competitor id");
+    EXPECT_EQ(RefusalText(SaveRefusal::NoWindow), "choose a task window");
+    EXPECT_EQ(RefusalText(SaveRefusal::NoSegment), "window selects no segment");
+    EXPECT_EQ(RefusalText(SaveRefusal::None), "");
+    EXPECT_EQ(RefusalText(SaveRefusal::AsCompleted), "");
+}
+
+TEST(SavePolicy, TheListNamesTheCompetitorBeforeAnythingTyped) {
+    LoggerList loggers;
+    loggers.rows = {{"1234", "007", "Ada Lovelace"}};
+    const Competitor listed = ResolveCompetitor(loggers, "1234", std::string("042"), std::string("Typed"));
+    EXPECT_EQ(listed.source, Competitor::Source::Listed);
+    EXPECT_EQ(listed.id, "007");
+    EXPECT_EQ(listed.names, "Ada Lovelace");
+    const Competitor typed = ResolveCompetitor(loggers, "5678", std::string("042"), std::nullopt);
+    EXPECT_EQ(typed.source, Competitor::Source::Typed);
+    EXPECT_EQ(typed.id, "042");
+    EXPECT_EQ(typed.names, noPilotNames);
+    const Competitor unlisted = ResolveCompetitor(loggers, "5678");
+    EXPECT_EQ(unlisted.source, Competitor::Source::Unlisted);
+    EXPECT_EQ(unlisted.id, noCompetitorId);
 }
 
 class ManualSelectionTest : public ::testing::Test {
@@ -176,8 +227,8 @@ TEST_F(ManualSelectionTest, SavingTwiceGivesTwoVersionsOfTheSameRange) {
     // Both hold exactly rows 2 to 4, with the competitor and task written in.
     const TMlrLogData expectedLog = FiveSegmentLog();
     std::ostringstream expected;
-    ASSERT_TRUE(expectedLog.WriteIgc(expected, {"7", "03", "Pilot One"}, flightStart + 1200,
-                                     flightStart + 5099, now));
+    ASSERT_TRUE(WriteIgcAt(expected, expectedLog, {"7", "03", "Pilot One"}, flightStart + 1200,
+                           flightStart + 5099, now));
     EXPECT_EQ(ReadFile(dir / "7T03V1_Pilot_One.igc"), expected.str());
     EXPECT_EQ(ReadFile(dir / "7T03V2_Pilot_One.igc"), expected.str());
     fs::remove_all(dir);

@@ -9,6 +9,7 @@
 #include "lists/lists.h"
 #include "selection/selection.h"
 #include "support/five_segment_flight.h"
+#include "support/igc_write.h"
 #include "support/zone_guard.h"
 #include "task03.h"
 
@@ -16,6 +17,7 @@ namespace fs = std::filesystem;
 using namespace quorvel;
 using quorvel::test::FiveSegmentLog;
 using quorvel::test::flightStart;
+using quorvel::test::WriteIgcAt;
 using quorvel::test::ZoneGuard;
 using TaskUpdate = SelectionState::TaskUpdate;
 
@@ -183,8 +185,8 @@ TEST_F(TaskWindowTest, SaveWritesTheWholeSegmentsUnderTheTaskNumber) {
 
     const TMlrLogData expectedLog = FiveSegmentLog();
     std::ostringstream expected;
-    ASSERT_TRUE(expectedLog.WriteIgc(expected, {"012", "03", ""}, flightStart, flightStart + 1799,
-                                     flightStart + 86400));
+    ASSERT_TRUE(WriteIgcAt(expected, expectedLog, {"012", "03", ""}, flightStart, flightStart + 1799,
+                           flightStart + 86400));
     std::ostringstream actual;
     {
         // Closed before the folder goes: Windows removes no open file.

@@ -1,0 +1,167 @@
+#include "cli/options.h"
+
+#include <QCommandLineParser>
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/commandline.h"
+
+namespace quorvel::cli {
+
+const char* const usage =
+    "usage: quorvel-download --port NAME [--port NAME ...] [--data DIR] [--once]\n"
+    "                        [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]\n"
+    "                        [--save-task NN | --save-rows A-B --task NN]\n"
+    "                        [--competitor ID] [--names TEXT]\n"
+    "       quorvel-download --help | --version\n"
+    "  --help            print this text; --version: print the version\n"
+    "  --port NAME       the logger's serial port; given again (or NAME,NAME,...),\n"
+    "                    several ports served at once, each as if alone. A port\n"
+    "                    that goes away (adapter unplugged) is tried each second\n"
+    "                    and served again when it is back: a transfer it broke is\n"
+    "                    kept as partial, and the logger then on the port is\n"
+    "                    downloaded in full\n"
+    "  --once            end after the first completed download (on each port)\n"
+    "  --timeout-s N     give up when no download completed in N s, or when a port\n"
+    "                    that went away is not back within N s (on each port);\n"
+    "                    without it a port that went away is awaited without limit\n"
+    "  --stall-s N       give up a transfer that brings no byte for N seconds\n"
+    "                    (default 30)\n"
+    "  --data DIR        the data folder, created when missing (default: the current\n"
+    "                    directory): tasks.tsv and loggers.tsv are read from it, the\n"
+    "                    IGC files written to it\n"
+    "  --log FILE        write the serial dialogue to FILE, one line per received\n"
+    "                    sentence, command, protocol event, packet and record\n"
+    "  --quiet           no progress line on standard error\n"
+    "  --utc             show the segment table's times in UTC, not local time (the\n"
+    "                    task windows in tasks.tsv are local time either way)\n"
+    "After each completed download:\n"
+    "  --save-task NN    save the segments that task NN's window in tasks.tsv overlaps\n"
+    "                    (NN exactly as the list writes it, e.g. 03)\n"
+    "  --save-rows A-B   save rows A to B of the segment table, for task --task NN\n"
+    "  --competitor ID   competitor id (1 to 999, written with three digits) and\n"
+    "  --names TEXT      pilot names, for a logger missing from loggers.tsv\n"
+    "The save's status line goes to stdout. With several ports every line of output\n"
+    "and of the --log file starts with \"NAME: \", the port it belongs to.\n"
+    "Each new logger is looked up in loggers.tsv as it is on disk at that moment, and\n"
+    "a save reads tasks.tsv again if it changed: other stations may edit them.\n"
+    "With several ports, a logger that could not be saved (not listed, no task window,\n"
+    "a failed write) is reported on its port's lines and in the --log file, and the\n"
+    "port goes on serving the next logger; the run then ends with exit code 4.\n"
+    "Exit codes: 1 usage, 2 port (cannot be opened at start, or went away and was\n"
+    "not back within --timeout-s), 3 time-out (no download completed in N s),\n"
+    "4 nothing saved (invalid task or id, no window, empty selection, failed write),\n"
+    "5 incomplete download (the logger stopped sending; what arrived is kept in\n"
+    "MLR-<serial>-<date>-<time>-partial.igc). With several ports the process ends\n"
+    "when every port has ended, with the code of the first port on the command line\n"
+    "that ended with a code other than 0.\n";
+
+std::string Bytes(const QString& text) { return quorvel::ArgumentBytes(text); }
+
+namespace {
+
+std::optional<int> Seconds(const std::string& text) {
+    char* end = nullptr;
+    const long n = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || n <= 0 || n > 1000000) return std::nullopt;
+    return static_cast<int>(n);
+}
+
+}  // namespace
+
+bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
+    const QCommandLineOption port("port", {}, "NAME"), data("data", {}, "DIR"), log("log", {}, "FILE"),
+        timeout("timeout-s", {}, "N"), stall("stall-s", {}, "N"), saveTask("save-task", {}, "NN"),
+        saveRows("save-rows", {}, "A-B"), task("task", {}, "NN"), competitor("competitor", {}, "ID"),
+        names("names", {}, "TEXT"), once("once"), quiet("quiet"), utc("utc"), help("help"),
+        version("version");
+    QCommandLineParser parser;
+    parser.addOptions({port, data, log, timeout, stall, saveTask, saveRows, task, competitor, names, once,
+                       quiet, utc, help, version});
+    if (!parser.parse(args)) {
+        error = Bytes(parser.errorText());
+        return false;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        error = "unexpected argument '" + Bytes(parser.positionalArguments().front()) + "'";
+        return false;
+    }
+    o.help = parser.isSet(help);
+    o.version = parser.isSet(version);
+    if (o.help || o.version) return true;
+
+    for (const QString& value : parser.values(port)) {
+        for (const QString& name : value.split(',')) {
+            const std::string n = Bytes(name);
+            if (n.empty()) {
+                error = "empty port name in --port '" + Bytes(value) + "'";
+                return false;
+            }
+            if (std::find(o.ports.begin(), o.ports.end(), n) != o.ports.end()) {
+                error = "port " + n + " given twice";
+                return false;
+            }
+            o.ports.push_back(n);
+        }
+    }
+    if (o.ports.empty()) {
+        error = "--port is required";
+        return false;
+    }
+    if (parser.isSet(data)) o.data = Bytes(parser.value(data));
+    if (parser.isSet(log)) o.log = Bytes(parser.value(log));
+    for (const auto* option : {&timeout, &stall}) {
+        if (!parser.isSet(*option)) continue;
+        const auto n = Seconds(Bytes(parser.value(*option)));
+        if (!n) {
+            error = "bad value for --" + Bytes(option->names().front()) + ": '" +
+                    Bytes(parser.value(*option)) + "'";
+            return false;
+        }
+        (option == &stall ? o.stallSeconds : o.timeoutSeconds) = *n;
+    }
+    o.once = parser.isSet(once);
+    o.quiet = parser.isSet(quiet);
+    o.utc = parser.isSet(utc);
+
+    using Kind = quorvel::SaveRequest::Kind;
+    for (const auto* option : {&saveTask, &saveRows, &task}) {
+        if (parser.values(*option).size() > 1) {
+            error = "--" + Bytes(option->names().front()) + " given twice";
+            return false;
+        }
+    }
+    if (parser.isSet(saveTask) && (parser.isSet(saveRows) || parser.isSet(task))) {
+        error = "--save-task takes neither --save-rows nor --task";
+        return false;
+    }
+    if (parser.isSet(saveTask)) {
+        o.save.kind = Kind::TaskWindow;
+        o.save.task = Bytes(parser.value(saveTask));
+    } else if (parser.isSet(saveRows)) {
+        const auto range = quorvel::ParseRowRange(Bytes(parser.value(saveRows)));
+        if (!range) {
+            error = "bad row range for --save-rows: '" + Bytes(parser.value(saveRows)) + "'";
+            return false;
+        }
+        if (!parser.isSet(task)) {
+            error = "--save-rows needs --task";
+            return false;
+        }
+        o.save.kind = Kind::Rows;
+        o.save.firstRow = range->first;
+        o.save.lastRow = range->second;
+        o.save.task = Bytes(parser.value(task));
+    }
+    if (parser.isSet(competitor)) o.save.competitor = Bytes(parser.value(competitor));
+    if (parser.isSet(names)) o.save.names = Bytes(parser.value(names));
+    // --task names the task of a row range; the competitor options only
+    // make sense with a save.
+    if (o.save.kind == Kind::None && (parser.isSet(task) || o.save.competitor || o.save.names)) {
+        error = "--task, --competitor and --names go with a save option";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace quorvel::cli

@@ -1,0 +1,43 @@
+#pragma once
+// The downloader's command line: its options, its exit codes and its usage.
+#include <QStringList>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/cli_save.h"
+
+namespace quorvel::cli {
+
+constexpr int exitUsage = 1;
+constexpr int exitPort = 2;
+constexpr int exitTimeout = 3;
+constexpr int exitSave = 4;
+constexpr int exitIncomplete = 5;
+constexpr int defaultStallSeconds = 30;
+
+struct Options {
+    std::vector<std::string> ports;
+    std::string data = ".";
+    std::optional<std::string> log;
+    bool once = false;
+    bool quiet = false;
+    bool utc = false;
+    int timeoutSeconds = 0;  // 0: none
+    int stallSeconds = defaultStallSeconds;
+    bool help = false;
+    bool version = false;
+    quorvel::SaveRequest save;
+};
+
+extern const char* const usage;
+
+// Fills o from the command line (the program's name first); false with
+// error set (possibly empty) when it is not one this program takes.
+bool ParseOptions(const QStringList& args, Options& o, std::string& error);
+
+// Pilot names must reach the saved file's name exactly as typed, whatever
+// their encoding: each argument's bytes as the core takes them.
+std::string Bytes(const QString& text);
+
+}  // namespace quorvel::cli

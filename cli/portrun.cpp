@@ -1,0 +1,214 @@
+#include "cli/portrun.h"
+
+#include <unistd.h>
+
+#include <utility>
+
+#include "selection/savepolicy.h"
+
+namespace quorvel::cli {
+
+// Writes text to out with label before each of its lines.
+void Say(std::FILE* out, const std::string& label, const std::string& text) {
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t end = text.find('\n', from);
+        end = end == std::string::npos ? text.size() : end + 1;
+        std::fputs(label.c_str(), out);
+        std::fwrite(text.data() + from, 1, end - from, out);
+        if (text[end - 1] != '\n') std::fputc('\n', out);
+        from = end;
+    }
+    std::fflush(out);
+}
+
+PortRun::PortRun(Desk& desk, std::string name, std::function<void()> onEnd)
+    : desk_(desk),
+      name_(std::move(name)),
+      label_(desk.severalPorts ? name_ + ": " : ""),
+      onEnd_(std::move(onEnd)),
+      view_(desk.logFile, desk.opt.quiet ? nullptr : stderr,
+            // Lines of several ports cannot share one line in place.
+            !desk.opt.quiet && !desk.severalPorts && ::isatty(2)),
+      driver_(port_, timers_, desk.clock, view_, quorvel::DriverOptions{".", !desk.opt.utc}) {
+    view_.SetLabel(label_);
+    view_.followLists = [this] { desk_.FollowLists(); };
+    view_.resolveCompetitor = [this](std::string_view serial) {
+        return quorvel::ResolveCompetitor(desk_.loggers, serial, desk_.opt.save.competitor,
+                                          desk_.opt.save.names);
+    };
+    view_.completed = [this](const quorvel::Completion&) { completed_ = true; };
+    view_.Attach(&driver_);
+}
+
+bool PortRun::Start() {
+    keeper_.SetOpenedHandler([this] { PortBack(); });
+    if (!keeper_.Open(QString::fromStdString(name_))) {
+        // A port missing at start is a wrong name as often as a cable not
+        // yet plugged in: said at once rather than awaited.
+        keeper_.Stop();
+        const std::string reason = port_.AccessDenied() ? quorvel::PortAccessAdvice()
+                                                        : port_.ErrorText().toLocal8Bit().toStdString();
+        Say(stderr, label_, quorvel::PortText({quorvel::PortStatus::Kind::GaveUp, name_, reason}));
+        code_ = exitPort;
+        return false;
+    }
+    // A real line hands over a small block every 10 to 16 ms; handled in
+    // quarter-second heaps they cost a few wake-ups a second instead of a
+    // hundred, still far inside the one-second time-out.
+    port_.SetReceiveGathering(std::chrono::milliseconds{250});
+    port_.SetReceiveHandler([this](std::span<const std::uint8_t> bytes) { Receive(bytes); });
+    keeper_.SetLostHandler([this](const QString& reason) { PortLost(reason); });
+    giveUp_.setSingleShot(true);
+    QObject::connect(&giveUp_, &QTimer::timeout, [this] { GiveUpPort(); });
+    timers_.SetTimeoutHandler([this] {
+        if (Ended()) return;
+        driver_.TimeoutTimerTimer();
+        if (driver_.SilentSeconds() < desk_.opt.stallSeconds) return;
+        view_.EndProgress();
+        KeepIncomplete("no data from the logger for " + std::to_string(desk_.opt.stallSeconds) + " s");
+        Finish(exitIncomplete);
+    });
+    timers_.SetModeSwitchHandler([this] {
+        if (!Ended()) driver_.ModeTimerTimer();
+    });
+    if (desk_.opt.timeoutSeconds > 0) {
+        deadline_.setSingleShot(true);
+        QObject::connect(&deadline_, &QTimer::timeout, [this] {
+            if (Ended() || completedAny_) return;
+            // Nothing could complete while the port was away.
+            if (keeper_.Waiting()) {
+                GiveUpPort();
+                return;
+            }
+            view_.EndProgress();
+            Say(stderr, label_,
+                "No download completed in " + std::to_string(desk_.opt.timeoutSeconds) + " s");
+            if (driver_.TransferActive()) KeepIncomplete("the time limit was reached");
+            Finish(exitTimeout);
+        });
+        deadline_.start(desk_.opt.timeoutSeconds * 1000);
+    }
+    return true;
+}
+
+void PortRun::Finish(int code) {
+    if (Ended()) return;
+    code_ = code;
+    deadline_.stop();
+    giveUp_.stop();
+    keeper_.Stop();
+    timers_.StopTimeout();
+    timers_.StopModeSwitch();
+    view_.EndProgress();
+    port_.Close();
+    onEnd_();
+}
+
+int PortRun::Code() const {
+    const int code = code_.value_or(0);
+    return code == 0 && saveFailed_ ? exitSave : code;
+}
+
+void PortRun::Receive(std::span<const std::uint8_t> bytes) {
+    if (Ended()) return;
+    view_.CountBytes(bytes.size());
+    driver_.ComPortRxChar(bytes);
+    if (std::exchange(completed_, false)) Completed();
+}
+
+void PortRun::Completed() {
+    completedAny_ = true;
+    view_.EndProgress();
+    Say(stdout, label_, view_.Report());
+    if (desk_.logFile) std::fflush(desk_.logFile);
+    if (!SaveAfterDownload()) {
+        if (!desk_.severalPorts) {
+            Finish(exitSave);
+            return;
+        }
+        // One logger that cannot be saved must not close a port of a
+        // desk that serves the others: the operator saves it by hand.
+        saveFailed_ = true;
+        Tell("Port " + name_ + " stays in service for the next logger; the run will end with exit code " +
+             std::to_string(exitSave));
+    }
+    if (desk_.opt.once) Finish(0);
+}
+
+bool PortRun::SaveAfterDownload() {
+    const Options& opt = desk_.opt;
+    if (opt.save.kind == quorvel::SaveRequest::Kind::None) return true;
+    const std::string& serial = driver_.Log().serialNumber;
+    desk_.tasks.Refresh(quorvel::tasksFileName);
+    quorvel::SelectionState& selection = view_.Selection();
+    // The command line's competitor went into the selection when the logger
+    // was identified, unless the list gives one.
+    if (selection.competitorListed && (opt.save.competitor || opt.save.names))
+        Say(stderr, label_, "note: logger " + serial + " is in loggers.tsv; its entry is used");
+    const quorvel::CliSaveOutcome out =
+        quorvel::RunSave(opt.save, selection, driver_.Log(), desk_.tasks, view_.CompetitorEncoding(),
+                         driver_.ShowsLocalTime(), desk_.clock.Now(), driver_.DataFolder());
+    if (out.saved) {
+        // The window shows the save's result in its status line, and so
+        // does the driver when the same logger is shown again; here it
+        // goes to stdout.
+        Say(stdout, label_,
+            driver_.SaveDone(*out.saved, quorvel::DownloadDriver::SaveKind::ByOperator, false));
+    }
+    if (!out.ok) Tell("Nothing saved for logger " + serial + ": " + out.error);
+    return out.ok;
+}
+
+void PortRun::PortLost(const QString& reason) {
+    if (Ended()) return;
+    view_.EndProgress();
+    const int limit = desk_.opt.timeoutSeconds;
+    Say(stderr, label_,
+        quorvel::PortText(
+            {quorvel::PortStatus::Kind::Awaiting, name_, reason.toLocal8Bit().toStdString(), limit}));
+    // Read before the driver ends the transfer; it keeps the log as it is.
+    const std::string incomplete = IncompleteText("the port went away");
+    if (const std::optional<std::string> kept = driver_.PortLost()) {
+        Say(stderr, label_, incomplete);
+        if (!kept->empty()) Say(stderr, label_, *kept);
+    }
+    awaitingReturn_ = true;
+    if (limit > 0) giveUp_.start(limit * 1000);
+}
+
+void PortRun::PortBack() {
+    if (!awaitingReturn_ || Ended()) return;
+    awaitingReturn_ = false;
+    giveUp_.stop();
+    Say(stderr, label_, quorvel::PortText({quorvel::PortStatus::Kind::Back, name_, {}}));
+    driver_.PortOpened();
+}
+
+void PortRun::GiveUpPort() {
+    if (Ended()) return;
+    view_.EndProgress();
+    Say(stderr, label_,
+        quorvel::PortText(
+            {quorvel::PortStatus::Kind::GaveUp, name_, port_.ErrorText().toLocal8Bit().toStdString()}));
+    Finish(exitPort);
+}
+
+std::string PortRun::IncompleteText(const std::string& why) const {
+    const quorvel::TMlrLogData& log = driver_.Log();
+    return "Download incomplete for logger " + log.serialNumber + ": " + why + " after " +
+           std::to_string(log.wayPoints.size()) + " pilot events and " +
+           std::to_string(log.trackPoints.size()) + " track points";
+}
+
+void PortRun::Tell(const std::string& text) {
+    Say(stderr, label_, text);
+    if (desk_.logFile) Say(desk_.logFile, label_, text);
+}
+
+void PortRun::KeepIncomplete(const std::string& why) {
+    Say(stderr, label_, IncompleteText(why));
+    if (const std::string kept = driver_.AbandonTransfer(); !kept.empty()) Say(stderr, label_, kept);
+}
+
+}  // namespace quorvel::cli

@@ -1,0 +1,113 @@
+#pragma once
+// One port of the downloader with its own driver, view and timers, and what
+// the ports of one run share.
+#include <QString>
+#include <QTimer>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "cli/cli_view.h"
+#include "cli/options.h"
+#include "download/driver.h"
+#include "lists/lists.h"
+#include "platform/portkeeper.h"
+#include "platform/qttimers.h"
+#include "platform/seriallink.h"
+
+namespace quorvel::cli {
+
+// Writes text to out with label before each of its lines.
+void Say(std::FILE* out, const std::string& label, const std::string& text);
+
+// What every port shares: the options, the lists, the clock and the log file.
+struct Desk {
+    const Options& opt;
+    quorvel::LoggerList& loggers;
+    quorvel::TaskList& tasks;
+    quorvel::Clock& clock;
+    std::FILE* logFile;
+    bool severalPorts;
+
+    // Other stations and the window edit the lists while the downloader
+    // runs: each use takes them as they are on disk then.
+    void FollowLists() {
+        loggers.Refresh(quorvel::loggersFileName);
+        tasks.Refresh(quorvel::tasksFileName);
+    }
+};
+
+// One port with its own driver, view and timers: all it does is what a run
+// on that port alone would do, and it ends with the exit code such a run
+// would have had.
+class PortRun {
+public:
+    PortRun(Desk& desk, std::string name, std::function<void()> onEnd);
+    PortRun(const PortRun&) = delete;
+    PortRun& operator=(const PortRun&) = delete;
+
+    // Opens the port and starts serving it; false (and ended with the port's
+    // code) when it cannot be opened.
+    bool Start();
+
+    // Ends serving the port with this exit code.
+    void Finish(int code);
+
+    bool Ended() const { return code_.has_value(); }
+    // A port that went on after a save that failed still ends with the
+    // code that says so.
+    int Code() const;
+
+private:
+    void Receive(std::span<const std::uint8_t> bytes);
+    // Reports the download just completed and carries out the save options.
+    void Completed();
+
+    // Carries out the save options on the download just completed; false
+    // when they asked for a save and nothing was saved.
+    bool SaveAfterDownload();
+
+    // The port went away: a transfer under way ends there (its track kept
+    // as partial), and the port is awaited, within --timeout-s if given.
+    void PortLost(const QString& reason);
+
+    void PortBack();
+
+    void GiveUpPort();
+
+    std::string IncompleteText(const std::string& why) const;
+
+    // On stderr, and in the log file when there is one: what an operator
+    // looking at either must not miss.
+    void Tell(const std::string& text);
+
+    // Keeps what an incomplete transfer brought under a name that says it
+    // is partial, and says so on stderr; never the complete copy's name.
+    void KeepIncomplete(const std::string& why);
+
+    Desk& desk_;
+    const std::string name_;
+    const std::string label_;  // before each line of this port's output
+    std::function<void()> onEnd_;
+    quorvel::SerialLink port_;
+    quorvel::PortKeeper keeper_{port_};
+    quorvel::CliView view_;
+    quorvel::QtTimers timers_;
+    quorvel::DownloadDriver driver_;
+    QTimer deadline_;
+    // Limits the wait for a port that went away (--timeout-s).
+    QTimer giveUp_;
+    bool awaitingReturn_ = false;
+    // The driver announced a completed download while handling the bytes
+    // under way: reported once they are all handled.
+    bool completed_ = false;
+    // A download completed on this port: the time limit no longer applies.
+    bool completedAny_ = false;
+    std::optional<int> code_;
+    bool saveFailed_ = false;
+};
+
+}  // namespace quorvel::cli

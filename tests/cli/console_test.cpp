@@ -1,0 +1,36 @@
+// The progress line fitted to the console it is redrawn on.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli/console.h"
+
+namespace quorvel::test {
+namespace {
+
+TEST(ProgressLine, FitsTheConsoleWithoutWrapping) {
+    const std::string status = "Track: 1500 points | pilot events 5 | track points 1500 | 5012 bytes/s";
+    const struct {
+        const char* what;
+        std::string line;
+        std::size_t columns;
+        std::string fitted;
+    } cases[] = {
+        {"width unknown", status, 0, status},
+        {"room to spare", "short", 80, "short"},
+        {"one short of the width", std::string(79, 'x'), 80, std::string(79, 'x')},
+        {"as wide as the console", std::string(80, 'x'), 80, std::string(79, 'x')},
+        {"a long status", status, 40, status.substr(0, 39)},
+        // "é" is two bytes and one column: kept whole or left out whole.
+        {"a character of two bytes at the edge", std::string("ab\xc3\xa9") + "cd", 4, "ab\xc3\xa9"},
+        {"cut just before it", std::string("abc\xc3\xa9") + "d", 4, "abc"},
+        {"one column", "abc", 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FitToColumns(c.line, c.columns), c.fitted);
+    }
+}
+
+}  // namespace
+}  // namespace quorvel::test
