@@ -31,6 +31,7 @@
 #include "app/segmentmodel.h"
 #include "app/selectionpages.h"
 #include "app/trackpreview.h"
+#include "app/verdictpanel.h"
 #include "download/driver.h"
 #include "editors/textfit.h"
 #include "selection/segmenttable.h"
@@ -171,6 +172,8 @@ void TMainForm::BuildLayout() {
     left->addWidget(BuildCommGroup());
     left->addWidget(BuildTimeZone());
     left->addWidget(BuildCompetGroup());
+    Verdict = new TVerdictPanel;
+    left->addWidget(Verdict);
     left->addWidget(BuildSelectionControl());
     left->addStretch(1);
     // On a screen too low for the panel it scrolls, so that every control

@@ -14,6 +14,8 @@ constexpr int exitPort = 2;
 constexpr int exitTimeout = 3;
 constexpr int exitSave = 4;
 constexpr int exitIncomplete = 5;
+// --day: a competitor of the logger list is neither saved nor marked.
+constexpr int exitNotAccounted = 6;
 constexpr int defaultStallSeconds = 30;
 
 struct Options {
@@ -27,6 +29,9 @@ struct Options {
     int stallSeconds = defaultStallSeconds;
     bool help = false;
     bool version = false;
+    // --day: print the day of a task (dayTask, or the task of the day) and end.
+    bool day = false;
+    std::string dayTask;
     quorvel::SaveRequest save;
 };
 

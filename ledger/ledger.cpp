@@ -84,8 +84,8 @@ MarkKind ParseMarkNote(std::string_view note) noexcept {
     return MarkKind::TakenBack;
 }
 
-CompetitorFacts SaveFacts(const IgcHeader& header, std::string_view fileName,
-                          const NameEncodings& encodings) {
+CompetitorFacts SaveCompetitorFacts(const IgcHeader& header, std::string_view fileName,
+                                    const NameEncodings& encodings) {
     CompetitorFacts facts{
         header.competitorId, NameText(header.pilotNames, encodings.competitor), header.taskNumber, {}};
     for (const char version : saveVersions) {

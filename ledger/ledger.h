@@ -73,8 +73,8 @@ struct CompetitorFacts {
 // names as UTF-8 (read in the logger list's encoding), and the version
 // character that the saved file's name carries (empty when the name is no
 // save of that header).
-CompetitorFacts SaveFacts(const IgcHeader& header, std::string_view fileName,
-                          const NameEncodings& encodings = {});
+CompetitorFacts SaveCompetitorFacts(const IgcHeader& header, std::string_view fileName,
+                                    const NameEncodings& encodings = {});
 
 // The marks an operator sets on a competitor for a task, and the record that
 // takes a mark back.

@@ -143,15 +143,16 @@ TEST_F(Day, DownloadsBeforeTheTaskWindowDoNotCount) {
     EXPECT_EQ(day.downloaded, 1u);
 }
 
-TEST(SaveFacts, VersionAndPilotFromTheSave) {
+TEST(SaveCompetitorFacts, VersionAndPilotFromTheSave) {
     const IgcHeader header{"007", "03", "Jos\xE9 M\xFCller"};
     const NameEncodings eightBit{TextEncoding::EightBit, TextEncoding::Utf8};
-    const CompetitorFacts facts = SaveFacts(header, "007T03VA_Jos\xC3\xA9_M\xC3\xBCller.igc", eightBit);
+    const CompetitorFacts facts =
+        SaveCompetitorFacts(header, "007T03VA_Jos\xC3\xA9_M\xC3\xBCller.igc", eightBit);
     EXPECT_EQ(facts.competitorId, "007");
     EXPECT_EQ(facts.task, "03");
     EXPECT_EQ(facts.version, "A");
     EXPECT_EQ(facts.pilot, "Jos\xC3\xA9 M\xC3\xBCller");
-    EXPECT_EQ(SaveFacts(header, "other.igc", eightBit).version, "");
+    EXPECT_EQ(SaveCompetitorFacts(header, "other.igc", eightBit).version, "");
 }
 
 TEST(SameNumber, IdsAndTasks) {
