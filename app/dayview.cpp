@@ -8,6 +8,7 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <chrono>
 #include <set>
 
@@ -25,8 +26,10 @@ namespace quorvel {
 namespace {
 // As often as the window looks at the lists.
 constexpr std::chrono::milliseconds dayRereadPeriod{2000};
-constexpr int dayWidth = 860;
+constexpr int dayWidth = 1000;
 constexpr int dayHeight = 420;
+// A long finding or file name is whole in its tooltip.
+constexpr int maxColumnCharacters = 40;
 }  // namespace
 
 std::string OperatorName() {
@@ -74,6 +77,7 @@ TDayDlg::TDayDlg(const LoggerList& loggers, const TaskList& tasks, DeskRecorder&
     DayGrid->setWordWrap(false);
     DayGrid->verticalHeader()->hide();
     DayGrid->horizontalHeader()->setStretchLastSection(true);
+    DayGrid->verticalHeader()->setDefaultSectionSize(DayGrid->fontMetrics().height() + 6);
     column->addWidget(DayGrid, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -145,7 +149,11 @@ void TDayDlg::Refresh() {
         ReadDay(".", loggers_, task, DayOptionsFor(tasks_, task), recorder_.Book().HeldRecords());
     DayCounts->setText(task.empty() ? QStringLiteral("No task chosen")
                                     : QString::fromStdString(table.CountsText()));
+    const bool newRows = table.rows.size() != model_->Table().rows.size();
     model_->SetTable(std::move(table));
+    // Fitted to what the rows hold when they first come or change in
+    // number; later the operator's widths stay.
+    if (newRows) FitColumns();
     UpdateButtons();
 }
 
@@ -157,6 +165,14 @@ std::vector<const DayRow*> TDayDlg::SelectedRows() const {
             rows.push_back(&Table().rows[static_cast<std::size_t>(row)]);
     }
     return rows;
+}
+
+void TDayDlg::FitColumns() {
+    DayGrid->resizeColumnsToContents();
+    const int widest = DayGrid->fontMetrics().averageCharWidth() * maxColumnCharacters;
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        DayGrid->setColumnWidth(column, std::min(DayGrid->columnWidth(column), widest));
+    }
 }
 
 void TDayDlg::UpdateButtons() {

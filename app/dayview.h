@@ -60,6 +60,7 @@ protected:
 
 private:
     void FillTasks();
+    void FitColumns();
     void UpdateButtons();
     // The selected rows, in the table's order.
     std::vector<const DayRow*> SelectedRows() const;

@@ -172,8 +172,6 @@ void TMainForm::BuildLayout() {
     left->addWidget(BuildCommGroup());
     left->addWidget(BuildTimeZone());
     left->addWidget(BuildCompetGroup());
-    Verdict = new TVerdictPanel;
-    left->addWidget(Verdict);
     left->addWidget(BuildSelectionControl());
     left->addStretch(1);
     // On a screen too low for the panel it scrolls, so that every control
@@ -341,7 +339,11 @@ QWidget* TMainForm::BuildRightPanel() {
     Splitter1->setStretchFactor(1, 0);
     // The dialogue starts as a sliver under the table; the operator drags it open.
     Splitter1->setSizes({10000, 1});
-    fill->addWidget(Splitter1);
+    // The verdict heads the table, level with the competitor panel: the left
+    // panel has no height to spare above its Save buttons.
+    Verdict = new TVerdictPanel;
+    fill->addWidget(Verdict);
+    fill->addWidget(Splitter1, 1);
     fill->addWidget(BuildDataFolder());
 
     Preview = new TrackPreview(

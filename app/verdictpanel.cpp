@@ -4,15 +4,15 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/formparts.h"
 
 namespace quorvel {
 
 namespace {
-// Room for three findings; more scroll.
-constexpr int findingRows = 3;
+// Room for two findings; more scroll, and each is whole on hover.
+constexpr int findingRows = 2;
+constexpr int markWidth = 150;
 const QColor needsActionColour{0xB0, 0x00, 0x00};
 const QColor clearColour{0x00, 0x80, 0x00};
 
@@ -25,27 +25,28 @@ void Colour(QLabel* label, const QColor& colour) {
 
 TVerdictPanel::TVerdictPanel(QWidget* parent) : QGroupBox(QStringLiteral("Track check"), parent) {
     setObjectName(QStringLiteral("VerdictPanel"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(4, 2, 4, 4);
-    column->setSpacing(2);
-    auto* top = new QHBoxLayout;
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 0, 4, 2);
+    row->setSpacing(4);
     VerdictMark = new QLabel;
     VerdictMark->setObjectName(QStringLiteral("VerdictMark"));
     VerdictMark->setWordWrap(true);
+    VerdictMark->setFixedWidth(markWidth);
     QFont bold = VerdictMark->font();
     bold.setBold(true);
     VerdictMark->setFont(bold);
-    DayButton =
-        Button("DayButton", "Da&y...", "Who of the logger list is saved, marked or missing for a task");
-    top->addWidget(VerdictMark, 1);
-    top->addWidget(DayButton);
-    column->addLayout(top);
     VerdictList = new QListWidget;
     VerdictList->setObjectName(QStringLiteral("VerdictList"));
     VerdictList->setToolTip(QStringLiteral("Findings of the track checks; no file is changed"));
-    VerdictList->setWordWrap(true);
-    VerdictList->setFixedHeight(VerdictList->fontMetrics().lineSpacing() * findingRows + 6);
-    column->addWidget(VerdictList);
+    // The same height with findings or without, so that the table under it
+    // does not move from one logger to the next.
+    VerdictList->setFixedHeight(VerdictList->fontMetrics().lineSpacing() * findingRows +
+                                2 * VerdictList->frameWidth() + 2);
+    DayButton =
+        Button("DayButton", "Da&y...", "Who of the logger list is saved, marked or missing for a task");
+    row->addWidget(VerdictMark);
+    row->addWidget(VerdictList, 1);
+    row->addWidget(DayButton, 0, Qt::AlignTop);
     Clear();
 }
 
@@ -67,7 +68,7 @@ void TVerdictPanel::ShowVerdict(const TrackVerdict& verdict, bool local, const Q
     const std::size_t notes = verdict.findings.size() - actions;
     QString mark;
     if (verdict.findings.empty()) {
-        mark = QStringLiteral("\u2714 No finding (%1)").arg(what);
+        mark = QStringLiteral("\u2714 No finding");
         Colour(VerdictMark, clearColour);
     } else {
         if (actions > 0) mark = QStringLiteral("\u2716 %1 to act on").arg(actions);
@@ -75,17 +76,16 @@ void TVerdictPanel::ShowVerdict(const TrackVerdict& verdict, bool local, const Q
             if (!mark.isEmpty()) mark += QStringLiteral(", ");
             mark += QStringLiteral("%1 %2").arg(notes).arg(notes == 1 ? "note" : "notes");
         }
-        mark += QStringLiteral(" (%1)").arg(what);
         Colour(VerdictMark, actions > 0 ? needsActionColour : palette().color(QPalette::WindowText));
     }
     VerdictMark->setText(mark);
-    VerdictList->setVisible(!verdict.findings.empty());
+    setTitle(QStringLiteral("Track check: %1").arg(what));
 }
 
 void TVerdictPanel::Clear() {
     VerdictList->clear();
-    VerdictList->setVisible(false);
-    VerdictMark->setText(QStringLiteral("No track checked yet"));
+    VerdictMark->setText(QStringLiteral("No track yet"));
+    setTitle(QStringLiteral("Track check"));
     Colour(VerdictMark, palette().color(QPalette::WindowText));
 }
 

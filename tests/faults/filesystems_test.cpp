@@ -31,6 +31,7 @@
 #include "../cli/e2e_fixture.h"
 #include "fileio/fileio.h"
 #include "flightlog/filenames.h"
+#include "ledger/ledger.h"
 #include "lists/lists.h"
 #include "shared_folder.h"
 #include "support/child_process.h"
@@ -142,11 +143,13 @@ TEST_P(FileSystems, FourDownloadersOnTwoPcsKeepEverySave) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(std::vector<std::string>(reported.begin(), reported.end()), expected);
     // Both PCs see the same folder: every save, whole, and nothing else but
-    // the download copies and the list.
+    // the download copies, the list and the day's ledger that records them.
     for (const fs::path& pc : {A(), B()}) {
         std::vector<std::string> saves;
         for (const std::string& name : Names(pc)) {
-            if (!name.starts_with("MLR-") && name != loggersFileName) saves.push_back(name);
+            if (!name.starts_with("MLR-") && name != loggersFileName && name != exportFileName &&
+                !IsJournalFileName(name))
+                saves.push_back(name);
         }
         EXPECT_EQ(saves, expected) << pc;
         EXPECT_EQ(Leftovers(pc), std::vector<std::string>{});
