@@ -38,6 +38,8 @@ TVerdictPanel::TVerdictPanel(QWidget* parent) : QGroupBox(QStringLiteral("Track 
     VerdictList = new QListWidget;
     VerdictList->setObjectName(QStringLiteral("VerdictList"));
     VerdictList->setToolTip(QStringLiteral("Findings of the track checks; no file is changed"));
+    VerdictList->setWordWrap(true);
+    VerdictList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The same height with findings or without, so that the table under it
     // does not move from one logger to the next.
     VerdictList->setFixedHeight(VerdictList->fontMetrics().lineSpacing() * findingRows +

@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 #include "app/prompts.h"
 #include "app/verdictpanel.h"
+#include "editors/listtext.h"
 #include "lists/lists.h"
 
 namespace quorvel {
@@ -44,10 +45,13 @@ WindowDesk::~WindowDesk() {
 }
 
 std::optional<CheckWindow> WindowDesk::ChosenWindow(QString& what) const {
-    const SelectionState& selection = form_.Selection();
-    if (selection.WindowSet() && selection.windowTask != noTask) {
-        what = QStringLiteral("task %1").arg(QString::fromStdString(selection.windowTask));
-        return CheckWindow{selection.task.from, selection.task.to};
+    // From the list, as the page derives it: the page's own times are unset
+    // between a new logger and its next refresh, which may come after the
+    // completion.
+    const std::string& task = form_.Selection().windowTask;
+    if (const std::optional<CheckWindow> window = TaskCheckWindow(form_.Tasks(), task)) {
+        what = QStringLiteral("task %1").arg(DecodeText(task, form_.Tasks().encoding));
+        return window;
     }
     what = QStringLiteral("newest flight");
     return std::nullopt;

@@ -79,6 +79,27 @@ TEST_F(DayWindow, ATrackFromTheFutureNeedsActionAndItsSaveIsRecorded) {
     EXPECT_EQ(save.file, "007T05V1_Ada_Lovelace.igc");
 }
 
+// A task chosen before the download: its window is what the pilot brings,
+// checked on completion and recorded with the copy; another task chosen
+// after it is checked again.
+TEST_F(DayWindow, TheChosenTaskWindowIsChecked) {
+    window->SelectionControl->setCurrentWidget(Pages().TabTask);
+    TypeInto(Pages().WindowTask, "01");  // in the blind gap after segment 1
+    Download();
+    const std::optional<TrackVerdict>& verdict = window->Desk()->Verdict();
+    ASSERT_TRUE(verdict && verdict->window);
+    ASSERT_EQ(verdict->findings.size(), 1u);
+    EXPECT_EQ(verdict->findings.front().kind, FindingKind::NoFixInWindow);
+    EXPECT_EQ(window->Verdict->title(), QStringLiteral("Track check: task 01"));
+    const std::vector<LedgerRecord> records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].checks, verdict->LedgerText());
+
+    TypeInto(Pages().WindowTask, "02");  // end of segment 1, start of 2
+    EXPECT_EQ(window->Verdict->title(), QStringLiteral("Track check: task 02"));
+    EXPECT_FALSE(window->Desk()->Verdict()->NeedsAction());
+}
+
 int RowOf(const QTableView& grid, const char* id) {
     for (int row = 0; row < grid.model()->rowCount(); ++row) {
         if (grid.model()->index(row, static_cast<int>(DayColumn::Id)).data().toString() == QLatin1String(id))
