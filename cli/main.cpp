@@ -4,10 +4,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,12 +38,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::error_code ec;
-    // The folder as typed: the system's 8-bit text on Windows.
-    const std::filesystem::path data = quorvel::Utf8Path(opt.data);
-    std::filesystem::create_directories(data, ec);
-    std::filesystem::current_path(data, ec);
-    if (ec) {
+    // The folder as typed, whatever characters it holds; a refusal in the
+    // system's own words.
+    if (const std::error_code ec = quorvel::EnterFolder(quorvel::Utf8Path(opt.data))) {
         std::fprintf(stderr, "Can't use data folder %s: %s\n", opt.data.c_str(), ec.message().c_str());
         return exitUsage;
     }
@@ -68,9 +62,8 @@ int main(int argc, char** argv) {
 
     std::FILE* logFile = nullptr;
     if (opt.log) {
-        logFile = std::fopen(opt.log->c_str(), "wb");
-        if (!logFile) {
-            std::fprintf(stderr, "Can't write log file %s: %s\n", opt.log->c_str(), std::strerror(errno));
+        if (const std::error_code ec = quorvel::OpenForWriting(quorvel::Utf8Path(*opt.log), logFile)) {
+            std::fprintf(stderr, "Can't write log file %s: %s\n", opt.log->c_str(), ec.message().c_str());
             return exitUsage;
         }
     }
