@@ -186,11 +186,13 @@ bool TMainForm::SettleDataFolder(const StartOptions& options) {
 }
 
 void TMainForm::CreateEditors() {
-    // Both editors read their files from the data folder now current; the
-    // task editor hands its task numbers over after every load and save.
+    // Both lists from the data folder now current; the task choices follow
+    // the task list as read, and after every load and save of its editor.
+    ReadTaskList(tasks_, ".", prompts_);
+    ReadLoggerList(loggers_, ".", prompts_);
+    SelectionControl->FillTaskNumbers();
     taskWindowsDlg_ = std::make_unique<TTaskWindowsDlg>(
-        tasks_, ".", [this](const QStringList& taskColumn) { SelectionControl->FillTaskNumbers(taskColumn); },
-        &prompts_, this);
+        tasks_, ".", [this] { SelectionControl->FillTaskNumbers(); }, &prompts_, this);
     serialNumbersDlg_ = std::make_unique<TSerialNumbersDlg>(loggers_, ".", &prompts_, this);
 }
 

@@ -72,8 +72,9 @@ public:
     void UpdateManualSelection();
     void UpdateTaskSelection();
     void WindowTaskChange();
-    // The task numbers the task page offers, as the task editor has them.
-    void FillTaskNumbers(const QStringList& taskColumn);
+    // The task page offers the task list's numbers (TaskNumbers) as they
+    // are now.
+    void FillTaskNumbers();
     void SelectionControlChange();
     void SegmentsGridSelectionChanged();
     void SegmentsGridMouseUp();

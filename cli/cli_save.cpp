@@ -72,8 +72,9 @@ CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, co
             out.error = rows + ": no closed segment";
             return out;
         }
-        if (const SaveRefusal refusal = selection.RowsRefusal(); refusal != SaveRefusal::None) {
-            out.error = rows + ": " + RefusalText(refusal, log.serialNumber);
+        out.refusal = selection.RowsRefusal();
+        if (out.refusal != SaveRefusal::None) {
+            out.error = rows + ": " + RefusalText(out.refusal, log.serialNumber);
             return out;
         }
         saved = selection.SaveManual(log, now, folder, {competitorEncoding, DetectEncoding(request.task)});
@@ -83,8 +84,9 @@ CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, co
         selection.windowTask = request.task;
         selection.SetTaskWindow(tasks, local);
         (void)selection.UpdateTask(log, true);
-        if (const SaveRefusal refusal = selection.WindowRefusal(); refusal != SaveRefusal::None) {
-            out.error = RefusalText(refusal, log.serialNumber);
+        out.refusal = selection.WindowRefusal();
+        if (out.refusal != SaveRefusal::None) {
+            out.error = RefusalText(out.refusal, log.serialNumber);
             return out;
         }
         saved = selection.SaveTask(log, now, folder, {competitorEncoding, tasks.encoding});

@@ -96,6 +96,7 @@ std::vector<std::string> TaskNumbers(const TaskList& tasks) {
     items.reserve(tasks.rows.size());
     for (const auto& row : tasks.rows) items.push_back(row[0]);
     std::sort(items.begin(), items.end());
+    items.erase(std::unique(items.begin(), items.end()), items.end());
     return items;
 }
 

@@ -57,7 +57,8 @@ struct TaskWindow {
 TaskWindow FindTaskWindow(const TaskList& tasks, std::string_view task);
 
 // The task numbers the task-window page offers: every data row's "Task #"
-// cell, blank and repeated ones included, sorted.
+// cell as the list's bytes, a blank one included, sorted. A number listed
+// twice is one task (its lookups give the first row): it is offered once.
 std::vector<std::string> TaskNumbers(const TaskList& tasks);
 // text when it is one of items, else "--".
 std::string PickTask(const std::vector<std::string>& items, std::string_view text);

@@ -12,6 +12,7 @@
 
 #include "e2e_fixture.h"
 #include "selection/timetext.h"
+#include "support/refusal_cases.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -214,5 +215,42 @@ TEST_F(SaveE2E, InvalidValuesAreRefusedBeforeAnyDownload) {
         EXPECT_TRUE(run.out.empty()) << run.out;
     }
 }
+
+// The downloader's end of the refusal cases the window's tests run through
+// its Save and its automatic save: the rows whose task passes the checks at
+// start, met after a completed download, in the window's words.
+std::vector<RefusalCase> AfterDownloadCases() {
+    std::vector<RefusalCase> cases;
+    for (const RefusalCase& c : refusalCases) {
+        if (c.task == Task::Overlapping || c.task == Task::InGap) cases.push_back(c);
+    }
+    return cases;
+}
+
+class SaveRefusalE2E : public SaveE2E, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(SaveRefusalE2E, GivesTheWindowsReason) {
+    const RefusalCase& c = GetParam();
+    const auto& s = log_.segments;
+    ASSERT_GT(s[1].start - s[0].finish, 2);
+    WriteList("tasks.tsv",
+              TaskLine("02", s[0].start, s[0].finish) + TaskLine("01", s[0].finish + 1, s[1].start - 1));
+    WriteList("loggers.tsv", LoggerLine(c.entry, "4714", "Anna Berg"));
+    StartFlight("4714");
+    const DownloadRun run =
+        Download({"--once", "--timeout-s", "60", "--save-task", c.task == Task::InGap ? "01" : "02"});
+    if (c.refusal == quorvel::SaveRefusal::None) {
+        EXPECT_EQ(run.exitCode, 0) << run.err << run.out;
+        EXPECT_EQ(Saves(), std::vector<std::string>{"007T02V1_Anna_Berg.igc"});
+        return;
+    }
+    EXPECT_EQ(run.exitCode, exitSave) << run.err << run.out;
+    const std::string said = "Nothing saved for logger 4714: " + RefusalWords(c, "4714") + "\n";
+    EXPECT_NE(run.err.find(said), std::string::npos) << run.err;
+    EXPECT_TRUE(Saves().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveRefusalE2E, ::testing::ValuesIn(AfterDownloadCases()),
+                         [](const auto& info) { return RefusalCaseName(info.param); });
 
 }  // namespace
