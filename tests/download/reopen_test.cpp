@@ -64,7 +64,8 @@ TEST_F(ReopenTest, CopyIsShownAsTheDownloadItWasWrittenFrom) {
     // Emptied, filled with the copy's identity and segments, shown settled;
     // never announced as a download to save automatically.
     EXPECT_EQ(JournalCount("clear fields"), 1u);
-    EXPECT_EQ(JournalCount("identity 1234|MLR X1 B|7|Pilot One"), 1u) << ::testing::PrintToString(view.journal);
+    EXPECT_EQ(JournalCount("identity 1234|MLR X1 B|7|Pilot One"), 1u)
+        << ::testing::PrintToString(view.journal);
     EXPECT_EQ(JournalCount("segments 0-1"), 1u);
     EXPECT_EQ(std::count_if(view.journal.begin(), view.journal.end(),
                             [](const std::string& e) { return e.starts_with("completed"); }),
