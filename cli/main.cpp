@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/fromcopy.h"
 #include "cli/options.h"
 #include "cli/portrun.h"
 #include "cli/stop_request.h"
@@ -42,6 +43,9 @@ int main(int argc, char** argv) {
     }
 
     std::error_code ec;
+    // Named from where the program started, before the data folder is entered.
+    std::filesystem::path copy;
+    if (opt.fromCopy) copy = std::filesystem::absolute(quorvel::Utf8Path(*opt.fromCopy), ec);
     // The folder as typed: the system's 8-bit text on Windows.
     const std::filesystem::path data = quorvel::Utf8Path(opt.data);
     std::filesystem::create_directories(data, ec);
@@ -65,6 +69,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Nothing can be saved: %s\n", error.c_str());
         return exitSave;
     }
+    if (opt.fromCopy) return SaveFromCopy(opt, copy, loggers, tasks).exitCode;
 
     std::FILE* logFile = nullptr;
     if (opt.log) {
