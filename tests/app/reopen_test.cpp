@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <algorithm>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "selection_fixture.h"
 #include "support/line_diff.h"
@@ -54,7 +54,8 @@ protected:
     }
     static void ExpectSame(const std::string& live, const std::string& reopened) {
         EXPECT_FALSE(live.empty());
-        if (live != reopened) ADD_FAILURE() << "the reopened save differs\n" << UnifiedLineDiff(live, reopened);
+        if (live != reopened)
+            ADD_FAILURE() << "the reopened save differs\n" << UnifiedLineDiff(live, reopened);
     }
 };
 

@@ -151,8 +151,8 @@ protected:
         if (const char* old = std::getenv("TZ")) oldZone_ = old;
         ::setenv("TZ", "UTC", 1);
         ::tzset();
-        dir_ = fs::temp_directory_path() / ("quorvel-fromcopy-" + std::string(GetParam().name) + "-" +
-                                            std::to_string(::getpid()));
+        dir_ = fs::temp_directory_path() /
+               ("quorvel-fromcopy-" + std::string(GetParam().name) + "-" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "data");
     }
@@ -243,7 +243,9 @@ TEST_P(FromCopy, SavesOrRefusesAsAfterADownload) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FromCopy, ::testing::ValuesIn(cases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The golden saves are the live download's: what the writer makes of the
 // flight itself, at the copy's transfer time, for the same competitor, task
