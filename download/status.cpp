@@ -61,9 +61,9 @@ std::string StatusText(const DownloadStatus& status) {
         return RefusedText(status);
     case Kind::Reopened:
         // The copy's name says the download shown is not the logger on the
-        // line; a partial copy never passes for a whole track.
-        return " Reopened " + status.fileName +
-               (status.incompleteTrack ? " (incomplete track)" : ". You may save track...");
+        // line, and the line has room for little more; a partial copy never
+        // passes for a whole track.
+        return " Reopened " + status.fileName + (status.incompleteTrack ? " (incomplete track)" : "");
     }
     return {};
 }

@@ -80,7 +80,7 @@ TEST_F(ReopenWindow, SavesFromTheCopyAreTheLiveDownloadsByteForByte) {
     ASSERT_EQ(prompts.opens.size(), 1u);
     EXPECT_EQ(QDir(prompts.opens[0].folder), QDir(Folder()));
     EXPECT_TRUE(prompts.opens[0].filter.contains(QStringLiteral("MLR-*.igc")));
-    EXPECT_EQ(Status(), " Reopened " + copyName + ". You may save track...");
+    EXPECT_EQ(Status(), " Reopened " + copyName);
     EXPECT_EQ(window->windowTitle(), "Quorvel - reopened " + copyName);
     EXPECT_EQ(window->ReopenedCopyName(), copyName);
     EXPECT_EQ(window->LoggerSN->text(), "4711");
@@ -134,7 +134,7 @@ TEST_F(ReopenWindow, LoggerAlreadyDownloadedLeavesTheCopyShown) {
         Feed(sim::IdentSentence(id));
     }
     EXPECT_EQ(window->ReopenedCopyName(), QFileInfo(copy).fileName());
-    EXPECT_EQ(Status(), " Reopened " + QFileInfo(copy).fileName() + ". You may save track...");
+    EXPECT_EQ(Status(), " Reopened " + QFileInfo(copy).fileName());
 }
 
 TEST_F(ReopenWindow, FileThatIsNotAWholeCopyIsRefusedWithItsLine) {

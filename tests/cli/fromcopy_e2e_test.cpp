@@ -233,9 +233,7 @@ TEST_P(FromCopy, SavesOrRefusesAsAfterADownload) {
     ASSERT_EQ(saves, std::vector<std::string>{c.saved});
     // The report of the flight as after a download, and what it was read from.
     EXPECT_NE(out.find("Logger serial number: 012345\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("\n Reopened MLR-012345-20260315-080709.igc. You may save track...\n"),
-              std::string::npos)
-        << out;
+    EXPECT_NE(out.find("\n Reopened MLR-012345-20260315-080709.igc\n"), std::string::npos) << out;
     const std::string expected = Golden(c.golden);
     ASSERT_FALSE(expected.empty()) << "golden file missing";
     const std::string actual = ReadFile(dir_ / "data" / c.saved);

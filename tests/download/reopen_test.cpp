@@ -48,7 +48,7 @@ TEST_F(ReopenTest, CopyIsShownAsTheDownloadItWasWrittenFrom) {
     EXPECT_EQ(driver.Reopened()->fileName, copyName);
     // The moment the live download wrote it, not the clock's now.
     EXPECT_EQ(driver.Reopened()->transferTime, 1797424496);
-    EXPECT_EQ(view.info, " Reopened MLR-1234-20261216-123456.igc. You may save track...");
+    EXPECT_EQ(view.info, " Reopened MLR-1234-20261216-123456.igc");
     EXPECT_EQ(view.caption, "Force download");
     EXPECT_TRUE(driver.Complete());
     EXPECT_EQ(driver.Log().trackPoints.size(), live.trackPoints.size());
@@ -81,7 +81,7 @@ TEST_F(ReopenTest, LoggerAlreadyDownloadedStaysOnTheLineWithoutReplacingTheCopy)
     EXPECT_GE(Count("evIDNT"), 1u);
     EXPECT_EQ(Count("Requesting TRACKS"), requests);
     ASSERT_TRUE(driver.Reopened().has_value());
-    EXPECT_EQ(view.info, " Reopened MLR-1234-20261216-123456.igc. You may save track...");
+    EXPECT_EQ(view.info, " Reopened MLR-1234-20261216-123456.igc");
 }
 
 TEST_F(ReopenTest, NewLoggerReplacesTheCopyAsAnyNewDownloadDoes) {
