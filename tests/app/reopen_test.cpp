@@ -70,7 +70,7 @@ TEST_F(ReopenWindow, SavesFromTheCopyAreTheLiveDownloadsByteForByte) {
     std::vector<QString> liveCells;
     for (int row = 0; row < 5; ++row) liveCells.push_back(CellText(*window->SegmentsGrid, row, 2));
 
-    // Later in the day, another logger has come and gone.
+    // Hours later, and the window has moved on: Force download emptied it.
     clock.now += 5 * 3600;
     window->DownloadButton->click();
     window->FlushLog();
