@@ -126,6 +126,7 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     // The designed size, or what of it a small or scaled screen holds.
     FitMinimumToScreen(*this, QSize(designedWidth, designedHeight));
     setWindowTitle(QString::fromLatin1(appTitle));
+    AddOpenDownloadAction();
     AddAboutAction(this);
     PortName->SetPortText(options.portName);
     SelectionControl->SetSaveAutomatically(options.saveAutomatically);
@@ -213,14 +214,13 @@ void TMainForm::PortNameChange(const QString& name) {
     }
     // The keeper tries it again each second: an adapter plugged in later is
     // opened then.
-    setWindowTitle(QString::fromLatin1(appTitle));
+    ShowCaption();
 }
 
 void TMainForm::PortOpened() {
-    const QString name = portKeeper_->Name();
     ComLed1->SetLit(true);
     (void)driver_->ShowPort({PortStatus::Kind::Open, {}, {}});
-    setWindowTitle(QStringLiteral("%1 on port %2").arg(QString::fromLatin1(appTitle), name));
+    ShowCaption();
     driver_->PortOpened();
 }
 
@@ -233,7 +233,7 @@ void TMainForm::ComPortRxChar(std::span<const std::uint8_t> bytes) { driver_->Co
 void TMainForm::ComPortLost() {
     ComLed1->SetLit(port_->IsOpen());
     if (port_->IsOpen()) return;
-    setWindowTitle(QString::fromLatin1(appTitle));
+    ShowCaption();
     // A transfer under way ends, and the driver says what became of it;
     // otherwise the operator must be told which port to plug back in.
     if (!driver_->PortLost()) {
@@ -344,8 +344,9 @@ void TMainForm::SegmentsReset() { refresh_->SegmentsReset(); }
 
 void TMainForm::ShowLoggerIdentity(std::string_view serial, std::string_view type) {
     // The port a logger answered on, not merely one that opened (a modem,
-    // a Bluetooth port), is the one to open next time.
-    RememberPort(portKeeper_->Name());
+    // a Bluetooth port), is the one to open next time; a copy reopened
+    // answered on none.
+    if (!driver_->Reopened()) RememberPort(portKeeper_->Name());
     ShowBytes(*LoggerSN, serial, DetectEncoding(serial));
     LoggerType->setText(ToQString(type));
     ShowCompetitor(ResolveCompetitor(loggers_, serial));
@@ -391,6 +392,8 @@ void TMainForm::ClearDownloadFields() {
     for (QLineEdit* edit : {CompetNo, PilotNames, LoggerType, LoggerSN}) edit->clear();
     SelectionControl->ClearFields();
     Preview->Reset();
+    // A copy reopened is no longer what the window shows.
+    ShowCaption();
 }
 
 void TMainForm::RefreshSelection() {

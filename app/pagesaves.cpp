@@ -8,13 +8,20 @@ namespace quorvel {
 
 NameEncodings TSelectionPages::NameEncodingsOf() const { return {loggers_.encoding, tasks_.encoding}; }
 
+CalTime TSelectionPages::TransferTime() {
+    // A download reopened from its copy left the logger when the copy says:
+    // its saves are those the live download would have made then.
+    if (const auto& copy = driver_.Reopened()) return copy->transferTime;
+    return clock_.Now();
+}
+
 void TSelectionPages::ManSaveClick() {
-    emit Saved(selection_.SaveManual(driver_.Log(), clock_.Now(), ".", NameEncodingsOf()),
+    emit Saved(selection_.SaveManual(driver_.Log(), TransferTime(), ".", NameEncodingsOf()),
                DownloadDriver::SaveKind::ByOperator);
 }
 
 IgcSaveResult TSelectionPages::SaveTaskPage() {
-    return selection_.SaveTask(driver_.Log(), clock_.Now(), ".", NameEncodingsOf());
+    return selection_.SaveTask(driver_.Log(), TransferTime(), ".", NameEncodingsOf());
 }
 
 void TSelectionPages::TimeSaveClick() { emit Saved(SaveTaskPage(), DownloadDriver::SaveKind::ByOperator); }

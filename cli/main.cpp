@@ -5,10 +5,12 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "cli/fromcopy.h"
 #include "cli/options.h"
 #include "cli/portrun.h"
 #include "cli/stop_request.h"
@@ -38,6 +40,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Named from where the program started, before the data folder is entered.
+    std::filesystem::path copy;
+    if (opt.fromCopy) {
+        std::error_code ec;
+        copy = std::filesystem::absolute(quorvel::Utf8Path(*opt.fromCopy), ec);
+    }
     // The folder as typed, whatever characters it holds; a refusal in the
     // system's own words.
     if (const std::error_code ec = quorvel::EnterFolder(quorvel::Utf8Path(opt.data))) {
@@ -59,6 +67,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Nothing can be saved: %s\n", error.c_str());
         return exitSave;
     }
+    if (opt.fromCopy) return SaveFromCopy(opt, copy, loggers, tasks).exitCode;
 
     std::FILE* logFile = nullptr;
     if (opt.log) {

@@ -28,6 +28,8 @@ struct Options {
     bool help = false;
     bool version = false;
     quorvel::SaveRequest save;
+    // A download copy to save from instead of a logger: no port is opened.
+    std::optional<std::string> fromCopy;
 };
 
 extern const char* const usage;

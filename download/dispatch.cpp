@@ -40,11 +40,8 @@ void DownloadDriver::HandleSentence() {
 
 void DownloadDriver::Identify(const LoggerIdentity& identity) {
     // The serial number is compared and kept exactly as received: a blank
-    // more or less makes another logger. The logger identified last counts
-    // as known only when its track is whole, or when the operator cancelled
-    // its download; after anything else it is downloaded again from the start.
-    const bool settled = log_.trackComplete || interruption_ == Interruption::Cancelled;
-    if (identity.serial == log_.serialNumber && settled) {
+    // more or less makes another logger.
+    if (const std::string* settled = SettledLogger(); settled != nullptr && identity.serial == *settled) {
         PostEvent(evIDNT, true);
         return;
     }

@@ -193,7 +193,10 @@ void DownloadDriver::ShowState() {
     case stIDLE:
         // The logger is still on the line after an interruption_: say what
         // happened to its download rather than that nothing is connected.
-        if (interruption_ == Interruption::Cancelled || interruption_ == Interruption::PortLost) {
+        // So also while a reopened copy is shown: no logger may be on the
+        // line, but the status says what the window shows.
+        if (interruption_ == Interruption::Cancelled || interruption_ == Interruption::PortLost ||
+            reopened_) {
             board_.ShowOutcome();
         } else {
             board_.ShowPhase(Phase(interruption_ == Interruption::LineError ? Kind::LineError : Kind::Idle));
@@ -234,6 +237,8 @@ void DownloadDriver::ResetDownload() {
     interruption_ = Interruption::None;
     copyFileName_.clear();
     partialFileName_.clear();
+    reopened_.reset();
+    settledBeforeCopy_.reset();
     silentSeconds_ = 0;
     openSegment_ = -1;
     view_.SegmentsReset();

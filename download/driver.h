@@ -13,6 +13,7 @@
 #include "download/interfaces.h"
 #include "download/status.h"
 #include "flightlog/igcfiles.h"
+#include "flightlog/igcread.h"
 #include "flightlog/logdata.h"
 #include "link/mlr.h"
 #include "link/nmea.h"
@@ -112,6 +113,22 @@ public:
     // Damaged packets of the last completed track: its points are short of them.
     std::int32_t CompletedErrors() const noexcept { return completedErrors_; }
 
+    // A download copy read back takes the place of the log shown, as a
+    // download that has just completed would, without being announced (it
+    // is not saved automatically). The logger on the line stays what it
+    // was: one already downloaded is not downloaded again for it, and a new
+    // logger, a forced download or another copy replaces the copy. Refused
+    // (false, nothing changed) while a transfer is under way.
+    bool ShowReopened(ReopenedCopy copy, std::string fileName);
+    // The copy the log shown was read from.
+    struct ReopenedFrom {
+        std::string fileName;  // its bare name
+        // When the track left the logger: the saves from the copy take it
+        // as theirs, so they are the saves the live download made then.
+        CalTime transferTime = 0;
+    };
+    const std::optional<ReopenedFrom>& Reopened() const noexcept { return reopened_; }
+
     // A save of the log shown ended so: the status line says it, and says
     // it again whenever the download is shown complete. automatic: the
     // save after a completed download, which also counts its damaged
@@ -144,6 +161,11 @@ private:
     void CancelByOperator();
     void SetStatus(DownloadStatus status);
     void Announce();
+    // The serial number of the logger on the line that needs no download
+    // when it identifies itself again: the one identified last, once its
+    // track is whole or the operator cancelled its download. nullptr when
+    // every logger that identifies itself is downloaded.
+    const std::string* SettledLogger() const noexcept;
 
     Port& port_;
     Timers& timers_;
@@ -175,6 +197,10 @@ private:
     std::string copyFileName_;
     std::string partialFileName_;
     std::int32_t completedErrors_ = 0;
+    std::optional<ReopenedFrom> reopened_;
+    // While a copy is shown: the settled logger on the line, kept from
+    // before the copy took the log's place.
+    std::optional<std::string> settledBeforeCopy_;
 };
 
 }  // namespace quorvel

@@ -59,6 +59,11 @@ std::string StatusText(const DownloadStatus& status) {
         return " " + status.fileName + WithCause(" couldn't be saved", status.error);
     case Kind::NotAutoSaved:
         return RefusedText(status);
+    case Kind::Reopened:
+        // The copy's name says the download shown is not the logger on the
+        // line, and the line has room for little more; a partial copy never
+        // passes for a whole track.
+        return " Reopened " + status.fileName + (status.incompleteTrack ? " (incomplete track)" : "");
     }
     return {};
 }

@@ -19,6 +19,7 @@ struct DownloadStatus {
         Saved,         // a save of the operator or of the automatic save
         SaveFailed,    // a save that wrote no file
         NotAutoSaved,  // the automatic save refused the download
+        Reopened,      // a download copy read back is shown
     };
     Kind kind = Kind::None;
     std::int64_t points = 0;       // Cancelled, PortLost: track points held
@@ -27,9 +28,9 @@ struct DownloadStatus {
     bool copyFailed = false;       // Complete: the download copy is not on the disk
     bool partialKept = false;      // PortLost: the partial copy was written
     bool automatic = false;        // Saved
-    bool incompleteTrack = false;  // Saved: the track was not whole
-    std::string fileName;          // Complete (copy failed), PortLost, Cancelled (kept), Saved, SaveFailed
-    std::error_code error;         // Complete (copy failed), SaveFailed
+    bool incompleteTrack = false;  // Saved, Reopened: the track was not whole
+    std::string fileName;   // Complete (copy failed), PortLost, Cancelled (kept), Saved, SaveFailed, Reopened
+    std::error_code error;  // Complete (copy failed), SaveFailed
     SaveRefusal refusal = SaveRefusal::None;  // NotAutoSaved
     std::string logger;                       // NotAutoSaved, NotListed: the serial number as shown
 };
