@@ -25,7 +25,7 @@ protected:
         WindowTest::SetUp();
         // The day of the simulated flights, whole.
         WriteFile(Folder() + "/tasks.tsv", "01\t2026/06/20\t00:00:00\t23:59:59\r\n");
-        WriteFile(Folder() + "/loggers.tsv", "4711\t42\tAda Lovelace\r\n");
+        WriteFile(Folder() + "/loggers.tsv", "4711\t042\tAda Lovelace\r\n");
         link_ = Folder() + "/logger-port";
     }
     void TearDown() override {
@@ -103,6 +103,7 @@ TEST_F(ArrivalWindow, TheSameFlightAgainIsNotSavedTwice) {
     ASSERT_NO_FATAL_FAILURE(StartSimulator({"--once"}));
     ASSERT_NO_FATAL_FAILURE(StartWindow());
     ASSERT_TRUE(WaitFor([&] { return Named("042T01V*").size() == 1; }, std::chrono::seconds(60)))
+        << window->InfoText().toStdString() << "\n"
         << Dialogue().toStdString();
     ASSERT_TRUE(WaitFor([&] { return !QFileInfo::exists(link_); }, std::chrono::seconds(20)));
     simulator_->waitForFinished(5000);

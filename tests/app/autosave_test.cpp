@@ -84,8 +84,9 @@ TEST_F(AutoSave, TheSameTrackAgainIsNotSavedTwice) {
     clock.now += 60;
     QTest::mouseClick(window->DownloadButton, Qt::LeftButton);
     Download();
-    EXPECT_EQ(Status(),
-              QStringLiteral(" Logger 4711 again: same track as %1, nothing new").arg(copies.front()));
+    // Whole, as on hover: the panel may elide the file name.
+    EXPECT_EQ(window->InfoText().toStdString(),
+              " Logger 4711 again: same track as " + copies.front().toStdString() + ", nothing new");
     EXPECT_EQ(IgcFiles(), QStringList{"007T02V1_Ada_Lovelace.igc"});
     EXPECT_EQ(QDir(Folder()).entryList({"MLR-*"}, QDir::Files), copies);
     EXPECT_EQ(prompts.beeps, 0);
@@ -95,7 +96,7 @@ TEST_F(AutoSave, TheSameTrackAgainIsNotSavedTwice) {
     ASSERT_TRUE(QFile::remove(Folder() + "/007T02V1_Ada_Lovelace.igc"));
     QTest::mouseClick(window->DownloadButton, Qt::LeftButton);
     Download();
-    EXPECT_EQ(Status(), " 007T02V1_Ada_Lovelace.igc saved automatically");
+    EXPECT_EQ(Status().toStdString(), " 007T02V1_Ada_Lovelace.igc saved automatically");
 }
 
 TEST_F(AutoSave, WaitsWithABeepAndSaysWhatIsMissing) {
