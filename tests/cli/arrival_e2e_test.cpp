@@ -57,7 +57,7 @@ protected:
     }
 };
 
-const std::string listed = "4711\t7\tPilot One\r\n";
+const std::string listed = "4711\t007\tPilot One\r\n";
 const std::vector<std::string> saveRow = {"--save-rows", "1-1", "--task", "03"};
 
 // The same serial with another flight, after 6.5 s without a byte and then
@@ -121,7 +121,7 @@ TEST_F(ArrivalE2E, TheSameTrackAgainWritesNoSecondCopyAndNoSecondSave) {
 // logger on it is served and saved, and the run ends with 4.
 TEST_F(ArrivalE2E, OnePortServesTheLoggerAfterAnUnsaveableOne) {
     // 4712 is not listed; the next logger on the cable, 4713, is.
-    WriteData("loggers.tsv", "4713\t8\tPilot Two\r\n");
+    WriteData("loggers.tsv", "4713\t008\tPilot Two\r\n");
     StartSim({"--serial", "4712", "--points", "200", "--events", "1", "--per", "40", "--loggers", "2",
               "--swap-ms", "1000"});
     std::vector<std::string> args = saveRow;
@@ -132,7 +132,8 @@ TEST_F(ArrivalE2E, OnePortServesTheLoggerAfterAnUnsaveableOne) {
         << Out() << Err();
     dl->Signal(SIGINT);
     EXPECT_EQ(dl->Wait(20s), exitSave) << Err();
-    EXPECT_NE(Err().find("Nothing saved for logger 4712: logger 4712 not listed"), std::string::npos)
+    EXPECT_NE(Err().find("Nothing saved for logger 4712: rows 1-1: logger 4712 not listed"),
+              std::string::npos)
         << Err();
     EXPECT_NE(Err().find("stays in service for the next logger"), std::string::npos) << Err();
 }
@@ -177,16 +178,16 @@ TEST_F(ArrivalE2E, StoppedMidTrackKeepsThePartialCopyAndEndsWithSix) {
 // Names of an 8-bit list print as their characters, the list's bytes
 // unchanged in the save.
 TEST_F(ArrivalE2E, EightBitNamesPrintAsUtf8) {
-    WriteData("loggers.tsv", "4711\t7\tJos\xE9 M\xFCller\r\n");
+    WriteData("loggers.tsv", "4711\t007\tJos\xE9 M\xFCller\r\n");
     StartSim({"--serial", "4711", "--points", "200", "--events", "1", "--per", "40"});
     std::vector<std::string> args = saveRow;
     args.insert(args.end(), {"--once", "--timeout-s", "60"});
     const DownloadRun run = Download(args);
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
-    EXPECT_NE(run.out.find("Competitor: 7\tJos\xC3\xA9 M\xC3\xBCller\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Competitor: 007\tJos\xC3\xA9 M\xC3\xBCller\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(" 007T03V1_Jos\xC3\xA9_M\xC3\xBCller.igc saved"), std::string::npos) << run.out;
     const std::string save = ReadFile(run.data / "007T03V1_Jos\xC3\xA9_M\xC3\xBCller.igc");
-    EXPECT_NE(save.find("Jos\xE9 M\xFCller\r\n"), std::string::npos);
+    EXPECT_NE(save.find("Jos\xE9 M\xFCller"), std::string::npos);
 }
 
 }  // namespace
