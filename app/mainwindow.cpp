@@ -304,11 +304,19 @@ bool TMainForm::AskToSaveEditors() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+    // A track on its way is a pilot's flight: the operator decides, and what
+    // arrived is kept as when the port goes away.
+    if (driver_->TransferActive() &&
+        !prompts_.Confirm(QStringLiteral("A download is running: close anyway?"))) {
+        event->ignore();
+        return;
+    }
     // The grids are the live lists: edits not saved would be lost unseen.
     if (!AskToSaveEditors()) {
         event->ignore();
         return;
     }
+    (void)driver_->AbandonTransfer();
     portKeeper_->Stop();
     listWatch_.stop();
     FlushLog();

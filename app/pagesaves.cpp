@@ -49,6 +49,15 @@ void TSelectionPages::SaveCompletedDownload(const Completion& completion) {
         prompts_.Beep();
         return;
     }
+    // Nobody pressed this save: a track the folder holds already under this
+    // competitor and task (the logger back with the same flight, or moved to
+    // another cable) is not written again.
+    if (auto earlier = selection_.TaskSavedBefore(driver_.Log(), ".", NameEncodingsOf())) {
+        // The same track again already says so on the status line.
+        if (completion.newTrack)
+            emit Saved(IgcSaveResult{std::move(*earlier), {}, true}, DownloadDriver::SaveKind::Automatic);
+        return;
+    }
     emit Saved(SaveTaskPage(), DownloadDriver::SaveKind::Automatic);
 }
 

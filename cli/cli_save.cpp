@@ -77,7 +77,11 @@ CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, co
             out.error = rows + ": " + RefusalText(out.refusal, log.serialNumber);
             return out;
         }
-        saved = selection.SaveManual(log, now, folder, {competitorEncoding, DetectEncoding(request.task)});
+        const NameEncodings encodings{competitorEncoding, DetectEncoding(request.task)};
+        if (auto earlier = selection.RowsSavedBefore(log, folder, encodings))
+            saved = {std::move(*earlier), {}, true};
+        else
+            saved = selection.SaveManual(log, now, folder, encodings);
         break;
     }
     case SaveRequest::Kind::TaskWindow: {
@@ -89,11 +93,16 @@ CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, co
             out.error = RefusalText(out.refusal, log.serialNumber);
             return out;
         }
-        saved = selection.SaveTask(log, now, folder, {competitorEncoding, tasks.encoding});
+        const NameEncodings encodings{competitorEncoding, tasks.encoding};
+        if (auto earlier = selection.TaskSavedBefore(log, folder, encodings))
+            saved = {std::move(*earlier), {}, true};
+        else
+            saved = selection.SaveTask(log, now, folder, encodings);
         break;
     }
     }
-    out.ok = saved.Saved();
+    // A save the folder already holds is done: the track is there.
+    out.ok = saved.Saved() || saved.earlier;
     out.saved = saved;
     if (!out.ok) out.error = WithCause("can't write " + saved.fileName, saved.error);
     return out;

@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
 
     if (anyOpen) {
         quorvel::OnStopRequest([&] {
-            for (auto& run : runs) run->Finish(0);
+            for (auto& run : runs) run->Stop();
         });
         app.exec();
     }

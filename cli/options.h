@@ -14,6 +14,7 @@ constexpr int exitPort = 2;
 constexpr int exitTimeout = 3;
 constexpr int exitSave = 4;
 constexpr int exitIncomplete = 5;
+constexpr int exitStopped = 6;
 constexpr int defaultStallSeconds = 30;
 
 struct Options {

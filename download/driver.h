@@ -27,6 +27,10 @@ inline constexpr std::chrono::milliseconds modeSwitchDelay{100};
 // A transfer that brings no packet for this long is reported as stalled; the
 // download itself goes on waiting, so a logger that resumes still finishes.
 inline constexpr std::chrono::seconds stallNotice{stallNoticeSeconds};
+// A line with no transfer running that brings not one byte for this long has
+// lost its logger (the cable pulled at the logger's end, the adapter still
+// in the PC): the logger that sends next is a new arrival, even the same one.
+inline constexpr std::chrono::seconds awayAfterSilence{5};
 
 // What a front end chooses for its driver.
 struct DriverOptions {
@@ -176,6 +180,16 @@ private:
     int openSegment_ = -1;
     // Time-outs in a row while packets were awaited and none arrived.
     int silentSeconds_ = 0;
+    // Time-outs in a row with no transfer running and not one byte.
+    int idleSeconds_ = 0;
+    // The logger identified last went away (its port was lost, or the line
+    // fell silent): when it identifies again it is downloaded in full.
+    bool away_ = false;
+    // The completed track is one the folder already held.
+    bool sameTrack_ = false;
+    // "Force download" was pressed: the next logger that identifies is
+    // downloaded in full, and only then is the download shown replaced.
+    bool forced_ = false;
     // An action has run, so the time-out is armed between events; a lost
     // port stops it, and its return arms it again.
     bool running_ = false;

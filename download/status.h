@@ -17,6 +17,7 @@ struct DownloadStatus {
         Cancelled,     // the operator cancelled the transfer
         PortLost,      // the port went away during the transfer
         Saved,         // a save of the operator or of the automatic save
+        SavedBefore,   // a save found an earlier file holding the same fixes: nothing written
         SaveFailed,    // a save that wrote no file
         NotAutoSaved,  // the automatic save refused the download
         Reopened,      // a download copy read back is shown
@@ -29,10 +30,13 @@ struct DownloadStatus {
     bool partialKept = false;      // PortLost: the partial copy was written
     bool automatic = false;        // Saved
     bool incompleteTrack = false;  // Saved, Reopened: the track was not whole
-    std::string fileName;   // Complete (copy failed), PortLost, Cancelled (kept), Saved, SaveFailed, Reopened
+    // Complete (copy failed), PortLost and Cancelled (the partial copy kept),
+    // Saved, SaveFailed, Reopened
+    std::string fileName;
     std::error_code error;  // Complete (copy failed), SaveFailed
     SaveRefusal refusal = SaveRefusal::None;  // NotAutoSaved
-    std::string logger;                       // NotAutoSaved, NotListed: the serial number as shown
+    std::string logger;  // NotAutoSaved, Complete (same track): the serial number as shown
+    std::string sameAs;  // Complete: the earlier copy that holds this track
 };
 
 // The status line's text, as both front ends show it.

@@ -154,6 +154,13 @@ public:
                              const NameEncodings& encodings = {}) const;
     IgcSaveResult SaveTask(const TMlrLogData& log, CalTime now, const std::filesystem::path& folder = ".",
                            const NameEncodings& encodings = {}) const;
+    // A save of the same competitor and task in folder that already holds
+    // exactly the fixes the page's Save would write: the saves that nobody
+    // presses (the automatic one, the downloader's) are not made twice.
+    std::optional<std::string> RowsSavedBefore(const TMlrLogData& log, const std::filesystem::path& folder,
+                                               const NameEncodings& encodings = {}) const;
+    std::optional<std::string> TaskSavedBefore(const TMlrLogData& log, const std::filesystem::path& folder,
+                                               const NameEncodings& encodings = {}) const;
 
     // A new logger or a forced download: every stored time is unset and both
     // Save buttons disabled, so that no save mixes an earlier log's times

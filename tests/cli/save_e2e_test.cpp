@@ -25,7 +25,7 @@ constexpr int exitUsage = 1;
 constexpr int exitSave = 4;
 
 // The flight every test here downloads.
-const quorvel::sim::FlightOptions flightOptions{.points = 900, .events = 7, .seed = 3};
+constexpr quorvel::sim::FlightOptions flightOptions{.points = 900, .events = 7, .seed = 3};
 
 quorvel::TMlrLogData FlightLog(const quorvel::sim::Flight& flight) {
     quorvel::TMlrLogData log;
@@ -57,9 +57,16 @@ protected:
         ::tzset();
     }
 
-    void StartFlight(const std::string& serial) {
+    void StartFlight(const std::string& serial, std::uint64_t seed = flightOptions.seed) {
         StartSim({"--serial", serial, "--points", std::to_string(flightOptions.points), "--events",
-                  std::to_string(flightOptions.events), "--seed", std::to_string(flightOptions.seed)});
+                  std::to_string(flightOptions.events), "--seed", std::to_string(seed)});
+    }
+    // The logger flown again: the simulator started anew with another flight.
+    void FlyAgain(const std::string& serial, std::uint64_t seed) {
+        sim_.reset();
+        // A simulator that was stopped may leave its link behind.
+        fs::remove(dir_ / "port");
+        StartFlight(serial, seed);
     }
 
     void WriteList(const char* name, const std::string& text) {
@@ -124,16 +131,31 @@ TEST_F(SaveE2E, RowsOfAListedLoggerUseItsEntryAndASecondSaveIsVersionTwo) {
     EXPECT_NE(first.out.find("\n 12T05V1_Anna_Berg.igc saved\n"), std::string::npos) << first.out;
     EXPECT_NE(first.err.find("loggers.tsv"), std::string::npos) << first.err;
 
+    // The same flight again: the folder holds its save already.
+    const DownloadRun again = Download(args);
+    ASSERT_EQ(again.exitCode, 0) << again.err << again.out;
+    EXPECT_NE(again.out.find("\n 12T05V1_Anna_Berg.igc holds this track already: nothing saved\n"),
+              std::string::npos)
+        << again.out;
+    EXPECT_EQ(Saves(), (std::vector<std::string>{"12T05V1_Anna_Berg.igc"}));
+
+    // Another flight of the same logger is a save of its own.
+    constexpr std::uint64_t otherSeed = flightOptions.seed + 1;
+    FlyAgain("4712", otherSeed);
     const DownloadRun second = Download(args);
     ASSERT_EQ(second.exitCode, 0) << second.err << second.out;
     EXPECT_NE(second.out.find("\n 12T05V2_Anna_Berg.igc saved\n"), std::string::npos) << second.out;
 
     EXPECT_EQ(Saves(), (std::vector<std::string>{"12T05V1_Anna_Berg.igc", "12T05V2_Anna_Berg.igc"}));
-    for (const char* name : {"12T05V1_Anna_Berg.igc", "12T05V2_Anna_Berg.igc"}) {
-        SCOPED_TRACE(name);
-        const std::string actual = ReadFile(first.data / name);
-        EXPECT_EQ(actual, ExpectedSave(actual, "4712", "12", "05", "Anna Berg", s[1].start, s[2].finish));
-    }
+    const std::string actual1 = ReadFile(first.data / "12T05V1_Anna_Berg.igc");
+    EXPECT_EQ(actual1, ExpectedSave(actual1, "4712", "12", "05", "Anna Berg", s[1].start, s[2].finish));
+    quorvel::sim::FlightOptions other = flightOptions;
+    other.seed = otherSeed;
+    const quorvel::TMlrLogData log2 = FlightLog(quorvel::sim::GenerateFlight(other));
+    ASSERT_GE(log2.segments.size(), 3u);
+    const std::string actual2 = ReadFile(first.data / "12T05V2_Anna_Berg.igc");
+    EXPECT_EQ(actual2, quorvel::test::ExpectedSave(log2, actual2, "4712", "12", "05", "Anna Berg",
+                                                   log2.segments[1].start, log2.segments[2].finish));
 }
 
 TEST_F(SaveE2E, NothingToSaveAfterTheDownloadEndsWithFour) {
