@@ -18,12 +18,12 @@
 int main(int argc, char** argv) {
     // --help and --version are answered before any window exists, so that
     // they work without a display.
-    const quorvel::CommandLine line = quorvel::ReadCommandLine(quorvel::CommandLineArguments(argc, argv));
-    if (line.info == quorvel::CommandLine::Info::Help) {
+    const quorvel::StartOptions line = quorvel::ReadCommandLine(quorvel::CommandLineArguments(argc, argv));
+    if (line.info == quorvel::StartOptions::Info::Help) {
         std::fputs(line.helpText.toLocal8Bit().constData(), stdout);
         return 0;
     }
-    if (line.info == quorvel::CommandLine::Info::Version) {
+    if (line.info == quorvel::StartOptions::Info::Version) {
         std::printf("quorvel %s\n", quorvel::programVersion);
         return 0;
     }

@@ -127,6 +127,7 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     // The designed size, or what of it a small or scaled screen holds.
     FitMinimumToScreen(*this, QSize(designedWidth, designedHeight));
     setWindowTitle(QString::fromLatin1(appTitle));
+    AddOpenDownloadAction();
     AddAboutAction(this);
     PortName->SetPortText(options.portName);
     SelectionControl->SetSaveAutomatically(options.saveAutomatically);
@@ -190,11 +191,13 @@ bool TMainForm::SettleDataFolder(const StartOptions& options) {
 }
 
 void TMainForm::CreateEditors() {
-    // Both editors read their files from the data folder now current; the
-    // task editor hands its task numbers over after every load and save.
+    // Both lists from the data folder now current; the task choices follow
+    // the task list as read, and after every load and save of its editor.
+    ReadTaskList(tasks_, ".", prompts_);
+    ReadLoggerList(loggers_, ".", prompts_);
+    SelectionControl->FillTaskNumbers();
     taskWindowsDlg_ = std::make_unique<TTaskWindowsDlg>(
-        tasks_, ".", [this](const QStringList& taskColumn) { SelectionControl->FillTaskNumbers(taskColumn); },
-        &prompts_, this);
+        tasks_, ".", [this] { SelectionControl->FillTaskNumbers(); }, &prompts_, this);
     serialNumbersDlg_ = std::make_unique<TSerialNumbersDlg>(loggers_, ".", &prompts_, this);
 }
 
@@ -215,14 +218,13 @@ void TMainForm::PortNameChange(const QString& name) {
     }
     // The keeper tries it again each second: an adapter plugged in later is
     // opened then.
-    setWindowTitle(QString::fromLatin1(appTitle));
+    ShowCaption();
 }
 
 void TMainForm::PortOpened() {
-    const QString name = portKeeper_->Name();
     ComLed1->SetLit(true);
     (void)driver_->ShowPort({PortStatus::Kind::Open, {}, {}});
-    setWindowTitle(QStringLiteral("%1 on port %2").arg(QString::fromLatin1(appTitle), name));
+    ShowCaption();
     driver_->PortOpened();
 }
 
@@ -235,7 +237,7 @@ void TMainForm::ComPortRxChar(std::span<const std::uint8_t> bytes) { driver_->Co
 void TMainForm::ComPortLost() {
     ComLed1->SetLit(port_->IsOpen());
     if (port_->IsOpen()) return;
-    setWindowTitle(QString::fromLatin1(appTitle));
+    ShowCaption();
     // A transfer under way ends, and the driver says what became of it;
     // otherwise the operator must be told which port to plug back in.
     if (!driver_->PortLost()) {
@@ -306,11 +308,19 @@ bool TMainForm::AskToSaveEditors() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+    // A track on its way is a pilot's flight: the operator decides, and what
+    // arrived is kept as when the port goes away.
+    if (driver_->TransferActive() &&
+        !prompts_.Confirm(QStringLiteral("A download is running: close anyway?"))) {
+        event->ignore();
+        return;
+    }
     // The grids are the live lists: edits not saved would be lost unseen.
     if (!AskToSaveEditors()) {
         event->ignore();
         return;
     }
+    (void)driver_->AbandonTransfer();
     portKeeper_->Stop();
     listWatch_.stop();
     FlushLog();
@@ -346,8 +356,9 @@ void TMainForm::SegmentsReset() { refresh_->SegmentsReset(); }
 
 void TMainForm::ShowLoggerIdentity(std::string_view serial, std::string_view type) {
     // The port a logger answered on, not merely one that opened (a modem,
-    // a Bluetooth port), is the one to open next time.
-    RememberPort(portKeeper_->Name());
+    // a Bluetooth port), is the one to open next time; a copy reopened
+    // answered on none.
+    if (!driver_->Reopened()) RememberPort(portKeeper_->Name());
     ShowBytes(*LoggerSN, serial, DetectEncoding(serial));
     LoggerType->setText(ToQString(type));
     ShowCompetitor(ResolveCompetitor(loggers_, serial));
@@ -394,6 +405,8 @@ void TMainForm::ClearDownloadFields() {
     SelectionControl->ClearFields();
     Preview->Reset();
     if (desk_) desk_->NewLogger();
+    // A copy reopened is no longer what the window shows.
+    ShowCaption();
 }
 
 void TMainForm::RefreshSelection() {

@@ -93,6 +93,17 @@ public:
     // id 1: local time, else UTC.
     void TimeZoneClick(int id);
     void EditTasksButtonClick();
+    // "Open download...": a download copy chosen in the data folder.
+    void OpenDownloadClick();
+    // The download copy at path, shown as the download it was written from
+    // until a new logger or a forced download replaces it. A file that is
+    // not read whole is refused in a message box, with the reason and the
+    // line, and the download shown stays; so it does while a transfer is
+    // under way. True when the copy is shown.
+    bool OpenDownload(const QString& path);
+    // The bare name of the copy the download shown was read from, "" for a
+    // download from the line: what a save of it was made from.
+    QString ReopenedCopyName() const;
 
     // DriverView
     void AppendLine(std::string_view line) override;
@@ -163,6 +174,10 @@ private:
     void BuildSegmentsGrid();
     QWidget* BuildRightPanel();
     void LabelLocalTime();
+    // "Open download..." in the context menu, and its shortcut.
+    void AddOpenDownloadAction();
+    // The application title, the port open and the copy reopened.
+    void ShowCaption();
     // Makes the data folder current (asking when the options say so) and
     // shows it; false when the operator cancelled.
     bool SettleDataFolder(const StartOptions& options);

@@ -8,13 +8,20 @@ namespace quorvel {
 
 NameEncodings TSelectionPages::NameEncodingsOf() const { return {loggers_.encoding, tasks_.encoding}; }
 
+CalTime TSelectionPages::TransferTime() {
+    // A download reopened from its copy left the logger when the copy says:
+    // its saves are those the live download would have made then.
+    if (const auto& copy = driver_.Reopened()) return copy->transferTime;
+    return clock_.Now();
+}
+
 void TSelectionPages::ManSaveClick() {
-    emit Saved(selection_.SaveManual(driver_.Log(), clock_.Now(), ".", NameEncodingsOf()),
+    emit Saved(selection_.SaveManual(driver_.Log(), TransferTime(), ".", NameEncodingsOf()),
                DownloadDriver::SaveKind::ByOperator);
 }
 
 IgcSaveResult TSelectionPages::SaveTaskPage() {
-    return selection_.SaveTask(driver_.Log(), clock_.Now(), ".", NameEncodingsOf());
+    return selection_.SaveTask(driver_.Log(), TransferTime(), ".", NameEncodingsOf());
 }
 
 void TSelectionPages::TimeSaveClick() { emit Saved(SaveTaskPage(), DownloadDriver::SaveKind::ByOperator); }
@@ -40,6 +47,15 @@ void TSelectionPages::SaveCompletedDownload(const Completion& completion) {
         emit AutoSaveRefused(block);
         shownBlock_ = block;
         prompts_.Beep();
+        return;
+    }
+    // Nobody pressed this save: a track the folder holds already under this
+    // competitor and task (the logger back with the same flight, or moved to
+    // another cable) is not written again.
+    if (auto earlier = selection_.TaskSavedBefore(driver_.Log(), ".", NameEncodingsOf())) {
+        // The same track again already says so on the status line.
+        if (completion.newTrack)
+            emit Saved(IgcSaveResult{std::move(*earlier), {}, true}, DownloadDriver::SaveKind::Automatic);
         return;
     }
     emit Saved(SaveTaskPage(), DownloadDriver::SaveKind::Automatic);

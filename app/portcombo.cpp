@@ -3,13 +3,35 @@
 #include <QCollator>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "platform/portnames.h"
 
 namespace quorvel {
 
+namespace {
+
+constexpr int kLabelRole = Qt::UserRole + 1;
+
+// The open list shows each port as the operator knows the device; the item's
+// text, which the field takes, stays the port's name.
+class PortLabelDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QString label = index.data(kLabelRole).toString();
+        if (!label.isEmpty()) option->text = label;
+    }
+};
+
+}  // namespace
+
 PortCombo::PortCombo(QWidget* parent) : QComboBox(parent) {
+    setItemDelegate(new PortLabelDelegate(this));
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     RefreshPorts();
@@ -35,11 +57,16 @@ void PortCombo::RefreshPorts() {
     const QString text = currentText();
     clear();
     // COM2 before COM10, as a person counts, whatever order the system keeps.
-    QStringList names = AvailablePortNames();
+    QList<PortChoice> ports = AvailablePorts();
     QCollator collator;
     collator.setNumericMode(true);
-    std::sort(names.begin(), names.end(), collator);
-    addItems(names);
+    std::sort(ports.begin(), ports.end(),
+              [&](const PortChoice& a, const PortChoice& b) { return collator.compare(a.name, b.name) < 0; });
+    for (const PortChoice& port : ports) {
+        addItem(port.name);
+        setItemData(count() - 1, PortLabel(port), kLabelRole);
+        setItemData(count() - 1, PortLabel(port), Qt::ToolTipRole);
+    }
     setEditText(text);
 }
 

@@ -41,4 +41,11 @@ std::optional<QString> QtPrompts::BrowseFolder(const QString& instruction, const
     return folder;
 }
 
+std::optional<QString> QtPrompts::OpenFile(const QString& caption, const QString& folder,
+                                           const QString& filter) {
+    const QString file = QFileDialog::getOpenFileName(parent_, caption, folder, filter);
+    if (file.isEmpty()) return std::nullopt;
+    return file;
+}
+
 }  // namespace quorvel

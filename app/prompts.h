@@ -21,6 +21,11 @@ public:
     // The chosen folder, or nullopt when the operator cancels. `previous` is
     // preselected when it still exists.
     virtual std::optional<QString> BrowseFolder(const QString& instruction, const QString& previous) = 0;
+    // A file to open, chosen in folder among those filter names (the file
+    // dialogue's "Name (pattern ...)" filters, ";;" between them), or nullopt
+    // when the operator cancels.
+    virtual std::optional<QString> OpenFile(const QString& caption, const QString& folder,
+                                            const QString& filter) = 0;
 };
 
 class QtPrompts final : public Prompts {
@@ -34,6 +39,8 @@ public:
     KeepRows ChooseRows(const QString& text) override;
     bool ChooseUtf8(const QString& text) override;
     std::optional<QString> BrowseFolder(const QString& instruction, const QString& previous) override;
+    std::optional<QString> OpenFile(const QString& caption, const QString& folder,
+                                    const QString& filter) override;
 
 private:
     QWidget* parent_;

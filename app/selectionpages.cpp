@@ -248,13 +248,8 @@ void TSelectionPages::WindowTaskChange() {
     RecheckAutoSaveBlock();
 }
 
-void TSelectionPages::FillTaskNumbers(const QStringList& taskColumn) {
-    taskChoices_.clear();
-    taskChoices_.reserve(static_cast<std::size_t>(taskColumn.size()));
-    for (const QString& task : taskColumn) taskChoices_.push_back(TaskBytes(task));
-    std::sort(taskChoices_.begin(), taskChoices_.end());
-    // A number listed twice is one task: its lookups give the first row.
-    taskChoices_.erase(std::unique(taskChoices_.begin(), taskChoices_.end()), taskChoices_.end());
+void TSelectionPages::FillTaskNumbers() {
+    taskChoices_ = TaskNumbers(tasks_);
     QStringList shown;
     for (const std::string& choice : taskChoices_) shown.append(Shown(choice, tasks_));
     {

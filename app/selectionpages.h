@@ -72,8 +72,9 @@ public:
     void UpdateManualSelection();
     void UpdateTaskSelection();
     void WindowTaskChange();
-    // The task numbers the task page offers, as the task editor has them.
-    void FillTaskNumbers(const QStringList& taskColumn);
+    // The task page offers the task list's numbers (TaskNumbers) as they
+    // are now.
+    void FillTaskNumbers();
     void SelectionControlChange();
     void SegmentsGridSelectionChanged();
     void SegmentsGridMouseUp();
@@ -137,6 +138,8 @@ private:
     std::string TaskBytes(const QString& text) const;
     // What the task page's Save writes if pressed now.
     IgcSaveResult SaveTaskPage();
+    // The transfer time a save writes: now, or a reopened copy's own.
+    CalTime TransferTime();
     // How the competitor's and the task's texts read as characters in a
     // save's name: as the lists they belong with.
     NameEncodings NameEncodingsOf() const;

@@ -10,7 +10,7 @@
 
 namespace quorvel {
 
-CommandLine ReadCommandLine(const QStringList& arguments) {
+StartOptions ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("The operator's window: downloads each GPS logger plugged into the port and\n"
@@ -46,13 +46,13 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     // behind; neither stops the window, as neither did ever.
     (void)parser.parse(arguments);
 
-    CommandLine line;
+    StartOptions line;
     if (parser.isSet(help)) {
-        line.info = CommandLine::Info::Help;
+        line.info = StartOptions::Info::Help;
     } else if (parser.isSet(version)) {
-        line.info = CommandLine::Info::Version;
+        line.info = StartOptions::Info::Version;
     }
-    if (line.info == CommandLine::Info::Help) {
+    if (line.info == StartOptions::Info::Help) {
         line.helpText = parser.helpText();
         // Without an application object the parser cannot know its name.
         line.helpText.replace(QStringLiteral("<executable_name>"), QStringLiteral("quorvel"));
@@ -64,11 +64,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
 }
 
 StartOptions ParseCommandLine(const QStringList& arguments) {
-    const CommandLine line = ReadCommandLine(arguments);
-    StartOptions options;
-    options.askFolder = line.askFolder;
-    options.portName = line.portName.isEmpty() ? DefaultPortName(LastUsedPort()) : line.portName;
-    options.saveAutomatically = line.saveAutomatically;
+    StartOptions options = ReadCommandLine(arguments);
+    if (options.portName.isEmpty()) options.portName = DefaultPortName(LastUsedPort());
     return options;
 }
 

@@ -11,11 +11,18 @@ namespace quorvel {
 
 inline constexpr const char* appTitle = "Quorvel";
 
+// What a window is started with: its command line, read with
+// QCommandLineParser, and the folders the program's setting gives. No
+// command line is an error: any first argument, whatever it says, only
+// means "use the current directory", so unknown options are accepted.
 struct StartOptions {
+    enum class Info { None, Help, Version };
+    Info info = Info::None;  // --help / -h or --version: print and exit
+    QString helpText;        // what --help prints
     // A first argument, whatever it says, means "the current directory is
     // the data folder": no question, nothing created.
     bool askFolder = true;
-    QString portName;  // from --port, else the last one used or the platform's default
+    QString portName;  // from --port, else (ParseCommandLine) the last one used or the platform's default
     // --save-automatically: a desk that never wants a click starts with the
     // task page's automatic save on.
     bool saveAutomatically = false;
@@ -27,20 +34,9 @@ struct StartOptions {
     QString userFolder;
 };
 
-// What the window's command line asks for, read with QCommandLineParser.
-// No command line is an error: any first argument, whatever it says, only
-// means "use the current directory", so unknown options are accepted.
-struct CommandLine {
-    enum class Info { None, Help, Version };
-    Info info = Info::None;  // --help / -h or --version: print and exit
-    QString helpText;        // what --help prints
-    bool askFolder = true;
-    QString portName;  // from --port; empty when not given
-    bool saveAutomatically = false;
-};
-
-// arguments[0] is the program.
-CommandLine ReadCommandLine(const QStringList& arguments);
+// The command line as given (arguments[0] is the program): the port only
+// when --port names one.
+StartOptions ReadCommandLine(const QStringList& arguments);
 
 // The options of a window to start: as read, with the default port filled in.
 StartOptions ParseCommandLine(const QStringList& arguments);

@@ -65,7 +65,10 @@ const TrackVerdict& WindowDesk::Check(const QString& what, std::optional<CheckWi
     const std::string head = "Track check (" + what.toStdString() + "): ";
     if (verdict_->findings.empty()) form_.AppendLine(head + "no finding");
     for (const std::string& text : verdict_->Texts(local)) form_.AppendLine(head + text);
-    if (verdict_->NeedsAction()) prompts_.Beep();
+    if (verdict_->NeedsAction()) {
+        ++verdictBeeps_;
+        prompts_.Beep();
+    }
     return *verdict_;
 }
 
@@ -96,9 +99,13 @@ void WindowDesk::Saved(const IgcSaveResult& result) {
                 selection.pilotNames,
                 {selection.windowTask, selection.manTask},
                 {form_.Loggers().encoding, form_.Tasks().encoding}};
-    const std::string& source = driver.Log().trackComplete ? driver.CopyFileName() : driver.PartialFileName();
-    Said(
-        recorder_.Save(driver.Log(), result.fileName, who, form_.Tasks(), portName_(), source, clock_.Now()));
+    // A save from a reopened copy is cut from that copy, on no port.
+    const auto& reopened = driver.Reopened();
+    const std::string& source = reopened                     ? reopened->fileName
+                                : driver.Log().trackComplete ? driver.CopyFileName()
+                                                             : driver.PartialFileName();
+    Said(recorder_.Save(driver.Log(), result.fileName, who, form_.Tasks(), reopened ? "" : portName_(),
+                        source, clock_.Now()));
     if (day_ && day_->isVisible()) day_->Refresh();
 }
 

@@ -47,6 +47,8 @@ public:
     DeskRecorder& Recorder() { return recorder_; }
     // The verdict shown last, if any.
     const std::optional<TrackVerdict>& Verdict() const { return verdict_; }
+    // How often a verdict that needs action has beeped.
+    int VerdictBeeps() const noexcept { return verdictBeeps_; }
 
 private:
     // The chosen task page's window, with the words that name it.
@@ -64,6 +66,7 @@ private:
     DeskRecorder recorder_;
     std::optional<TrackVerdict> verdict_;
     QString verdictWhat_;
+    int verdictBeeps_ = 0;
     // Catches up with a journal or an export that could not be written.
     QTimer catchUp_;
     // The window's child, made when first opened.

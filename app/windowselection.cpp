@@ -27,7 +27,7 @@ void TMainForm::ConnectSelection() {
 void TMainForm::ShowSaveResult(const IgcSaveResult& result, DownloadDriver::SaveKind kind) {
     driver_->SaveDone(result, kind);
     if (desk_) desk_->Saved(result);
-    if (!result.Saved()) prompts_.Beep();
+    if (!result.Saved() && !result.earlier) prompts_.Beep();
 }
 
 void TMainForm::ShowAutoSaveRefusal(SaveRefusal refusal) { driver_->AutoSaveRefused(refusal, ShownSerial()); }

@@ -72,26 +72,37 @@ CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, co
             out.error = rows + ": no closed segment";
             return out;
         }
-        if (const SaveRefusal refusal = selection.RowsRefusal(); refusal != SaveRefusal::None) {
-            out.error = rows + ": " + RefusalText(refusal, log.serialNumber);
+        out.refusal = selection.RowsRefusal();
+        if (out.refusal != SaveRefusal::None) {
+            out.error = rows + ": " + RefusalText(out.refusal, log.serialNumber);
             return out;
         }
-        saved = selection.SaveManual(log, now, folder, {competitorEncoding, DetectEncoding(request.task)});
+        const NameEncodings encodings{competitorEncoding, DetectEncoding(request.task)};
+        if (auto earlier = selection.RowsSavedBefore(log, folder, encodings))
+            saved = {std::move(*earlier), {}, true};
+        else
+            saved = selection.SaveManual(log, now, folder, encodings);
         break;
     }
     case SaveRequest::Kind::TaskWindow: {
         selection.windowTask = request.task;
         selection.SetTaskWindow(tasks, local);
         (void)selection.UpdateTask(log, true);
-        if (const SaveRefusal refusal = selection.WindowRefusal(); refusal != SaveRefusal::None) {
-            out.error = RefusalText(refusal, log.serialNumber);
+        out.refusal = selection.WindowRefusal();
+        if (out.refusal != SaveRefusal::None) {
+            out.error = RefusalText(out.refusal, log.serialNumber);
             return out;
         }
-        saved = selection.SaveTask(log, now, folder, {competitorEncoding, tasks.encoding});
+        const NameEncodings encodings{competitorEncoding, tasks.encoding};
+        if (auto earlier = selection.TaskSavedBefore(log, folder, encodings))
+            saved = {std::move(*earlier), {}, true};
+        else
+            saved = selection.SaveTask(log, now, folder, encodings);
         break;
     }
     }
-    out.ok = saved.Saved();
+    // A save the folder already holds is done: the track is there.
+    out.ok = saved.Saved() || saved.earlier;
     out.saved = saved;
     if (!out.ok) out.error = WithCause("can't write " + saved.fileName, saved.error);
     return out;

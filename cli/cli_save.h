@@ -34,8 +34,9 @@ std::string CheckSaveRequest(SaveRequest& request, const TaskList& tasks);
 
 struct CliSaveOutcome {
     bool ok = false;
-    std::optional<IgcSaveResult> saved;  // what the writer did; nothing when it was not asked
-    std::string error;                   // why nothing was saved, or why the save failed
+    std::optional<IgcSaveResult> saved;       // what the writer did; nothing when it was not asked
+    SaveRefusal refusal = SaveRefusal::None;  // why the selection was not saved, as the window says it
+    std::string error;                        // why nothing was saved, or why the save failed
 };
 
 // Selects as the request says on the completed log and saves into folder,

@@ -88,7 +88,7 @@ void CliView::UpdateProgress(bool force) {
     const std::string line = FitToColumns(ProgressLine(rate), ConsoleColumns(progress_));
     // Blank out what is left of a longer previous line.
     std::fputc('\r', progress_);
-    std::fwrite(line.data(), 1, line.size(), progress_);
+    WriteText(progress_, line);
     for (std::size_t i = line.size(); i < progressWidth_; ++i) std::fputc(' ', progress_);
     progressWidth_ = line.size();
     std::fflush(progress_);
@@ -104,7 +104,7 @@ void CliView::WriteFinishedPhase() {
                       static_cast<unsigned long long>(rate_.Bytes()), rate_.Seconds(now), *measured);
     }
     const std::string line = ProgressLine(rate);
-    std::fwrite(line.data(), 1, line.size(), progress_);
+    WriteText(progress_, line);
     std::fputc('\n', progress_);
     std::fflush(progress_);
 }
@@ -127,7 +127,10 @@ std::string CliView::Report() const {
     out += "Logger serial number: " + log.serialNumber + "\n";
     out += "Logger type: " + log.loggerType + "\n";
     if (selection_.competitorListed) {
-        out += "Competitor: " + selection_.competitorId + "\t" + selection_.pilotNames + "\n";
+        // The list's bytes as characters: an 8-bit list's names would show
+        // as question marks on a UTF-8 console.
+        out += "Competitor: " + NameText(selection_.competitorId, competitorEncoding_) + "\t" +
+               NameText(selection_.pilotNames, competitorEncoding_) + "\n";
     } else {
         out += "Competitor: not found in loggers.tsv\n";
     }

@@ -1,5 +1,7 @@
 #include "cli/console.h"
 
+#include <limits>
+
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
@@ -39,6 +41,31 @@ std::string FitToColumns(std::string line, std::size_t columns) {
         ++characters;
     }
     return line;
+}
+
+void WriteText(std::FILE* stream, std::string_view utf8) {
+    if (stream == nullptr || utf8.empty()) return;
+#ifdef _WIN32
+    // A console shows bytes in its own code page (437, 850, 1252...), never
+    // UTF-8 unless told: it is given characters instead.
+    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(stream)));
+    DWORD mode = 0;
+    if (handle != INVALID_HANDLE_VALUE && ::GetConsoleMode(handle, &mode) &&
+        utf8.size() < static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        const int size = static_cast<int>(utf8.size());
+        const int length = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+        if (length > 0) {
+            std::wstring wide(static_cast<std::size_t>(length), L'\0');
+            ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
+            // What went through the C stream before must come first.
+            std::fflush(stream);
+            DWORD written = 0;
+            if (::WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr))
+                return;
+        }
+    }
+#endif
+    std::fwrite(utf8.data(), 1, utf8.size(), stream);
 }
 
 }  // namespace quorvel

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace quorvel {
 
@@ -15,5 +16,10 @@ std::size_t ConsoleColumns(std::FILE* stream);
 // that fills its last column), never inside a UTF-8 character. columns 0:
 // unchanged.
 std::string FitToColumns(std::string line, std::size_t columns);
+
+// Writes UTF-8 text to stream so that its characters show as they are: a
+// Windows console gets them as UTF-16 whatever its code page; files, pipes
+// and every stream elsewhere get the UTF-8 bytes.
+void WriteText(std::FILE* stream, std::string_view utf8);
 
 }  // namespace quorvel

@@ -5,15 +5,14 @@
 #include <QStringList>
 #include <QTimer>
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/cli_desk.h"
+#include "cli/fromcopy.h"
 #include "cli/options.h"
 #include "cli/portrun.h"
 #include "cli/stop_request.h"
@@ -43,12 +42,15 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::error_code ec;
-    // The folder as typed: the system's 8-bit text on Windows.
-    const std::filesystem::path data = quorvel::Utf8Path(opt.data);
-    std::filesystem::create_directories(data, ec);
-    std::filesystem::current_path(data, ec);
-    if (ec) {
+    // Named from where the program started, before the data folder is entered.
+    std::filesystem::path copy;
+    if (opt.fromCopy) {
+        std::error_code ec;
+        copy = std::filesystem::absolute(quorvel::Utf8Path(*opt.fromCopy), ec);
+    }
+    // The folder as typed, whatever characters it holds; a refusal in the
+    // system's own words.
+    if (const std::error_code ec = quorvel::EnterFolder(quorvel::Utf8Path(opt.data))) {
         std::fprintf(stderr, "Can't use data folder %s: %s\n", opt.data.c_str(), ec.message().c_str());
         return exitUsage;
     }
@@ -71,12 +73,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Nothing can be saved: %s\n", error.c_str());
         return exitSave;
     }
+    if (opt.fromCopy) return SaveFromCopy(opt, copy, loggers, tasks).exitCode;
 
     std::FILE* logFile = nullptr;
     if (opt.log) {
-        logFile = std::fopen(opt.log->c_str(), "wb");
-        if (!logFile) {
-            std::fprintf(stderr, "Can't write log file %s: %s\n", opt.log->c_str(), std::strerror(errno));
+        if (const std::error_code ec = quorvel::OpenForWriting(quorvel::Utf8Path(*opt.log), logFile)) {
+            std::fprintf(stderr, "Can't write log file %s: %s\n", opt.log->c_str(), ec.message().c_str());
             return exitUsage;
         }
     }
@@ -106,7 +108,7 @@ int main(int argc, char** argv) {
 
     if (anyOpen) {
         quorvel::OnStopRequest([&] {
-            for (auto& run : runs) run->Finish(0);
+            for (auto& run : runs) run->Stop();
         });
         app.exec();
     }

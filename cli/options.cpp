@@ -14,6 +14,9 @@ const char* const usage =
     "                        [--save-task NN | --save-rows A-B --task NN]\n"
     "                        [--competitor ID] [--names TEXT]\n"
     "       quorvel-download --day [--task NN] [--data DIR]\n"
+    "       quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]\n"
+    "                        (--save-task NN | --save-rows A-B --task NN)\n"
+    "                        [--competitor ID] [--names TEXT]\n"
     "       quorvel-download --help | --version\n"
     "  --help            print this text; --version: print the version\n"
     "  --port NAME       the logger's serial port; given again (or NAME,NAME,...),\n"
@@ -47,24 +50,38 @@ const char* const usage =
     "                    competitor of loggers.tsv saved, marked absent or \"did not\n"
     "                    fly\", downloaded or missing, from downloads.csv's journals\n"
     "                    and the IGC files in the data folder, with the counts first;\n"
-    "                    then end (exit code 0, or 6)\n"
+    "                    then end (exit code 0, or 7)\n"
     "Each file written into the data folder is recorded in downloads.csv with the\n"
     "track checks' findings, which are also printed after each download.\n"
+    "Without the logger:\n"
+    "  --from-copy FILE  save from FILE, a download copy Quorvel wrote\n"
+    "                    (MLR-<serial>-<date>-<time>.igc, or -partial.igc), instead\n"
+    "                    of downloading: no port is opened. The copy's flight is\n"
+    "                    reported as after a download and saved with --save-task or\n"
+    "                    --save-rows by the same rules, with the copy's transfer\n"
+    "                    time: the file is the save the download would have made. A\n"
+    "                    file Quorvel did not write, or cannot read whole, is refused\n"
+    "                    with the reason and its line, and nothing is saved\n"
     "The save's status line goes to stdout. With several ports every line of output\n"
     "and of the --log file starts with \"NAME: \", the port it belongs to.\n"
     "Each new logger is looked up in loggers.tsv as it is on disk at that moment, and\n"
     "a save reads tasks.tsv again if it changed: other stations may edit them.\n"
-    "With several ports, a logger that could not be saved (not listed, no task window,\n"
-    "a failed write) is reported on its port's lines and in the --log file, and the\n"
-    "port goes on serving the next logger; the run then ends with exit code 4.\n"
-    "Exit codes: 1 usage, 2 port (cannot be opened at start, or went away and was\n"
-    "not back within --timeout-s), 3 time-out (no download completed in N s),\n"
-    "4 nothing saved (invalid task or id, no window, empty selection, failed write),\n"
+    "A logger that could not be saved (not listed, no task window, a failed write) is\n"
+    "reported on its port's lines and in the --log file, and the port goes on serving\n"
+    "the next logger; the run then ends with exit code 4.\n"
+    "A logger that was away (port lost, or 5 s without a byte) is downloaded again in\n"
+    "full; a track the data folder holds already is neither copied nor saved twice.\n"
+    "Exit codes: 1 usage, 2 port (cannot be opened, or missing or gone and not there\n"
+    "within --timeout-s), 3 time-out (no download completed in N s),\n"
+    "4 nothing saved (invalid task or id, no window, empty selection, failed write,\n"
+    "a --from-copy FILE refused),\n"
     "5 incomplete download (the logger stopped sending; what arrived is kept in\n"
-    "MLR-<serial>-<date>-<time>-partial.igc). With several ports the process ends\n"
+    "MLR-<serial>-<date>-<time>-partial.igc), 6 stopped (Ctrl+C or a request to end\n"
+    "during a transfer: what arrived is kept in the partial copy). A port missing at\n"
+    "start is awaited like one that went away. With several ports the process ends\n"
     "when every port has ended, with the code of the first port on the command line\n"
     "that ended with a code other than 0. --day ends with 0 when every competitor of\n"
-    "loggers.tsv is accounted for in the task (saved, absent or did not fly), else 6.\n";
+    "loggers.tsv is accounted for in the task (saved, absent or did not fly), else 7.\n";
 
 std::string Bytes(const QString& text) { return quorvel::ArgumentBytes(text); }
 
@@ -102,11 +119,11 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
     const QCommandLineOption port("port", {}, "NAME"), data("data", {}, "DIR"), log("log", {}, "FILE"),
         timeout("timeout-s", {}, "N"), stall("stall-s", {}, "N"), saveTask("save-task", {}, "NN"),
         saveRows("save-rows", {}, "A-B"), task("task", {}, "NN"), competitor("competitor", {}, "ID"),
-        names("names", {}, "TEXT"), once("once"), quiet("quiet"), utc("utc"), help("help"),
-        version("version"), day("day");
+        names("names", {}, "TEXT"), fromCopy("from-copy", {}, "FILE"), once("once"), quiet("quiet"),
+        utc("utc"), help("help"), version("version"), day("day");
     QCommandLineParser parser;
-    parser.addOptions({port, data, log, timeout, stall, saveTask, saveRows, task, competitor, names, once,
-                       quiet, utc, help, version, day});
+    parser.addOptions({port, data, log, timeout, stall, saveTask, saveRows, task, competitor, names, fromCopy,
+                       once, quiet, utc, help, version, day});
     if (!parser.parse(args)) {
         error = Bytes(parser.errorText());
         return false;
@@ -134,7 +151,25 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
             o.ports.push_back(n);
         }
     }
-    if (o.ports.empty()) {
+    if (parser.values(fromCopy).size() > 1) {
+        error = "--from-copy given twice";
+        return false;
+    }
+    if (parser.isSet(fromCopy)) {
+        o.fromCopy = Bytes(parser.value(fromCopy));
+        // A copy is read, not downloaded: what serves a line has no use.
+        for (const auto* option : {&port, &once, &timeout, &stall, &log}) {
+            if (parser.isSet(*option)) {
+                error = "--from-copy opens no port: --" + Bytes(option->names().front()) +
+                        " is not taken with it";
+                return false;
+            }
+        }
+        if (o.fromCopy->empty()) {
+            error = "empty file name in --from-copy";
+            return false;
+        }
+    } else if (o.ports.empty()) {
         error = "--port is required";
         return false;
     }
@@ -189,6 +224,10 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
     // make sense with a save.
     if (o.save.kind == Kind::None && (parser.isSet(task) || o.save.competitor || o.save.names)) {
         error = "--task, --competitor and --names go with a save option";
+        return false;
+    }
+    if (o.fromCopy && o.save.kind == Kind::None) {
+        error = "--from-copy needs --save-task or --save-rows";
         return false;
     }
     return true;

@@ -14,8 +14,9 @@ constexpr int exitPort = 2;
 constexpr int exitTimeout = 3;
 constexpr int exitSave = 4;
 constexpr int exitIncomplete = 5;
+constexpr int exitStopped = 6;
 // --day: a competitor of the logger list is neither saved nor marked.
-constexpr int exitNotAccounted = 6;
+constexpr int exitNotAccounted = 7;
 constexpr int defaultStallSeconds = 30;
 
 struct Options {
@@ -33,6 +34,8 @@ struct Options {
     bool day = false;
     std::string dayTask;
     quorvel::SaveRequest save;
+    // A download copy to save from instead of a logger: no port is opened.
+    std::optional<std::string> fromCopy;
 };
 
 extern const char* const usage;

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "cli/console.h"
+#include "platform/portnames.h"
 #include "selection/savepolicy.h"
 
 namespace quorvel::cli {
@@ -14,8 +16,8 @@ void Say(std::FILE* out, const std::string& label, const std::string& text) {
     while (from < text.size()) {
         std::size_t end = text.find('\n', from);
         end = end == std::string::npos ? text.size() : end + 1;
-        std::fputs(label.c_str(), out);
-        std::fwrite(text.data() + from, 1, end - from, out);
+        WriteText(out, label);
+        WriteText(out, std::string_view(text).substr(from, end - from));
         if (text[end - 1] != '\n') std::fputc('\n', out);
         from = end;
     }
@@ -49,16 +51,6 @@ PortRun::PortRun(Desk& desk, std::string name, std::function<void()> onEnd)
 
 bool PortRun::Start() {
     keeper_.SetOpenedHandler([this] { PortBack(); });
-    if (!keeper_.Open(QString::fromStdString(name_))) {
-        // A port missing at start is a wrong name as often as a cable not
-        // yet plugged in: said at once rather than awaited.
-        keeper_.Stop();
-        const std::string reason = port_.AccessDenied() ? quorvel::PortAccessAdvice()
-                                                        : port_.ErrorText().toLocal8Bit().toStdString();
-        Say(stderr, label_, quorvel::PortText({quorvel::PortStatus::Kind::GaveUp, name_, reason}));
-        code_ = exitPort;
-        return false;
-    }
     // A real line hands over a small block every 10 to 16 ms; handled in
     // quarter-second heaps they cost a few wake-ups a second instead of a
     // hundred, still far inside the one-second time-out.
@@ -95,7 +87,40 @@ bool PortRun::Start() {
         });
         deadline_.start(desk_.opt.timeoutSeconds * 1000);
     }
+    if (!keeper_.Open(QString::fromStdString(name_))) {
+        // A port the system refuses needs the operator: said at once.
+        if (port_.AccessDenied()) {
+            keeper_.Stop();
+            Say(stderr, label_,
+                quorvel::PortText({quorvel::PortStatus::Kind::GaveUp, name_, quorvel::PortAccessAdvice()}));
+            code_ = exitPort;
+            return false;
+        }
+        // A port not there yet is a cable not yet plugged in as often as a
+        // wrong name: awaited as one that went away, with the ports that are
+        // there named once.
+        const QStringList present = quorvel::AvailablePortNames();
+        Say(stderr, label_,
+            quorvel::PortText({quorvel::PortStatus::Kind::Waiting, name_, {}}) + " (serial ports present: " +
+                (present.isEmpty() ? std::string("none") : present.join(", ").toLocal8Bit().toStdString()) +
+                ")");
+        awaitingReturn_ = true;
+        if (desk_.opt.timeoutSeconds > 0) giveUp_.start(desk_.opt.timeoutSeconds * 1000);
+    }
     return true;
+}
+
+void PortRun::Stop() {
+    if (Ended()) return;
+    // A transfer broken off by the operator is kept as far as it came, and
+    // the run does not pass for one that completed.
+    if (driver_.TransferActive()) {
+        view_.EndProgress();
+        KeepIncomplete("the run was stopped");
+        Finish(exitStopped);
+        return;
+    }
+    Finish(0);
 }
 
 void PortRun::Finish(int code) {
@@ -131,15 +156,13 @@ void PortRun::Completed() {
     TellLedger();
     if (desk_.logFile) std::fflush(desk_.logFile);
     if (!SaveAfterDownload()) {
-        if (!desk_.severalPorts) {
-            Finish(exitSave);
-            return;
-        }
-        // One logger that cannot be saved must not close a port of a
-        // desk that serves the others: the operator saves it by hand.
+        // One logger that cannot be saved must not close the cable for the
+        // next ones: the operator saves it by hand.
         saveFailed_ = true;
-        Tell("Port " + name_ + " stays in service for the next logger; the run will end with exit code " +
-             std::to_string(exitSave));
+        if (!desk_.opt.once) {
+            Tell("Port " + name_ + " stays in service for the next logger; the run will end with exit code " +
+                 std::to_string(exitSave));
+        }
     }
     if (desk_.opt.once) Finish(0);
 }

@@ -58,6 +58,9 @@ public:
 
     // Ends serving the port with this exit code.
     void Finish(int code);
+    // The operator stops the run (Ctrl+C, a request to end): a transfer
+    // under way keeps what arrived and ends the port with exitStopped.
+    void Stop();
 
     bool Ended() const { return code_.has_value(); }
     // A port that went on after a save that failed still ends with the

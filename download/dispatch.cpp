@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "download/driver.h"
 #include "link/identity.h"
@@ -14,6 +15,7 @@ using enum NmeaState;
 using enum PacketKind;
 
 void DownloadDriver::ComPortRxChar(std::span<const std::uint8_t> bytes) {
+    if (!bytes.empty()) idleSeconds_ = 0;
     for (const std::uint8_t byte : bytes) {
         // The state and the receiver are read for every byte: a handler
         // below may have switched to packets (or back) in mid-block.
@@ -40,11 +42,13 @@ void DownloadDriver::HandleSentence() {
 
 void DownloadDriver::Identify(const LoggerIdentity& identity) {
     // The serial number is compared and kept exactly as received: a blank
-    // more or less makes another logger. The logger identified last counts
-    // as known only when its track is whole, or when the operator cancelled
-    // its download; after anything else it is downloaded again from the start.
-    const bool settled = log_.trackComplete || interruption_ == Interruption::Cancelled;
-    if (identity.serial == log_.serialNumber && settled) {
+    // more or less makes another logger. A logger that was away and sends
+    // again brings what it recorded since: another flight to download, not
+    // the one shown.
+    const bool cameBack = std::exchange(away_, false);
+    // After "Force download" any logger counts as new.
+    if (const std::string* settled = SettledLogger();
+        settled != nullptr && identity.serial == *settled && !cameBack && !forced_) {
         PostEvent(evIDNT, true);
         return;
     }

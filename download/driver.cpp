@@ -7,6 +7,7 @@
 
 #include "fileio/fileio.h"
 #include "flightlog/filenames.h"
+#include "flightlog/samefixes.h"
 #include "link/commands.h"
 
 namespace quorvel {
@@ -89,7 +90,7 @@ void DownloadDriver::PostEvent(DlEvent event, bool logged) {
 void DownloadDriver::Announce() {
     if (!completedNow_) return;
     completedNow_ = false;
-    view_.DownloadCompleted(Completion{log_, copyFileName_, completedErrors_, true});
+    view_.DownloadCompleted(Completion{log_, copyFileName_, completedErrors_, !sameTrack_});
 }
 
 void DownloadDriver::DoAction(DlAction action) {
@@ -164,10 +165,20 @@ void DownloadDriver::ActDone() {
     // The copy's failure must not stop the download from completing (an
     // empty track has nothing to write), but it must not pass unseen either.
     const CalTime now = clock_.Now();
-    const IgcSaveResult copy = SaveDownloadCopy(log_, now, dataFolder_);
-    const bool copied = copy.Saved();
+    // A copy in the folder that holds exactly these fixes is this track
+    // already: the logger came back without a new flight.
+    std::optional<std::string> same;
+    if (const std::optional<IgcRange> whole = WholeTrack(log_))
+        same = FindSameFixes(dataFolder_, CopiesOf(log_.serialNumber), FixLinesOf(log_, *whole));
+    sameTrack_ = same.has_value();
+    const IgcSaveResult copy =
+        same ? IgcSaveResult{*same, {}, true} : SaveDownloadCopy(log_, now, dataFolder_);
+    const bool copied = copy.Saved() || copy.earlier;
     copyFileName_ = copied ? copy.fileName : "";
-    if (copied) view_.AppendLine("Download copy saved as " + copyFileName_);
+    if (copy.earlier)
+        view_.AppendLine("Same track as " + copyFileName_ + ": no second copy");
+    else if (copied)
+        view_.AppendLine("Download copy saved as " + copyFileName_);
     const std::int32_t errors = mlrPacket_ ? mlrPacket_->errorCount : 0;
     completedErrors_ = errors;
     DownloadStatus status;
@@ -177,6 +188,10 @@ void DownloadDriver::ActDone() {
     status.copyFailed = !copied;
     status.fileName = copy.fileName;
     status.error = copy.error;
+    if (copy.earlier) {
+        status.sameAs = copy.fileName;
+        status.logger = log_.serialNumber;
+    }
     SetStatus(std::move(status));
     completedNow_ = true;
     SendCommand(mlrCommands[cmdCancel], "Requesting CANCEL");
@@ -193,7 +208,10 @@ void DownloadDriver::ShowState() {
     case stIDLE:
         // The logger is still on the line after an interruption_: say what
         // happened to its download rather than that nothing is connected.
-        if (interruption_ == Interruption::Cancelled || interruption_ == Interruption::PortLost) {
+        // So also while a reopened copy is shown: no logger may be on the
+        // line, but the status says what the window shows.
+        if (interruption_ == Interruption::Cancelled || interruption_ == Interruption::PortLost ||
+            reopened_) {
             board_.ShowOutcome();
         } else {
             board_.ShowPhase(Phase(interruption_ == Interruption::LineError ? Kind::LineError : Kind::Idle));
@@ -231,9 +249,12 @@ std::string DownloadDriver::StallText() const { return PhaseText(Phase(PhaseStat
 
 void DownloadDriver::ResetDownload() {
     log_.Clear();
+    forced_ = false;
     interruption_ = Interruption::None;
     copyFileName_.clear();
     partialFileName_.clear();
+    reopened_.reset();
+    settledBeforeCopy_.reset();
     silentSeconds_ = 0;
     openSegment_ = -1;
     view_.SegmentsReset();
@@ -244,6 +265,7 @@ void DownloadDriver::TimeoutTimerTimer() {
     // The time-out fires once a second while no event happens, so while
     // packets are awaited each one is a second without a packet.
     silentSeconds_ = DlPacketMode(dlState_) ? silentSeconds_ + 1 : 0;
+    if (!TransferActive() && ++idleSeconds_ >= awayAfterSilence.count()) away_ = true;
     PostEvent(evTOUT, true);
 }
 
@@ -257,7 +279,9 @@ void DownloadDriver::ModeTimerTimer() {
 
 void DownloadDriver::DownloadButtonClick() {
     if (buttonOffer_ == ButtonOffer::Force) {
-        ResetDownload();
+        // The download shown stays, saveable, until a logger answers: a
+        // retry on a line with no logger must not throw away a track.
+        forced_ = true;
         DoAction(acCANCEL);
     } else {
         CancelByOperator();
@@ -265,94 +289,14 @@ void DownloadDriver::DownloadButtonClick() {
     }
 }
 
-void DownloadDriver::CancelByOperator() {
-    if (log_.trackComplete || !TransferActive()) return;
-    // What has arrived stays saveable: the open segment becomes a row like
-    // the closed ones. The operator decides when to fetch the whole track.
-    if (dlState_ == stTRK) log_.CloseTrack();
-    interruption_ = Interruption::Cancelled;
-    DownloadStatus status;
-    status.kind = DownloadStatus::Kind::Cancelled;
-    status.points = static_cast<std::int64_t>(log_.trackPoints.size());
-    SetStatus(std::move(status));
-}
-
-std::optional<std::string> DownloadDriver::PortLost() {
-    view_.AppendLine("Port lost");
-    // Nothing is sent or awaited until the port is back. The speed is kept
-    // for the next open: the logger there starts with its sentences.
-    timers_.StopTimeout();
-    timers_.StopModeSwitch();
-    (void)port_.SetBaudRate(slowBaud);
-    // What was half received belongs to a line that is gone: the first
-    // bytes of the next device must not complete it.
-    nmea_ = TNmeaPacket{};
-    if (log_.trackComplete || !TransferActive()) return std::nullopt;
-
-    // The open segment becomes a row like the closed ones, as after a cancel.
-    if (dlState_ == stTRK) log_.CloseTrack();
-    // Bytes from the port when it is back are another transfer (or another
-    // logger): they go to the sentence receiver, never into this track.
-    mlrPacket_.reset();
-    dlState_ = stIDLE;
-    interruption_ = Interruption::PortLost;
-    silentSeconds_ = 0;
-    const std::size_t points = log_.trackPoints.size();
-    std::string kept = KeepPartialCopy();
-    DownloadStatus status;
-    status.kind = DownloadStatus::Kind::PortLost;
-    status.points = static_cast<std::int64_t>(points);
-    status.partialKept = !partialFileName_.empty();
-    SetStatus(std::move(status));
-    // Nothing is under way to cancel; a forced download starts afresh.
-    buttonOffer_ = ButtonOffer::Force;
-    view_.ShowDownloadButton(buttonOffer_);
-    view_.AppendLine(StateNumber(dlState_));
-    ShowState();
-    return kept;
-}
-
-void DownloadDriver::PortOpened() {
-    // Silence on the new line is met as before the loss: identification is
-    // asked for again each second.
-    if (running_) timers_.StartTimeout(timeoutInterval);
-}
-
-std::string DownloadDriver::ShowPort(const PortStatus& status) {
-    board_.ShowPort(status);
-    view_.ShowInfo(board_.Text());
-    return board_.Text();
-}
-
-std::string DownloadDriver::AbandonTransfer() {
-    if (log_.trackComplete || !TransferActive()) return {};
-    return KeepPartialCopy();
-}
-
-std::string DownloadDriver::KeepPartialCopy() {
-    partialFileName_.clear();
-    if (log_.trackPoints.empty()) return {};
-    const CalTime now = clock_.Now();
-    const IgcSaveResult copy = SavePartialCopy(log_, now, dataFolder_);
-    const std::string& name = copy.fileName;
-    std::string kept;
-    if (copy.Saved()) {
-        partialFileName_ = name;
-        kept = "Received track kept in " + name;
-    } else {
-        kept = WithCause((name.empty() ? "The partial copy" : name) + " couldn't be saved", copy.error);
-    }
-    view_.AppendLine(kept);
-    if (!partialFileName_.empty()) view_.PartialCopyKept(partialFileName_);
-    return kept;
-}
-
 void DownloadDriver::SetStatus(DownloadStatus status) { board_.SetOutcome(std::move(status)); }
 
 std::string DownloadDriver::SaveDone(const IgcSaveResult& saved, SaveKind kind, bool show) {
     DownloadStatus status;
     status.fileName = saved.fileName;
-    if (saved.Saved()) {
+    if (saved.earlier) {
+        status.kind = DownloadStatus::Kind::SavedBefore;
+    } else if (saved.Saved()) {
         status.kind = DownloadStatus::Kind::Saved;
         status.automatic = kind == SaveKind::Automatic;
         if (status.automatic) status.errors = completedErrors_;

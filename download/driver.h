@@ -13,6 +13,7 @@
 #include "download/interfaces.h"
 #include "download/status.h"
 #include "flightlog/igcfiles.h"
+#include "flightlog/igcread.h"
 #include "flightlog/logdata.h"
 #include "link/mlr.h"
 #include "link/nmea.h"
@@ -26,6 +27,10 @@ inline constexpr std::chrono::milliseconds modeSwitchDelay{100};
 // A transfer that brings no packet for this long is reported as stalled; the
 // download itself goes on waiting, so a logger that resumes still finishes.
 inline constexpr std::chrono::seconds stallNotice{stallNoticeSeconds};
+// A line with no transfer running that brings not one byte for this long has
+// lost its logger (the cable pulled at the logger's end, the adapter still
+// in the PC): the logger that sends next is a new arrival, even the same one.
+inline constexpr std::chrono::seconds awayAfterSilence{5};
 
 // What a front end chooses for its driver.
 struct DriverOptions {
@@ -112,6 +117,22 @@ public:
     // Damaged packets of the last completed track: its points are short of them.
     std::int32_t CompletedErrors() const noexcept { return completedErrors_; }
 
+    // A download copy read back takes the place of the log shown, as a
+    // download that has just completed would, without being announced (it
+    // is not saved automatically). The logger on the line stays what it
+    // was: one already downloaded is not downloaded again for it, and a new
+    // logger, a forced download or another copy replaces the copy. Refused
+    // (false, nothing changed) while a transfer is under way.
+    bool ShowReopened(ReopenedCopy copy, std::string fileName);
+    // The copy the log shown was read from.
+    struct ReopenedFrom {
+        std::string fileName;  // its bare name
+        // When the track left the logger: the saves from the copy take it
+        // as theirs, so they are the saves the live download made then.
+        CalTime transferTime = 0;
+    };
+    const std::optional<ReopenedFrom>& Reopened() const noexcept { return reopened_; }
+
     // A save of the log shown ended so: the status line says it, and says
     // it again whenever the download is shown complete. automatic: the
     // save after a completed download, which also counts its damaged
@@ -144,6 +165,11 @@ private:
     void CancelByOperator();
     void SetStatus(DownloadStatus status);
     void Announce();
+    // The serial number of the logger on the line that needs no download
+    // when it identifies itself again: the one identified last, once its
+    // track is whole or the operator cancelled its download. nullptr when
+    // every logger that identifies itself is downloaded.
+    const std::string* SettledLogger() const noexcept;
 
     Port& port_;
     Timers& timers_;
@@ -154,6 +180,16 @@ private:
     int openSegment_ = -1;
     // Time-outs in a row while packets were awaited and none arrived.
     int silentSeconds_ = 0;
+    // Time-outs in a row with no transfer running and not one byte.
+    int idleSeconds_ = 0;
+    // The logger identified last went away (its port was lost, or the line
+    // fell silent): when it identifies again it is downloaded in full.
+    bool away_ = false;
+    // The completed track is one the folder already held.
+    bool sameTrack_ = false;
+    // "Force download" was pressed: the next logger that identifies is
+    // downloaded in full, and only then is the download shown replaced.
+    bool forced_ = false;
     // An action has run, so the time-out is armed between events; a lost
     // port stops it, and its return arms it again.
     bool running_ = false;
@@ -175,6 +211,10 @@ private:
     std::string copyFileName_;
     std::string partialFileName_;
     std::int32_t completedErrors_ = 0;
+    std::optional<ReopenedFrom> reopened_;
+    // While a copy is shown: the settled logger on the line, kept from
+    // before the copy took the log's place.
+    std::optional<std::string> settledBeforeCopy_;
 };
 
 }  // namespace quorvel

@@ -26,6 +26,11 @@ std::string StatusText(const DownloadStatus& status) {
         return {};
     case Kind::Complete: {
         std::string text = " Download complete" + Errors(status.errors);
+        if (!status.sameAs.empty()) {
+            // The logger came back with the track it brought before: nothing
+            // was written, and the operator must not take it for a new flight.
+            return " Logger " + status.logger + " again: same track as " + status.sameAs + ", nothing new";
+        }
         if (status.noTrack) {
             // Nothing to save: inviting a save would only lead to an empty file.
             text += ". The logger holds no track";
@@ -40,13 +45,17 @@ std::string StatusText(const DownloadStatus& status) {
         return text;
     }
     case Kind::Cancelled:
-        return " Cancelled at " + Count(status.points) + " points. Force download gets all";
+        // What arrived is on disk: the operator may need it if the logger
+        // never gives the whole track.
+        return " Cancelled at " + Count(status.points) + " points" +
+               (status.fileName.empty() ? std::string() : ", kept in " + status.fileName) +
+               ". Force download gets all";
     case Kind::PortLost:
         if (status.points == 0) return " Port lost before any track point: nothing kept";
-        // The status line has room for the outcome; the copy's name, or why
-        // it could not be written, is in the dialogue.
+        // Why a copy could not be written is in the dialogue; where the one
+        // written is must be on the line (a long name loses its middle there).
         return " Port lost at " + Count(status.points) + " points: partial copy " +
-               (status.partialKept ? "kept" : "not saved");
+               (status.partialKept ? "kept in " + status.fileName : std::string("not saved"));
     case Kind::Saved: {
         std::string text = " " + status.fileName + " saved";
         // The file is short of the damaged packets' points: keep that in sight.
@@ -55,10 +64,17 @@ std::string StatusText(const DownloadStatus& status) {
         if (status.incompleteTrack) text += " (incomplete track)";
         return text;
     }
+    case Kind::SavedBefore:
+        return " " + status.fileName + " holds this track already: nothing saved";
     case Kind::SaveFailed:
         return " " + status.fileName + WithCause(" couldn't be saved", status.error);
     case Kind::NotAutoSaved:
         return RefusedText(status);
+    case Kind::Reopened:
+        // The copy's name says the download shown is not the logger on the
+        // line, and the line has room for little more; a partial copy never
+        // passes for a whole track.
+        return " Reopened " + status.fileName + (status.incompleteTrack ? " (incomplete track)" : "");
     }
     return {};
 }

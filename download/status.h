@@ -17,8 +17,10 @@ struct DownloadStatus {
         Cancelled,     // the operator cancelled the transfer
         PortLost,      // the port went away during the transfer
         Saved,         // a save of the operator or of the automatic save
+        SavedBefore,   // a save found an earlier file holding the same fixes: nothing written
         SaveFailed,    // a save that wrote no file
         NotAutoSaved,  // the automatic save refused the download
+        Reopened,      // a download copy read back is shown
     };
     Kind kind = Kind::None;
     std::int64_t points = 0;       // Cancelled, PortLost: track points held
@@ -27,11 +29,14 @@ struct DownloadStatus {
     bool copyFailed = false;       // Complete: the download copy is not on the disk
     bool partialKept = false;      // PortLost: the partial copy was written
     bool automatic = false;        // Saved
-    bool incompleteTrack = false;  // Saved: the track was not whole
-    std::string fileName;          // Complete (copy failed), PortLost, Cancelled (kept), Saved, SaveFailed
-    std::error_code error;         // Complete (copy failed), SaveFailed
+    bool incompleteTrack = false;  // Saved, Reopened: the track was not whole
+    // Complete (copy failed), PortLost and Cancelled (the partial copy kept),
+    // Saved, SaveFailed, Reopened
+    std::string fileName;
+    std::error_code error;                    // Complete (copy failed), SaveFailed
     SaveRefusal refusal = SaveRefusal::None;  // NotAutoSaved
-    std::string logger;                       // NotAutoSaved, NotListed: the serial number as shown
+    std::string logger;  // NotAutoSaved, Complete (same track): the serial number as shown
+    std::string sameAs;  // Complete: the earlier copy that holds this track
 };
 
 // The status line's text, as both front ends show it.

@@ -43,13 +43,14 @@ TSerialNumbersDlg::TSerialNumbersDlg(LoggerList& loggers, std::filesystem::path 
       loggers_(loggers) {
     setObjectName(QStringLiteral("SerialNumbersDlg"));
     SerialNumGrid = Grid();
-    LoadLoggers();
+}
+
+void ReadLoggerList(LoggerList& loggers, const std::filesystem::path& folder, ListPrompts& prompts) {
+    if (quorvel::LoadLoggers(loggers, folder)) prompts.Error(QStringLiteral("Can't read Loggers file"));
 }
 
 void TSerialNumbersDlg::LoadLoggers() {
-    std::error_code error;
-    ReplaceRows([&] { error = quorvel::LoadLoggers(loggers_, folder_); });
-    if (error) Prompts().Error(QStringLiteral("Can't read Loggers file"));
+    ReplaceRows([&] { ReadLoggerList(loggers_, folder_, Prompts()); });
 }
 
 ListSave TSerialNumbersDlg::SaveLoggers() {

@@ -12,7 +12,8 @@ public:
     static constexpr int clientWidth = 408;
     static constexpr int frameWidth = 393;
 
-    // Loads the file into loggers. Stays hidden.
+    // An editor of loggers as the caller read them (ReadLoggerList) from the
+    // list file in folder. Stays hidden.
     TSerialNumbersDlg(LoggerList& loggers, std::filesystem::path folder, ListPrompts* prompts = nullptr,
                       QWidget* parent = nullptr);
 
@@ -46,5 +47,9 @@ private:
 
     LoggerList& loggers_;
 };
+
+// Reads the logger list's file in folder into loggers; a file that cannot
+// be read is told and leaves one blank row.
+void ReadLoggerList(LoggerList& loggers, const std::filesystem::path& folder, ListPrompts& prompts);
 
 }  // namespace quorvel

@@ -1,7 +1,5 @@
 #include "editors/taskwindowsdlg.h"
 
-#include <set>
-
 #include "editors/listtext.h"
 #include "editors/sharedsave.h"
 #include "fileio/fileio.h"
@@ -47,23 +45,23 @@ ListGridLayout TaskGridLayout() {
 
 }  // namespace
 
-TTaskWindowsDlg::TTaskWindowsDlg(TaskList& tasks, std::filesystem::path folder,
-                                 TaskNumbersChanged taskNumbers, ListPrompts* prompts, QWidget* parent)
+TTaskWindowsDlg::TTaskWindowsDlg(TaskList& tasks, std::filesystem::path folder, TasksChanged tasksChanged,
+                                 ListPrompts* prompts, QWidget* parent)
     : TListEditorDlg(std::make_unique<ListRowsAccessOf<4>>(tasks), TaskGridLayout(), std::move(folder),
                      prompts, parent),
       tasks_(tasks),
-      taskNumbers_(std::move(taskNumbers)) {
+      tasksChanged_(std::move(tasksChanged)) {
     setObjectName(QStringLiteral("TaskWindowsDlg"));
     TaskWindowsGrid = Grid();
-    LoadTasks();
-    SendTaskNumbers();
+}
+
+void ReadTaskList(TaskList& tasks, const std::filesystem::path& folder, ListPrompts& prompts) {
+    if (quorvel::LoadTasks(tasks, folder)) prompts.Error(QStringLiteral("Can't read Tasks file"));
 }
 
 void TTaskWindowsDlg::LoadTasks() {
-    std::error_code error;
-    ReplaceRows([&] { error = quorvel::LoadTasks(tasks_, folder_); });
-    if (error) Prompts().Error(QStringLiteral("Can't read Tasks file"));
-    SendTaskNumbers();
+    ReplaceRows([&] { ReadTaskList(tasks_, folder_, Prompts()); });
+    TellTasksChanged();
 }
 
 ListSave TTaskWindowsDlg::SaveTasks() {
@@ -72,7 +70,7 @@ ListSave TTaskWindowsDlg::SaveTasks() {
         done = SaveSharedList(tasks_, folder_, tasksFileName, QStringLiteral("task number"), Prompts(),
                               "Can't write tasks file");
     });
-    if (done != ListSave::Back) SendTaskNumbers();
+    if (done != ListSave::Back) TellTasksChanged();
     return done;
 }
 
@@ -80,19 +78,12 @@ bool TTaskWindowsDlg::FollowFile() {
     if (tasks_.UnsavedEdits() || !tasks_.ChangedOnDisk(folder_ / tasksFileName)) return false;
     bool read = false;
     FollowRows([&] { read = tasks_.Refresh(folder_ / tasksFileName); });
-    if (read) SendTaskNumbers();
+    if (read) TellTasksChanged();
     return read;
 }
 
-void TTaskWindowsDlg::SendTaskNumbers() {
-    if (!taskNumbers_) return;
-    QStringList numbers;
-    numbers.reserve(static_cast<qsizetype>(tasks_.rows.size()));
-    std::set<std::string> seen;
-    for (const auto& row : tasks_.rows) {
-        if (seen.insert(row[0]).second) numbers.append(DecodeText(row[0], tasks_.encoding));
-    }
-    taskNumbers_(numbers);
+void TTaskWindowsDlg::TellTasksChanged() {
+    if (tasksChanged_) tasksChanged_();
 }
 
 bool TTaskWindowsDlg::IsRowBlank(int row) const {

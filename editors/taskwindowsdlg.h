@@ -1,7 +1,6 @@
 #pragma once
 // The task windows editor: task number, date, start and finish of each
 // task, all local time. Its grid edits the program's task list itself.
-#include <QStringList>
 #include <functional>
 
 #include "editors/listeditordlg.h"
@@ -12,18 +11,17 @@ namespace quorvel {
 class TTaskWindowsDlg final : public TListEditorDlg {
     Q_OBJECT
 public:
-    // The "Task #" cells in the order of the rows, each text once (a blank
-    // one included): sent after every load and save of the file. A number
-    // listed twice is offered once, as its lookups give the first row.
-    using TaskNumbersChanged = std::function<void(const QStringList& taskNumbers)>;
+    // The rows were read again or saved: the task numbers the program
+    // offers follow them (TaskNumbers).
+    using TasksChanged = std::function<void()>;
 
     static constexpr int clientWidth = 386;
     static constexpr int clientHeight = 212;
     static constexpr int frameWidth = 369;
 
-    // Loads the file into tasks and sends the task numbers (twice: once for
-    // the load, once more for the construction). Stays hidden.
-    TTaskWindowsDlg(TaskList& tasks, std::filesystem::path folder, TaskNumbersChanged taskNumbers,
+    // An editor of tasks as the caller read them (ReadTaskList) from the
+    // list file in folder. Stays hidden.
+    TTaskWindowsDlg(TaskList& tasks, std::filesystem::path folder, TasksChanged tasksChanged,
                     ListPrompts* prompts = nullptr, QWidget* parent = nullptr);
 
     ListGrid* TaskWindowsGrid = nullptr;
@@ -54,10 +52,14 @@ protected:
     QString HelpText() const override;
 
 private:
-    void SendTaskNumbers();
+    void TellTasksChanged();
 
     TaskList& tasks_;
-    TaskNumbersChanged taskNumbers_;
+    TasksChanged tasksChanged_;
 };
+
+// Reads the task list's file in folder into tasks; a file that cannot be
+// read is told and leaves one blank row.
+void ReadTaskList(TaskList& tasks, const std::filesystem::path& folder, ListPrompts& prompts);
 
 }  // namespace quorvel

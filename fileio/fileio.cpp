@@ -180,6 +180,18 @@ int RemoveStaleTemporaries(const std::filesystem::path& folder, std::chrono::sec
 
 std::filesystem::path Utf8Path(std::string_view utf8) { return std::filesystem::path(std::string(utf8)); }
 
+std::error_code EnterFolder(const std::filesystem::path& folder) noexcept {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error) std::filesystem::current_path(folder, error);
+    return error;
+}
+
+std::error_code OpenForWriting(const std::filesystem::path& file, std::FILE*& stream) noexcept {
+    stream = std::fopen(file.c_str(), "wb");
+    return stream != nullptr ? std::error_code{} : LastError();
+}
+
 std::string PathText(const std::filesystem::path& path) { return path.string(); }
 
 std::uint32_t ProcessId() noexcept { return static_cast<std::uint32_t>(::getpid()); }

@@ -18,6 +18,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <ostream>
 #include <streambuf>
@@ -33,6 +34,15 @@ namespace quorvel {
 std::filesystem::path Utf8Path(std::string_view utf8);
 // A path's text in UTF-8.
 std::string PathText(const std::filesystem::path& path);
+
+// Makes folder, with every folder above it that is missing, and makes it the
+// current directory. A file in its place is refused when entered.
+std::error_code EnterFolder(const std::filesystem::path& folder) noexcept;
+
+// Opens file as a stream for writing from its start: created when missing,
+// emptied when present. Not for the data folder's files, which are staged;
+// for a program's own log, which it writes as it goes.
+std::error_code OpenForWriting(const std::filesystem::path& file, std::FILE*& stream) noexcept;
 
 // Writes every byte, retrying short and interrupted writes.
 std::error_code WriteAll(int fd, std::string_view bytes) noexcept;

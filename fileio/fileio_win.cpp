@@ -76,6 +76,49 @@ std::string PathText(const std::filesystem::path& path) {
 
 std::uint32_t ProcessId() noexcept { return GetCurrentProcessId(); }
 
+namespace {
+
+// Creates the missing folders from the deepest one present down, so that a
+// share's root (\\server\share), which cannot be created, is never tried.
+std::error_code MakeFolders(const std::filesystem::path& folder) {
+    if (folder.empty() || Attributes(folder) != INVALID_FILE_ATTRIBUTES) return {};
+    const std::filesystem::path parent = folder.parent_path();
+    if (parent != folder) {
+        if (const std::error_code error = MakeFolders(parent)) return error;
+    }
+    if (CreateDirectoryW(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) return {};
+    return LastError();
+}
+
+}  // namespace
+
+std::error_code EnterFolder(const std::filesystem::path& folder) noexcept {
+    try {
+        if (const std::error_code error = MakeFolders(folder)) return error;
+    } catch (const std::bad_alloc&) {
+        return std::make_error_code(std::errc::not_enough_memory);
+    }
+    return SetCurrentDirectoryW(folder.c_str()) ? std::error_code{} : LastError();
+}
+
+std::error_code OpenForWriting(const std::filesystem::path& file, std::FILE*& stream) noexcept {
+    stream = nullptr;
+    const HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                      nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return LastError();
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(handle);
+        return std::make_error_code(std::errc::too_many_files_open);
+    }
+    stream = _fdopen(fd, "wb");
+    if (stream == nullptr) {
+        _close(fd);
+        return std::make_error_code(std::errc::not_enough_memory);
+    }
+    return {};
+}
+
 std::error_code WriteAll(int fd, std::string_view bytes) noexcept {
     const HANDLE handle = Handle(fd);
     if (handle == INVALID_HANDLE_VALUE) return std::make_error_code(std::errc::bad_file_descriptor);

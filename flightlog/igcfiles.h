@@ -18,6 +18,9 @@ namespace quorvel {
 struct IgcSaveResult {
     std::string fileName;
     std::error_code error;
+    // Nothing was written: an earlier file, fileName, holds exactly the
+    // fixes this save would have written.
+    bool earlier = false;
     bool Saved() const noexcept { return !fileName.empty() && !error; }
 };
 

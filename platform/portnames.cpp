@@ -16,10 +16,11 @@ bool UsbAdapter(const QString& path) {
 
 }  // namespace
 
-QStringList AvailablePortNames() {
-    QStringList names;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) names.append(info.systemLocation());
-    return names;
+QList<PortChoice> AvailablePorts() {
+    QList<PortChoice> ports;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        ports.append({info.systemLocation(), info.description()});
+    return ports;
 }
 
 QString DefaultPortName(const QString& lastUsed) {

@@ -5,9 +5,20 @@
 
 namespace quorvel {
 
-// The system's serial ports, by the names the port field takes, in the
-// system's order.
+struct PortChoice {
+    QString name;         // what the port field takes: "/dev/ttyUSB0", "COM5"
+    QString description;  // the device as the system describes it; may be empty
+};
+
+// The system's serial ports, in the system's order.
+QList<PortChoice> AvailablePorts();
+// Their names alone.
 QStringList AvailablePortNames();
+
+// A port as a list shows it to an operator: the device's description with
+// the port's name ("USB Serial Port (COM5)", "FT232R USB UART
+// (/dev/ttyUSB0)"), the bare name when the system describes none.
+QString PortLabel(const PortChoice& port);
 
 // The port to open when none was named: lastUsed when it is not empty, else
 // the first USB serial adapter present, else the first port the system lists,

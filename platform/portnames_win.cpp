@@ -6,12 +6,12 @@
 
 namespace quorvel {
 
-QStringList AvailablePortNames() {
-    QStringList names;
+QList<PortChoice> AvailablePorts() {
+    QList<PortChoice> ports;
     for (const win32::SerialPortEntry& port : win32::SystemSerialPorts()) {
-        names.append(QString::fromStdWString(port.name));
+        ports.append({QString::fromStdWString(port.name), QString::fromStdWString(port.description)});
     }
-    return names;
+    return ports;
 }
 
 QString DefaultPortName(const QString& lastUsed) {

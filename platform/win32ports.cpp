@@ -1,6 +1,9 @@
 #include "platform/win32ports.h"
 
 #include <windows.h>
+// After windows.h, which they need.
+#include <devguid.h>
+#include <setupapi.h>
 
 #include <algorithm>
 #include <array>
@@ -15,6 +18,47 @@ bool Contains(std::wstring_view text, std::wstring_view part) noexcept {
     const auto lower = [](wchar_t c) { return std::towlower(static_cast<wint_t>(c)); };
     return std::search(text.begin(), text.end(), part.begin(), part.end(),
                        [&](wchar_t a, wchar_t b) { return lower(a) == lower(b); }) != text.end();
+}
+
+std::wstring RegistryText(HKEY key, const wchar_t* value) {
+    wchar_t text[256] = {};
+    DWORD size = sizeof(text) - sizeof(wchar_t);
+    DWORD type = 0;
+    if (::RegQueryValueExW(key, value, nullptr, &type, reinterpret_cast<BYTE*>(text), &size) !=
+            ERROR_SUCCESS ||
+        type != REG_SZ) {
+        return {};
+    }
+    return text;
+}
+
+// The friendly name of the port device named port ("COM5"), from the
+// device manager's class of ports; empty when none names it.
+std::wstring FriendlyName(HDEVINFO devices, std::wstring_view port) {
+    SP_DEVINFO_DATA device{};
+    device.cbSize = sizeof(device);
+    for (DWORD i = 0; ::SetupDiEnumDeviceInfo(devices, i, &device); ++i) {
+        const HKEY key = ::SetupDiOpenDevRegKey(devices, &device, DICS_FLAG_GLOBAL, 0, DIREG_DEV, KEY_READ);
+        if (key == INVALID_HANDLE_VALUE) continue;
+        const std::wstring name = RegistryText(key, L"PortName");
+        ::RegCloseKey(key);
+        if (name != port) continue;
+        wchar_t text[256] = {};
+        if (::SetupDiGetDeviceRegistryPropertyW(devices, &device, SPDRP_FRIENDLYNAME, nullptr,
+                                                reinterpret_cast<BYTE*>(text), sizeof(text) - sizeof(wchar_t),
+                                                nullptr)) {
+            return text;
+        }
+        return {};
+    }
+    return {};
+}
+
+void AddDescriptions(std::vector<SerialPortEntry>& ports) {
+    const HDEVINFO devices = ::SetupDiGetClassDevsW(&GUID_DEVCLASS_PORTS, nullptr, nullptr, DIGCF_PRESENT);
+    if (devices == INVALID_HANDLE_VALUE) return;
+    for (SerialPortEntry& port : ports) port.description = FriendlyName(devices, port.name);
+    ::SetupDiDestroyDeviceInfoList(devices);
 }
 
 }  // namespace
@@ -46,10 +90,11 @@ std::vector<SerialPortEntry> SystemSerialPorts() {
             std::wstring port(data.data(), dataSize / sizeof(wchar_t));
             while (!port.empty() && port.back() == L'\0') port.pop_back();
             if (port.empty()) continue;
-            ports.push_back({std::wstring(name.data(), nameSize), std::move(port)});
+            ports.push_back({std::wstring(name.data(), nameSize), std::move(port), {}});
         }
     }
     ::RegCloseKey(key);
+    AddDescriptions(ports);
     return ports;
 }
 

@@ -8,13 +8,15 @@
 namespace quorvel::win32 {
 
 struct SerialPortEntry {
-    std::wstring device;  // the driver's device, as "\Device\Serial0" or "\Device\VCP0"
-    std::wstring name;    // the port name that opens it, as "COM5"
+    std::wstring device;       // the driver's device, as "\Device\Serial0" or "\Device\VCP0"
+    std::wstring name;         // the port name that opens it, as "COM5"
+    std::wstring description;  // the device's friendly name, as "USB Serial Port (COM5)"; may be empty
 };
 
 // The ports in HKEY_LOCAL_MACHINE\HARDWARE\DEVICEMAP\SERIALCOMM, in the
 // system's order; none when the table is missing (no port was ever present)
-// or unreadable.
+// or unreadable. Each carries the friendly name the device manager shows
+// for it, where the port's device has one.
 std::vector<SerialPortEntry> SystemSerialPorts();
 
 // Whether a device of that table belongs to a USB serial adapter: the

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "fileio/fileio.h"
+#include "flightlog/samefixes.h"
 #include "link/zone.h"
 #include "lists/lists.h"
 #include "selection/timetext.h"
@@ -96,6 +97,7 @@ std::vector<std::string> TaskNumbers(const TaskList& tasks) {
     items.reserve(tasks.rows.size());
     for (const auto& row : tasks.rows) items.push_back(row[0]);
     std::sort(items.begin(), items.end());
+    items.erase(std::unique(items.begin(), items.end()), items.end());
     return items;
 }
 
@@ -205,6 +207,20 @@ SaveRefusal SelectionState::WindowRefusal(SaveWay way, bool copyOnDisk) const {
                       .rangeEmpty = task.range.Empty(),
                       .points = task.range.points,
                       .copyOnDisk = copyOnDisk});
+}
+
+std::optional<std::string> SelectionState::RowsSavedBefore(const TMlrLogData& log,
+                                                           const std::filesystem::path& folder,
+                                                           const NameEncodings& encodings) const {
+    const auto [from, to] = ManualRange();
+    return FindSameFixes(folder, SavesOf(competitorId, manTask, encodings), FixLinesOf(log, {from, to}));
+}
+
+std::optional<std::string> SelectionState::TaskSavedBefore(const TMlrLogData& log,
+                                                           const std::filesystem::path& folder,
+                                                           const NameEncodings& encodings) const {
+    const auto [from, to] = TaskRange(log);
+    return FindSameFixes(folder, SavesOf(competitorId, windowTask, encodings), FixLinesOf(log, {from, to}));
 }
 
 void SelectionState::Reset() {

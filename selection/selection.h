@@ -57,7 +57,8 @@ struct TaskWindow {
 TaskWindow FindTaskWindow(const TaskList& tasks, std::string_view task);
 
 // The task numbers the task-window page offers: every data row's "Task #"
-// cell, blank and repeated ones included, sorted.
+// cell as the list's bytes, a blank one included, sorted. A number listed
+// twice is one task (its lookups give the first row): it is offered once.
 std::vector<std::string> TaskNumbers(const TaskList& tasks);
 // text when it is one of items, else "--".
 std::string PickTask(const std::vector<std::string>& items, std::string_view text);
@@ -153,6 +154,13 @@ public:
                              const NameEncodings& encodings = {}) const;
     IgcSaveResult SaveTask(const TMlrLogData& log, CalTime now, const std::filesystem::path& folder = ".",
                            const NameEncodings& encodings = {}) const;
+    // A save of the same competitor and task in folder that already holds
+    // exactly the fixes the page's Save would write: the saves that nobody
+    // presses (the automatic one, the downloader's) are not made twice.
+    std::optional<std::string> RowsSavedBefore(const TMlrLogData& log, const std::filesystem::path& folder,
+                                               const NameEncodings& encodings = {}) const;
+    std::optional<std::string> TaskSavedBefore(const TMlrLogData& log, const std::filesystem::path& folder,
+                                               const NameEncodings& encodings = {}) const;
 
     // A new logger or a forced download: every stored time is unset and both
     // Save buttons disabled, so that no save mixes an earlier log's times

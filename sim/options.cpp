@@ -33,6 +33,8 @@ const char* const usageText =
     "                      next serial number and another flight, appears\n"
     "  --swap-ms MS        how long the line stays quiet between two loggers\n"
     "                      (default 2000)\n"
+    "  --same-serial       with --loggers: each one has the first one's serial number\n"
+    "                      (one logger flown again, another flight each time)\n"
     "  --help              this text\n"
     "  --version           print the version\n";
 
@@ -92,6 +94,8 @@ bool ParseOptions(const std::vector<std::string>& args, SimOptions& o, std::stri
             o.realtime = true;
         } else if (name == "--once") {
             o.once = true;
+        } else if (name == "--same-serial") {
+            o.sameSerial = true;
         } else if (name == "--link") {
             if (!take()) return false;
             if (value.empty()) return bad();
@@ -147,7 +151,7 @@ bool ParseOptions(const std::vector<std::string>& args, SimOptions& o, std::stri
             return false;
         }
         if (hasValue && (name == "--help" || name == "-h" || name == "--version" || name == "--realtime" ||
-                         name == "--once")) {
+                         name == "--once" || name == "--same-serial")) {
             error = name + " takes no value";
             return false;
         }

@@ -33,6 +33,8 @@ struct SimOptions {
     // one cable: each after the previous one's track and a quiet gap.
     int loggers = 1;
     std::chrono::milliseconds swapGap{2000};
+    // The loggers in turn are one logger that comes back with another flight.
+    bool sameSerial = false;
     std::string linkPath;
     bool help = false;
     bool version = false;

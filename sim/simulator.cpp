@@ -318,7 +318,7 @@ void Simulator::FinishStreamIfDone(Clock::time_point now) {
 
 void Simulator::NextLogger(Clock::time_point now) {
     ++logger_;
-    identity_.serial = NthSerial(options_.identity.serial, logger_);
+    if (!options_.sameSerial) identity_.serial = NthSerial(options_.identity.serial, logger_);
     FlightOptions flight = options_.flight;
     flight.seed += static_cast<std::uint64_t>(logger_);
     flight_ = GenerateFlight(flight);

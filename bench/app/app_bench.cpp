@@ -32,6 +32,7 @@ public:
     bool Confirm(const QString&) override { return true; }
     void Information(const QString&, const QString&) override {}
     std::optional<QString> BrowseFolder(const QString&, const QString&) override { return {}; }
+    std::optional<QString> OpenFile(const QString&, const QString&, const QString&) override { return {}; }
 };
 
 std::vector<std::uint8_t> TrackTransfer(std::size_t points) {

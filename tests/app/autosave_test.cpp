@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -61,10 +62,41 @@ TEST_F(AutoSave, SavesTheTaskWindowOfAListedLoggerOnCompletion) {
     // The choice holds for the session: the next download is saved too,
     // from the manual page as well, under the next free version.
     window->SelectionControl->setCurrentWidget(Pages().TabMan);
+    FlyAgain();
     QTest::mouseClick(window->DownloadButton, Qt::LeftButton);
     Download();
     EXPECT_EQ(Status(), " 007T02V2_Ada_Lovelace.igc saved automatically");
     EXPECT_EQ(IgcFiles().size(), 2);
+}
+
+// The folder decides what is saved already, not the window's memory: the same
+// flight downloaded again (forced here; a logger back on its cable, or moved
+// to another) makes no second copy and no second save, and the status line
+// says so instead of showing the earlier save as if it were this one.
+TEST_F(AutoSave, TheSameTrackAgainIsNotSavedTwice) {
+    ChooseTask("02");
+    Pages().AutoSave->setChecked(true);
+    Download();
+    ASSERT_EQ(IgcFiles(), QStringList{"007T02V1_Ada_Lovelace.igc"});
+    const QStringList copies = QDir(Folder()).entryList({"MLR-*"}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+
+    clock.now += 60;
+    QTest::mouseClick(window->DownloadButton, Qt::LeftButton);
+    Download();
+    // Whole, as on hover: the panel may elide the file name.
+    EXPECT_EQ(window->InfoText().toStdString(),
+              " Logger 4711 again: same track as " + copies.front().toStdString() + ", nothing new");
+    EXPECT_EQ(IgcFiles(), QStringList{"007T02V1_Ada_Lovelace.igc"});
+    EXPECT_EQ(QDir(Folder()).entryList({"MLR-*"}, QDir::Files), copies);
+    EXPECT_EQ(prompts.beeps, 0);
+
+    // The save is gone from the folder (moved away by the operator): the
+    // same track is saved again, as the folder no longer holds it.
+    ASSERT_TRUE(QFile::remove(Folder() + "/007T02V1_Ada_Lovelace.igc"));
+    QTest::mouseClick(window->DownloadButton, Qt::LeftButton);
+    Download();
+    EXPECT_EQ(Status().toStdString(), " 007T02V1_Ada_Lovelace.igc saved automatically");
 }
 
 TEST_F(AutoSave, WaitsWithABeepAndSaysWhatIsMissing) {

@@ -149,16 +149,19 @@ TEST_F(CompetitorTest, NewLoggerAfterUnlistedOneLocksTheFieldsAgain) {
     EXPECT_EQ(Base(window->CompetNo), ButtonFace());
 }
 
-TEST_F(CompetitorTest, ForcedDownloadEmptiesThePanelKeepingEditability) {
+// A forced download keeps the panel until a logger answers (the retry may
+// find none); the logger that answers replaces it, keeping editability.
+TEST_F(CompetitorTest, ForcedDownloadKeepsThePanelUntilALoggerAnswers) {
     Identify("9999");
     ASSERT_EQ(window->DownloadButton->text(), "&Force download");
     QTest::mouseClick(window->DownloadButton, Qt::LeftButton);
-    for (const QLineEdit* edit :
-         {window->CompetNo, window->PilotNames, window->LoggerSN, window->LoggerType}) {
-        EXPECT_EQ(edit->text(), "");
-    }
+    EXPECT_EQ(window->LoggerSN->text(), "9999");
+    EXPECT_EQ(window->LoggerType->text(), "MLR X1 B");
     EXPECT_FALSE(window->CompetNo->isReadOnly());
-    EXPECT_FALSE(window->PilotNames->isReadOnly());
+
+    Identify("1234");
+    EXPECT_EQ(window->LoggerSN->text(), "1234");
+    EXPECT_EQ(window->PilotNames->text(), "Ada Lovelace");
 }
 
 TEST_F(CompetitorTest, EditButtonAsksForTheLoggerList) {

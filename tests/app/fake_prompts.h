@@ -32,6 +32,14 @@ public:
     QStringList confirms;
     QStringList informations;
 
+    struct Open {
+        QString caption;
+        QString folder;
+        QString filter;
+    };
+    std::deque<std::optional<QString>> fileAnswers;  // nullopt: cancel
+    std::vector<Open> opens;
+
     std::deque<SaveAnswer> saveAnswers;
     QStringList saveQuestions;
 
@@ -77,6 +85,18 @@ public:
         folderAnswers.pop_front();
         if (cancelled) return std::nullopt;
         return folder;
+    }
+
+    std::optional<QString> OpenFile(const QString& caption, const QString& folder,
+                                    const QString& filter) override {
+        opens.push_back({caption, folder, filter});
+        if (fileAnswers.empty()) {
+            ADD_FAILURE() << "unexpected file dialogue: " << caption.toStdString();
+            return std::nullopt;
+        }
+        std::optional<QString> answer = fileAnswers.front();
+        fileAnswers.pop_front();
+        return answer;
     }
 
 private:

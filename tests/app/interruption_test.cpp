@@ -29,8 +29,12 @@ TEST_F(CancelledWindow, CancelledTrackIsSavedAsIncomplete) {
     StartDownload();
     FeedTrack(700);  // the first segment and the start of the second
     QTest::mouseClick(window->DownloadButton, Qt::LeftButton);  // "Cancel download"
-    const QString cancelled = QStringLiteral(" Cancelled at 700 points. Force download gets all");
-    EXPECT_EQ(window->InfoPanel->text(), cancelled);
+    // What arrived is on disk, named on the status line.
+    const std::string partial = "MLR-4711-20260716-083000-partial.igc";
+    const QString cancelled =
+        QStringLiteral(" Cancelled at 700 points, kept in %1. Force download gets all").arg(partial.c_str());
+    EXPECT_EQ(window->InfoText(), cancelled);
+    EXPECT_EQ(QDir(Folder()).entryList({"MLR-*"}, QDir::Files), QStringList{partial.c_str()});
 
     // The logger is seen again: known, not downloaded again, its track held.
     Tick();
@@ -38,7 +42,7 @@ TEST_F(CancelledWindow, CancelledTrackIsSavedAsIncomplete) {
     id.serial = serial;
     Feed(sim::IdentSentence(id));
     ASSERT_EQ(window->Driver().State(), stDONE);
-    EXPECT_EQ(window->InfoPanel->text(), cancelled);
+    EXPECT_EQ(window->InfoText(), cancelled);
     EXPECT_EQ(window->DownloadButton->text(), "&Force download");
     ASSERT_EQ(TableRows(*window->SegmentsGrid), 2);
 
@@ -49,6 +53,54 @@ TEST_F(CancelledWindow, CancelledTrackIsSavedAsIncomplete) {
     QTest::mouseClick(Pages().ManSave, Qt::LeftButton);
     EXPECT_EQ(window->InfoPanel->text(), " 007T05V1_Ada_Lovelace.igc saved (incomplete track)");
     EXPECT_EQ(ReadFile("007T05V1_Ada_Lovelace.igc"), Expected("05", Segment(1).start, Segment(2).finish));
+}
+
+// Closing the window in the middle of a track: asked first; closed, what
+// arrived is kept as the partial copy, as when the port goes away.
+TEST_F(CancelledWindow, ClosingDuringATransferAsksAndKeepsThePartialCopy) {
+    StartDownload();
+    FeedTrack(700);
+    prompts.confirmAnswers = {false};
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(prompts.confirms, QStringList{"A download is running: close anyway?"});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(QDir(Folder()).entryList({"MLR-*"}, QDir::Files).isEmpty());
+    ASSERT_EQ(window->Driver().State(), stTRK);
+
+    prompts.confirmAnswers = {true};
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(prompts.confirms.size(), 2);
+    const QStringList kept = QDir(Folder()).entryList({"MLR-*"}, QDir::Files);
+    ASSERT_EQ(kept, QStringList{"MLR-4711-20260716-083000-partial.igc"});
+    std::size_t fixes = 0;
+    const std::string copy = ReadFile(Folder().toStdString() + "/" + kept.front().toStdString());
+    for (std::size_t at = 0; (at = copy.find("\r\nB", at)) != std::string::npos; at += 3) ++fixes;
+    // The pilot events inside the track's time are fixes of the copy too.
+    EXPECT_GE(fixes, 700u);
+}
+
+// Force download pressed to retry a port that went away (here one that is
+// not there at all): the download on screen stays, and its rows can still be
+// saved without the logger.
+TEST_F(CancelledWindow, ForceDownloadWithoutALoggerKeepsTheTableAndItsSaves) {
+    Download();
+    ASSERT_FALSE(window->PortOpen());
+    QTest::mouseClick(window->DownloadButton, Qt::LeftButton);  // "Force download"
+    window->FlushLog();
+    EXPECT_EQ(TableRows(*window->SegmentsGrid), 5);
+    SelectRows(1, 2);
+    TypeInto(Pages().ManTask, "05");
+    ASSERT_TRUE(Pages().ManSave->isEnabled());
+    QTest::mouseClick(Pages().ManSave, Qt::LeftButton);
+    EXPECT_EQ(window->InfoText(), " 007T05V1_Ada_Lovelace.igc saved");
+    EXPECT_EQ(ReadFile("007T05V1_Ada_Lovelace.igc"), Expected("05", Segment(1).start, Segment(2).finish));
+}
+
+// With no transfer under way the window closes without a question.
+TEST_F(CancelledWindow, ClosingAfterADownloadAsksNothing) {
+    Download();
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(prompts.confirms.isEmpty());
 }
 
 TEST_F(WindowTest, LostPortIsSaidAndOpenedAgainWhenTheDeviceIsBack) {

@@ -236,6 +236,24 @@ TEST_F(PortTest, PortOfTheLastLoggerIsTheNextDefault) {
     EXPECT_EQ(ParseCommandLine({"quorvel", ".", "--port", "/dev/ttyS3"}).portName, "/dev/ttyS3");
 }
 
+TEST(PortNames, LabelShowsTheDeviceWithThePortsName) {
+    const struct {
+        PortChoice port;
+        const char* label;
+    } cases[] = {
+        {{"COM5", "USB Serial Port (COM5)"}, "USB Serial Port (COM5)"},
+        {{"COM12", "Prolific USB-to-Serial Comm Port (com12)"}, "Prolific USB-to-Serial Comm Port (com12)"},
+        {{"/dev/ttyUSB0", "FT232R USB UART"}, "FT232R USB UART (/dev/ttyUSB0)"},
+        {{"/dev/ttyS0", ""}, "/dev/ttyS0"},
+        {{"COM1", "COM1"}, "COM1"},
+        {{"COM3", "  "}, "COM3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.port.name.toStdString());
+        EXPECT_EQ(PortLabel(c.port), c.label);
+    }
+}
+
 TEST(PortNames, DefaultIsTheLastUsedElseAUsbAdapterElseTheFirstListed) {
     EXPECT_EQ(DefaultPortName("/dev/ttyUSB7"), "/dev/ttyUSB7");
     const QStringList present = AvailablePortNames();

@@ -83,7 +83,9 @@ protected:
         }
         Tick();
         ASSERT_EQ(window->Driver().State(), DlState::stTRK);
-        track_.emplace(sim::TransferEncoder::Track(FlightTrack(), 50, 7));
+        std::vector<MlrTrackPoint> track = FlightTrack();
+        for (MlrTrackPoint& point : track) point.altitude += lift_;
+        track_.emplace(sim::TransferEncoder::Track(track, 50, 7));
         fed_ = 0;
     }
     // Track packets until at least `points` points are in (all of them and
@@ -93,6 +95,12 @@ protected:
             Feed(track_->Next());
             fed_ += static_cast<int>(track_->RecordsInLast());
         }
+    }
+    // The logger flies again: its next download brings another track (the
+    // same times, other altitudes), a minute later by the clock.
+    void FlyAgain() {
+        lift_ += 10;
+        clock.now += 60;
     }
     void Download() {
         StartDownload();
@@ -163,6 +171,7 @@ protected:
 
     ZoneGuard zone{centralEurope};
     FixedClock clock;
+    double lift_ = 0;
 
 private:
     std::optional<sim::TransferEncoder> track_;

@@ -136,15 +136,26 @@ TEST_F(ManualSelection, ANewDownloadForgetsTheSelection) {
     TypeInto(Pages().WindowTask, "02");
     ASSERT_TRUE(Pages().TimeSave->isEnabled());
 
+    // Force download keeps it until a logger answers: the retry may find
+    // none, and the download shown can still be saved.
     QTest::mouseClick(window->DownloadButton, Qt::LeftButton);
+    EXPECT_TRUE(Pages().ManSave->isEnabled());
+    EXPECT_TRUE(Pages().TimeSave->isEnabled());
+    Tick();
+    LoggerIdentity id = sim::DefaultIdentity();
+    id.serial = serial;
+    Feed(sim::IdentSentence(id));
+    ASSERT_EQ(window->Driver().State(), DlState::stIDENT);
     EXPECT_FALSE(Pages().ManSave->isEnabled());
     EXPECT_FALSE(Pages().TimeSave->isEnabled());
     EXPECT_EQ(window->Selection().man.from, 0);
     EXPECT_EQ(window->Selection().man.to, 0);
-    for (const QLineEdit* edit : {Pages().ManFrom, Pages().ManTo, Pages().ManPoints, Pages().ManEvents,
-                                  Pages().TimePoints, Pages().TimeEvents}) {
+    for (const QLineEdit* edit : {Pages().ManFrom, Pages().ManTo, Pages().ManPoints, Pages().ManEvents}) {
         EXPECT_EQ(edit->text(), "") << edit->objectName().toStdString();
     }
+    // The task window counts what it holds of the new download: nothing yet.
+    EXPECT_EQ(Pages().TimePoints->text(), "0");
+    EXPECT_EQ(Pages().TimeEvents->text(), "0");
     // The task window comes from the list and stays.
     EXPECT_EQ(Pages().TimeFrom->text(), "12:05:00");
 }

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "editors/taskwindowsdlg.h"
 #include "selection_fixture.h"
 
 namespace quorvel::test {
@@ -125,7 +126,13 @@ TEST_F(TaskWindow, AnIdTypedOnTheManualPageLeavesItsRowsAlone) {
 
 TEST_F(TaskWindow, TaskNumbersAreSortedOnceEachAndAVanishedChoiceIsDropped) {
     ShowTaskPage();
-    Pages().FillTaskNumbers({"03", "01", "", "02", "01"});
+    // The task list read again, as its editor's Cancel does.
+    const auto readTasks = [this](const std::string& bytes) {
+        WriteFile(Folder() + "/tasks.tsv", bytes);
+        window->TaskWindowsDlg()->LoadTasks();
+    };
+    const std::string window02 = "02\t2026/07/15\t12:05:00\t12:25:00\r\n";
+    readTasks("03\t\t\t\r\n01\t\t\t\r\n\t\t\t\r\n" + window02 + "01\t\t\t\r\n");
     QStringList items;
     for (int i = 0; i < Pages().WindowTask->count(); ++i) items.append(Pages().WindowTask->itemText(i));
     EXPECT_EQ(items, (QStringList{"", "01", "02", "03"}));
@@ -133,10 +140,10 @@ TEST_F(TaskWindow, TaskNumbersAreSortedOnceEachAndAVanishedChoiceIsDropped) {
 
     TypeInto(Pages().WindowTask, "02");
     EXPECT_EQ(Pages().TimeFrom->text(), "12:05:00");
-    Pages().FillTaskNumbers({"02", "04"});
+    readTasks(window02 + "04\t\t\t\r\n");
     EXPECT_EQ(Pages().WindowTask->currentText(), "02");
     EXPECT_EQ(Pages().TimeFrom->text(), "12:05:00");
-    Pages().FillTaskNumbers({"04"});
+    readTasks("04\t\t\t\r\n");
     EXPECT_EQ(Pages().WindowTask->currentText(), "--");
     EXPECT_EQ(Pages().TimeFrom->text(), "");
     EXPECT_EQ(Pages().TimePoints->text(), "Window?");

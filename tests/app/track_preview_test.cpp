@@ -72,6 +72,15 @@ protected:
         TypeInto(Pages().WindowTask, QString::fromLatin1(task));
     }
     static CalTime Time(int secondsAfterStart) { return flightStart + secondsAfterStart; }
+    // The logger answers the identification request a forced download
+    // brings.
+    void Identify() {
+        Tick();
+        LoggerIdentity id = sim::DefaultIdentity();
+        id.serial = serial;
+        Feed(sim::IdentSentence(id));
+        ASSERT_EQ(window->Driver().State(), DlState::stIDENT);
+    }
 };
 
 // Task 02 (12:05 to 12:25 local) takes segments 1 and 2 whole; the gap
@@ -126,10 +135,15 @@ TEST_F(TrackPreviewTest, TableRowsCarryTheirSegmentColourAndKeepTheirTexts) {
         EXPECT_EQ(cell.data().toString(), QString::number(row));
         EXPECT_EQ(cell.data(segmentColourRole).value<QColor>(), TrackPreview::StrongColour(row));
     }
-    // A forced download empties the table's row and its mark with it, at
-    // the next refresh.
+    // A forced download keeps the rows until a logger answers (the retry
+    // may find none); the logger's identification empties the table's row
+    // and its mark with it, at the next refresh.
     window->DownloadButtonClick();
     window->FlushLog();
+    EXPECT_EQ(TableRows(*window->SegmentsGrid), 5);
+    EXPECT_EQ(window->SegmentsGrid->model()->index(4, 0).data(segmentColourRole).value<QColor>(),
+              TrackPreview::StrongColour(5));
+    Identify();
     const QModelIndex cell = window->SegmentsGrid->model()->index(0, 0);
     EXPECT_EQ(TableRows(*window->SegmentsGrid), 1);
     EXPECT_EQ(cell.data().toString(), "");
@@ -168,8 +182,11 @@ TEST_F(TrackPreviewTest, GrowsDuringTheDownloadAndEmptiesForTheNext) {
     const QImage whole = Shown();
     EXPECT_TRUE(DrawnNear(whole, At(Time(7200 + 30), 1030), TrackPreview::FaintColour(5)));
 
-    // A forced download: the old flight goes at once.
+    // A forced download keeps the flight in sight until a logger answers;
+    // then the old flight goes at once.
     window->DownloadButtonClick();
+    EXPECT_TRUE(DrawnNear(Shown(), At(Time(7200 + 30), 1030), TrackPreview::FaintColour(5)));
+    Identify();
     const QImage empty = Shown();
     EXPECT_FALSE(AnyTrack(empty));
 }

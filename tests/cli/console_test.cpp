@@ -1,6 +1,7 @@
 // The progress line fitted to the console it is redrawn on.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "cli/console.h"
@@ -30,6 +31,21 @@ TEST(ProgressLine, FitsTheConsoleWithoutWrapping) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(FitToColumns(c.line, c.columns), c.fitted);
     }
+}
+
+// A stream that is no console (a file, a pipe, a log) gets the UTF-8 bytes
+// as they are, whatever the system.
+TEST(ConsoleText, AFileGetsTheUtf8Bytes) {
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    const std::string text = "Competitor: 007\tJos\xc3\xa9 M\xc3\xbcller\n";
+    WriteText(file, text);
+    WriteText(file, "");
+    std::rewind(file);
+    std::string back(64, '\0');
+    back.resize(std::fread(back.data(), 1, back.size(), file));
+    std::fclose(file);
+    EXPECT_EQ(back, text);
 }
 
 }  // namespace

@@ -146,9 +146,9 @@ TEST_P(CrashWhileWriting, LeavesNoCutOffFileAndTheNextStartClearsTheRest) {
     // on another station and stay; older ones go. The downloader cleans up
     // before it opens its port, so a missing port does not stop it.
     const auto runDownloader = [&] {
-        Child dl(
-            {QUORVEL_DOWNLOAD, "--port", (dir / "no-such-port").string(), "--data", (dir / "data").string()},
-            dir / "dl.out", dir / "dl.err");
+        Child dl({QUORVEL_DOWNLOAD, "--port", (dir / "no-such-port").string(), "--data",
+                  (dir / "data").string(), "--timeout-s", "1"},
+                 dir / "dl.out", dir / "dl.err");
         return dl.Wait(30s);
     };
     const auto temporaries = [&] {

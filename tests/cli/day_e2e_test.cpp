@@ -19,7 +19,7 @@ using namespace quorvel::test;
 using quorvel::CalTime;
 
 constexpr int exitUsage = 1;
-constexpr int exitNotAccounted = 6;
+constexpr int exitNotAccounted = 7;
 
 const quorvel::sim::FlightOptions flightOptions{.points = 900, .events = 7, .seed = 3};
 

@@ -178,9 +178,12 @@ TEST_F(DownloadE2E, LoggerThatResumesFinishesItsDownload) {
         << run.out;
 }
 
-TEST_F(DownloadE2E, MissingPortExitsWithTwo) {
-    const DownloadRun run = Download({"--once"}, 10s);
+// A port missing at start is awaited up to the time limit, as one that
+// went away, and then given up.
+TEST_F(DownloadE2E, MissingPortIsAwaitedThenExitsWithTwo) {
+    const DownloadRun run = Download({"--once", "--timeout-s", "2"}, 20s);
     EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find(" Waiting for port " + (dir_ / "port").string()), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(" Can't open selected port"), std::string::npos) << run.err;
 }
 

@@ -423,7 +423,7 @@ TEST_F(MultiPortE2E, ExitCodeIsTheFirstFailingPortsInCommandLineOrder) {
 
 TEST_F(MultiPortE2E, CommandLine) {
     // No simulator: a command line that got past its checks would go on to
-    // the missing ports and exit with 2.
+    // wait for the missing ports (for ever, without a time limit).
     const std::string a = (dir_ / "a").string(), b = (dir_ / "b").string();
     struct Case {
         std::vector<std::string> args;
@@ -441,7 +441,10 @@ TEST_F(MultiPortE2E, CommandLine) {
         {{"--port", a, "--timeout-s", "0"}, exitUsage, "usage:"},
         {{"--port", a, "--stall-s", "x"}, exitUsage, "usage:"},
         {{"--data", a}, exitUsage, "usage:"},
-        {{"--port", a, "--port", b, "--once"}, exitPort, "Can't open selected port: " + a},
+        // Missing ports are awaited, here for a second.
+        {{"--port", a, "--port", b, "--once", "--timeout-s", "1"},
+         exitPort,
+         "Can't open selected port: " + a},
     };
     for (const Case& c : cases) {
         std::string trace;

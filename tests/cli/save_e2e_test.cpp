@@ -12,6 +12,7 @@
 
 #include "e2e_fixture.h"
 #include "selection/timetext.h"
+#include "support/refusal_cases.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -24,7 +25,7 @@ constexpr int exitUsage = 1;
 constexpr int exitSave = 4;
 
 // The flight every test here downloads.
-const quorvel::sim::FlightOptions flightOptions{.points = 900, .events = 7, .seed = 3};
+constexpr quorvel::sim::FlightOptions flightOptions{.points = 900, .events = 7, .seed = 3};
 
 quorvel::TMlrLogData FlightLog(const quorvel::sim::Flight& flight) {
     quorvel::TMlrLogData log;
@@ -56,9 +57,16 @@ protected:
         ::tzset();
     }
 
-    void StartFlight(const std::string& serial) {
+    void StartFlight(const std::string& serial, std::uint64_t seed = flightOptions.seed) {
         StartSim({"--serial", serial, "--points", std::to_string(flightOptions.points), "--events",
-                  std::to_string(flightOptions.events), "--seed", std::to_string(flightOptions.seed)});
+                  std::to_string(flightOptions.events), "--seed", std::to_string(seed)});
+    }
+    // The logger flown again: the simulator started anew with another flight.
+    void FlyAgain(const std::string& serial, std::uint64_t seed) {
+        sim_.reset();
+        // A simulator that was stopped may leave its link behind.
+        fs::remove(dir_ / "port");
+        StartFlight(serial, seed);
     }
 
     void WriteList(const char* name, const std::string& text) {
@@ -123,16 +131,31 @@ TEST_F(SaveE2E, RowsOfAListedLoggerUseItsEntryAndASecondSaveIsVersionTwo) {
     EXPECT_NE(first.out.find("\n 12T05V1_Anna_Berg.igc saved\n"), std::string::npos) << first.out;
     EXPECT_NE(first.err.find("loggers.tsv"), std::string::npos) << first.err;
 
+    // The same flight again: the folder holds its save already.
+    const DownloadRun again = Download(args);
+    ASSERT_EQ(again.exitCode, 0) << again.err << again.out;
+    EXPECT_NE(again.out.find("\n 12T05V1_Anna_Berg.igc holds this track already: nothing saved\n"),
+              std::string::npos)
+        << again.out;
+    EXPECT_EQ(Saves(), (std::vector<std::string>{"12T05V1_Anna_Berg.igc"}));
+
+    // Another flight of the same logger is a save of its own.
+    constexpr std::uint64_t otherSeed = flightOptions.seed + 1;
+    FlyAgain("4712", otherSeed);
     const DownloadRun second = Download(args);
     ASSERT_EQ(second.exitCode, 0) << second.err << second.out;
     EXPECT_NE(second.out.find("\n 12T05V2_Anna_Berg.igc saved\n"), std::string::npos) << second.out;
 
     EXPECT_EQ(Saves(), (std::vector<std::string>{"12T05V1_Anna_Berg.igc", "12T05V2_Anna_Berg.igc"}));
-    for (const char* name : {"12T05V1_Anna_Berg.igc", "12T05V2_Anna_Berg.igc"}) {
-        SCOPED_TRACE(name);
-        const std::string actual = ReadFile(first.data / name);
-        EXPECT_EQ(actual, ExpectedSave(actual, "4712", "12", "05", "Anna Berg", s[1].start, s[2].finish));
-    }
+    const std::string actual1 = ReadFile(first.data / "12T05V1_Anna_Berg.igc");
+    EXPECT_EQ(actual1, ExpectedSave(actual1, "4712", "12", "05", "Anna Berg", s[1].start, s[2].finish));
+    quorvel::sim::FlightOptions other = flightOptions;
+    other.seed = otherSeed;
+    const quorvel::TMlrLogData log2 = FlightLog(quorvel::sim::GenerateFlight(other));
+    ASSERT_GE(log2.segments.size(), 3u);
+    const std::string actual2 = ReadFile(first.data / "12T05V2_Anna_Berg.igc");
+    EXPECT_EQ(actual2, quorvel::test::ExpectedSave(log2, actual2, "4712", "12", "05", "Anna Berg",
+                                                   log2.segments[1].start, log2.segments[2].finish));
 }
 
 TEST_F(SaveE2E, NothingToSaveAfterTheDownloadEndsWithFour) {
@@ -214,5 +237,42 @@ TEST_F(SaveE2E, InvalidValuesAreRefusedBeforeAnyDownload) {
         EXPECT_TRUE(run.out.empty()) << run.out;
     }
 }
+
+// The downloader's end of the refusal cases the window's tests run through
+// its Save and its automatic save: the rows whose task passes the checks at
+// start, met after a completed download, in the window's words.
+std::vector<RefusalCase> AfterDownloadCases() {
+    std::vector<RefusalCase> cases;
+    for (const RefusalCase& c : refusalCases) {
+        if (c.task == Task::Overlapping || c.task == Task::InGap) cases.push_back(c);
+    }
+    return cases;
+}
+
+class SaveRefusalE2E : public SaveE2E, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(SaveRefusalE2E, GivesTheWindowsReason) {
+    const RefusalCase& c = GetParam();
+    const auto& s = log_.segments;
+    ASSERT_GT(s[1].start - s[0].finish, 2);
+    WriteList("tasks.tsv",
+              TaskLine("02", s[0].start, s[0].finish) + TaskLine("01", s[0].finish + 1, s[1].start - 1));
+    WriteList("loggers.tsv", LoggerLine(c.entry, "4714", "Anna Berg"));
+    StartFlight("4714");
+    const DownloadRun run =
+        Download({"--once", "--timeout-s", "60", "--save-task", c.task == Task::InGap ? "01" : "02"});
+    if (c.refusal == quorvel::SaveRefusal::None) {
+        EXPECT_EQ(run.exitCode, 0) << run.err << run.out;
+        EXPECT_EQ(Saves(), std::vector<std::string>{"007T02V1_Anna_Berg.igc"});
+        return;
+    }
+    EXPECT_EQ(run.exitCode, exitSave) << run.err << run.out;
+    const std::string said = "Nothing saved for logger 4714: " + RefusalWords(c, "4714") + "\n";
+    EXPECT_NE(run.err.find(said), std::string::npos) << run.err;
+    EXPECT_TRUE(Saves().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveRefusalE2E, ::testing::ValuesIn(AfterDownloadCases()),
+                         [](const auto& info) { return RefusalCaseName(info.param); });
 
 }  // namespace

@@ -196,26 +196,39 @@ TEST_F(Stations, SavesOfOneCompetitorAndTaskAtOnceEachGetTheirOwnVersion) {
 
 // Four downloaders, each with its own simulated logger on its own line,
 // download at the same moment and save the same competitor's task into one
-// folder, round after round.
+// folder, round after round; every logger brings a flight of its own each
+// round (the same flight again would be saved once).
 TEST_F(Stations, FourDownloadersSavingTheSameTaskKeepEverySave) {
     // Eight rounds of four take 32 of the 35 versions.
     constexpr int stations = 4;
     constexpr int rounds = 8;
     const quorvel::sim::FlightOptions options{.points = 600, .events = 4, .seed = 11};
-    const auto flight = quorvel::sim::GenerateFlight(options);
-    quorvel::TMlrLogData log;
-    log.wayPoints = flight.events;
-    for (const auto& p : flight.track) log.AddTrackPoint(p);
-    log.CloseTrack();
-    const std::string rows = "1-" + std::to_string(log.segments.size());
+    // The flight of a station in a round, and the log it gives.
+    const auto flightOf = [&](int round, int station) {
+        quorvel::sim::FlightOptions own = options;
+        own.seed += static_cast<std::uint64_t>(round * stations + station);
+        const auto flight = quorvel::sim::GenerateFlight(own);
+        quorvel::TMlrLogData log;
+        log.wayPoints = flight.events;
+        for (const auto& p : flight.track) log.AddTrackPoint(p);
+        log.CloseTrack();
+        return log;
+    };
 
     std::vector<std::unique_ptr<Child>> sims;
-    ASSERT_NO_FATAL_FAILURE(StartStationSimulators(sims, dir_, stations, options));
     std::set<std::string> reported;
+    // Each save's name and the log of the flight it must hold.
+    std::map<std::string, quorvel::TMlrLogData> flights;
     for (int round = 0; round < rounds; ++round) {
+        sims.clear();
+        for (int s = 0; s < stations; ++s) fs::remove(StationPort(dir_, s));
+        quorvel::sim::FlightOptions roundOptions = options;
+        roundOptions.seed += static_cast<std::uint64_t>(round * stations);
+        ASSERT_NO_FATAL_FAILURE(StartStationSimulators(sims, dir_, stations, roundOptions, true));
         std::vector<std::unique_ptr<Child>> downloaders;
         for (int s = 0; s < stations; ++s) {
             const std::string tag = std::to_string(round) + "-" + std::to_string(s);
+            const std::string rows = "1-" + std::to_string(flightOf(round, s).segments.size());
             downloaders.push_back(std::make_unique<Child>(
                 std::vector<std::string>{QUORVEL_DOWNLOAD, "--port", StationPort(dir_, s).string(), "--data",
                                          (dir_ / "data").string(), "--quiet", "--once", "--timeout-s", "60",
@@ -233,6 +246,7 @@ TEST_F(Stations, FourDownloadersSavingTheSameTaskKeepEverySave) {
             std::smatch m;
             ASSERT_TRUE(std::regex_search(out, m, saved)) << out;
             EXPECT_TRUE(reported.insert(m[1]).second) << m[1] << " reported by two stations";
+            flights.emplace(m[1], flightOf(round, s));
         }
     }
     // Every save under its own version, whole: the bytes its station's
@@ -257,6 +271,7 @@ TEST_F(Stations, FourDownloadersSavingTheSameTaskKeepEverySave) {
         const std::string a = LineAfter(actual, "AXXXXXX");
         const std::string serial = a.substr(a.rfind(',') + 1);
         ++savesPerSerial[serial];
+        const quorvel::TMlrLogData& log = flights.at(name);
         EXPECT_EQ(actual, ExpectedSave(log, actual, serial, "007", "03", "Pilot One",
                                        log.segments.front().start, log.segments.back().finish));
     }

@@ -179,7 +179,7 @@ TEST_F(DispatchTest, SerialWithTrailingBlankIsAnotherLogger) {
 TEST_F(DispatchTest, IdentificationWithoutSerialAfterForcedDownloadIsANewLogger) {
     logger.outbox = ZdaSentence();
     ASSERT_TRUE(RunToCompletedDownload());
-    driver.DownloadButtonClick();  // "Force download" empties the stored serial
+    driver.DownloadButtonClick();  // "Force download": the next logger counts as new
     FireTimeout();
     ASSERT_EQ(driver.State(), stREQID);
     // An empty serial equals the emptied one, but no track of it is held:

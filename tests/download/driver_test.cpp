@@ -172,7 +172,10 @@ INSTANTIATE_TEST_SUITE_P(Driver, FailedCommandTest,
                              FailedCommand{"SpeedRefused", true, {"baud-failed 4800"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DriverTest, ForceDownloadResetsAndCancelsWithoutAnEvent) {
+// "Force download" retries the line without an event; the download shown
+// stays, and saveable, until a logger answers: then even the same logger
+// counts as new and replaces it.
+TEST_F(DriverTest, ForceDownloadCancelsWithoutAnEventAndKeepsTheDownloadUntilALoggerAnswers) {
     logger.outbox = ZdaSentence();
     ASSERT_TRUE(RunToCompletedDownload());
     view.journal.clear();
@@ -181,23 +184,33 @@ TEST_F(DriverTest, ForceDownloadResetsAndCancelsWithoutAnEvent) {
 
     driver.DownloadButtonClick();
 
-    EXPECT_EQ(view.journal, (Lines{"segments reset", "clear fields", "line Requesting CANCEL"}));
-    EXPECT_EQ(view.rowCount, 1);
-    EXPECT_EQ(view.Row(driver.Log(), 0), std::vector<std::string>(segmentColumnCount));
+    EXPECT_EQ(view.journal, (Lines{"line Requesting CANCEL"}));
+    EXPECT_EQ(view.rowCount, 2);
     EXPECT_EQ(port.journal, (Lines{"baud 4800", "write $PMLR,06,00,02A9\r\n"}));
     EXPECT_EQ(timers.journal, (Lines{"timeout 1000"}));
     EXPECT_EQ(driver.State(), stDONE);
-    EXPECT_TRUE(driver.Log().serialNumber.empty());
-    EXPECT_TRUE(driver.Log().trackPoints.empty());
-    EXPECT_TRUE(driver.Log().segments.empty());
+    EXPECT_TRUE(driver.Complete());
+    EXPECT_EQ(driver.Log().serialNumber, "1234");
+    EXPECT_EQ(driver.Log().trackPoints.size(), StandardFlight::trackPoints);
+    EXPECT_EQ(driver.Log().segments.size(), 2u);
 
-    // One second later identification is requested, and the same logger now
-    // counts as new.
+    // No logger on the line: the retries go on and the download stays.
+    logger.identity.clear();
+    EXPECT_FALSE(RunUntil([] { return false; }, 3));
+    EXPECT_EQ(driver.Log().segments.size(), 2u);
+    EXPECT_EQ(std::count(view.journal.begin(), view.journal.end(), "segments reset"), 0);
+
+    // Identification is requested each second, and the same logger now
+    // counts as new: only then is the download shown replaced.
+    logger.identity = IdSentence(" X1 ", "1234", " 2.1 ", "B");
     const std::size_t before = view.lines.size();
     FireTimeout();
-    EXPECT_EQ(view.LinesSince(before), (Lines{"evTOUT", "6", "Requesting ID", "1"}));
+    EXPECT_EQ(view.LinesSince(before), (Lines{"evTOUT", "1", "Requesting ID", "1"}));
     ASSERT_TRUE(RunUntil([this] { return driver.State() == stIDENT; }));
     EXPECT_EQ(Count("evID"), 2u);
+    EXPECT_EQ(driver.Log().trackPoints.size(), 0u);
+    EXPECT_EQ(view.rowCount, 1);
+    EXPECT_NE(std::find(view.journal.begin(), view.journal.end(), "segments reset"), view.journal.end());
 }
 
 TEST_F(DriverTest, CancelDownloadDuringTheTrack) {
@@ -208,12 +221,18 @@ TEST_F(DriverTest, CancelDownloadDuringTheTrack) {
 
     driver.DownloadButtonClick();
 
-    EXPECT_EQ(view.LinesSince(before), (Lines{"evCAN", "5", "Requesting CANCEL", "0"}));
+    // What arrived is kept at the moment of the cancel.
+    EXPECT_EQ(view.LinesSince(before), (Lines{"Received track kept in MLR-1234-20261216-123456-partial.igc",
+                                              "evCAN", "5", "Requesting CANCEL", "0"}));
     EXPECT_EQ(port.journal, (Lines{"baud 4800", "write $PMLR,06,00,02A9\r\n"}));
     EXPECT_EQ(driver.PacketReceiver(), nullptr);
     EXPECT_EQ(driver.State(), stIDLE);
-    // The logger is still there: the status says what became of its track.
-    EXPECT_EQ(view.info, " Cancelled at 1 points. Force download gets all");
+    // The logger is still there: the status says what became of its track,
+    // and where what arrived is kept.
+    EXPECT_EQ(
+        view.info,
+        " Cancelled at 1 points, kept in MLR-1234-20261216-123456-partial.igc. Force download gets all");
+    EXPECT_EQ(folder.Files(), (Lines{"MLR-1234-20261216-123456-partial.igc"}));
     EXPECT_EQ(view.caption, "Cancel download");
     EXPECT_EQ(driver.Offer(), ButtonOffer::Cancel);
 }

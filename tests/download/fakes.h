@@ -144,8 +144,11 @@ public:
     }
     // Completed downloads announced, with the copy each named.
     std::vector<std::string> completions;
+    // For each: the track differs from every copy the folder held.
+    std::vector<bool> newTracks;
     void DownloadCompleted(const Completion& completion) override {
         completions.emplace_back(completion.copyFile);
+        newTracks.push_back(completion.newTrack);
         journal.push_back("completed " + std::string(completion.copyFile) + " " +
                           std::to_string(completion.log.trackPoints.size()));
     }

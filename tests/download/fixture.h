@@ -62,16 +62,19 @@ struct StandardFlight {
                              2) +
                EndMarker(3, 'W');
     }
-    static std::string TrackTransfer() {
+    // lift (in decimetres) makes another flight of the same times and
+    // segments: the logger flown again, its fixes not those of a copy
+    // already in the folder.
+    static std::string TrackTransfer(std::uint32_t lift = 0) {
         return StartMarker(1, 'T') +
                RecordsPacket(2, 'T',
-                             TrackRecord(1, t0, deg45, degMinus45, 1000, true) +
-                                 TrackRecord(2, t0 + 1, deg45, degMinus45, 1001, false) +
-                                 TrackRecord(3, t0 + 2, deg45, degMinus45, 1002, false),
+                             TrackRecord(1, t0, deg45, degMinus45, 1000 + lift, true) +
+                                 TrackRecord(2, t0 + 1, deg45, degMinus45, 1001 + lift, false) +
+                                 TrackRecord(3, t0 + 2, deg45, degMinus45, 1002 + lift, false),
                              3) +
                RecordsPacket(3, 'T',
-                             TrackRecord(4, t0 + 62, deg45, degMinus45, 1003, true) +
-                                 TrackRecord(5, t0 + 64, deg45, degMinus45, 1004, false),
+                             TrackRecord(4, t0 + 62, deg45, degMinus45, 1003 + lift, true) +
+                                 TrackRecord(5, t0 + 64, deg45, degMinus45, 1004 + lift, false),
                              2) +
                EndMarker(4, 'T');
     }
@@ -171,9 +174,14 @@ protected:
             }
         }
     }
+    // Until the driver announces a completed download: a download shown
+    // complete from before does not count.
     bool RunToCompletedDownload() {
-        return RunUntil(
-            [this] { return driver.State() == DlState::stDONE && !driver.Log().segments.empty(); });
+        const std::size_t before = view.completions.size();
+        return RunUntil([this, before] {
+            return view.completions.size() > before && driver.State() == DlState::stDONE &&
+                   !driver.Log().segments.empty();
+        });
     }
     // From a fresh driver: time sentence, identification, new logger.
     void RunToIdent() {
@@ -238,7 +246,8 @@ protected:
     std::uint8_t trackSequence = 1;
 
     // What the standard flight leaves once its download is complete.
-    void ExpectStandardFlightStored() {
+    void ExpectStandardFlightStored(const std::vector<std::string>& copies = {
+                                        "MLR-1234-20261216-123456.igc"}) {
         EXPECT_EQ(driver.Log().wayPoints.size(), StandardFlight::wayPoints);
         EXPECT_EQ(driver.Log().trackPoints.size(), StandardFlight::trackPoints);
         EXPECT_EQ(driver.Log().segments.size(), 2u);
@@ -252,7 +261,13 @@ protected:
         EXPECT_EQ(view.Row(driver.Log(), 1),
                   (std::vector<std::string>{"2", "2007/06/15  12:01:02", "2007/06/15  12:01:04", " 0:01:00",
                                             " 0:00:02", "2", "1"}));
-        EXPECT_EQ(folder.Files(), (std::vector<std::string>{"MLR-1234-20261216-123456.igc"}));
+        EXPECT_EQ(folder.Files(), copies);
+    }
+    // The logger flies again: its next download brings another track, and
+    // its copy gets a transfer time (so a name) of its own.
+    void FlyAgain(std::uint32_t lift = 10) {
+        logger.trackTransfer = StandardFlight::TrackTransfer(lift);
+        clock.now += 60;
     }
     std::size_t Count(std::string_view line) const {
         return static_cast<std::size_t>(std::count(view.lines.begin(), view.lines.end(), line));

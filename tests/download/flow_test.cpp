@@ -124,12 +124,33 @@ TEST_F(FlowTest, KnownLoggerIsOnlyReidentified) {
 TEST_F(FlowTest, ForcedDownloadRepeatsTheWholeDownload) {
     logger.outbox = ZdaSentence();
     ASSERT_TRUE(RunToCompletedDownload());
+    FlyAgain();
     driver.DownloadButtonClick();
-    EXPECT_TRUE(driver.Log().segments.empty());
+    // The download shown stays until the logger answers.
+    EXPECT_EQ(driver.Log().segments.size(), 2u);
     ASSERT_TRUE(RunToCompletedDownload());
     EXPECT_EQ(Count("evID"), 2u);
     EXPECT_EQ(Count("TRACK START"), 2u);
-    ExpectStandardFlightStored();
+    ExpectStandardFlightStored({"MLR-1234-20261216-123456.igc", "MLR-1234-20261216-123556.igc"});
+}
+
+// The folder decides, not the driver's memory: a track some copy of the
+// logger holds already is not written again, and the status line says so
+// rather than showing the earlier download as if it were this one.
+TEST_F(FlowTest, ForcedDownloadOfTheSameTrackWritesNoSecondCopy) {
+    logger.outbox = ZdaSentence();
+    ASSERT_TRUE(RunToCompletedDownload());
+    clock.now += 60;
+    driver.DownloadButtonClick();
+    ASSERT_TRUE(RunToCompletedDownload());
+    EXPECT_EQ(Count("TRACK START"), 2u);
+    EXPECT_EQ(Count("Same track as MLR-1234-20261216-123456.igc: no second copy"), 1u);
+    EXPECT_EQ(driver.StatusLine(),
+              " Logger 1234 again: same track as MLR-1234-20261216-123456.igc, nothing new");
+    EXPECT_EQ(view.info, driver.StatusLine());
+    EXPECT_EQ(folder.Files(), (Lines{"MLR-1234-20261216-123456.igc"}));
+    EXPECT_EQ(view.completions, (Lines{"MLR-1234-20261216-123456.igc", "MLR-1234-20261216-123456.igc"}));
+    EXPECT_EQ(view.newTracks, (std::vector<bool>{true, false}));
 }
 
 TEST_F(FlowTest, NewLoggerAfterADownloadStartsItsOwn) {
@@ -186,9 +207,12 @@ TEST_P(WriteFaultTest, DownloadEndsInADefinedStateAndRecovers) {
         ASSERT_TRUE(RunUntil([this] { return driver.State() == stDONE; }));
     }
     ASSERT_EQ(driver.Offer(), ButtonOffer::Force);
+    FlyAgain();
     driver.DownloadButtonClick();
     ASSERT_TRUE(RunToCompletedDownload());
-    ExpectStandardFlightStored();
+    Lines copies{"MLR-1234-20261216-123556.igc"};
+    if (completed) copies.insert(copies.begin(), "MLR-1234-20261216-123456.igc");
+    ExpectStandardFlightStored(copies);
     EXPECT_LE(Count("Write to COM port failed"), 1u);
 }
 

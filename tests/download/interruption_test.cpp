@@ -61,7 +61,8 @@ TEST_F(InterruptionTest, CancelledDownloadKeepsItsPointsAndWaitsForForce) {
     Feed(FirstTrackPacket());
     driver.DownloadButtonClick();  // "Cancel download"
 
-    const std::string cancelled = " Cancelled at 3 points. Force download gets all";
+    const std::string partial = "MLR-1234-20261216-123456-partial.igc";
+    const std::string cancelled = " Cancelled at 3 points, kept in " + partial + ". Force download gets all";
     ASSERT_EQ(driver.State(), stIDLE);
     EXPECT_EQ(view.info, cancelled);
     EXPECT_FALSE(driver.Log().trackComplete);
@@ -78,12 +79,18 @@ TEST_F(InterruptionTest, CancelledDownloadKeepsItsPointsAndWaitsForForce) {
     EXPECT_EQ(view.info, cancelled);
     EXPECT_EQ(view.caption, "Force download");
     EXPECT_EQ(driver.Log().trackPoints.size(), 3u);
-    EXPECT_TRUE(folder.Files().empty());
+    // What arrived is on disk as the partial copy, as after a lost port.
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{partial}));
+    EXPECT_EQ(Count("Received track kept in " + partial), 1u);
+    const std::string copy = ReadFile(folder.path() / partial);
+    std::size_t fixes = 0;
+    for (std::size_t at = 0; (at = copy.find("\r\nB", at)) != std::string::npos; at += 3) ++fixes;
+    EXPECT_EQ(fixes, 3u);
 
     // Force download fetches it whole.
     driver.DownloadButtonClick();
     ASSERT_TRUE(RunToCompletedDownload());
-    ExpectStandardFlightStored();
+    ExpectStandardFlightStored({partial, "MLR-1234-20261216-123456.igc"});
 }
 
 TEST_F(InterruptionTest, SilentLoggerIsReportedAndFinishesWhenItResumes) {
@@ -124,6 +131,20 @@ TEST_F(InterruptionTest, SilentLoggerIsReportedAndFinishesWhenItResumes) {
     EXPECT_TRUE(driver.Log().trackComplete);
     EXPECT_EQ(driver.Log().trackPoints.size(), StandardFlight::trackPoints);
     EXPECT_EQ(driver.StatusLine(), " Download complete. You may save track...");
+}
+
+// The operator gives up a stalled transfer: what arrived is kept and named,
+// as the downloader keeps it when it gives up.
+TEST_F(InterruptionTest, CancelAfterAStallKeepsAndNamesThePartialCopy) {
+    ASSERT_NO_FATAL_FAILURE(RunToTrack());
+    Feed(FirstTrackPacket());
+    for (int second = 0; second < stallNotice.count(); ++second) FireTimeout();
+    ASSERT_EQ(view.info, " No data for 10 s (0 events, 3 points). Cancel?");
+    driver.DownloadButtonClick();
+    const std::string partial = "MLR-1234-20261216-123456-partial.igc";
+    EXPECT_EQ(view.info, " Cancelled at 3 points, kept in " + partial + ". Force download gets all");
+    EXPECT_EQ(driver.PartialFileName(), partial);
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{partial}));
 }
 
 TEST_F(InterruptionTest, SilenceOutsideTransfersIsNoStall) {
@@ -167,7 +188,7 @@ TEST_F(InterruptionTest, PortLostMidTrackKeepsOnlyAPartialCopyAndDownloadsAgainO
     EXPECT_EQ(driver.State(), stIDLE);
     EXPECT_EQ(driver.LastInterruption(), DownloadDriver::Interruption::PortLost);
     EXPECT_EQ(driver.PacketReceiver(), nullptr);
-    EXPECT_EQ(view.info, " Port lost at 3 points: partial copy kept");
+    EXPECT_EQ(view.info, " Port lost at 3 points: partial copy kept in " + partial);
     EXPECT_EQ(view.caption, "Force download");
     EXPECT_EQ(Count("Port lost"), 1u);
     EXPECT_EQ(Count("Received track kept in " + partial), 1u);

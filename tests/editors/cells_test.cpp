@@ -17,7 +17,9 @@ class Cells : public EditorFixture {};
 TEST_F(Cells, EachColumnHasItsMask) {
     TaskList tasks;
     LoggerList loggers;
+    ReadTaskList(tasks, Folder(), prompts);
     TTaskWindowsDlg taskDialog(tasks, Folder(), nullptr, &prompts);
+    ReadLoggerList(loggers, Folder(), prompts);
     TSerialNumbersDlg loggerDialog(loggers, Folder(), &prompts);
     EXPECT_EQ(taskDialog.TaskWindowsGridGetEditMask(0), QStringLiteral("99"));
     EXPECT_EQ(taskDialog.TaskWindowsGridGetEditMask(1), QStringLiteral("9999/99/99"));
@@ -51,7 +53,9 @@ TEST_F(Cells, CompleteMaskedEntriesAreTaken) {
     Write(loggersFileName, "");
     TaskList tasks;
     LoggerList loggers;
+    ReadTaskList(tasks, Folder(), prompts);
     TTaskWindowsDlg taskDialog(tasks, Folder(), nullptr, &prompts);
+    ReadLoggerList(loggers, Folder(), prompts);
     TSerialNumbersDlg loggerDialog(loggers, Folder(), &prompts);
     Open(taskDialog);
     Open(loggerDialog);
@@ -154,10 +158,13 @@ TEST_F(IncompleteEntry, IsRefusedWithAComplaintUntilCompletedOrCleared) {
         TaskList tasks;
         LoggerList loggers;
         std::unique_ptr<TListEditorDlg> opened;
-        if (c.tasks)
+        if (c.tasks) {
+            ReadTaskList(tasks, Folder(), prompts);
             opened = std::make_unique<TTaskWindowsDlg>(tasks, Folder(), nullptr, &prompts);
-        else
+        } else {
+            ReadLoggerList(loggers, Folder(), prompts);
             opened = std::make_unique<TSerialNumbersDlg>(loggers, Folder(), &prompts);
+        }
         TListEditorDlg& dialog = *opened;
         ListGrid& grid = *dialog.Grid();
         const auto held = [&] {
@@ -206,7 +213,9 @@ TEST_F(Cells, VisitingACellLeavesItAsItWas) {
     Write(tasksFileName, "1\t2024-05-01\t\t\r\n");
     LoggerList loggers;
     TaskList tasks;
+    ReadLoggerList(loggers, Folder(), prompts);
     TSerialNumbersDlg loggerDialog(loggers, Folder(), &prompts);
+    ReadTaskList(tasks, Folder(), prompts);
     TTaskWindowsDlg taskDialog(tasks, Folder(), nullptr, &prompts);
     Open(loggerDialog);
     Open(taskDialog);
@@ -236,7 +245,9 @@ TEST_F(Cells, LookupsSeeEditsBeforeTheyAreSaved) {
     Write(tasksFileName, "01\t2024/05/01\t10:00:00\t12:00:00\r\n");
     LoggerList loggers;
     TaskList tasks;
+    ReadLoggerList(loggers, Folder(), prompts);
     TSerialNumbersDlg loggerDialog(loggers, Folder(), &prompts);
+    ReadTaskList(tasks, Folder(), prompts);
     TTaskWindowsDlg taskDialog(tasks, Folder(), nullptr, &prompts);
     Open(loggerDialog);
     Open(taskDialog);
@@ -263,6 +274,7 @@ TEST_F(Cells, LookupsSeeEditsBeforeTheyAreSaved) {
 // file: the free-text cells turn them into blanks, however they arrive.
 TEST_F(Cells, TabsAndLineBreaksNeverReachACell) {
     LoggerList loggers;
+    ReadLoggerList(loggers, Folder(), prompts);
     TSerialNumbersDlg dialog(loggers, Folder(), &prompts);
     Open(dialog);
     ListGrid& grid = *dialog.SerialNumGrid;
@@ -320,6 +332,7 @@ TEST_F(Cells, ListsKeepTheirBytesAndTheirEncoding) {
         SCOPED_TRACE(c.name);
         Write(loggersFileName, c.file);
         LoggerList loggers;
+        ReadLoggerList(loggers, Folder(), prompts);
         TSerialNumbersDlg dialog(loggers, Folder(), &prompts);
         Open(dialog);
         ListGrid& grid = *dialog.SerialNumGrid;

@@ -10,10 +10,13 @@
 #include <QTest>
 #include <deque>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "editors/listeditordlg.h"
 #include "editors/listprompts.h"
+#include "editors/listtext.h"
+#include "lists/lists.h"
 #include "support/files.h"
 #include "support/line_diff.h"
 
@@ -66,6 +69,17 @@ protected:
 private:
     test::TempFolder folder_;
 };
+
+// The Task # cells in the order of the rows, each text once: what the task
+// editor's rows hold when it says they changed.
+inline QStringList TaskColumn(const TaskList& tasks) {
+    QStringList numbers;
+    std::set<std::string> seen;
+    for (const auto& row : tasks.rows) {
+        if (seen.insert(row[0]).second) numbers.append(DecodeText(row[0], tasks.encoding));
+    }
+    return numbers;
+}
 
 // Shows the dialog as the main window does, without making it modal.
 inline void Open(TListEditorDlg& dialog) {

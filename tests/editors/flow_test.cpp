@@ -20,7 +20,11 @@ constexpr const char* taskFile =
 
 class LoggerEditor : public EditorFixture {
 protected:
-    void Make() { dialog = std::make_unique<TSerialNumbersDlg>(loggers, Folder(), &prompts); }
+    // The list read from the folder and handed to its editor, as the window does.
+    void Make() {
+        ReadLoggerList(loggers, Folder(), prompts);
+        dialog = std::make_unique<TSerialNumbersDlg>(loggers, Folder(), &prompts);
+    }
     ListGrid& Grid() { return *dialog->SerialNumGrid; }
 
     LoggerList loggers;
@@ -30,8 +34,9 @@ protected:
 class TaskEditor : public EditorFixture {
 protected:
     void Make() {
+        ReadTaskList(tasks, Folder(), prompts);
         dialog = std::make_unique<TTaskWindowsDlg>(
-            tasks, Folder(), [this](const QStringList& numbers) { notified.append(numbers); }, &prompts);
+            tasks, Folder(), [this] { notified.append(TaskColumn(tasks)); }, &prompts);
     }
     ListGrid& Grid() { return *dialog->TaskWindowsGrid; }
 
@@ -40,7 +45,7 @@ protected:
     std::unique_ptr<TTaskWindowsDlg> dialog;
 };
 
-TEST_F(LoggerEditor, ConstructionLoadsTheFileAndStaysHidden) {
+TEST_F(LoggerEditor, ShowsTheListAsReadAndStaysHidden) {
     Write(loggersFileName, loggerFile);
     Make();
     EXPECT_FALSE(dialog->isVisible());
@@ -59,18 +64,25 @@ TEST_F(LoggerEditor, AMissingFileIsReportedAndLeavesOneBlankRow) {
     EXPECT_EQ(Grid().model()->rowCount(), 1);
 }
 
-TEST_F(TaskEditor, AMissingFileIsReportedAndTheTaskNumbersAreSentTwice) {
+TEST_F(TaskEditor, AMissingFileIsReportedAndLeavesOneBlankRow) {
+    tasks.rows = {{"01", "", "", ""}, {"02", "", "", ""}};
     Make();
     EXPECT_EQ(prompts.errors, QStringList{QStringLiteral("Can't read Tasks file")});
-    EXPECT_EQ(notified, (QList<QStringList>{QStringList{QString()}, QStringList{QString()}}));
+    EXPECT_EQ(tasks.rows, (std::vector<TaskList::Row>{TaskList::Row{}}));
+    EXPECT_EQ(Grid().model()->rowCount(), 1);
 }
 
-TEST_F(TaskEditor, ConstructionSendsTheTaskNumbersOfTheFile) {
+// The editor only shows the list it is given: the window that read it
+// offers its task numbers itself.
+TEST_F(TaskEditor, ShowsTheListAsReadAndSaysNothingUntilItChanges) {
     Write(tasksFileName, taskFile);
     Make();
-    const QStringList numbers{QStringLiteral("01"), QStringLiteral("02")};
-    EXPECT_EQ(notified, (QList<QStringList>{numbers, numbers}));
+    EXPECT_TRUE(notified.isEmpty());
     EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(Grid().model()->rowCount(), 2);
+    EXPECT_EQ(Grid().model()->index(1, 0).data().toString(), QStringLiteral("02"));
+    dialog->LoadTasks();
+    EXPECT_EQ(notified, (QList<QStringList>{{QStringLiteral("01"), QStringLiteral("02")}}));
 }
 
 // OK writes every row, edited, appended and blank ones, exactly.

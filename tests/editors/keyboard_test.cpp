@@ -92,9 +92,11 @@ protected:
         const Sequence& s = GetParam();
         if (s.tasks) {
             Write(tasksFileName, s.file);
+            ReadTaskList(taskList, Folder(), prompts);
             dialog = std::make_unique<TTaskWindowsDlg>(taskList, Folder(), nullptr, &prompts);
         } else {
             Write(loggersFileName, s.file);
+            ReadLoggerList(loggerList, Folder(), prompts);
             dialog = std::make_unique<TSerialNumbersDlg>(loggerList, Folder(), &prompts);
         }
         Open(*dialog);
@@ -135,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(, KeySequences, ::testing::ValuesIn(sequences),
 TEST_F(EditorFixture, TabFromTheLastCellThenReturnSavesWhatWasTyped) {
     Write(loggersFileName, loggers);
     LoggerList list;
+    ReadLoggerList(list, Folder(), prompts);
     TSerialNumbersDlg dialog(list, Folder(), &prompts);
     Open(dialog);
     dialog.activateWindow();
@@ -157,6 +160,7 @@ TEST_F(EditorFixture, CharactersAnEightBitListCannotHoldAreNamedAndConvertedOnly
         SCOPED_TRACE(convert ? "converted" : "kept 8-bit");
         Write(loggersFileName, eightBit);
         LoggerList list;
+        ReadLoggerList(list, Folder(), prompts);
         TSerialNumbersDlg dialog(list, Folder(), &prompts);
         ASSERT_EQ(list.encoding, TextEncoding::EightBit);
         Open(dialog);

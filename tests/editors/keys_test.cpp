@@ -29,9 +29,11 @@ protected:
         if (GetParam().editor == Editor::Tasks) {
             Write(tasksFileName,
                   "01\t2024/05/01\t10:00:00\t12:00:00\r\n02\t2024/05/02\t10:00:00\t12:00:00\r\n");
+            ReadTaskList(tasks_, Folder(), prompts);
             dialog_ = std::make_unique<TTaskWindowsDlg>(tasks_, Folder(), nullptr, &prompts);
         } else {
             Write(loggersFileName, "A100\t001\tAnn\r\nB200\t002\tBob\r\n");
+            ReadLoggerList(loggers_, Folder(), prompts);
             dialog_ = std::make_unique<TSerialNumbersDlg>(loggers_, Folder(), &prompts);
         }
         Open(*dialog_);
@@ -157,6 +159,7 @@ TEST(BlankRows, TaskRowsWithTheMasksUntouchedTextsAreBlank) {
     };
     TaskList tasks;
     FakeListPrompts prompts;
+    ReadTaskList(tasks, "/nonexistent-quorvel-folder", prompts);
     TTaskWindowsDlg dialog(tasks, "/nonexistent-quorvel-folder", nullptr, &prompts);
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.row));
@@ -176,6 +179,7 @@ TEST(BlankRows, LoggerRowsAreBlankWhenEveryCellTrimsToNothing) {
     };
     LoggerList loggers;
     FakeListPrompts prompts;
+    ReadLoggerList(loggers, "/nonexistent-quorvel-folder", prompts);
     TSerialNumbersDlg dialog(loggers, "/nonexistent-quorvel-folder", &prompts);
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.row));
@@ -191,6 +195,7 @@ class TaskKeys : public EditorFixture {};
 TEST_F(TaskKeys, ARowOfErasedMaskedCellsIsRemovedByUp) {
     Write(tasksFileName, "01\t2024/05/01\t10:00:00\t12:00:00\r\n");
     TaskList tasks;
+    ReadTaskList(tasks, Folder(), prompts);
     TTaskWindowsDlg dialog(tasks, Folder(), nullptr, &prompts);
     Open(dialog);
     ListGrid& grid = *dialog.TaskWindowsGrid;

@@ -86,6 +86,7 @@ void CheckLayout(TListEditorDlg& dialog, const Expected& want) {
 
 TEST_F(Layout, TaskWindowsDialog) {
     TaskList tasks;
+    ReadTaskList(tasks, Folder(), prompts);
     TTaskWindowsDlg dialog(tasks, Folder(), nullptr, &prompts);
     CheckLayout(dialog, {QStringLiteral("TaskWindowsDlg"),
                          QStringLiteral("Task Windows - USE LOCAL TIME !!!"),
@@ -100,6 +101,7 @@ TEST_F(Layout, TaskWindowsDialog) {
 
 TEST_F(Layout, SerialNumbersDialog) {
     LoggerList loggers;
+    ReadLoggerList(loggers, Folder(), prompts);
     TSerialNumbersDlg dialog(loggers, Folder(), &prompts);
     CheckLayout(dialog,
                 {QStringLiteral("SerialNumbersDlg"),
@@ -115,6 +117,7 @@ TEST_F(Layout, SerialNumbersDialog) {
 // The headers are shown whole at the given widths, whatever the font.
 TEST_F(Layout, HeadersFitTheirColumns) {
     TaskList tasks;
+    ReadTaskList(tasks, Folder(), prompts);
     TTaskWindowsDlg dialog(tasks, Folder(), nullptr, &prompts);
     const QHeaderView& header = *dialog.TaskWindowsGrid->horizontalHeader();
     const QFontMetrics metrics(header.font());
@@ -139,7 +142,9 @@ TEST_F(Layout, CellsShowTheirWholeTextUnderEveryFace) {
         QApplication::setFont(font);
         TaskList tasks;
         LoggerList loggers;
+        ReadTaskList(tasks, Folder(), prompts);
         TTaskWindowsDlg taskDialog(tasks, Folder(), nullptr, &prompts);
+        ReadLoggerList(loggers, Folder(), prompts);
         TSerialNumbersDlg loggerDialog(loggers, Folder(), &prompts);
         const struct {
             TListEditorDlg* dialog;
@@ -168,6 +173,7 @@ TEST_F(Layout, CellsShowTheirWholeTextUnderEveryFace) {
     // A name longer than its column.
     Write("loggers.tsv", "4711\t007\tMaximilian Schwarzenegger-Oberhofer & Jean-Baptiste Lefevre\r\n");
     LoggerList loggers;
+    ReadLoggerList(loggers, Folder(), prompts);
     TSerialNumbersDlg dialog(loggers, Folder(), &prompts);
     dialog.show();
     ListGrid& grid = *dialog.Grid();

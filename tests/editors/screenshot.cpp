@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
 
     quorvel::TaskList tasks;
     quorvel::LoggerList loggers;
+    // Both files were just written: they read.
+    (void)quorvel::LoadTasks(tasks, folder);
+    (void)quorvel::LoadLoggers(loggers, folder);
     quorvel::TTaskWindowsDlg taskDialog(tasks, folder, nullptr);
     quorvel::TSerialNumbersDlg loggerDialog(loggers, folder);
 
@@ -66,6 +69,7 @@ int main(int argc, char** argv) {
               "10235\t012\tTom Weiss / Eva Lind\r\n"
               "10234\t031\tGus Brandt\r\n");
     quorvel::LoggerList repeated;
+    (void)quorvel::LoadLoggers(repeated, repeatedData.path().toStdString());
     quorvel::TSerialNumbersDlg repeatedDialog(repeated, repeatedData.path().toStdString());
     ok = Save(repeatedDialog, QDir(target).filePath(QStringLiteral("serialnumbers-repeated.png"))) && ok;
     if (!ok) std::fprintf(stderr, "could not write the pictures to %s\n", qPrintable(target));

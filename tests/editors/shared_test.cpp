@@ -21,8 +21,10 @@ protected:
     };
     void SetUp() override {
         Write(loggersFileName, "A100\t001\tAnn\r\nB200\t002\tBob\r\n");
-        for (Station* s : {&a, &b})
+        for (Station* s : {&a, &b}) {
+            ReadLoggerList(s->loggers, Folder(), prompts);
             s->dialog = std::make_unique<TSerialNumbersDlg>(s->loggers, Folder(), &prompts);
+        }
     }
     // Appends a row at the end of the station's grid and fills it in.
     static void AddRow(Station& s, const QString& serial, const QString& id, const QString& names) {
@@ -105,9 +107,9 @@ TEST(SharedTaskList, TheTaskNumbersFollowTheOtherStation) {
     FakeListPrompts prompts;
     TaskList tasks;
     QList<QStringList> notified;
+    ReadTaskList(tasks, folder.Path(), prompts);
     TTaskWindowsDlg dialog(
-        tasks, folder.Path(), [&](const QStringList& n) { notified.append(n); }, &prompts);
-    notified.clear();
+        tasks, folder.Path(), [&] { notified.append(TaskColumn(tasks)); }, &prompts);
     EXPECT_FALSE(dialog.FollowFile());
     WriteFile(folder.Path() / tasksFileName,
               "01\t2024/05/01\t10:00:00\t12:00:00\r\n02\t2024/05/02\t10:00:00\t12:00:00\r\n");
@@ -182,9 +184,11 @@ protected:
         Write(loggersFileName, "A100\t001\tAnn\r\n");
         for (Station* s : {&mine, &theirs}) {
             if (tasks) {
+                ReadTaskList(s->tasks, Folder(), prompts);
                 s->dialog = std::make_unique<TTaskWindowsDlg>(
-                    s->tasks, Folder(), [s](const QStringList& n) { s->numbers.append(n); }, &prompts);
+                    s->tasks, Folder(), [s] { s->numbers.append(TaskColumn(s->tasks)); }, &prompts);
             } else {
+                ReadLoggerList(s->loggers, Folder(), prompts);
                 s->dialog = std::make_unique<TSerialNumbersDlg>(s->loggers, Folder(), &prompts);
             }
             Open(*s->dialog);
@@ -246,11 +250,11 @@ TEST(KeyTwiceInTheFile, IsMarkedAndTheFirstRowServes) {
               "05\t2024/05/06\t09:00:00\t10:00:00\r\n");
     FakeListPrompts prompts;
     LoggerList loggers;
+    ReadLoggerList(loggers, folder.Path(), prompts);
     TSerialNumbersDlg loggerDialog(loggers, folder.Path(), &prompts);
     TaskList tasks;
-    QList<QStringList> numbers;
-    TTaskWindowsDlg taskDialog(
-        tasks, folder.Path(), [&](const QStringList& n) { numbers.append(n); }, &prompts);
+    ReadTaskList(tasks, folder.Path(), prompts);
+    TTaskWindowsDlg taskDialog(tasks, folder.Path(), nullptr, &prompts);
 
     using Use = ListTableModel::KeyUse;
     const struct {
@@ -273,7 +277,7 @@ TEST(KeyTwiceInTheFile, IsMarkedAndTheFirstRowServes) {
     }
     EXPECT_EQ(loggers.FindCompetitorNames("77777"), "Gus A");
     EXPECT_EQ(tasks.FindTaskStart("05"), "14:00:00");
-    EXPECT_EQ(numbers.back(), (QStringList{QStringLiteral("05"), QStringLiteral("01")}));
+    EXPECT_EQ(TaskColumn(tasks), (QStringList{QStringLiteral("05"), QStringLiteral("01")}));
 
     // Changing the second row's serial number lifts the marks at once.
     ListTableModel& model = *loggerDialog.Model();

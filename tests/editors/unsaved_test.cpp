@@ -33,9 +33,11 @@ protected:
         const UnsavedCase c = GetParam();
         if (c.tasks) {
             WriteFile(folder.Path() / tasksFileName, "01\t2024/05/01\t10:00:00\t12:00:00\r\n");
+            ReadTaskList(tasks, folder.Path(), prompts);
             dialog = std::make_unique<TTaskWindowsDlg>(tasks, folder.Path(), nullptr, &prompts);
         } else {
             WriteFile(folder.Path() / loggersFileName, "A100\t001\tAnn\r\n");
+            ReadLoggerList(loggers, folder.Path(), prompts);
             dialog = std::make_unique<TSerialNumbersDlg>(loggers, folder.Path(), &prompts);
         }
     }

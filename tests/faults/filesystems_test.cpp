@@ -93,31 +93,39 @@ protected:
     std::vector<std::unique_ptr<Child>> sims_;
 };
 
-// Two PCs with two downloaders each, round after round, save the same
-// competitor's task from an 8-bit logger list: every save gets a version of
-// its own under the name's UTF-8 characters, byte for byte its download.
-TEST_P(FileSystems, FourDownloadersOnTwoPcsKeepEverySave) {
+// Two PCs with two downloaders each save the same competitor's task from
+// an 8-bit logger list, each logger with a flight of its own: every save gets
+// a version of its own under the name's UTF-8 characters, byte for byte its
+// download. The loggers come back round after round with the same flights:
+// the folder holds them already, and nothing is saved twice.
+TEST_P(FileSystems, FourDownloadersOnTwoPcsKeepEverySaveOnce) {
     constexpr int stations = 4;
     constexpr int rounds = 3;
     const sim::FlightOptions options{.points = 400, .events = 3, .seed = 11};
-    const auto flight = sim::GenerateFlight(options);
-    TMlrLogData log;
-    log.wayPoints = flight.events;
-    for (const auto& p : flight.track) log.AddTrackPoint(p);
-    log.CloseTrack();
-    const std::string rows = "1-" + std::to_string(log.segments.size());
+    std::vector<TMlrLogData> logs(stations);
+    for (int s = 0; s < stations; ++s) {
+        sim::FlightOptions own = options;
+        own.seed += static_cast<std::uint64_t>(s);
+        const auto flight = sim::GenerateFlight(own);
+        TMlrLogData& log = logs[static_cast<std::size_t>(s)];
+        log.wayPoints = flight.events;
+        for (const auto& p : flight.track) log.AddTrackPoint(p);
+        log.CloseTrack();
+    }
     {
         std::string list;
         for (int s = 0; s < stations; ++s) list += StationSerial(s) + "\t007\t" + pilot + "\r\n";
         WriteFile(A() / loggersFileName, list);
     }
-    ASSERT_NO_FATAL_FAILURE(StartStationSimulators(sims_, dir_, stations, options));
+    ASSERT_NO_FATAL_FAILURE(StartStationSimulators(sims_, dir_, stations, options, true));
     std::set<std::string> reported;
     const std::regex saved(std::string("\n (007T03V._") + pilotInName + "\\.igc) saved\n");
+    const std::regex before(std::string("\n (007T03V._") + pilotInName + "\\.igc) holds this track already");
     for (int round = 0; round < rounds; ++round) {
         std::vector<std::unique_ptr<Child>> downloaders;
         for (int s = 0; s < stations; ++s) {
             const std::string tag = std::to_string(round) + "-" + std::to_string(s);
+            const std::string rows = "1-" + std::to_string(logs[static_cast<std::size_t>(s)].segments.size());
             downloaders.push_back(std::make_unique<Child>(
                 std::vector<std::string>{QUORVEL_DOWNLOAD, "--port", StationPort(dir_, s).string(), "--data",
                                          (s < 2 ? A() : B()).string(), "--quiet", "--once", "--timeout-s",
@@ -131,27 +139,35 @@ TEST_P(FileSystems, FourDownloadersOnTwoPcsKeepEverySave) {
                 << ReadFile(dir_ / ("dl" + tag + ".err"));
             const std::string out = ReadFile(dir_ / ("dl" + tag + ".out"));
             std::smatch m;
-            ASSERT_TRUE(std::regex_search(out, m, saved)) << out;
-            EXPECT_TRUE(reported.insert(m[1]).second) << m[1] << " reported by two stations";
+            if (round == 0) {
+                ASSERT_TRUE(std::regex_search(out, m, saved)) << out;
+                EXPECT_TRUE(reported.insert(m[1]).second) << m[1] << " reported by two stations";
+            } else {
+                ASSERT_TRUE(std::regex_search(out, m, before)) << out;
+                EXPECT_TRUE(reported.count(m[1])) << m[1];
+            }
         }
     }
     std::vector<std::string> expected;
-    for (int i = 0; i < stations * rounds; ++i) {
+    for (int i = 0; i < stations; ++i) {
         expected.push_back(SaveRangeFileName("007", "03", saveVersions[static_cast<std::size_t>(i)], pilot,
                                              {TextEncoding::EightBit, TextEncoding::Utf8}));
     }
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(std::vector<std::string>(reported.begin(), reported.end()), expected);
-    // Both PCs see the same folder: every save, whole, and nothing else but
-    // the download copies, the list and the day's ledger that records them.
+    // Both PCs see the same folder: every save, whole, one copy per logger,
+    // and nothing else but the list and the day's ledger that records them.
     for (const fs::path& pc : {A(), B()}) {
         std::vector<std::string> saves;
+        std::size_t copies = 0;
         for (const std::string& name : Names(pc)) {
-            if (!name.starts_with("MLR-") && name != loggersFileName && name != exportFileName &&
-                !IsJournalFileName(name))
+            if (name.starts_with("MLR-"))
+                ++copies;
+            else if (name != loggersFileName && name != exportFileName && !IsJournalFileName(name))
                 saves.push_back(name);
         }
         EXPECT_EQ(saves, expected) << pc;
+        EXPECT_EQ(copies, static_cast<std::size_t>(stations)) << pc;
         EXPECT_EQ(Leftovers(pc), std::vector<std::string>{});
     }
     std::map<std::string, int> savesPerSerial;
@@ -161,11 +177,15 @@ TEST_P(FileSystems, FourDownloadersOnTwoPcsKeepEverySave) {
         const std::string a = LineAfter(actual, "AXXXXXX");
         const std::string serial = a.substr(a.rfind(',') + 1);
         ++savesPerSerial[serial];
+        int s = 0;
+        while (s < stations && StationSerial(s) != serial) ++s;
+        ASSERT_LT(s, stations);
+        const TMlrLogData& log = logs[static_cast<std::size_t>(s)];
         // The pilot's bytes inside the file are the list's, as read.
         EXPECT_EQ(actual, ExpectedSave(log, actual, serial, "007", "03", pilot, log.segments.front().start,
                                        log.segments.back().finish));
     }
-    for (int s = 0; s < stations; ++s) EXPECT_EQ(savesPerSerial[StationSerial(s)], rounds);
+    for (int s = 0; s < stations; ++s) EXPECT_EQ(savesPerSerial[StationSerial(s)], 1);
 }
 
 // List saves from both PCs at once, each adding its own rows to what it

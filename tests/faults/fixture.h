@@ -168,6 +168,10 @@ protected:
         sim_ = std::make_unique<Child>(argv, dir_ / "sim.out", dir_ / "sim.err");
         ASSERT_TRUE(quorvel::test::WaitForPath(dir_ / "port", 5s)) << ReadFile(dir_ / "sim.err");
     }
+    // Clean downloads so far: each brings a flight of its own (the same
+    // track again is recognised and not copied twice), none the faulted
+    // runs' flight.
+    int cleanFlights_ = 0;
     void StopSim() {
         sim_.reset();
         // A simulator killed outright leaves its link behind.
@@ -223,7 +227,7 @@ protected:
     DownloadRun CleanDownload() {
         DownloadRun run;
         for (int attempt = 0; attempt < 3; ++attempt) {
-            StartSim({"--once"});
+            StartSim({"--once", "--seed", std::to_string(100 + ++cleanFlights_)});
             run = Download({"--once", "--timeout-s", "20"});
             StopSim();
             const bool mismatched = ReadFile(dir_ / "sim.err").find("mismatched line") != std::string::npos;

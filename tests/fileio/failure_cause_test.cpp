@@ -27,6 +27,45 @@ TEST(FailureCause, IsNamedAfterTheText) {
     EXPECT_EQ(WithCause("Can't write tasks file", std::error_code{}), "Can't write tasks file");
 }
 
+// The current directory is the process's: put back after each test.
+class EnteredFolder : public ::testing::Test {
+protected:
+    void TearDown() override { fs::current_path(before_); }
+    TempFolder folder_;
+    fs::path before_ = fs::current_path();
+};
+
+TEST_F(EnteredFolder, IsMadeWithTheFoldersAboveIt) {
+    // Characters outside any 8-bit code page, as a competition's name has.
+    const fs::path data = folder_.Path() / Utf8Path("Soutěž Łódź") / "day 1";
+    ASSERT_FALSE(EnterFolder(data));
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), data));
+    EXPECT_FALSE(EnterFolder(data)) << "an existing folder is entered as it is";
+}
+
+TEST_F(EnteredFolder, IsRefusedInTheSystemsWords) {
+    WriteFile(folder_.Path() / "file", "x");
+    const std::error_code error = EnterFolder(folder_.Path() / "file" / "data");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error.message(), fileInPathCause);
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), before_));
+}
+
+TEST(FailureCause, OpenForWriting) {
+    TempFolder folder;
+    const fs::path log = folder.Path() / Utf8Path("Łukasz Żółć.log");
+    WriteFile(log, "an older run's log, longer than this one\r\n");
+    std::FILE* stream = nullptr;
+    ASSERT_FALSE(OpenForWriting(log, stream));
+    std::fputs("line\r\n", stream);
+    std::fclose(stream);
+    EXPECT_EQ(ReadFile(log), "line\r\n");
+
+    const std::error_code error = OpenForWriting(folder.Path() / "gone" / "a.log", stream);
+    EXPECT_EQ(stream, nullptr);
+    EXPECT_EQ(error.message(), missingFolderCause);
+}
+
 #ifndef _WIN32  // a device that is always full is Linux's
 TEST(FailureCause, WriteAllOnAFullDevice) {
     const int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);

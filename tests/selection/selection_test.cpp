@@ -301,11 +301,11 @@ TEST(DisplayZone, SwitchingRewritesTheTimesThatAreSet) {
     EXPECT_EQ(empty.task.dateText, "");
 }
 
-TEST(TaskChoice, NumbersComeSortedAndAnUnknownTextBecomesNoTask) {
+TEST(TaskChoice, NumbersComeSortedOnceEachAndAnUnknownTextBecomesNoTask) {
     TaskList tasks;
     tasks.rows = {{"05", "", "", ""}, {"02", "", "", ""}, {"", "", "", ""}, {"02", "", "", ""}};
     const auto items = TaskNumbers(tasks);
-    EXPECT_EQ(items, (std::vector<std::string>{"", "02", "02", "05"}));
+    EXPECT_EQ(items, (std::vector<std::string>{"", "02", "05"}));
     EXPECT_EQ(PickTask(items, "05"), "05");
     EXPECT_EQ(PickTask(items, "07"), "--");
     EXPECT_EQ(PickTask(items, "5"), "--");

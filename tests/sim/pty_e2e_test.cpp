@@ -86,32 +86,39 @@ TEST(SimEndToEnd, FullDownloadAtTheRightSpeeds) {
 }
 
 // Loggers swapped on one cable: after each track the line goes quiet, and
-// the next logger answers with the next serial number and its own flight.
+// the next logger answers with the next serial number and its own flight;
+// with --same-serial it is one logger back with another flight each time.
 TEST(SimEndToEnd, LoggersTakeTurnsOnTheLine) {
-    SimProcess sim;
-    ASSERT_TRUE(sim.Start({"--serial", "0098", "--points", "60", "--events", "0", "--tick-ms", "50",
-                           "--loggers", "3", "--swap-ms", "300", "--once"}));
-    Port port(sim.path);
-    ASSERT_TRUE(port.Ok());
-    const char* const serials[] = {"0098", "0099", "0100"};
-    for (std::uint64_t n = 0; n < 3; ++n) {
-        SCOPED_TRACE(serials[n]);
-        ASSERT_TRUE(port.Expect("GPZDA", "", 3s));
-        port.Send(mlrCommands[cmdReqId]);
-        TNmeaPacket id;
-        ASSERT_TRUE(port.Expect("PMLR", "IDGPS", 3s, &id));
-        EXPECT_EQ(id.Field(5), serials[n]);
-        Port::End end{};
-        const auto track = port.Transfer(cmdReqTrack, true, end);
-        ASSERT_EQ(end, Port::End::done);
-        ExpectTrack(GenerateFlight({.points = 60, .events = 0, .seed = 1 + n}).track, track.track);
-        if (n == 2) break;
-        // Nobody on the line for a moment: no time sentence, no answer.
-        port.Send(mlrCommands[cmdReqId]);
-        EXPECT_FALSE(port.Expect("PMLR", "IDGPS", 200ms));
+    for (const bool sameSerial : {false, true}) {
+        SCOPED_TRACE(sameSerial ? "same serial" : "next serials");
+        SimProcess sim;
+        std::vector<std::string> args = {"--serial",  "0098",      "--points", "60",        "--events",
+                                         "0",         "--tick-ms", "50",       "--loggers", "3",
+                                         "--swap-ms", "300",       "--once"};
+        if (sameSerial) args.push_back("--same-serial");
+        ASSERT_TRUE(sim.Start(args));
+        Port port(sim.path);
+        ASSERT_TRUE(port.Ok());
+        const char* const serials[] = {"0098", "0099", "0100"};
+        for (std::uint64_t n = 0; n < 3; ++n) {
+            SCOPED_TRACE(serials[n]);
+            ASSERT_TRUE(port.Expect("GPZDA", "", 3s));
+            port.Send(mlrCommands[cmdReqId]);
+            TNmeaPacket id;
+            ASSERT_TRUE(port.Expect("PMLR", "IDGPS", 3s, &id));
+            EXPECT_EQ(id.Field(5), sameSerial ? serials[0] : serials[n]);
+            Port::End end{};
+            const auto track = port.Transfer(cmdReqTrack, true, end);
+            ASSERT_EQ(end, Port::End::done);
+            ExpectTrack(GenerateFlight({.points = 60, .events = 0, .seed = 1 + n}).track, track.track);
+            if (n == 2) break;
+            // Nobody on the line for a moment: no time sentence, no answer.
+            port.Send(mlrCommands[cmdReqId]);
+            EXPECT_FALSE(port.Expect("PMLR", "IDGPS", 200ms));
+        }
+        // --once: after the last logger's track.
+        EXPECT_EQ(sim.WaitExit(5s), 0);
     }
-    // --once: after the last logger's track.
-    EXPECT_EQ(sim.WaitExit(5s), 0);
 }
 
 TEST(SimEndToEnd, WithoutTheSpeedSwitchTheTrackIsGarbage) {

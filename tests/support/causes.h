@@ -10,4 +10,11 @@ inline constexpr const char* missingFolderCause = "Path not found";
 inline constexpr const char* missingFolderCause = "No such file or directory";
 #endif
 
+// A folder asked for below a file.
+#ifdef _WIN32
+inline constexpr const char* fileInPathCause = "Path not found";
+#else
+inline constexpr const char* fileInPathCause = "Not a directory";
+#endif
+
 }  // namespace quorvel::test

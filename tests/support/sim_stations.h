@@ -30,7 +30,7 @@ inline std::filesystem::path StationPort(const std::filesystem::path& dir, int s
 // output in dir/sim<s>.out and .err. Returns once every line is there.
 inline void StartStationSimulators(std::vector<std::unique_ptr<Child>>& sims,
                                    const std::filesystem::path& dir, int stations,
-                                   const sim::FlightOptions& options) {
+                                   const sim::FlightOptions& options, bool flightPerStation = false) {
     using namespace std::chrono_literals;
     for (int s = 0; s < stations; ++s) {
         const std::string tag = "sim" + std::to_string(s);
@@ -38,7 +38,8 @@ inline void StartStationSimulators(std::vector<std::unique_ptr<Child>>& sims,
         sims.push_back(std::make_unique<Child>(
             std::vector<std::string>{QUORVEL_SIM, "--link", port.string(), "--tick-ms", "200", "--serial",
                                      StationSerial(s), "--points", std::to_string(options.points), "--events",
-                                     std::to_string(options.events), "--seed", std::to_string(options.seed)},
+                                     std::to_string(options.events), "--seed",
+                                     std::to_string(options.seed + (flightPerStation ? s : 0))},
             dir / (tag + ".out"), dir / (tag + ".err")));
         ASSERT_TRUE(WaitForPath(port, 5s)) << ReadFile(dir / (tag + ".err"));
     }

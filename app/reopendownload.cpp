@@ -1,0 +1,71 @@
+// A download reopened from its copy: the operator's "Open download..." and
+// what the window shows of a copy, so that a flight can be saved again by
+// task window or by rows once the logger has gone.
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeySequence>
+
+#include "app/mainwindow.h"
+#include "app/prompts.h"
+#include "download/driver.h"
+#include "fileio/fileio.h"
+#include "flightlog/igcread.h"
+#include "platform/portkeeper.h"
+#include "platform/seriallink.h"
+
+namespace quorvel {
+
+void TMainForm::AddOpenDownloadAction() {
+    auto* open = new QAction(QStringLiteral("Open download..."), this);
+    open->setObjectName(QStringLiteral("OpenDownloadAction"));
+    open->setShortcut(QKeySequence::Open);
+    open->setToolTip(QStringLiteral("Show a download copy again, to save it without the logger"));
+    connect(open, &QAction::triggered, this, &TMainForm::OpenDownloadClick);
+    addAction(open);
+}
+
+void TMainForm::OpenDownloadClick() {
+    // The copies are written to the data folder, which is current.
+    const std::optional<QString> chosen =
+        prompts_.OpenFile(QStringLiteral("Open download"), QDir::currentPath(),
+                          QStringLiteral("Download copies (MLR-*.igc);;All files (*)"));
+    if (chosen) (void)OpenDownload(*chosen);
+}
+
+bool TMainForm::OpenDownload(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    // Asked before the file is read: a transfer is never given up for a copy.
+    if (driver_->TransferActive()) {
+        prompts_.Error(QStringLiteral("A download is under way: %1 can be opened once it has ended or "
+                                      "been cancelled.")
+                           .arg(name));
+        return false;
+    }
+    CopyReading reading = ReadDownloadCopyFile(Utf8Path(path.toStdString()));
+    if (!reading) {
+        prompts_.Error(QStringLiteral("Can't open %1 as a download: %2")
+                           .arg(name, QString::fromStdString(reading.refusal.Text())));
+        return false;
+    }
+    FlushLog();
+    if (!driver_->ShowReopened(std::move(*reading.copy), name.toStdString())) return false;
+    FlushLog();
+    ShowCaption();
+    return true;
+}
+
+QString TMainForm::ReopenedCopyName() const {
+    const auto& reopened = driver_->Reopened();
+    return reopened ? QString::fromStdString(reopened->fileName) : QString();
+}
+
+void TMainForm::ShowCaption() {
+    QString caption = QString::fromLatin1(appTitle);
+    if (port_->IsOpen()) caption += QStringLiteral(" on port %1").arg(portKeeper_->Name());
+    // The download shown is not the logger's on the line.
+    if (driver_->Reopened()) caption += QStringLiteral(" - reopened %1").arg(ReopenedCopyName());
+    setWindowTitle(caption);
+}
+
+}  // namespace quorvel

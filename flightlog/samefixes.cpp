@@ -1,0 +1,92 @@
+#include "flightlog/samefixes.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "fileio/fileio.h"
+#include "flightlog/filenames.h"
+#include "flightlog/igc.h"
+#include "flightlog/igcread.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr std::string_view igcSuffix = ".igc";
+
+bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+}  // namespace
+
+std::vector<std::string> FixLines(std::string_view igcText) {
+    std::vector<std::string> fixes;
+    std::size_t from = 0;
+    while (from < igcText.size()) {
+        std::size_t end = igcText.find('\n', from);
+        if (end == std::string_view::npos) end = igcText.size();
+        std::string_view line = igcText.substr(from, end - from);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && line.front() == 'B') fixes.emplace_back(line);
+        from = end + 1;
+    }
+    return fixes;
+}
+
+std::vector<std::string> FixLinesOf(const TMlrLogData& log, IgcRange range) {
+    std::vector<std::string> fixes;
+    ForEachFix(log, range, [&](std::string_view line) {
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+        fixes.emplace_back(line);
+    });
+    return fixes;
+}
+
+std::optional<std::string> FindSameFixes(const std::filesystem::path& folder,
+                                         const std::function<bool(std::string_view)>& matches,
+                                         const std::vector<std::string>& fixes) {
+    if (fixes.empty()) return std::nullopt;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = PathText(entry.path().filename());
+        // A folder (or anything else) under a track's name holds no fixes.
+        if (!matches(name) || !entry.is_regular_file(ec)) continue;
+        // No track a logger holds comes near this; larger is not ours.
+        if (entry.file_size(ec) > maxCopyBytes || ec) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        if (!in) continue;
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (FixLines(text) == fixes) return name;
+    }
+    return std::nullopt;
+}
+
+std::function<bool(std::string_view)> CopiesOf(std::string_view serialNumber) {
+    // The copy's name for the first second of 1970 gives the part before
+    // the date: "MLR-<serial>-".
+    const std::string sample = DownloadCopyFileName(serialNumber, 0).value_or("");
+    constexpr std::size_t stamp = std::string_view("19700101-000000.igc").size();
+    if (sample.size() <= stamp) return [](std::string_view) { return false; };
+    const std::string prefix = sample.substr(0, sample.size() - stamp);
+    return [prefix](std::string_view name) {
+        return name.size() == prefix.size() + stamp && name.substr(0, prefix.size()) == prefix &&
+               EndsWith(name, igcSuffix);
+    };
+}
+
+std::function<bool(std::string_view)> SavesOf(std::string_view competitorId, std::string_view taskNumber,
+                                              const NameEncodings& encodings) {
+    // "<id>T<task>V" then a version, then ".igc" or "_<names>.igc".
+    const std::string sample = SaveRangeFileName(competitorId, taskNumber, '1', {}, encodings);
+    const std::string prefix = sample.substr(0, sample.size() - 1 - igcSuffix.size());
+    return [prefix](std::string_view name) {
+        if (name.size() < prefix.size() + 1 + igcSuffix.size() || name.substr(0, prefix.size()) != prefix)
+            return false;
+        if (saveVersions.find(name[prefix.size()]) == std::string_view::npos) return false;
+        const std::string_view rest = name.substr(prefix.size() + 1);
+        return EndsWith(rest, igcSuffix) && (rest == igcSuffix || rest.front() == '_');
+    };
+}
+
+}  // namespace quorvel
