@@ -33,7 +33,7 @@ struct DownloadStatus {
     // Complete (copy failed), PortLost and Cancelled (the partial copy kept),
     // Saved, SaveFailed, Reopened
     std::string fileName;
-    std::error_code error;  // Complete (copy failed), SaveFailed
+    std::error_code error;                    // Complete (copy failed), SaveFailed
     SaveRefusal refusal = SaveRefusal::None;  // NotAutoSaved
     std::string logger;  // NotAutoSaved, Complete (same track): the serial number as shown
     std::string sameAs;  // Complete: the earlier copy that holds this track
