@@ -92,7 +92,9 @@ TEST_P(Refusals, TheWindowsSaveItsAutomaticSaveAndTheDownloaderAgree) {
     if (c.refusal != SaveRefusal::None) {
         EXPECT_EQ(downloader.error, words);
     }
-    EXPECT_EQ(SavedFiles(), c.refusal == SaveRefusal::None ? 2 : 0);
+    // The downloader finds the automatic save holding the same fixes and
+    // makes no second one.
+    EXPECT_EQ(SavedFiles(), c.refusal == SaveRefusal::None ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Refusals, ::testing::ValuesIn(refusalCases),

@@ -70,10 +70,9 @@ TEST_F(ReopenWindow, SavesFromTheCopyAreTheLiveDownloadsByteForByte) {
     std::vector<QString> liveCells;
     for (int row = 0; row < 5; ++row) liveCells.push_back(CellText(*window->SegmentsGrid, row, 2));
 
-    // Hours later, and the window has moved on: Force download emptied it.
+    // Hours later, in another session of the window.
     clock.now += 5 * 3600;
-    window->DownloadButton->click();
-    window->FlushLog();
+    RestartWithLoggers("4711\t007\tAda Lovelace\r\n");
     ASSERT_EQ(TableRows(*window->SegmentsGrid), 1);
 
     OpenFromMenu(copy);
@@ -117,7 +116,8 @@ TEST_F(ReopenWindow, LoggerThatArrivesReplacesTheCopy) {
     EXPECT_EQ(window->DownloadButton->text(), "&Cancel download");
     FeedTrack();
     ASSERT_EQ(window->Driver().State(), DlState::stDONE);
-    EXPECT_EQ(Status(), " Download complete. You may save track...");
+    // The same flight as the copy's: downloaded, but no second copy.
+    EXPECT_TRUE(Status().startsWith(" Logger 4711 again: same track as")) << Status().toStdString();
     EXPECT_EQ(TableRows(*window->SegmentsGrid), 5);
     EXPECT_TRUE(window->Driver().Log().trackComplete);
 }
@@ -195,7 +195,7 @@ TEST_F(ReopenWindow, TransferUnderWayIsNotGivenUpForACopy) {
     FeedTrack();
     EXPECT_EQ(window->Driver().State(), DlState::stDONE);
     EXPECT_TRUE(window->ReopenedCopyName().isEmpty());
-    EXPECT_EQ(Status(), " Download complete. You may save track...");
+    EXPECT_TRUE(Status().startsWith(" Logger 4711 again: same track as")) << Status().toStdString();
 }
 
 TEST_F(ReopenWindow, CancelledDialogueChangesNothing) {

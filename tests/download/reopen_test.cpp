@@ -101,10 +101,13 @@ TEST_F(ReopenTest, ForcedDownloadReplacesTheCopyWithTheLoggerOnTheLine) {
     const std::size_t requests = Count("Requesting TRACKS");
     clock.now += 60;
     driver.DownloadButtonClick();
-    EXPECT_FALSE(driver.Reopened().has_value());
+    // What is shown stays until a logger answers.
+    EXPECT_TRUE(driver.Reopened().has_value());
     ASSERT_TRUE(RunToCompletedDownload());
+    EXPECT_FALSE(driver.Reopened().has_value());
     EXPECT_EQ(Count("Requesting TRACKS"), requests + 1);
-    EXPECT_EQ(view.info, " Download complete. You may save track...");
+    // The logger holds the copy's flight: downloaded, but no second copy.
+    EXPECT_EQ(view.info.rfind(" Logger 1234 again: same track as ", 0), 0u) << view.info;
 }
 
 TEST_F(ReopenTest, TransferUnderWayIsNeverGivenUpForACopy) {
