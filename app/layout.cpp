@@ -31,6 +31,7 @@
 #include "app/segmentmodel.h"
 #include "app/selectionpages.h"
 #include "app/trackpreview.h"
+#include "app/verdictpanel.h"
 #include "download/driver.h"
 #include "editors/textfit.h"
 #include "selection/segmenttable.h"
@@ -338,7 +339,11 @@ QWidget* TMainForm::BuildRightPanel() {
     Splitter1->setStretchFactor(1, 0);
     // The dialogue starts as a sliver under the table; the operator drags it open.
     Splitter1->setSizes({10000, 1});
-    fill->addWidget(Splitter1);
+    // The verdict heads the table, level with the competitor panel: the left
+    // panel has no height to spare above its Save buttons.
+    Verdict = new TVerdictPanel;
+    fill->addWidget(Verdict);
+    fill->addWidget(Splitter1, 1);
     fill->addWidget(BuildDataFolder());
 
     Preview = new TrackPreview(

@@ -25,6 +25,7 @@
 #include "app/selectionpages.h"
 #include "app/statusline.h"
 #include "app/trackpreview.h"
+#include "app/windowdesk.h"
 #include "download/driver.h"
 #include "editors/listtext.h"
 #include "editors/serialnumbersdlg.h"
@@ -136,6 +137,9 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     // file, here or on another station, is too young to go.
     RemoveStaleTemporaries(".");
     CreateEditors();
+    desk_ = new WindowDesk(*this, *Verdict, prompts_, *clock_,
+                           [this] { return portKeeper_->Name().toStdString(); });
+    connect(SelectionControl, &TSelectionPages::SelectionShown, desk_, &WindowDesk::SelectionShown);
     // No change notice crosses a network file system: the lists are looked
     // at again every so often.
     listWatch_.setInterval(listWatchPeriod);
@@ -400,6 +404,7 @@ void TMainForm::ClearDownloadFields() {
     for (QLineEdit* edit : {CompetNo, PilotNames, LoggerType, LoggerSN}) edit->clear();
     SelectionControl->ClearFields();
     Preview->Reset();
+    if (desk_) desk_->NewLogger();
     // A copy reopened is no longer what the window shows.
     ShowCaption();
 }
@@ -411,7 +416,13 @@ void TMainForm::RefreshSelection() {
 }
 
 void TMainForm::DownloadCompleted(const Completion& completion) {
+    // The copy's ledger line goes before the automatic save's.
+    if (desk_) desk_->Completed(completion);
     SelectionControl->SaveCompletedDownload(completion);
+}
+
+void TMainForm::PartialCopyKept(std::string_view file) {
+    if (desk_) desk_->PartialKept(file);
 }
 
 }  // namespace quorvel

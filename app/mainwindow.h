@@ -41,6 +41,8 @@ class TSelectionPages;
 class SegmentTableModel;
 class TSerialNumbersDlg;
 class TTaskWindowsDlg;
+class TVerdictPanel;
+class WindowDesk;
 
 class TMainForm : public QMainWindow, public DriverView {
     Q_OBJECT
@@ -55,6 +57,9 @@ public:
     ~TMainForm() override;
 
     DownloadDriver& Driver() { return *driver_; }
+    // The day's ledger, the verdicts and the Day view (nullptr without a
+    // data folder).
+    WindowDesk* Desk() const { return desk_; }
     const LoggerList& Loggers() const { return loggers_; }
     const TaskList& Tasks() const { return tasks_; }
     const SelectionState& Selection() const;
@@ -110,6 +115,7 @@ public:
     void ClearDownloadFields() override;
     void RefreshSelection() override;
     void DownloadCompleted(const Completion& completion) override;
+    void PartialCopyKept(std::string_view file) override;
     // Reads again the lists that changed on disk and hold no unsaved edit;
     // the task choices, the open editors and the competitor of the logger
     // on the line follow. Run every listWatchPeriod and before each lookup.
@@ -132,6 +138,8 @@ public:
     QLineEdit* PilotNames = nullptr;
     QLineEdit* LoggerSN = nullptr;
     QLineEdit* LoggerType = nullptr;
+    // The track checks' verdict, beside the competitor panel.
+    TVerdictPanel* Verdict = nullptr;
     // Where every list and IGC file is read and written.
     QLineEdit* DataFolder = nullptr;
     // The two selection pages, which hold the selection and its saves.
@@ -205,6 +213,7 @@ private:
     // Looks for list files changed by other stations.
     QTimer listWatch_;
     StatusLine* statusLine_ = nullptr;
+    WindowDesk* desk_ = nullptr;
     bool hasDataFolder_ = false;
 };
 

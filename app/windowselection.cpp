@@ -9,6 +9,7 @@
 #include "app/segmentmodel.h"
 #include "app/selectionpages.h"
 #include "app/trackpreview.h"
+#include "app/windowdesk.h"
 #include "download/driver.h"
 #include "editors/listtext.h"
 
@@ -25,6 +26,7 @@ void TMainForm::ConnectSelection() {
 
 void TMainForm::ShowSaveResult(const IgcSaveResult& result, DownloadDriver::SaveKind kind) {
     driver_->SaveDone(result, kind);
+    if (desk_) desk_->Saved(result);
     if (!result.Saved() && !result.earlier) prompts_.Beep();
 }
 
@@ -47,6 +49,7 @@ void TMainForm::TimeZoneClick(int id) {
     // from now on takes the new zone.
     if (!segmentModel_->Complete()) return;
     SelectionControl->ShowZone(local);
+    if (desk_) desk_->ZoneChanged();
 }
 
 }  // namespace quorvel

@@ -36,6 +36,11 @@ public:
     void FollowListFiles() override {
         if (followLists) followLists();
     }
+    void PartialCopyKept(std::string_view file) override {
+        if (partialKept) partialKept(file);
+    }
+    // What the run records of a partial copy kept.
+    std::function<void(std::string_view file)> partialKept;
     // Reads again the lists that changed on disk.
     std::function<void()> followLists;
     // The competitor of a newly identified logger.

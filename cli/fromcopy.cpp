@@ -1,10 +1,12 @@
 #include "cli/fromcopy.h"
 
 #include <cstdio>
+#include <ctime>
 #include <utility>
 
 #include "cli/cli_save.h"
 #include "cli/cli_view.h"
+#include "desk/deskrecord.h"
 #include "download/driver.h"
 #include "fileio/fileio.h"
 #include "flightlog/igcread.h"
@@ -73,6 +75,18 @@ CopySave SaveFromCopy(const Options& opt, const std::filesystem::path& path, con
     if (out.saved) {
         const std::string status = driver.SaveDone(*out.saved, DownloadDriver::SaveKind::ByOperator, false);
         std::printf("%s\n", status.c_str());
+    }
+    if (out.ok) {
+        // Cut from the copy, not from a logger on a port: the copy is the
+        // save's source, and the ledger's time is when it was written.
+        DeskRecorder recorder(".", programDownloader);
+        const SaveWho who{selection.competitorId,
+                          selection.pilotNames,
+                          {opt.save.task},
+                          {view.CompetitorEncoding(), tasks.encoding}};
+        const std::string trouble = LedgerWriteText(recorder.Save(
+            driver.Log(), out.saved->fileName, who, tasks, {}, result.copyName, std::time(nullptr)));
+        if (!trouble.empty()) std::fprintf(stderr, "%s\n", trouble.c_str());
     }
     std::fflush(stdout);
     if (!out.ok) {

@@ -3,6 +3,7 @@
 // event loop, and reports each completed download.
 #include <QCoreApplication>
 #include <QStringList>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_desk.h"
 #include "cli/fromcopy.h"
 #include "cli/options.h"
 #include "cli/portrun.h"
@@ -62,6 +64,10 @@ int main(int argc, char** argv) {
     quorvel::TaskList tasks;
     if (const std::error_code unread = quorvel::LoadTasks(tasks))
         std::fputs("warning: Can't read Tasks file\n", stderr);
+    if (opt.day) {
+        quorvel::SystemClock clock;
+        return RunDay(opt.dayTask, loggers, tasks, clock.Now(), stdout, stderr);
+    }
     // Refuse at once what could never be saved, rather than after a download.
     if (const std::string error = quorvel::CheckSaveRequest(opt.save, tasks); !error.empty()) {
         std::fprintf(stderr, "Nothing can be saved: %s\n", error.c_str());
@@ -78,7 +84,15 @@ int main(int argc, char** argv) {
     }
 
     quorvel::SystemClock clock;
-    Desk desk{opt, loggers, tasks, clock, logFile, opt.ports.size() > 1};
+    quorvel::DeskRecorder recorder(".", quorvel::programDownloader);
+    Desk desk{opt, loggers, tasks, clock, logFile, opt.ports.size() > 1, recorder};
+    // A journal or export that could not be written is tried again until it
+    // can be: a spreadsheet may hold the export for hours.
+    QTimer catchUp;
+    QObject::connect(&catchUp, &QTimer::timeout, [&recorder] {
+        if (recorder.Owed()) (void)recorder.CatchUp();
+    });
+    catchUp.start(5000);
     std::vector<std::unique_ptr<PortRun>> runs;
     auto allEnded = [&] {
         return std::all_of(runs.begin(), runs.end(), [](const auto& r) { return r->Ended(); });
@@ -108,6 +122,12 @@ int main(int argc, char** argv) {
         }
     }
     runs.clear();
+    // The last chance for what the ledger still holds: said when it fails,
+    // for the lines are lost with the process.
+    if (recorder.Owed()) {
+        if (const std::string trouble = quorvel::LedgerWriteText(recorder.CatchUp()); !trouble.empty())
+            std::fprintf(stderr, "%s\n", trouble.c_str());
+    }
     if (logFile) std::fclose(logFile);
     return exitCode;
 }

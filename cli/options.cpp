@@ -13,6 +13,7 @@ const char* const usage =
     "                        [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]\n"
     "                        [--save-task NN | --save-rows A-B --task NN]\n"
     "                        [--competitor ID] [--names TEXT]\n"
+    "       quorvel-download --day [--task NN] [--data DIR]\n"
     "       quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]\n"
     "                        (--save-task NN | --save-rows A-B --task NN)\n"
     "                        [--competitor ID] [--names TEXT]\n"
@@ -44,6 +45,14 @@ const char* const usage =
     "  --save-rows A-B   save rows A to B of the segment table, for task --task NN\n"
     "  --competitor ID   competitor id (1 to 999, written with three digits) and\n"
     "  --names TEXT      pilot names, for a logger missing from loggers.tsv\n"
+    "  --day             print the day of task --task NN (without it: of the tasks\n"
+    "                    whose window has opened, the one that opened last): every\n"
+    "                    competitor of loggers.tsv saved, marked absent or \"did not\n"
+    "                    fly\", downloaded or missing, from downloads.csv's journals\n"
+    "                    and the IGC files in the data folder, with the counts first;\n"
+    "                    then end (exit code 0, or 7)\n"
+    "Each file written into the data folder is recorded in downloads.csv with the\n"
+    "track checks' findings, which are also printed after each download.\n"
     "Without the logger:\n"
     "  --from-copy FILE  save from FILE, a download copy Quorvel wrote\n"
     "                    (MLR-<serial>-<date>-<time>.igc, or -partial.igc), instead\n"
@@ -71,7 +80,8 @@ const char* const usage =
     "during a transfer: what arrived is kept in the partial copy). A port missing at\n"
     "start is awaited like one that went away. With several ports the process ends\n"
     "when every port has ended, with the code of the first port on the command line\n"
-    "that ended with a code other than 0.\n";
+    "that ended with a code other than 0. --day ends with 0 when every competitor of\n"
+    "loggers.tsv is accounted for in the task (saved, absent or did not fly), else 7.\n";
 
 std::string Bytes(const QString& text) { return quorvel::ArgumentBytes(text); }
 
@@ -84,6 +94,25 @@ std::optional<int> Seconds(const std::string& text) {
     return static_cast<int>(n);
 }
 
+// --day reads the folder and ends: it takes the task and the folder only.
+bool ParseDayOptions(const QCommandLineParser& parser, const QCommandLineOption& task,
+                     const QCommandLineOption& data, Options& o, std::string& error) {
+    for (const QString& name : parser.optionNames()) {
+        if (name != "day" && name != "task" && name != "data") {
+            error = "--day takes only --task and --data, not --" + Bytes(name);
+            return false;
+        }
+    }
+    if (parser.values(task).size() > 1) {
+        error = "--task given twice";
+        return false;
+    }
+    o.day = true;
+    if (parser.isSet(task)) o.dayTask = Bytes(parser.value(task));
+    if (parser.isSet(data)) o.data = Bytes(parser.value(data));
+    return true;
+}
+
 }  // namespace
 
 bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
@@ -91,10 +120,10 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
         timeout("timeout-s", {}, "N"), stall("stall-s", {}, "N"), saveTask("save-task", {}, "NN"),
         saveRows("save-rows", {}, "A-B"), task("task", {}, "NN"), competitor("competitor", {}, "ID"),
         names("names", {}, "TEXT"), fromCopy("from-copy", {}, "FILE"), once("once"), quiet("quiet"),
-        utc("utc"), help("help"), version("version");
+        utc("utc"), help("help"), version("version"), day("day");
     QCommandLineParser parser;
     parser.addOptions({port, data, log, timeout, stall, saveTask, saveRows, task, competitor, names, fromCopy,
-                       once, quiet, utc, help, version});
+                       once, quiet, utc, help, version, day});
     if (!parser.parse(args)) {
         error = Bytes(parser.errorText());
         return false;
@@ -106,6 +135,7 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
     o.help = parser.isSet(help);
     o.version = parser.isSet(version);
     if (o.help || o.version) return true;
+    if (parser.isSet(day)) return ParseDayOptions(parser, task, data, o, error);
 
     for (const QString& value : parser.values(port)) {
         for (const QString& name : value.split(',')) {

@@ -15,6 +15,8 @@ constexpr int exitTimeout = 3;
 constexpr int exitSave = 4;
 constexpr int exitIncomplete = 5;
 constexpr int exitStopped = 6;
+// --day: a competitor of the logger list is neither saved nor marked.
+constexpr int exitNotAccounted = 7;
 constexpr int defaultStallSeconds = 30;
 
 struct Options {
@@ -28,6 +30,9 @@ struct Options {
     int stallSeconds = defaultStallSeconds;
     bool help = false;
     bool version = false;
+    // --day: print the day of a task (dayTask, or the task of the day) and end.
+    bool day = false;
+    std::string dayTask;
     quorvel::SaveRequest save;
     // A download copy to save from instead of a logger: no port is opened.
     std::optional<std::string> fromCopy;

@@ -32,7 +32,9 @@ PortRun::PortRun(Desk& desk, std::string name, std::function<void()> onEnd)
       view_(desk.logFile, desk.opt.quiet ? nullptr : stderr,
             // Lines of several ports cannot share one line in place.
             !desk.opt.quiet && !desk.severalPorts && ::isatty(2)),
-      driver_(port_, timers_, desk.clock, view_, quorvel::DriverOptions{".", !desk.opt.utc}) {
+      driver_(port_, timers_, desk.clock, view_, quorvel::DriverOptions{".", !desk.opt.utc}),
+      record_(desk.recorder, desk.tasks, desk.clock, name_,
+              desk.opt.save.kind == quorvel::SaveRequest::Kind::None ? std::string() : desk.opt.save.task) {
     view_.SetLabel(label_);
     view_.followLists = [this] { desk_.FollowLists(); };
     view_.resolveCompetitor = [this](std::string_view serial) {
@@ -40,6 +42,10 @@ PortRun::PortRun(Desk& desk, std::string name, std::function<void()> onEnd)
                                           desk_.opt.save.names);
     };
     view_.completed = [this](const quorvel::Completion&) { completed_ = true; };
+    view_.partialKept = [this](std::string_view file) {
+        Say(stdout, label_, record_.PartialKept(driver_.Log(), file, driver_.ShowsLocalTime()));
+        TellLedger();
+    };
     view_.Attach(&driver_);
 }
 
@@ -146,6 +152,8 @@ void PortRun::Completed() {
     completedAny_ = true;
     view_.EndProgress();
     Say(stdout, label_, view_.Report());
+    Say(stdout, label_, record_.Completed(driver_.Log(), driver_.CopyFileName(), driver_.ShowsLocalTime()));
+    TellLedger();
     if (desk_.logFile) std::fflush(desk_.logFile);
     if (!SaveAfterDownload()) {
         // One logger that cannot be saved must not close the cable for the
@@ -178,6 +186,11 @@ bool PortRun::SaveAfterDownload() {
         // goes to stdout.
         Say(stdout, label_,
             driver_.SaveDone(*out.saved, quorvel::DownloadDriver::SaveKind::ByOperator, false));
+    }
+    if (out.ok) {
+        record_.Saved(driver_.Log(), out.saved->fileName, selection, view_.CompetitorEncoding(),
+                      driver_.CopyFileName());
+        TellLedger();
     }
     if (!out.ok) Tell("Nothing saved for logger " + serial + ": " + out.error);
     return out.ok;
@@ -227,6 +240,10 @@ std::string PortRun::IncompleteText(const std::string& why) const {
 void PortRun::Tell(const std::string& text) {
     Say(stderr, label_, text);
     if (desk_.logFile) Say(desk_.logFile, label_, text);
+}
+
+void PortRun::TellLedger() {
+    if (!record_.Trouble().empty()) Tell(record_.Trouble());
 }
 
 void PortRun::KeepIncomplete(const std::string& why) {

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "cli/cli_desk.h"
 #include "cli/cli_view.h"
 #include "cli/options.h"
 #include "download/driver.h"
@@ -31,6 +32,8 @@ struct Desk {
     quorvel::Clock& clock;
     std::FILE* logFile;
     bool severalPorts;
+    // The day's ledger, which every port's files go into.
+    quorvel::DeskRecorder& recorder;
 
     // Other stations and the window edit the lists while the downloader
     // runs: each use takes them as they are on disk then.
@@ -91,6 +94,10 @@ private:
     // is partial, and says so on stderr; never the complete copy's name.
     void KeepIncomplete(const std::string& why);
 
+    // A ledger line that could not be written yet is said, as a save's
+    // trouble is.
+    void TellLedger();
+
     Desk& desk_;
     const std::string name_;
     const std::string label_;  // before each line of this port's output
@@ -100,6 +107,7 @@ private:
     quorvel::CliView view_;
     quorvel::QtTimers timers_;
     quorvel::DownloadDriver driver_;
+    PortDesk record_;
     QTimer deadline_;
     // Limits the wait for a port that went away (--timeout-s).
     QTimer giveUp_;

@@ -85,6 +85,9 @@ public:
     // A download has just completed, announced once, after the selections
     // were refreshed: what a front end saves or reports.
     virtual void DownloadCompleted(const Completion& completion) = 0;
+    // What an interrupted transfer brought was kept in the data folder under
+    // file, the log still holding it: what a front end records of it.
+    virtual void PartialCopyKept(std::string_view file) { (void)file; }
 };
 
 }  // namespace quorvel

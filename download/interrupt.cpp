@@ -95,6 +95,7 @@ std::string DownloadDriver::KeepPartialCopy() {
         kept = WithCause((name.empty() ? "The partial copy" : name) + " couldn't be saved", copy.error);
     }
     view_.AppendLine(kept);
+    if (!partialFileName_.empty()) view_.PartialCopyKept(partialFileName_);
     return kept;
 }
 

@@ -6,6 +6,7 @@ whole download as the driver sees it, and a few near misses of each. Run it
 again after changing it; the files it writes are committed, next to the
 inputs that long fuzz runs added (scripts/fuzz merge).
 """
+import hashlib
 import pathlib
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -76,6 +77,26 @@ def download(points: int = 3, per: int = 2) -> bytes:
     return s
 
 
+def journal_line(fields: list) -> bytes:
+    """A journal line as a station writes it: CSV, a comma, the check."""
+    def quoted(f: str) -> str:
+        if any(c in f for c in ',"\r\n'):
+            return '"' + f.replace('"', '""') + '"'
+        return f
+    text = ",".join(quoted(f) for f in fields).encode()
+    return text + b"," + hashlib.sha256(text).hexdigest()[:8].encode() + CRLF
+
+
+COPY = ["2026-06-15T10:15:02Z", "desk-1", "quorvel-download", "/dev/ttyUSB0", "012345", "MLR Q20 B",
+        "2.14", "", "", "copy", "", "", "MLR-012345-20260615-101502.igc", "81234", "a" * 64, "2000",
+        "2026-06-15T09:00:00Z", "2026-06-15T10:06:38Z", "b" * 64, "", "", ""]
+SAVE = ["2026-06-15T10:16:40Z", "desk-1", "quorvel", "/dev/ttyUSB0", "012345", "MLR Q20 B", "2.14",
+        "007", "Jos\u00e9 \"Pepe\", M\u00fcller", "save", "03", "2", "007T03V2_Jos\u00e9_M\u00fcller.igc",
+        "81500", "c" * 64, "2000", "2026-06-15T09:00:00Z", "2026-06-15T10:06:38Z", "b" * 64,
+        "MLR-012345-20260615-101502.igc", "gap of 4 min at 09:31:05 in segment 2;only 40 fixes", ""]
+MARK = ["2026-06-15T17:00:00Z", "desk-2", "quorvel", "", "", "", "", "011", "Ann", "mark", "03", "", "",
+        "", "", "", "", "", "", "", "", "absent by Ann Judge"]
+
 SEEDS = {
     "nmea": {
         "checksum_ok": b"$AB,C*6C\r\n",
@@ -114,6 +135,13 @@ SEEDS = {
         "ragged": b"a\r\nb\tc\td\te\tf\ng\t\t",
         "cr_inside": b"a\rb\tc\r\r\n\r",
         "cells": b"x\x00y\x00z\x01a\tb\x00c\rd\x00e\nf",
+    },
+    "journal": {
+        "day": journal_line(COPY) + journal_line(SAVE) + journal_line(MARK),
+        "torn": journal_line(COPY) + journal_line(SAVE)[:57] + CRLF + journal_line(MARK)[:30],
+        "lf_only": journal_line(MARK)[:-2] + b"\n" + b"\n" + journal_line(COPY),
+        "fields": b"\x02" + "\x00".join(SAVE).encode(),
+        "controls": b"\x03" + b"a\r\nb\x00\xe9\x85\x00\"x\"\x00,\x7f",
     },
     "filenames": {
         "plain": b"\x00\x00\x00\x00\x00\x00\x00\x0012345",

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <memory>
 
+#include "app/windowdesk.h"
 #include "selection_fixture.h"
 
 namespace quorvel::test {
@@ -94,7 +95,8 @@ TEST_F(ArrivalWindow, AnotherFlightAfterSilenceAndAfterALostPortIsANewVersion) {
         << Dialogue().toStdString();
     EXPECT_EQ(window->InfoText(), " 042T01V3_Ada_Lovelace.igc saved automatically");
     EXPECT_EQ(Named("MLR-4711-*").size(), 3);
-    EXPECT_EQ(prompts.beeps, 0);
+    // No save refused; a beep only for a track check that needs action.
+    EXPECT_EQ(prompts.beeps, window->Desk()->VerdictBeeps());
 }
 
 // The same flight after a lost port: downloaded to find out, then said to be

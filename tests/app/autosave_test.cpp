@@ -105,6 +105,9 @@ TEST_F(AutoSave, WaitsWithABeepAndSaysWhatIsMissing) {
         std::string loggers;
         const char* task;
         const char* status;
+        // One for the refusal; a window that holds no fix is also the track
+        // checks' finding that needs action.
+        int beeps = 1;
     };
     const Case cases[] = {
         {"unlisted logger", "4712\t008\tGrace Hopper\r\n", "02",
@@ -116,7 +119,7 @@ TEST_F(AutoSave, WaitsWithABeepAndSaysWhatIsMissing) {
         {"task without a valid window", "4711\t007\tAda Lovelace\r\n", "05",
          " Not saved automatically: choose a task window"},
         {"window in a blind gap", "4711\t007\tAda Lovelace\r\n", "01",
-         " Not saved automatically: window selects no segment"},
+         " Not saved automatically: window selects no segment", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,7 +129,7 @@ TEST_F(AutoSave, WaitsWithABeepAndSaysWhatIsMissing) {
         prompts.beeps = 0;
         Download();
         EXPECT_EQ(Status().toStdString(), c.status);
-        EXPECT_EQ(prompts.beeps, 1);
+        EXPECT_EQ(prompts.beeps, c.beeps);
         EXPECT_TRUE(IgcFiles().isEmpty());
     }
 }

@@ -69,7 +69,8 @@ TEST_F(DeskDay, DialogueKeepsTheCurrentDownloadWholeAndForgetsOlderOnes) {
             ASSERT_TRUE(track[i].startsWith(QStringLiteral("TrkPt: %1 ").arg(i + 1))) << i;
         }
         EXPECT_EQ(lines.mid(first).filter(QRegularExpression("^WayPt: ")).size(), 3);
-        EXPECT_EQ(lines.back(), "6");  // the completion's last line
+        // The completion's last line, before the track checks' verdict.
+        EXPECT_EQ(lines.filter(QRegularExpression("^(?!Track check )")).back(), "6");
     }
     // Two loggers back is gone entirely.
     EXPECT_TRUE(Lines().filter(QRegularExpression(",4712,")).isEmpty());

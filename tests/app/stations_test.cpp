@@ -115,7 +115,13 @@ TEST_F(Stations, TwoWindowsOnOneFolderSaveEveryLoggerWithoutClashing) {
         EXPECT_GT(records.size(), 900);
         EXPECT_EQ(records, Records(folder.filePath(copies.first())));
     }
-    const QStringList all = folder.entryList(QDir::Files);
+    QStringList all = folder.entryList(QDir::Files);
+    // Besides them, the day's ledger that records them: its export and
+    // this computer's journal, one for both windows.
+    EXPECT_EQ(all.removeIf([](const QString& name) {
+        return name == QLatin1String("downloads.csv") || name.endsWith(QLatin1String(".journal"));
+    }),
+              2);
     EXPECT_EQ(all.size(), 2 + 4 + 4) << all.join(' ').toStdString();
 }
 

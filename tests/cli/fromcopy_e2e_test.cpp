@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "../flightlog/sample_flight.h"
+#include "fileio/fileio.h"
+#include "ledger/ledger.h"
 #include "support/child_process.h"
 #include "support/files.h"
 #include "support/igc_write.h"
@@ -231,6 +233,15 @@ TEST_P(FromCopy, SavesOrRefusesAsAfterADownload) {
         return;
     }
     ASSERT_EQ(saves, std::vector<std::string>{c.saved});
+    // The day's ledger has the save, cut from the copy, with no port.
+    const std::vector<LedgerRecord> records = ReadJournals(dir_ / "data").records;
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].kind, LedgerKind::Save);
+    EXPECT_EQ(records[0].program, programDownloader);
+    EXPECT_EQ(records[0].file, c.saved);
+    EXPECT_EQ(records[0].source, PathText(copy.filename()));
+    EXPECT_EQ(records[0].port, "");
+    EXPECT_EQ(records[0].loggerSerial, "012345");
     // The report of the flight as after a download, and what it was read from.
     EXPECT_NE(out.find("Logger serial number: 012345\n"), std::string::npos) << out;
     EXPECT_NE(out.find("\n Reopened MLR-012345-20260315-080709.igc\n"), std::string::npos) << out;

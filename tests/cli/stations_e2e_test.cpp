@@ -260,7 +260,8 @@ TEST_F(Stations, FourDownloadersSavingTheSameTaskKeepEverySave) {
     EXPECT_EQ(std::vector<std::string>(reported.begin(), reported.end()), expectedNames);
     std::vector<std::string> saves;
     for (const std::string& name : Names(dir_ / "data", false)) {
-        if (!name.starts_with("MLR-")) saves.push_back(name);
+        // Besides the saves and copies: the day's ledger that records them.
+        if (!name.starts_with("MLR-") && name.ends_with(".igc")) saves.push_back(name);
     }
     EXPECT_EQ(saves, expectedNames);
     std::map<std::string, int> savesPerSerial;

@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "ledger/ledger.h"
 #include "support/child_process.h"
 #include "support/files.h"
 
@@ -61,11 +62,22 @@ inline Snapshot TakeSnapshot(const fs::path& folder) {
     return snap;
 }
 
-// Every file of `before` is still there, byte for byte.
+// The day's ledger: records of the files, not files a download may touch.
+// Its journals only grow, and its export is rebuilt from them.
+inline bool IsLedgerFile(const std::string& name) {
+    return name == quorvel::exportFileName || quorvel::IsJournalFileName(name);
+}
+
+// Every file of `before` is still there, byte for byte; a ledger journal
+// has only grown.
 inline ::testing::AssertionResult EarlierFilesIntact(const Snapshot& before, const Snapshot& after) {
     for (const auto& [name, stamp] : before) {
         const auto it = after.find(name);
         if (it == after.end()) return ::testing::AssertionFailure() << name << " is gone";
+        if (IsLedgerFile(name)) {
+            if (it->second.size < stamp.size) return ::testing::AssertionFailure() << name << " shrank";
+            continue;
+        }
         if (!(it->second == stamp))
             return ::testing::AssertionFailure()
                    << name << " changed: " << stamp.size << " bytes before, " << it->second.size << " after";
@@ -76,7 +88,7 @@ inline ::testing::AssertionResult EarlierFilesIntact(const Snapshot& before, con
 inline std::vector<std::string> NewFiles(const Snapshot& before, const Snapshot& after) {
     std::vector<std::string> added;
     for (const auto& [name, stamp] : after)
-        if (!before.contains(name)) added.push_back(name);
+        if (!before.contains(name) && !IsLedgerFile(name)) added.push_back(name);
     return added;
 }
 

@@ -1,0 +1,80 @@
+#include "cli/cli_desk.h"
+
+#include "cli/options.h"
+#include "desk/daytask.h"
+#include "lists/lists.h"
+
+namespace quorvel::cli {
+
+std::string VerdictText(const TrackVerdict& verdict, std::string_view what, bool local) {
+    std::string head = "Track check (" + std::string(what) + "): ";
+    if (verdict.findings.empty()) return head + "no finding\n";
+    std::size_t actions = 0;
+    for (const Finding& finding : verdict.findings) {
+        if (LevelOf(finding.kind) == FindingLevel::NeedsAction) ++actions;
+    }
+    const std::size_t notes = verdict.findings.size() - actions;
+    std::string text = head;
+    if (actions > 0) text += std::to_string(actions) + " to act on";
+    if (notes > 0)
+        text += (actions > 0 ? ", " : "") + std::to_string(notes) + (notes == 1 ? " note" : " notes");
+    text += '\n';
+    const std::vector<std::string> texts = verdict.Texts(local);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const bool action = LevelOf(verdict.findings[i].kind) == FindingLevel::NeedsAction;
+        text += (action ? "  needs action: " : "  note: ") + texts[i] + "\n";
+    }
+    return text;
+}
+
+PortDesk::PortDesk(DeskRecorder& recorder, const TaskList& tasks, Clock& clock, std::string port,
+                   std::string task)
+    : recorder_(recorder), tasks_(tasks), clock_(clock), port_(std::move(port)), task_(std::move(task)) {}
+
+void PortDesk::Said(const LedgerWrite& write) { trouble_ = LedgerWriteText(write); }
+
+std::string PortDesk::Completed(const TMlrLogData& log, std::string_view copyFile, bool local) {
+    const CalTime now = clock_.Now();
+    const std::optional<CheckWindow> window = TaskCheckWindow(tasks_, task_);
+    const TrackVerdict verdict = CheckTrack(log, window, now);
+    trouble_.clear();
+    if (!copyFile.empty()) Said(recorder_.Copy(log, copyFile, false, port_, verdict, now));
+    return VerdictText(verdict, window ? "task " + task_ : std::string("newest flight"), local);
+}
+
+std::string PortDesk::PartialKept(const TMlrLogData& log, std::string_view file, bool local) {
+    const CalTime now = clock_.Now();
+    const TrackVerdict verdict = CheckTrack(log, std::nullopt, now);
+    Said(recorder_.Copy(log, file, true, port_, verdict, now));
+    return VerdictText(verdict, "partial copy", local);
+}
+
+void PortDesk::Saved(const TMlrLogData& log, std::string_view file, const SelectionState& selection,
+                     TextEncoding competitorEncoding, std::string_view source) {
+    const SaveWho who{selection.competitorId,
+                      selection.pilotNames,
+                      {task_, selection.windowTask, selection.manTask},
+                      {competitorEncoding, tasks_.encoding}};
+    Said(recorder_.Save(log, file, who, tasks_, port_, source, clock_.Now()));
+}
+
+int RunDay(std::string task, const LoggerList& loggers, const TaskList& tasks, CalTime now, std::FILE* out,
+           std::FILE* err) {
+    if (task.empty()) {
+        task = DefaultDayTask(tasks, now);
+        if (task.empty()) {
+            std::fputs("quorvel-download: --day needs --task NN: no task in tasks.tsv has a window\n", err);
+            return exitUsage;
+        }
+    } else if (!TaskNumberValid(ReadNumber(task))) {
+        std::fprintf(err, "quorvel-download: task number \"%s\" is not from 1 to 99\n", task.c_str());
+        return exitUsage;
+    }
+    const DayTable table = ReadDay(".", loggers, task, DayOptionsFor(tasks, task));
+    const std::string text = DayTableText(table);
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fflush(out);
+    return table.AllAccounted() ? 0 : exitNotAccounted;
+}
+
+}  // namespace quorvel::cli

@@ -1,0 +1,287 @@
+#include "ledger/day.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "fileio/fileio.h"
+#include "flightlog/filenames.h"
+#include "ledger/igcfacts.h"
+
+namespace quorvel {
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) noexcept {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+bool AllDigits(std::string_view text) noexcept {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The competitor's state and saves, shared by the rows of its loggers.
+struct Competitor {
+    std::string id;
+    std::string nameId;  // the id and the task as a save's name holds them
+    std::string nameTask;
+    DayState state = DayState::Missing;
+    std::vector<DaySave> saves;
+    std::optional<bool> versionsDiffer;
+    const LedgerRecord* mark = nullptr;
+};
+
+std::size_t VersionRank(char version) noexcept {
+    const std::size_t at = saveVersions.find(version);
+    return at == std::string_view::npos ? 0 : at;
+}
+
+// The version of a save named file of the competitor for the task (both as
+// a save's name holds them); nothing when the name is no such save. The
+// numbers may be written with more or fewer leading zeros than the list's.
+std::optional<char> SaveVersion(const Competitor& c, std::string_view file) {
+    if (!file.ends_with(".igc")) return std::nullopt;
+    for (std::size_t t = file.find('T', 1); t != std::string_view::npos; t = file.find('T', t + 1)) {
+        if (!SameNumber(file.substr(0, t), c.nameId)) continue;
+        for (std::size_t v = file.find('V', t + 2); v != std::string_view::npos; v = file.find('V', v + 1)) {
+            if (v + 5 > file.size() || !SameNumber(file.substr(t + 1, v - t - 1), c.nameTask)) continue;
+            const char version = file[v + 1];
+            const std::string_view rest = file.substr(v + 2);
+            if (saveVersions.find(version) != std::string_view::npos &&
+                (rest == ".igc" || rest.starts_with('_')))
+                return version;
+        }
+    }
+    return std::nullopt;
+}
+
+DaySave& SaveNamed(Competitor& c, const std::string& file) {
+    for (DaySave& save : c.saves) {
+        if (save.file == file) return save;
+    }
+    DaySave& save = c.saves.emplace_back();
+    save.file = file;
+    return save;
+}
+
+void FindSaves(Competitor& c, std::string_view task, const std::vector<LedgerRecord>& records,
+               const std::map<std::string, const DayFile*>& files) {
+    for (const auto& [name, file] : files) {
+        if (const auto version = SaveVersion(c, name)) {
+            DaySave& save = SaveNamed(c, name);
+            save.version = *version;
+            save.fixesSha256 = file->fixesSha256;
+        }
+    }
+    for (const LedgerRecord& r : records) {
+        if (r.kind == LedgerKind::Mark && SameNumber(r.competitorId, c.id) && SameNumber(r.task, task))
+            c.mark = &r;
+        if (r.kind != LedgerKind::Save || !SameNumber(r.competitorId, c.id) || !SameNumber(r.task, task))
+            continue;
+        DaySave& save = SaveNamed(c, r.file);
+        save.present = files.contains(r.file);
+        save.recorded = true;
+        if (!r.version.empty()) save.version = r.version.front();
+        if (const auto version = SaveVersion(c, r.file)) save.version = *version;
+        save.timeUtc = r.timeUtc;
+        save.station = r.station;
+        save.checks = r.checks;
+        if (!r.fixesSha256.empty()) save.fixesSha256 = r.fixesSha256;
+    }
+    std::stable_sort(c.saves.begin(), c.saves.end(), [](const DaySave& a, const DaySave& b) {
+        return VersionRank(a.version) < VersionRank(b.version);
+    });
+}
+
+void Settle(Competitor& c) {
+    DaySave* counts = nullptr;
+    std::set<std::string> fixes;
+    std::size_t present = 0;
+    bool unknown = false;
+    for (DaySave& save : c.saves) {
+        if (!save.present) continue;
+        ++present;
+        counts = &save;
+        if (save.fixesSha256.empty())
+            unknown = true;
+        else
+            fixes.insert(save.fixesSha256);
+    }
+    if (counts) counts->counts = true;
+    if (present >= 2 && !unknown) c.versionsDiffer = fixes.size() > 1;
+    const MarkKind mark = c.mark ? ParseMarkNote(c.mark->note) : MarkKind::TakenBack;
+    if (counts)
+        c.state = DayState::Saved;
+    else if (mark == MarkKind::Absent)
+        c.state = DayState::Absent;
+    else if (mark == MarkKind::DidNotFly)
+        c.state = DayState::DidNotFly;
+}
+
+std::vector<DayDownload> Downloads(std::string_view serial, const std::vector<LedgerRecord>& records,
+                                   const std::map<std::string, const DayFile*>& files,
+                                   const DayOptions& options) {
+    std::vector<DayDownload> downloads;
+    for (const LedgerRecord& r : records) {
+        if ((r.kind != LedgerKind::Copy && r.kind != LedgerKind::Partial) || r.loggerSerial != serial)
+            continue;
+        if (options.downloadsSince != 0) {
+            const std::optional<CalTime> at = ParseIsoUtc(r.timeUtc);
+            if (!at || *at < options.downloadsSince) continue;
+        }
+        DayDownload& d = downloads.emplace_back();
+        d.timeUtc = r.timeUtc;
+        d.station = r.station;
+        d.file = r.file;
+        d.partial = r.kind == LedgerKind::Partial;
+        d.present = files.contains(r.file);
+        d.checks = r.checks;
+    }
+    return downloads;
+}
+
+void Count(DayTable& table, DayState state) {
+    switch (state) {
+    case DayState::Saved:
+        ++table.saved;
+        break;
+    case DayState::Absent:
+        ++table.absent;
+        break;
+    case DayState::DidNotFly:
+        ++table.didNotFly;
+        break;
+    case DayState::Downloaded:
+        ++table.downloaded;
+        ++table.missing;
+        break;
+    case DayState::Missing:
+        ++table.missing;
+        break;
+    }
+}
+
+}  // namespace
+
+std::string_view DayStateText(DayState state) noexcept {
+    switch (state) {
+    case DayState::Missing:
+        return "missing";
+    case DayState::Downloaded:
+        return "downloaded";
+    case DayState::Saved:
+        return "saved";
+    case DayState::Absent:
+        return "absent";
+    case DayState::DidNotFly:
+        return "did not fly";
+    }
+    return {};
+}
+
+bool SameNumber(std::string_view a, std::string_view b) noexcept {
+    a = Trimmed(a);
+    b = Trimmed(b);
+    if (!AllDigits(a) || !AllDigits(b)) return a == b && !a.empty();
+    while (a.size() > 1 && a.front() == '0') a.remove_prefix(1);
+    while (b.size() > 1 && b.front() == '0') b.remove_prefix(1);
+    return a == b;
+}
+
+std::string DayTable::CountsText() const {
+    std::string text = std::to_string(Accounted()) + " of " + std::to_string(competitors) +
+                       " accounted for in task " + task + ": " + std::to_string(saved) + " saved";
+    if (absent > 0) text += ", " + std::to_string(absent) + " absent";
+    if (didNotFly > 0) text += ", " + std::to_string(didNotFly) + " did not fly";
+    text += missing == 0 ? std::string("; none missing") : "; " + std::to_string(missing) + " missing";
+    return text;
+}
+
+DayTable BuildDay(const LoggerList& loggers, std::string_view task, const std::vector<LedgerRecord>& records,
+                  const std::vector<DayFile>& files, const DayOptions& options) {
+    DayTable table;
+    table.task = task;
+    std::map<std::string, const DayFile*> present;
+    for (const DayFile& file : files) present.emplace(file.name, &file);
+    std::vector<Competitor> competitors;
+    std::vector<std::size_t> rowCompetitor;
+    for (const auto& row : loggers.rows) {
+        if (Trimmed(row[1]).empty()) continue;
+        auto it = std::find_if(competitors.begin(), competitors.end(),
+                               [&](const Competitor& c) { return SameNumber(c.id, row[1]); });
+        if (it == competitors.end()) {
+            Competitor c;
+            c.id = row[1];
+            // "<id>TV1.igc" and "T<task>V1.igc"
+            const std::string id =
+                SaveRangeFileName(row[1], "", '1', "", {loggers.encoding, TextEncoding::Utf8});
+            const std::string named = SaveRangeFileName("", task, '1', "");
+            c.nameId = id.substr(0, id.size() - 7);
+            c.nameTask = named.substr(1, named.size() - 7);
+            FindSaves(c, task, records, present);
+            Settle(c);
+            competitors.push_back(std::move(c));
+            it = competitors.end() - 1;
+        }
+        rowCompetitor.push_back(static_cast<std::size_t>(it - competitors.begin()));
+        DayRow out;
+        out.serial = row[0];
+        out.competitorId = row[1];
+        out.pilot = NameText(row[2], loggers.encoding);
+        out.downloads = Downloads(row[0], records, present, options);
+        table.rows.push_back(std::move(out));
+    }
+    // A competitor is downloaded when any of its loggers is.
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        Competitor& c = competitors[rowCompetitor[i]];
+        if (c.state == DayState::Missing && !table.rows[i].downloads.empty()) c.state = DayState::Downloaded;
+    }
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const Competitor& c = competitors[rowCompetitor[i]];
+        DayRow& row = table.rows[i];
+        row.state = c.state;
+        row.saves = c.saves;
+        row.versionsDiffer = c.versionsDiffer;
+        if (c.mark && ParseMarkNote(c.mark->note) != MarkKind::TakenBack) {
+            row.markNote = c.mark->note;
+            row.markStation = c.mark->station;
+            row.markTimeUtc = c.mark->timeUtc;
+        }
+    }
+    table.competitors = competitors.size();
+    for (const Competitor& c : competitors) Count(table, c.state);
+    return table;
+}
+
+DayTable ReadDay(const std::filesystem::path& folder, const LoggerList& loggers, std::string_view task,
+                 const DayOptions& options, const std::vector<LedgerRecord>& held) {
+    JournalsRead journals = ReadJournals(folder);
+    if (!held.empty()) {
+        journals.records.insert(journals.records.end(), held.begin(), held.end());
+        SortRecords(journals.records);
+    }
+    std::set<std::string> recorded;
+    for (const LedgerRecord& r : journals.records) {
+        if (r.kind == LedgerKind::Save) recorded.insert(r.file);
+    }
+    std::vector<DayFile> files;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code kind;
+        if (!it->is_regular_file(kind)) continue;
+        DayFile file{PathText(it->path().filename()), {}};
+        // Only saves that the ledger does not know are read: normally none.
+        if (file.name.ends_with(".igc") && !file.name.starts_with("MLR-") && !recorded.contains(file.name)) {
+            IgcFacts facts;
+            if (!ReadIgcFile(it->path(), facts)) file.fixesSha256 = facts.fixesSha256;
+        }
+        files.push_back(std::move(file));
+    }
+    return BuildDay(loggers, task, journals.records, files, options);
+}
+
+}  // namespace quorvel

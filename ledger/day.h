@@ -1,0 +1,110 @@
+#pragma once
+// The day view's model: for one task, every competitor of the logger list
+// and where each stands (saved, marked absent or "did not fly", downloaded
+// only, or missing), reconciled from the ledger and the files in the folder.
+// The files are the truth and the ledger a record of them: a save in the
+// folder without its ledger line counts as saved, a recorded file that is
+// gone shows as gone and counts for nothing.
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ledger/ledger.h"
+#include "ledger/record.h"
+#include "link/records.h"
+#include "lists/lists.h"
+
+namespace quorvel {
+
+enum class DayState { Missing, Downloaded, Saved, Absent, DidNotFly };
+// "missing", "downloaded", "saved", "absent", "did not fly".
+std::string_view DayStateText(DayState state) noexcept;
+
+// A file in the data folder; fixesSha256 when known without its ledger line
+// (read from the file), else empty.
+struct DayFile {
+    std::string name;
+    std::string fixesSha256;
+};
+
+// One save of the competitor for the task.
+struct DaySave {
+    std::string file;
+    char version = '1';
+    bool present = true;    // false: recorded, but the file is gone
+    bool recorded = false;  // the ledger has its line
+    bool counts = false;    // the version that counts: the newest present one
+    std::string timeUtc;    // from the ledger
+    std::string station;
+    std::string checks;  // the findings recorded with it
+    std::string fixesSha256;
+};
+
+// One download copy (or partial copy) of the row's logger.
+struct DayDownload {
+    std::string timeUtc;
+    std::string station;
+    std::string file;
+    bool partial = false;
+    bool present = true;
+    std::string checks;
+};
+
+// A row per logger of the list (a competitor with two loggers has two rows,
+// sharing the competitor's state, saves and mark).
+struct DayRow {
+    std::string serial;        // as the list holds it
+    std::string competitorId;  // as the list holds it
+    std::string pilot;         // the list's names as UTF-8
+    DayState state = DayState::Missing;
+    std::vector<DaySave> saves;          // the competitor's, oldest version first
+    std::vector<DayDownload> downloads;  // this logger's, oldest first
+    // Whether the present saves hold different fixes; nothing when fewer
+    // than two are present or a fix hash is unknown.
+    std::optional<bool> versionsDiffer;
+    std::string markNote;  // the mark in force, as recorded ("absent by Ann")
+    std::string markStation;
+    std::string markTimeUtc;
+};
+
+struct DayTable {
+    std::string task;
+    std::vector<DayRow> rows;
+    // Competitors (distinct ids of the list), and how many of them are in
+    // each state.
+    std::size_t competitors = 0;
+    std::size_t saved = 0;
+    std::size_t absent = 0;
+    std::size_t didNotFly = 0;
+    std::size_t downloaded = 0;  // downloaded but not yet saved
+    std::size_t missing = 0;     // downloaded or nothing: not accounted for
+
+    std::size_t Accounted() const noexcept { return saved + absent + didNotFly; }
+    bool AllAccounted() const noexcept { return Accounted() == competitors; }
+    // "37 of 42 accounted for in task 03: 35 saved, 2 absent; 5 missing".
+    std::string CountsText() const;
+};
+
+struct DayOptions {
+    // A download counts for the task when made at or after this time (the
+    // task window's opening); 0: every download.
+    CalTime downloadsSince = 0;
+};
+
+DayTable BuildDay(const LoggerList& loggers, std::string_view task, const std::vector<LedgerRecord>& records,
+                  const std::vector<DayFile>& files, const DayOptions& options = {});
+
+// The day from the folder as it is now: its journals, its files (the saves
+// without a ledger line read for their fixes), and the list; held: the
+// records this station's ledger still holds for its journal.
+DayTable ReadDay(const std::filesystem::path& folder, const LoggerList& loggers, std::string_view task,
+                 const DayOptions& options = {}, const std::vector<LedgerRecord>& held = {});
+
+// The numbers of two ids or task numbers are the same ("3" and "03"); texts
+// that are not numbers must be equal.
+bool SameNumber(std::string_view a, std::string_view b) noexcept;
+
+}  // namespace quorvel

@@ -1,0 +1,156 @@
+#pragma once
+// The day's ledger: every file this program writes into the data folder and
+// every operator's mark, from every station sharing the folder.
+//
+// Shared folders do not make appends atomic and a spreadsheet locks the file
+// it shows, so each station appends only to a journal of its own,
+//     downloads-<station>-<program>.journal
+// one whole line per write, flushed; and downloads.csv, which a scorer
+// imports, is the merged export of all journals, rebuilt under the folder's
+// lock and put in place by a rename after each record. Nothing waits on
+// anyone for long: a line that cannot be written now is kept and written
+// first at the next chance, an export that cannot be replaced now (an open
+// copy on Windows, a read-only file, a full disk) is rebuilt at the next.
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "flightlog/filenames.h"
+#include "flightlog/igc.h"
+#include "flightlog/logdata.h"
+#include "ledger/journal.h"
+#include "ledger/record.h"
+
+namespace quorvel {
+
+inline constexpr const char* exportFileName = "downloads.csv";
+inline constexpr const char* programWindow = "quorvel";
+inline constexpr const char* programDownloader = "quorvel-download";
+
+// How long a record waits for a lock another station holds before it goes on
+// and tries again next time, and how long a lock must stay with one owner to
+// be taken as left by a station killed under it. Appending a line takes
+// milliseconds, rebuilding the export a little more; the wait ends after the
+// takeover would, so that a dead station's lock never stops the ledger.
+inline constexpr std::chrono::milliseconds journalLockStale{2000};
+inline constexpr std::chrono::milliseconds journalLockPatience{3000};
+inline constexpr std::chrono::milliseconds exportLockStale{5000};
+inline constexpr std::chrono::milliseconds exportLockPatience{6000};
+
+// This computer's name, the default station name; "station" when the system
+// gives none.
+std::string StationName();
+
+// "downloads-<station>-<program>.journal", the station and program reduced
+// to what every file system takes in a name (ASCII letters, digits, '-', '_'
+// and '.', no leading dot; any other character '_'; at most 64 each).
+std::string JournalFileName(std::string_view station, std::string_view program);
+// True for a name JournalFileName can give.
+bool IsJournalFileName(std::string_view name) noexcept;
+
+// Who wrote a file: the logger's side of a record.
+struct LoggerFacts {
+    std::string port;
+    std::string serial;
+    std::string type;
+    std::string firmware;
+};
+
+// The competitor's side: id, pilot names (UTF-8), task and version (a save's
+// version character). Empty for a download copy.
+struct CompetitorFacts {
+    std::string competitorId;
+    std::string pilot;
+    std::string task;
+    std::string version;
+};
+
+// The competitor's side of a save from what the save was given: the pilot
+// names as UTF-8 (read in the logger list's encoding), and the version
+// character that the saved file's name carries (empty when the name is no
+// save of that header).
+CompetitorFacts SaveCompetitorFacts(const IgcHeader& header, std::string_view fileName,
+                                    const NameEncodings& encodings = {});
+
+// The marks an operator sets on a competitor for a task, and the record that
+// takes a mark back.
+enum class MarkKind { Absent, DidNotFly, TakenBack };
+// "absent", "did not fly", "taken back"; with " by <who>" when who is given.
+std::string MarkNote(MarkKind mark, std::string_view who);
+// The mark a note says; TakenBack for a note that says none.
+MarkKind ParseMarkNote(std::string_view note) noexcept;
+
+// What a record came to. The record is never lost: a line not yet in the
+// journal is held (pending) and written before the next one.
+struct LedgerWrite {
+    std::error_code journal;   // the journal could not take the line(s) now
+    std::error_code exported;  // downloads.csv could not be rebuilt now
+    std::size_t pending = 0;   // lines held for the next chance
+    bool Complete() const noexcept { return !journal && !exported && pending == 0; }
+};
+
+class Ledger {
+public:
+    // station: this computer's name (StationName()); program: programWindow
+    // or programDownloader.
+    Ledger(std::filesystem::path folder, std::string station, std::string program);
+
+    // Appends the record (station and program set to this ledger's) to the
+    // journal, after any held lines, and rebuilds downloads.csv.
+    LedgerWrite Record(LedgerRecord record);
+    // A record of a file just written in the folder (a bare name), its
+    // bytes, hashes, fixes and fix times read back from the file. checks:
+    // the track checks' findings, ';'-separated (TrackVerdict's LedgerText).
+    // A file that cannot be read is recorded all the same, with those
+    // columns empty and the cause in note.
+    LedgerWrite RecordFile(LedgerKind kind, const std::string& file, const LoggerFacts& logger,
+                           const CompetitorFacts& competitor, std::string_view source,
+                           std::string_view checks, CalTime now);
+    // An operator's mark on a competitor for a task.
+    LedgerWrite Mark(const CompetitorFacts& competitor, MarkKind mark, std::string_view who, CalTime now);
+    // Writes the held lines and rebuilds downloads.csv when either is owed;
+    // for a timer, so that a station catches up without a new record.
+    LedgerWrite CatchUp();
+
+    std::size_t Pending() const noexcept { return pending_.size(); }
+    // The records held for the journal, for a view that shows them before
+    // they are written (ReadJournals cannot see them).
+    std::vector<LedgerRecord> HeldRecords() const;
+    bool ExportOwed() const noexcept { return exportOwed_; }
+    std::filesystem::path JournalPath() const;
+
+private:
+    std::error_code Append();
+    std::error_code Export();
+    LedgerWrite Result(std::error_code journal, std::error_code exported) const;
+
+    std::filesystem::path folder_;
+    std::string station_;
+    std::string program_;
+    std::string journalName_;
+    std::vector<std::string> pending_;  // whole lines, CR LF included
+    bool exportOwed_ = false;
+};
+
+// Every record of every journal in folder, sorted by time (records of one
+// time in the order of their journals' names and lines), each record once.
+struct JournalsRead {
+    std::vector<LedgerRecord> records;
+    std::size_t damaged = 0;              // lines not taken
+    std::vector<std::string> unreadable;  // journals that could not be read, with the cause
+};
+JournalsRead ReadJournals(const std::filesystem::path& folder);
+
+// Records sorted by time and each once (the same line written twice, after a
+// write that failed late, counts once).
+void SortRecords(std::vector<LedgerRecord>& records);
+
+// downloads.csv's bytes: the header row, then a row per record, CR LF,
+// quoted where needed, UTF-8 without a byte-order mark.
+std::string FormatExport(const std::vector<LedgerRecord>& records);
+
+}  // namespace quorvel

@@ -1,0 +1,158 @@
+// The day in the window: the verdict of each completed download beside the
+// competitor panel, in the dialogue and in the ledger, and the Day view that
+// lists who is missing for a task until the operator has marked the absent.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+
+#include "app/dayview.h"
+#include "app/verdictpanel.h"
+#include "app/windowdesk.h"
+#include "desk/daytask.h"
+#include "ledger/ledger.h"
+#include "selection_fixture.h"
+
+namespace quorvel::test {
+namespace {
+
+class DayWindow : public SelectionWindow {
+protected:
+    std::vector<LedgerRecord> Records() const { return ReadJournals(Folder().toStdString()).records; }
+    QString Dialogue() const { return window->LogMemo->toPlainText(); }
+};
+
+TEST_F(DayWindow, ACleanTrackShowsTheClearMarkAndItsCopyIsRecorded) {
+    const int beeps = prompts.beeps;
+    Download();
+    const TVerdictPanel& panel = *window->Verdict;
+    EXPECT_TRUE(panel.VerdictMark->text().startsWith(QStringLiteral("\u2714 No finding")))
+        << panel.VerdictMark->text().toStdString();
+    EXPECT_EQ(panel.VerdictList->count(), 0);
+    EXPECT_EQ(prompts.beeps, beeps);
+    EXPECT_TRUE(Dialogue().contains(QStringLiteral("Track check (newest flight): no finding")));
+    const std::vector<LedgerRecord> records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].kind, LedgerKind::Copy);
+    EXPECT_EQ(records[0].program, "quorvel");
+    EXPECT_EQ(records[0].loggerSerial, serial);
+    EXPECT_EQ(records[0].file, window->Driver().CopyFileName());
+    EXPECT_EQ(records[0].checks, "");
+    EXPECT_FALSE(records[0].sha256.empty());
+}
+
+// A track dated after the desk's clock: a finding that needs action, marked,
+// listed, said in the dialogue, beeped and put in the copy's checks; a save
+// after it is recorded with its competitor, task and source.
+TEST_F(DayWindow, ATrackFromTheFutureNeedsActionAndItsSaveIsRecorded) {
+    clock.now = flightStart - 2 * 86400;
+    const int beeps = prompts.beeps;
+    Download();
+    const TVerdictPanel& panel = *window->Verdict;
+    EXPECT_TRUE(panel.VerdictMark->text().startsWith(QStringLiteral("\u2716 1 to act on")))
+        << panel.VerdictMark->text().toStdString();
+    ASSERT_EQ(panel.VerdictList->count(), 1);
+    const std::optional<TrackVerdict>& verdict = window->Desk()->Verdict();
+    ASSERT_TRUE(verdict && verdict->NeedsAction());
+    EXPECT_EQ(verdict->findings.front().kind, FindingKind::FutureDate);
+    EXPECT_EQ(prompts.beeps, beeps + 1);
+    const QString text = QString::fromStdString(verdict->Texts(true).front());
+    EXPECT_TRUE(panel.VerdictList->item(0)->text().endsWith(text));
+    EXPECT_TRUE(Dialogue().contains(QStringLiteral("Track check (newest flight): ") + text));
+
+    TypeInto(Pages().ManTask, "05");
+    SelectRows(2, 3);
+    window->SelectionControl->ManSave->click();
+    std::vector<LedgerRecord> records = Records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].checks, verdict->LedgerText());
+    const LedgerRecord& save = records[1];
+    EXPECT_EQ(save.kind, LedgerKind::Save);
+    EXPECT_EQ(save.competitorId, "007");
+    EXPECT_EQ(save.pilot, "Ada Lovelace");
+    EXPECT_EQ(save.version, "1");
+    EXPECT_EQ(save.source, window->Driver().CopyFileName());
+    EXPECT_EQ(save.task, "05");
+    EXPECT_EQ(save.file, "007T05V1_Ada_Lovelace.igc");
+}
+
+// A task chosen before the download: its window is what the pilot brings,
+// checked on completion and recorded with the copy; another task chosen
+// after it is checked again.
+TEST_F(DayWindow, TheChosenTaskWindowIsChecked) {
+    window->SelectionControl->setCurrentWidget(Pages().TabTask);
+    TypeInto(Pages().WindowTask, "01");  // in the blind gap after segment 1
+    Download();
+    const std::optional<TrackVerdict>& verdict = window->Desk()->Verdict();
+    ASSERT_TRUE(verdict && verdict->window);
+    ASSERT_EQ(verdict->findings.size(), 1u);
+    EXPECT_EQ(verdict->findings.front().kind, FindingKind::NoFixInWindow);
+    EXPECT_EQ(window->Verdict->title(), QStringLiteral("Track check: task 01"));
+    const std::vector<LedgerRecord> records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].checks, verdict->LedgerText());
+
+    TypeInto(Pages().WindowTask, "02");  // end of segment 1, start of 2
+    EXPECT_EQ(window->Verdict->title(), QStringLiteral("Track check: task 02"));
+    EXPECT_FALSE(window->Desk()->Verdict()->NeedsAction());
+}
+
+int RowOf(const QTableView& grid, const char* id) {
+    for (int row = 0; row < grid.model()->rowCount(); ++row) {
+        if (grid.model()->index(row, static_cast<int>(DayColumn::Id)).data().toString() == QLatin1String(id))
+            return row;
+    }
+    return -1;
+}
+
+// Three competitors of task 10, one saved without any ledger line: the view
+// lists two missing until they are marked absent and "did not fly", and a
+// mark taken back makes one missing again.
+TEST_F(DayWindow, TheDayViewReachesAllAccountedForOnceTheAbsentAreMarked) {
+    RestartWithLoggers("4711\t007\tAda Lovelace\r\n1002\t002\tBob\r\n1003\t003\tCid\r\n");
+    WriteFile(Folder() + "/007T10V1_Ada_Lovelace.igc", "AXXX\r\n");
+    window->Verdict->DayButton->click();
+    TDayDlg* day = window->Desk()->DayDlg();
+    ASSERT_NE(day, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(day));
+    day->ChooseTask("10");
+    day->Refresh();
+    EXPECT_EQ(day->DayCounts->text().toStdString(), "1 of 3 accounted for in task 10: 1 saved; 2 missing");
+    EXPECT_FALSE(day->AbsentButton->isEnabled());
+
+    const struct {
+        const char* id;
+        QPushButton* button;
+        std::string counts;
+    } steps[] = {
+        {"002", day->AbsentButton, "2 of 3 accounted for in task 10: 1 saved, 1 absent; 1 missing"},
+        {"003", day->DidNotFlyButton,
+         "3 of 3 accounted for in task 10: 1 saved, 1 absent, 1 did not fly; none missing"},
+        {"002", day->TakeBackButton, "2 of 3 accounted for in task 10: 1 saved, 1 did not fly; 1 missing"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.counts);
+        const int row = RowOf(*day->DayGrid, step.id);
+        ASSERT_GE(row, 0);
+        day->DayGrid->selectRow(row);
+        ASSERT_TRUE(step.button->isEnabled());
+        step.button->click();
+        EXPECT_EQ(day->DayCounts->text().toStdString(), step.counts);
+    }
+    // Each mark is a ledger line with the station and the time.
+    std::size_t marks = 0;
+    for (const LedgerRecord& r : Records()) {
+        if (r.kind != LedgerKind::Mark) continue;
+        ++marks;
+        EXPECT_EQ(r.station, window->Desk()->Recorder().Station());
+        EXPECT_EQ(r.task, "10");
+        EXPECT_FALSE(r.timeUtc.empty());
+    }
+    EXPECT_EQ(marks, 3u);
+}
+
+}  // namespace
+}  // namespace quorvel::test

@@ -1,0 +1,172 @@
+// The day at the downloader: each file it writes goes into downloads.csv with
+// its checks, as a scorer's script reads it, and --day lists who of the
+// logger list is still missing for a task and says so in its exit code.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "e2e_fixture.h"
+#include "ledger/ledger.h"
+#include "selection/timetext.h"
+
+namespace {
+
+using namespace quorvel::test;
+using quorvel::CalTime;
+
+constexpr int exitUsage = 1;
+constexpr int exitNotAccounted = 7;
+
+const quorvel::sim::FlightOptions flightOptions{.points = 900, .events = 7, .seed = 3};
+
+class DayE2E : public DownloadE2E {
+protected:
+    void WriteData(const char* name, const std::string& text) { WriteFile(dir_ / "data" / name, text); }
+
+    // A tasks.tsv line for the window [from, to], in local time.
+    static std::string TaskLine(const std::string& task, CalTime from, CalTime to) {
+        return task + "\t" + quorvel::FormatDate(from, true) + "\t" + quorvel::FormatClock(from, true) +
+               "\t" + quorvel::FormatClock(to, true) + "\r\n";
+    }
+
+    DownloadRun Day(std::vector<std::string> extra) {
+        std::vector<std::string> argv = {QUORVEL_DOWNLOAD, "--day", "--data", (dir_ / "data").string()};
+        argv.insert(argv.end(), extra.begin(), extra.end());
+        DownloadRun run;
+        {
+            Child dl(argv, dir_ / "day.out", dir_ / "day.err");
+            run.exitCode = dl.Wait(30s);
+        }
+        run.out = ReadFile(dir_ / "day.out");
+        run.err = ReadFile(dir_ / "day.err");
+        run.data = dir_ / "data";
+        return run;
+    }
+};
+
+// The copy and the save of one download, each a whole line of downloads.csv
+// with the file's own hash and fix count, read by Python's csv module with
+// exactly the ledger's columns.
+TEST_F(DayE2E, TheCopyAndTheSaveAreRecordedAsAScorerReadsThem) {
+    const quorvel::sim::Flight flight = quorvel::sim::GenerateFlight(flightOptions);
+    const CalTime first = flight.track.front().time;
+    const CalTime last = flight.track.back().time;
+    WriteData("tasks.tsv", TaskLine("03", first, last));
+    StartSim({"--serial", "4711", "--points", std::to_string(flightOptions.points), "--events",
+              std::to_string(flightOptions.events), "--seed", std::to_string(flightOptions.seed)});
+    const DownloadRun run = Download(
+        {"--once", "--timeout-s", "60", "--save-task", "03", "--competitor", "7", "--names", "Pilot One"});
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    EXPECT_NE(run.out.find("\nTrack check (task 03): "), std::string::npos) << run.out;
+
+    const fs::path script = dir_ / "read.py";
+    WriteFile(
+        script,
+        "import csv, hashlib, os, sys\n"
+        "folder = sys.argv[1]\n"
+        "with open(os.path.join(folder, 'downloads.csv'), newline='', encoding='utf-8') as f:\n"
+        "    reader = csv.DictReader(f)\n"
+        "    print('|'.join(reader.fieldnames))\n"
+        "    for row in reader:\n"
+        "        data = open(os.path.join(folder, row['file']), 'rb').read()\n"
+        "        fixes = [l for l in data.split(b'\\r\\n') if l.startswith(b'B')]\n"
+        "        assert row['sha256'] == hashlib.sha256(data).hexdigest(), row['file']\n"
+        "        assert row['bytes'] == str(len(data)), row['file']\n"
+        "        assert row['fixes'] == str(len(fixes)), row['file']\n"
+        "        joined = b''.join(l + b'\\r\\n' for l in fixes)\n"
+        "        assert row['fixes_sha256'] == hashlib.sha256(joined).hexdigest(), row['file']\n"
+        "        print('|'.join([row['program'], row['port'] == sys.argv[2] and 'port' or row['port'],\n"
+        "                        row['logger_serial'], row['competitor_id'], row['pilot'], row['kind'],\n"
+        "                        row['task'], row['version'], row['file'][:9], row['source'][:9]]))\n");
+    Child python({"/usr/bin/python3", script.string(), run.data.string(), (dir_ / "port").string()},
+                 dir_ / "py.out", dir_ / "py.err");
+    ASSERT_EQ(python.Wait(30s), 0) << ReadFile(dir_ / "py.err");
+    std::string header;
+    for (const auto name : quorvel::ledgerColumnNames)
+        header += (header.empty() ? "" : "|") + std::string(name);
+    EXPECT_EQ(ReadFile(dir_ / "py.out"),
+              header +
+                  "\n"
+                  "quorvel-download|port|4711|||copy|||MLR-4711-|\n"
+                  "quorvel-download|port|4711|007|Pilot One|save|03|1|007T03V1_|MLR-4711-\n");
+}
+
+// --day, before and after the operators' marks: missing competitors keep the
+// exit code at 6; once each is saved or marked the day is accounted for.
+TEST_F(DayE2E, DayListsTheMissingUntilEveryoneIsAccountedFor) {
+    const CalTime opens = std::time(nullptr) - 3600;
+    WriteData("loggers.tsv", "1001\t001\tAnn\r\n1002\t002\tBob\r\n1003\t003\tCid\r\n1004\t003\tCid\r\n");
+    WriteData("tasks.tsv", TaskLine("03", opens, opens + 7200));
+    // A save that no ledger line records still counts.
+    WriteData("001T03V1_Ann.igc", "AXXX\r\n");
+    quorvel::Ledger ledger(dir_ / "data", "desk-2", quorvel::programWindow);
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> args;
+        int exitCode;
+        std::string counts;
+    } steps[] = {
+        {"nothing marked",
+         [] {},
+         {"--task", "03"},
+         exitNotAccounted,
+         "1 of 3 accounted for in task 03: 1 saved; 2 missing"},
+        {"Bob absent",
+         [&] {
+             ledger.Mark({"002", "Bob", "03", ""}, quorvel::MarkKind::Absent, "Ann", opens + 60);
+         },
+         {"--task", "03"},
+         exitNotAccounted,
+         "2 of 3 accounted for in task 03: 1 saved, 1 absent; 1 missing"},
+        {"Cid did not fly, the task of the day",
+         [&] {
+             ledger.Mark({"003", "Cid", "3", ""}, quorvel::MarkKind::DidNotFly, "Ann", opens + 61);
+         },
+         {},
+         0,
+         "3 of 3 accounted for in task 03: 1 saved, 1 absent, 1 did not fly; none missing"},
+        {"Bob's mark taken back",
+         [&] {
+             ledger.Mark({"002", "Bob", "03", ""}, quorvel::MarkKind::TakenBack, "Ann", opens + 62);
+         },
+         {"--task", "03"},
+         exitNotAccounted,
+         "2 of 3 accounted for in task 03: 1 saved, 1 did not fly; 1 missing"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        const DownloadRun run = Day(step.args);
+        EXPECT_EQ(run.exitCode, step.exitCode) << run.err << run.out;
+        EXPECT_EQ(run.out.substr(0, run.out.find('\n')), step.counts) << run.out;
+        // A row per logger: Cid's two loggers both show.
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 6) << run.out;
+    }
+}
+
+TEST_F(DayE2E, DayRefusesWhatItCannotShow) {
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        std::string says;
+    } cases[] = {
+        {"a port", {"--port", "/dev/null"}, "--day takes only --task and --data"},
+        {"a save", {"--save-task", "03"}, "--day takes only --task and --data"},
+        {"a task out of range", {"--task", "100"}, "is not from 1 to 99"},
+        {"no task and no window", {}, "--day needs --task NN"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DownloadRun run = Day(c.args);
+        EXPECT_EQ(run.exitCode, exitUsage) << run.out;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+}  // namespace
