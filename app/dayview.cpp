@@ -1,6 +1,7 @@
 #include "app/dayview.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -86,10 +87,15 @@ TDayDlg::TDayDlg(const LoggerList& loggers, const TaskList& tasks, DeskRecorder&
         Button("DidNotFlyButton", "Did &not fly", "Mark the selected competitors as not flown in the task");
     TakeBackButton =
         Button("TakeBackButton", "Ta&ke back", "Take back the marks of the selected competitors");
+    OpenButton =
+        Button("OpenButton", "&Open download",
+               "Show the selected logger's download copy in the window, to save it without the logger");
     CloseButton = Button("CloseButton", "Close", "Close the day view");
     buttons->addWidget(AbsentButton);
     buttons->addWidget(DidNotFlyButton);
     buttons->addWidget(TakeBackButton);
+    buttons->addSpacing(12);
+    buttons->addWidget(OpenButton);
     buttons->addStretch(1);
     buttons->addWidget(CloseButton);
     column->addLayout(buttons);
@@ -98,6 +104,8 @@ TDayDlg::TDayDlg(const LoggerList& loggers, const TaskList& tasks, DeskRecorder&
     connect(AbsentButton, &QPushButton::clicked, this, [this] { MarkSelected(MarkKind::Absent); });
     connect(DidNotFlyButton, &QPushButton::clicked, this, [this] { MarkSelected(MarkKind::DidNotFly); });
     connect(TakeBackButton, &QPushButton::clicked, this, [this] { MarkSelected(MarkKind::TakenBack); });
+    connect(OpenButton, &QPushButton::clicked, this, &TDayDlg::OpenSelected);
+    connect(DayGrid, &QTableView::doubleClicked, this, &TDayDlg::OpenSelected);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
     connect(DayTask, &QComboBox::activated, this, [this] { Refresh(); });
     connect(DayGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -185,6 +193,21 @@ void TDayDlg::UpdateButtons() {
     AbsentButton->setEnabled(any && task);
     DidNotFlyButton->setEnabled(any && task);
     TakeBackButton->setEnabled(marked && task);
+    const std::vector<const DayRow*> rows = SelectedRows();
+    const DayDownload* copy = rows.size() == 1 ? CopyToReopen(*rows.front()) : nullptr;
+    OpenButton->setEnabled(copy != nullptr);
+    OpenButton->setToolTip(copy != nullptr
+                               ? QStringLiteral("Show %1 in the window, to save it without the logger")
+                                     .arg(QString::fromStdString(copy->file))
+                               : QStringLiteral("Select one logger with a download copy"));
+}
+
+void TDayDlg::OpenSelected() {
+    const std::vector<const DayRow*> rows = SelectedRows();
+    if (rows.size() != 1) return;
+    const DayDownload* copy = CopyToReopen(*rows.front());
+    // The copies are bare names in the data folder, which is current.
+    if (copy != nullptr) emit OpenRequested(QDir::current().filePath(QString::fromStdString(copy->file)));
 }
 
 void TDayDlg::MarkSelected(MarkKind mark) {

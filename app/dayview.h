@@ -45,6 +45,9 @@ public:
     // Marks the competitors of the selected rows for the task, or takes
     // their marks back.
     void MarkSelected(MarkKind mark);
+    // Asks for the download copy of the selected row's logger to be shown
+    // in the window, so that it can be saved without the logger.
+    void OpenSelected();
 
     QComboBox* DayTask = nullptr;
     QLabel* DayCounts = nullptr;
@@ -52,7 +55,12 @@ public:
     QPushButton* AbsentButton = nullptr;
     QPushButton* DidNotFlyButton = nullptr;
     QPushButton* TakeBackButton = nullptr;
+    QPushButton* OpenButton = nullptr;
     QPushButton* CloseButton = nullptr;
+
+signals:
+    // The copy at path is to be reopened.
+    void OpenRequested(const QString& path);
 
 protected:
     void showEvent(QShowEvent* event) override;

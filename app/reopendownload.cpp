@@ -8,6 +8,7 @@
 
 #include "app/mainwindow.h"
 #include "app/prompts.h"
+#include "app/windowdesk.h"
 #include "download/driver.h"
 #include "fileio/fileio.h"
 #include "flightlog/igcread.h"
@@ -50,6 +51,7 @@ bool TMainForm::OpenDownload(const QString& path) {
     }
     FlushLog();
     if (!driver_->ShowReopened(std::move(*reading.copy), name.toStdString())) return false;
+    if (desk_) desk_->Reopened();
     FlushLog();
     ShowCaption();
     return true;

@@ -109,6 +109,14 @@ void WindowDesk::Saved(const IgcSaveResult& result) {
     if (day_ && day_->isVisible()) day_->Refresh();
 }
 
+void WindowDesk::Reopened() {
+    const DownloadDriver& driver = form_.Driver();
+    QString what = QStringLiteral("partial copy");
+    std::optional<CheckWindow> window;
+    if (driver.Log().trackComplete) window = ChosenWindow(what);
+    (void)Check(what, window);
+}
+
 void WindowDesk::NewLogger() {
     verdict_.reset();
     verdictWhat_.clear();
@@ -135,6 +143,12 @@ void WindowDesk::OpenDay() {
         day_ = new TDayDlg(form_.Loggers(), form_.Tasks(), recorder_, clock_, &form_);
         const SelectionState& selection = form_.Selection();
         if (selection.windowTask != noTask) day_->ChooseTask(selection.windowTask);
+        connect(day_, &TDayDlg::OpenRequested, this, [this](const QString& path) {
+            if (!form_.OpenDownload(path)) return;
+            // The operator goes on in the window, where the copy is shown.
+            form_.raise();
+            form_.activateWindow();
+        });
     }
     day_->show();
     day_->raise();

@@ -34,6 +34,9 @@ public:
     void Completed(const Completion& completion);
     void PartialKept(std::string_view file);
     void Saved(const IgcSaveResult& result);
+    // A download copy is shown again: its track is checked as a download's
+    // is, and nothing is recorded (the copy has its line already).
+    void Reopened();
     // A new logger: nothing of the last one is shown as checked.
     void NewLogger();
     // The task window chosen may have changed: a completed track is checked

@@ -182,6 +182,16 @@ std::string_view DayStateText(DayState state) noexcept {
     return {};
 }
 
+const DayDownload* CopyToReopen(const DayRow& row) noexcept {
+    const DayDownload* partial = nullptr;
+    for (auto it = row.downloads.rbegin(); it != row.downloads.rend(); ++it) {
+        if (!it->present) continue;
+        if (!it->partial) return &*it;
+        if (partial == nullptr) partial = &*it;
+    }
+    return partial;
+}
+
 bool SameNumber(std::string_view a, std::string_view b) noexcept {
     a = Trimmed(a);
     b = Trimmed(b);

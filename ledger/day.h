@@ -103,6 +103,10 @@ DayTable BuildDay(const LoggerList& loggers, std::string_view task, const std::v
 DayTable ReadDay(const std::filesystem::path& folder, const LoggerList& loggers, std::string_view task,
                  const DayOptions& options = {}, const std::vector<LedgerRecord>& held = {});
 
+// The download copy a row's logger is reopened from: its newest whole copy
+// still in the folder, else its newest partial one; nullptr when none is.
+const DayDownload* CopyToReopen(const DayRow& row) noexcept;
+
 // The numbers of two ids or task numbers are the same ("3" and "03"); texts
 // that are not numbers must be equal.
 bool SameNumber(std::string_view a, std::string_view b) noexcept;

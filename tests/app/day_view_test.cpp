@@ -154,5 +154,48 @@ TEST_F(DayWindow, TheDayViewReachesAllAccountedForOnceTheAbsentAreMarked) {
     EXPECT_EQ(marks, 3u);
 }
 
+// The operator finds a competitor downloaded but not saved, in a later
+// session of the window: the day line reopens the copy, its track is
+// checked again, and the save made from it names the copy as its source.
+TEST_F(DayWindow, ADownloadedCompetitorIsReopenedFromItsDayLine) {
+    Download();
+    const std::string copy = window->Driver().CopyFileName();
+    clock.now += 3600;
+    RestartWithLoggers("4711\t007\tAda Lovelace\r\n1002\t002\tBob\r\n");
+    ASSERT_EQ(window->ReopenedCopyName(), QString());
+
+    window->Verdict->DayButton->click();
+    TDayDlg* day = window->Desk()->DayDlg();
+    ASSERT_NE(day, nullptr);
+    day->ChooseTask("02");
+    day->Refresh();
+    day->DayGrid->selectRow(RowOf(*day->DayGrid, "002"));
+    EXPECT_FALSE(day->OpenButton->isEnabled());  // Bob brought nothing yet
+    day->DayGrid->selectRow(RowOf(*day->DayGrid, "007"));
+    ASSERT_TRUE(day->OpenButton->isEnabled());
+    EXPECT_TRUE(day->OpenButton->toolTip().contains(QString::fromStdString(copy)));
+    day->OpenButton->click();
+    window->FlushLog();
+
+    EXPECT_EQ(window->ReopenedCopyName(), QString::fromStdString(copy));
+    EXPECT_EQ(window->CompetNo->text(), "007");
+    ASSERT_EQ(TableRows(*window->SegmentsGrid), 5);
+    ASSERT_TRUE(window->Desk()->Verdict().has_value());
+    EXPECT_TRUE(window->Verdict->VerdictMark->text().startsWith(QStringLiteral("\u2714 No finding")));
+    EXPECT_TRUE(Dialogue().contains(QStringLiteral("Track check (newest flight): no finding")));
+
+    window->SelectionControl->setCurrentWidget(Pages().TabTask);
+    TypeInto(Pages().WindowTask, "02");
+    ASSERT_TRUE(Pages().TimeSave->isEnabled());
+    QTest::mouseClick(Pages().TimeSave, Qt::LeftButton);
+    const std::vector<LedgerRecord> records = Records();
+    ASSERT_EQ(records.size(), 2u);  // reopening records nothing of its own
+    EXPECT_EQ(records[1].kind, LedgerKind::Save);
+    EXPECT_EQ(records[1].source, copy);
+    EXPECT_EQ(records[1].port, "");
+    day->Refresh();
+    EXPECT_EQ(day->Table().saved, 1u);
+}
+
 }  // namespace
 }  // namespace quorvel::test

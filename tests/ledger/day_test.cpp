@@ -155,6 +155,42 @@ TEST(SaveCompetitorFacts, VersionAndPilotFromTheSave) {
     EXPECT_EQ(SaveCompetitorFacts(header, "other.igc", eightBit).version, "");
 }
 
+TEST(CopyToReopen, NewestWholeCopyStillThere) {
+    auto copy = [](const char* file, bool partial, bool present) {
+        DayDownload download;
+        download.file = file;
+        download.partial = partial;
+        download.present = present;
+        return download;
+    };
+    struct Case {
+        const char* what;
+        std::vector<DayDownload> downloads;
+        const char* expected;  // nullptr: nothing to reopen
+    };
+    const std::vector<Case> cases = {
+        {"none", {}, nullptr},
+        {"one whole", {copy("a", false, true)}, "a"},
+        {"the newest whole", {copy("a", false, true), copy("b", false, true)}, "b"},
+        {"a newer partial loses", {copy("a", false, true), copy("b", true, true)}, "a"},
+        {"a gone copy is skipped", {copy("a", false, true), copy("b", false, false)}, "a"},
+        {"partial when nothing whole", {copy("a", true, true), copy("b", true, true)}, "b"},
+        {"all gone", {copy("a", false, false), copy("b", true, false)}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DayRow row;
+        row.downloads = c.downloads;
+        const DayDownload* chosen = CopyToReopen(row);
+        if (c.expected == nullptr) {
+            EXPECT_EQ(chosen, nullptr);
+        } else {
+            ASSERT_NE(chosen, nullptr);
+            EXPECT_EQ(chosen->file, c.expected);
+        }
+    }
+}
+
 TEST(SameNumber, IdsAndTasks) {
     EXPECT_TRUE(SameNumber("03", "3"));
     EXPECT_TRUE(SameNumber("007", "7"));
