@@ -3,7 +3,6 @@
 #include <openssl/evp.h>
 
 #include <array>
-#include <cstdio>
 
 namespace quorvel {
 
@@ -41,19 +40,7 @@ std::string Sha256::HexDigest() noexcept {
     unsigned int length = 0;
     if (!state_->ok || EVP_DigestFinal_ex(state_->context, digest.data(), &length) != 1) return {};
     state_->ok = false;
-    std::string hex(2 * length, '0');
-    static constexpr char digits[] = "0123456789abcdef";
-    for (unsigned int i = 0; i < length; ++i) {
-        hex[2 * i] = digits[digest[i] >> 4];
-        hex[2 * i + 1] = digits[digest[i] & 0xF];
-    }
-    return hex;
-}
-
-std::string Sha256Hex(std::string_view bytes) {
-    Sha256 hash;
-    hash.Add(bytes);
-    return hash.HexDigest();
+    return LowerHex(std::span(digest.data(), length));
 }
 
 }  // namespace quorvel

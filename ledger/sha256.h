@@ -2,6 +2,7 @@
 // SHA-256 of bytes, as lower-case hex: the system's own implementation
 // (OpenSSL's libcrypto on Linux, CNG's BCrypt on Windows), never one of ours.
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,5 +27,8 @@ private:
 };
 
 std::string Sha256Hex(std::string_view bytes);
+
+// Bytes as lower-case hex digits, two per byte.
+std::string LowerHex(std::span<const unsigned char> bytes);
 
 }  // namespace quorvel

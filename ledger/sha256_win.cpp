@@ -43,19 +43,7 @@ std::string Sha256::HexDigest() noexcept {
     if (!state_->ok || !BCRYPT_SUCCESS(BCryptFinishHash(state_->hash, digest.data(), digest.size(), 0)))
         return {};
     state_->ok = false;
-    std::string hex(64, '0');
-    static constexpr char digits[] = "0123456789abcdef";
-    for (std::size_t i = 0; i < digest.size(); ++i) {
-        hex[2 * i] = digits[digest[i] >> 4];
-        hex[2 * i + 1] = digits[digest[i] & 0xF];
-    }
-    return hex;
-}
-
-std::string Sha256Hex(std::string_view bytes) {
-    Sha256 hash;
-    hash.Add(bytes);
-    return hash.HexDigest();
+    return LowerHex(digest);
 }
 
 }  // namespace quorvel
