@@ -7,20 +7,24 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/cables.h"
 #include "app/startup.h"
 
-namespace quorvel::test {
+namespace quorvel {
+
+// Found by the test's messages beside the type it prints.
+void PrintTo(const CableSpec& cable, std::ostream* out) {
+    *out << '{' << cable.port.toStdString() << ", " << cable.label.toStdString() << '}';
+}
+
+namespace test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::ostream& operator<<(std::ostream& out, const CableSpec& cable) {
-    return out << '{' << cable.port.toStdString() << ", " << cable.label.toStdString() << '}';
-}
 
 using Cables = std::vector<CableSpec>;
 
@@ -181,4 +185,5 @@ TEST(StartTask, TheListsOwnSpellingOfTheNumber) {
 }
 
 }  // namespace
-}  // namespace quorvel::test
+}  // namespace test
+}  // namespace quorvel
