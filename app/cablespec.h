@@ -12,6 +12,8 @@ struct CableSpec {
     // The operator's name for the cable ("Cable 3", "left"); empty: the
     // port's own label is shown.
     QString label;
+
+    friend bool operator==(const CableSpec&, const CableSpec&) = default;
 };
 
 }  // namespace quorvel

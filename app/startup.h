@@ -4,7 +4,9 @@
 #include <QStringList>
 #include <ctime>
 #include <string>
+#include <vector>
 
+#include "app/cablespec.h"
 #include "app/datafolder.h"
 
 namespace quorvel {
@@ -22,7 +24,19 @@ struct StartOptions {
     // A first argument, whatever it says, means "the current directory is
     // the data folder": no question, nothing created.
     bool askFolder = true;
-    QString portName;  // from --port, else (ParseCommandLine) the last one used or the platform's default
+    // Every port of --port, in the order given: "--port A --port B" and
+    // "--port A,B" alike, a port named again and empty names dropped.
+    QStringList ports;
+    // The first of ports, else (ParseCommandLine) the last one used or the
+    // platform's default.
+    QString portName;
+    // --task: the task window chosen at start, as two digits ("03"); empty
+    // when none was asked for, or the value was no task number (problems
+    // then says so).
+    QString task;
+    // What the command line asked for that cannot be done, one sentence
+    // each, for the window to say; the window starts anyway.
+    QStringList problems;
     // --save-automatically: a desk that never wants a click starts with the
     // task page's automatic save on.
     bool saveAutomatically = false;
@@ -45,6 +59,12 @@ StartOptions ParseCommandLine(const QStringList& arguments);
 QString LastUsedPort();
 // Keeps name as the port opened last.
 void RememberPort(const QString& name);
+
+// The desk of the last run: its cables (the port as bound to its socket,
+// the operator's label) in the operator's order; empty when none was kept.
+std::vector<CableSpec> RememberedCables();
+// Keeps cables as the desk for the next start (an empty list forgets it).
+void RememberCables(const std::vector<CableSpec>& cables);
 
 // The data folder used last, as the user's settings keep it; empty when none.
 QString LastDataFolder();

@@ -123,6 +123,64 @@ TEST(CommandLine, AnyFirstArgumentSkipsTheFolderQuestion) {
     }
 }
 
+// "--port A --port B" and "--port A,B" alike; a name given twice and empty
+// names are dropped. --task is kept as the task list writes it; a value that
+// is no task number chooses none and is said, and the window starts anyway.
+TEST(CommandLine, PortsAndTask) {
+    const QString notATask = "is not a task number from 1 to 99: no task is chosen.";
+    const struct {
+        QStringList arguments;
+        QStringList ports;
+        const char* task;
+        QString problem;  // empty: none
+        bool askFolder = false;
+    } cases[] = {
+        {{"quorvel"}, {}, "", {}, true},
+        {{"quorvel", "--port", "A", "--port", "B"}, {"A", "B"}, "", {}},
+        {{"quorvel", "--port", "A,B,C"}, {"A", "B", "C"}, "", {}},
+        {{"quorvel", "--port", "C,A", "--port=B", "--port", "A"}, {"C", "A", "B"}, "", {}},
+        {{"quorvel", "--port", ",A,,B,", "--port", ""}, {"A", "B"}, "", {}},
+        {{"quorvel", "--port", "/dev/serial/by-path/pci-0000:00:14.0-usb-0:1.3:1.0-port0"},
+         {"/dev/serial/by-path/pci-0000:00:14.0-usb-0:1.3:1.0-port0"},
+         "",
+         {}},
+        {{"quorvel", "--port", "A", "--save-automatically", "--task", "03", "."}, {"A"}, "03", {}},
+        {{"quorvel", "--task", "3"}, {}, "03", {}},
+        {{"quorvel", "--task=99"}, {}, "99", {}},
+        {{"quorvel", "--task", " 7"}, {}, "07", {}},
+        {{"quorvel", "--task", "01", "--task", "02"}, {}, "02", {}},
+        {{"quorvel", "--task", "0"}, {}, "", "--task \"0\" " + notATask},
+        {{"quorvel", "--task", "100"}, {}, "", "--task \"100\" " + notATask},
+        {{"quorvel", "--task", "x3"}, {}, "", "--task \"x3\" " + notATask},
+        {{"quorvel", "--task", "-3"}, {}, "", "--task \"-3\" " + notATask},
+        {{"quorvel", "--task", ""}, {}, "", "--task \"\" " + notATask},
+        // The last argument has nothing after it to take as its value.
+        {{"quorvel", "--task"}, {}, "", "--task \"\" " + notATask},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const StartOptions options = ReadCommandLine(c.arguments);
+        EXPECT_EQ(options.ports, c.ports);
+        EXPECT_EQ(options.portName, c.ports.isEmpty() ? QString() : c.ports.first());
+        EXPECT_EQ(options.task, c.task);
+        EXPECT_EQ(options.problems, c.problem.isEmpty() ? QStringList() : QStringList{c.problem});
+        EXPECT_EQ(options.askFolder, c.askFolder);
+        EXPECT_EQ(options.info, StartOptions::Info::None);
+    }
+}
+
+TEST(CommandLine, HelpNamesEveryOption) {
+    const StartOptions options = ReadCommandLine({"quorvel", "--help"});
+    ASSERT_EQ(options.info, StartOptions::Info::Help);
+    for (const char* text : {"--port <NAME>", "NAME,NAME", "--task <NN>", "--save-automatically",
+#ifndef _WIN32
+                             "/dev/serial/by-path",
+#endif
+                             "choose task NN of tasks.tsv"}) {
+        EXPECT_TRUE(options.helpText.contains(QString::fromLatin1(text))) << text;
+    }
+}
+
 TEST_F(StartupTest, FirstArgumentSkipsTheQuestionAndCreatesNothing) {
     prompts.errorsExpected = true;
     Start(Options());
