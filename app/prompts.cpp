@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace quorvel {
@@ -23,6 +24,14 @@ void QtPrompts::Beep() { QApplication::beep(); }
 
 void QtPrompts::Error(const QString& text) {
     QMessageBox::critical(parent_, QApplication::applicationDisplayName(), text);
+}
+
+std::optional<QString> QtPrompts::ChoosePort(const QString& caption, const QStringList& ports) {
+    bool ok = false;
+    const QString port = QInputDialog::getItem(parent_, caption, QStringLiteral("Port of the new cable:"),
+                                               ports, 0, true, &ok);
+    if (!ok || port.trimmed().isEmpty()) return std::nullopt;
+    return port.trimmed();
 }
 
 bool QtPrompts::Confirm(const QString& text) { return QtListPrompts(parent_).Confirm(text); }

@@ -1,0 +1,192 @@
+// A desk of four cables in one window, each a simulated logger on its own
+// pseudo-terminal, saving with no click: each cable's automatic save and its
+// refusal in its own row, a cable unplugged and back, a logger moved to
+// another cable and not saved twice, and the panels following the operator's
+// choice of cable only.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableView>
+#include <array>
+#include <memory>
+
+#include "app/cable.h"
+#include "app/deskmodel.h"
+#include "flightlog/refusal.h"
+#include "selection_fixture.h"
+
+namespace quorvel::test {
+namespace {
+
+constexpr int cables = 4;
+
+class DeskWindow : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        // Task 01 holds the day of the simulated flights, task 02 the next.
+        WriteFile(Folder() + "/tasks.tsv",
+                  "01\t2026/06/20\t00:00:00\t23:59:59\r\n02\t2026/06/21\t00:00:00\t23:59:59\r\n");
+        WriteFile(Folder() + "/loggers.tsv",
+                  "4711\t042\tAda Lovelace\r\n4712\t043\tGrace Hopper\r\n4713\t044\tHedy Lamarr\r\n");
+        for (int i = 0; i < cables; ++i) links_[i] = Folder() + QStringLiteral("/cable-%1").arg(i + 1);
+    }
+    void TearDown() override {
+        window.reset();  // the ports close before the loggers go
+        for (int i = 0; i < cables; ++i) StopSimulator(i);
+        WindowTest::TearDown();
+    }
+    void StartSimulator(int cable, const QStringList& arguments) {
+        auto& simulator = simulators_[cable];
+        simulator = std::make_unique<QProcess>();
+        simulator->setProgram(QStringLiteral(QUORVEL_SIM_PATH));
+        simulator->setArguments(QStringList{"--points", "300", "--events", "2", "--per", "30", "--tick-ms", "200",
+                                            "--link", links_[cable]} +
+                                arguments);
+        simulator->start();
+        ASSERT_TRUE(simulator->waitForStarted(5000));
+        ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(links_[cable]); }));
+    }
+    void StopSimulator(int cable) {
+        auto& simulator = simulators_[cable];
+        if (!simulator) return;
+        simulator->terminate();
+        simulator->waitForFinished(5000);
+        simulator.reset();
+    }
+    void StartDesk() {
+        StartOptions options = Options(links_[0]);
+        options.saveAutomatically = true;
+        window = std::make_unique<TMainForm>(options, prompts);
+        for (int i = 1; i < cables; ++i)
+            ASSERT_EQ(window->AddCable({links_[i], QStringLiteral("Cable %1").arg(i + 1)}), i);
+        window->ChooseTask("01");
+        window->show();
+    }
+    QStringList Named(const QString& pattern) const {
+        QStringList names = QDir(Folder()).entryList({pattern}, QDir::Files);
+        names.sort();
+        return names;
+    }
+    CableRowWords Row(int cable) { return window->DeskRows()->Row(cable); }
+    std::string Rows() {
+        std::string text;
+        for (int i = 0; i < window->CableCount(); ++i) text += Row(i).label + ": " + Row(i).verdict + "\n";
+        return text + Named("*").join(' ').toStdString();
+    }
+    bool Says(int cable, const std::string& words) { return Row(cable).verdict.find(words) != std::string::npos; }
+
+    std::array<QString, cables> links_;
+    std::array<std::unique_ptr<QProcess>, cables> simulators_;
+    ZoneGuard zone_{"UTC0"};
+};
+
+TEST_F(DeskWindow, EachCableSavesOnceAndSaysItsVerdictInItsRow) {
+    ASSERT_NO_FATAL_FAILURE(StartSimulator(0, {"--serial", "4711", "--once"}));
+    ASSERT_NO_FATAL_FAILURE(StartSimulator(1, {"--serial", "5000", "--once"}));
+    // Unplugged after 100 points, and back 2 s later with the whole flight.
+    ASSERT_NO_FATAL_FAILURE(
+        StartSimulator(2, {"--serial", "4712", "--unplug-after", "100", "--replug-ms", "2000", "--once"}));
+    ASSERT_NO_FATAL_FAILURE(StartDesk());
+    ASSERT_TRUE(window->DeskList->isVisible());
+
+    const std::string notListed = RefusalText(SaveRefusal::NotListed, "5000");
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return Says(0, "042T01V1_Ada_Lovelace.igc saved automatically") && Says(1, notListed) &&
+                   Says(2, "043T01V1_Grace_Hopper.igc saved automatically");
+        },
+        std::chrono::seconds(60)))
+        << Rows();
+    EXPECT_TRUE(Row(1).needsOperator);
+    EXPECT_EQ(Row(1).verdict.rfind(operatorMark, 0), 0u);
+    EXPECT_EQ(Row(0).competitorId, "042");
+    EXPECT_EQ(Row(0).pilot, "Ada Lovelace");
+    EXPECT_EQ(Row(1).label, "Cable 2");
+    EXPECT_EQ(Row(2).logger, "4712");
+    // The cable unplugged kept what came before, as a partial copy beside
+    // the whole one.
+    EXPECT_EQ(Named("MLR-4712-*").size(), 2u) << Rows();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(window->CableDriver(i).Log().trackPoints.size(), 300u) << i;
+
+    // A task whose window holds none of the flight: the next logger waits.
+    window->ChooseTask("02");
+    ASSERT_NO_FATAL_FAILURE(StartSimulator(3, {"--serial", "4713", "--once", "--seed", "3"}));
+    const std::string nothing = RefusalText(SaveRefusal::NoSegment, "4713");
+    ASSERT_TRUE(WaitFor([&] { return Says(3, nothing); }, std::chrono::seconds(60))) << Rows();
+    EXPECT_TRUE(Row(3).needsOperator);
+
+    // The first logger moved to the second cable, with the same flight: the
+    // folder holds its copy and its save already.
+    window->ChooseTask("01");
+    ASSERT_TRUE(WaitFor([&] { return simulators_[1]->state() == QProcess::NotRunning; }, std::chrono::seconds(20)));
+    ASSERT_NO_FATAL_FAILURE(StartSimulator(1, {"--serial", "4711", "--once"}));
+    ASSERT_TRUE(WaitFor([&] { return Says(1, "Logger 4711 again: same track as MLR-4711-"); },
+                        std::chrono::seconds(60)))
+        << Rows();
+    EXPECT_EQ(Named("MLR-4711-*").size(), 1u);
+    EXPECT_EQ(Named("042T01V*"), QStringList{"042T01V1_Ada_Lovelace.igc"});
+    EXPECT_EQ(Named("043T01V*"), QStringList{"043T01V1_Grace_Hopper.igc"});
+    EXPECT_TRUE(Named("044T*").isEmpty());
+    // All this happened on other cables: the panels stayed on the first.
+    EXPECT_EQ(window->SelectedCable(), 0);
+    EXPECT_EQ(window->LoggerSN->text(), QStringLiteral("4711"));
+}
+
+TEST_F(DeskWindow, TheSelectedCablesPanelsAndSavesAreItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(StartSimulator(0, {"--serial", "4711", "--once"}));
+    ASSERT_NO_FATAL_FAILURE(StartSimulator(3, {"--serial", "4713", "--once", "--seed", "3"}));
+    ASSERT_NO_FATAL_FAILURE(StartDesk());
+    window->ChooseTask("02");
+    const std::string nothing = RefusalText(SaveRefusal::NoSegment, "4713");
+    ASSERT_TRUE(WaitFor([&] { return Says(3, nothing) && Says(0, RefusalText(SaveRefusal::NoSegment, "4711")); },
+                        std::chrono::seconds(60)))
+        << Rows();
+
+    window->SelectCable(3);
+    EXPECT_EQ(window->LoggerSN->text(), QStringLiteral("4713"));
+    EXPECT_EQ(window->CompetNo->text(), QStringLiteral("044"));
+    EXPECT_EQ(window->PilotNames->text(), QStringLiteral("Hedy Lamarr"));
+    EXPECT_NE(window->InfoText().toStdString().find(nothing), std::string::npos);
+    EXPECT_EQ(static_cast<std::size_t>(TableRows(*window->SegmentsGrid)),
+              window->CableDriver(3).Log().segments.size());
+    EXPECT_EQ(window->DeskList->currentIndex().row(), 3);
+
+    // The task page's Save, pressed for the cable shown.
+    window->ChooseTask("01");
+    ASSERT_TRUE(Pages().TimeSave->isEnabled());
+    Pages().TimeSave->click();
+    EXPECT_EQ(Named("044T01V*"), QStringList{"044T01V1_Hedy_Lamarr.igc"});
+    EXPECT_TRUE(Named("042T*").isEmpty());
+    EXPECT_EQ(window->CableDriver(3).Status().kind, DownloadStatus::Kind::Saved);
+    EXPECT_EQ(window->CableDriver(0).Status().kind, DownloadStatus::Kind::NotAutoSaved);
+    EXPECT_TRUE(window->InfoText().contains(QStringLiteral("044T01V1_Hedy_Lamarr.igc")));
+    EXPECT_EQ(window->CableAt(0).Status().find("044T01V1"), std::string::npos);
+    // The day's ledger has the save on the fourth cable's port.
+    const std::string ledger = ReadFile(Folder().toStdString() + "/downloads.csv");
+    const std::size_t saved = ledger.find("044T01V1_Hedy_Lamarr.igc");
+    ASSERT_NE(saved, std::string::npos) << ledger;
+    const std::size_t lineStart = ledger.rfind('\n', saved) + 1;
+    const std::string line = ledger.substr(lineStart, ledger.find('\n', saved) - lineStart);
+    EXPECT_NE(line.find("cable-4"), std::string::npos) << line;
+
+    // Back to the first cable: its own logger, refusal and dialogue.
+    window->SelectCable(0);
+    EXPECT_EQ(window->LoggerSN->text(), QStringLiteral("4711"));
+    EXPECT_EQ(window->CompetNo->text(), QStringLiteral("042"));
+    EXPECT_FALSE(window->InfoText().contains(QStringLiteral("044T01V1_Hedy_Lamarr.igc")));
+
+    // Removing a cable that is not transferring asks nothing.
+    EXPECT_TRUE(window->RemoveCable(3));
+    EXPECT_EQ(window->CableCount(), 3);
+    EXPECT_TRUE(prompts.confirms.isEmpty());
+}
+
+}  // namespace
+}  // namespace quorvel::test
