@@ -42,6 +42,10 @@ Cable::Cable(TMainForm& form, CableSpec spec, Clock& clock) : form_(form), spec_
 }
 
 Cable::~Cable() {
+    // Nothing the port does while it goes may reach a window that goes too.
+    keeper_->SetOpenedHandler([] {});
+    keeper_->SetLostHandler([](const QString&) {});
+    port_->SetReceiveHandler([](std::span<const std::uint8_t>) {});
     keeper_->Stop();
     if (port_->IsOpen()) port_->Close();
 }
@@ -77,16 +81,23 @@ void Cable::Stop() {
     if (port_->IsOpen()) port_->Close();
 }
 
+std::uint64_t Cable::OwnLines() const {
+    if (!downloadFirst_) return 0;
+    return downloadEnd_.value_or(linesSeen_) - *downloadFirst_;
+}
+
 std::optional<int> Cable::DownloadLines() const {
     if (!downloadFirst_) return std::nullopt;
-    return static_cast<int>(std::min<std::uint64_t>(linesSeen_ - *downloadFirst_, lineEnds_.size()));
+    // Lines said after the download ended are history again.
+    const std::uint64_t after = linesSeen_ - downloadEnd_.value_or(linesSeen_);
+    const std::uint64_t own = std::min<std::uint64_t>(OwnLines() + after, lineEnds_.size());
+    return static_cast<int>(own);
 }
 
 void Cable::TrimDialogue() {
     // As the memo keeps it: the current download's lines all, and besides
     // them a bounded history.
-    std::uint64_t own = 0;
-    if (downloadFirst_) own = linesSeen_ - *downloadFirst_;
+    const std::uint64_t own = OwnLines();
     const std::size_t keep = static_cast<std::size_t>(own) + static_cast<std::size_t>(dialogueHistoryLines);
     if (lineEnds_.size() < keep + trimStep) return;
     const std::size_t drop = lineEnds_.size() - keep;
@@ -101,10 +112,6 @@ void Cable::AppendLine(std::string_view line) {
     dialogue_ += '\n';
     lineEnds_.push_back(dialogue_.size());
     ++linesSeen_;
-    // Once the download has ended its lines are history like the others.
-    if (downloadFirst_ && !driver_->TransferActive() && driver_->Offer() == ButtonOffer::Force &&
-        linesSeen_ - *downloadFirst_ > static_cast<std::uint64_t>(dialogueHistoryLines) * 4)
-        downloadFirst_.reset();
     TrimDialogue();
     if (shown_) form_.AppendLine(line);
 }
@@ -127,9 +134,7 @@ void Cable::SegmentsReset() {
     if (shown_) form_.SegmentsReset();
 }
 
-std::string Cable::ShownSerial() const {
-    return DecodeText(serial_, DetectEncoding(serial_)).toStdString();
-}
+std::string Cable::ShownSerial() const { return DecodeText(serial_, DetectEncoding(serial_)).toStdString(); }
 
 void Cable::ResolveHeldCompetitor() {
     const Competitor competitor = ResolveCompetitor(form_.Loggers(), serial_);
@@ -151,6 +156,7 @@ void Cable::ShowLoggerIdentity(std::string_view serial, std::string_view type) {
 
 void Cable::ClearDownloadFields() {
     downloadFirst_ = linesSeen_;
+    downloadEnd_.reset();
     serial_.clear();
     type_.clear();
     verdict_.reset();
@@ -170,6 +176,7 @@ void Cable::RefreshSelection() {
 }
 
 void Cable::DownloadCompleted(const Completion& completion) {
+    downloadEnd_ = linesSeen_;
     if (shown_) {
         form_.DownloadCompleted(completion);
         return;
@@ -184,6 +191,7 @@ void Cable::DownloadCompleted(const Completion& completion) {
 }
 
 void Cable::PartialCopyKept(std::string_view file) {
+    downloadEnd_ = linesSeen_;
     if (shown_) {
         form_.PartialCopyKept(file);
         return;
@@ -254,8 +262,8 @@ CableRowFacts Cable::RowFacts() const {
     using Kind = DownloadStatus::Kind;
     const Kind kind = driver_->Status().kind;
     if (kind != Kind::None) facts.outcome = DecodeShown(StatusText(driver_->Status())).toStdString();
-    facts.outcomeNeedsOperator =
-        !facts.transferring && (kind == Kind::NotAutoSaved || kind == Kind::SaveFailed || kind == Kind::PortLost);
+    facts.outcomeNeedsOperator = !facts.transferring && (kind == Kind::NotAutoSaved ||
+                                                         kind == Kind::SaveFailed || kind == Kind::PortLost);
     const std::optional<TrackVerdict>* verdict = &verdict_;
     if (shown_ && form_.Desk()) verdict = &form_.Desk()->Verdict();
     if (*verdict && (*verdict)->NeedsAction()) {

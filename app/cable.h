@@ -88,6 +88,8 @@ public:
 
 private:
     void Receive(std::span<const std::uint8_t> bytes);
+    // Lines of the current (or last) download.
+    std::uint64_t OwnLines() const;
     // Keeps the dialogue within the memo's bounds.
     void TrimDialogue();
     // The automatic save of a completed download while another is shown.
@@ -113,6 +115,7 @@ private:
     std::deque<std::size_t> lineEnds_;
     std::uint64_t linesSeen_ = 0;
     std::optional<std::uint64_t> downloadFirst_;
+    std::optional<std::uint64_t> downloadEnd_;
     std::string status_;
     ButtonOffer offer_ = ButtonOffer::Force;
     std::string serial_;

@@ -8,8 +8,9 @@ namespace quorvel {
 namespace {
 
 bool SameWords(const CableRowWords& a, const CableRowWords& b) {
-    return a.label == b.label && a.logger == b.logger && a.competitorId == b.competitorId && a.pilot == b.pilot &&
-           a.points == b.points && a.verdict == b.verdict && a.needsOperator == b.needsOperator;
+    return a.label == b.label && a.logger == b.logger && a.competitorId == b.competitorId &&
+           a.pilot == b.pilot && a.points == b.points && a.verdict == b.verdict &&
+           a.needsOperator == b.needsOperator;
 }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -33,14 +34,22 @@ QVariant DeskListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
         switch (index.column()) {
-        case Led: return portsOpen_[row] ? QStringLiteral("on") : QStringLiteral("off");
-        case Label: return Text(words.label);
-        case Logger: return Text(words.logger);
-        case CompetitorId: return Text(words.competitorId);
-        case Pilot: return Text(words.pilot);
-        case Points: return Text(words.points);
-        case Verdict: return Text(words.verdict);
-        default: return {};
+        case Led:
+            return portsOpen_[row] ? QStringLiteral("on") : QStringLiteral("off");
+        case Label:
+            return Text(words.label);
+        case Logger:
+            return Text(words.logger);
+        case CompetitorId:
+            return Text(words.competitorId);
+        case Pilot:
+            return Text(words.pilot);
+        case Points:
+            return Text(words.points);
+        case Verdict:
+            return Text(words.verdict);
+        default:
+            return {};
         }
     case Qt::DecorationRole:
         if (index.column() == Led) return portsOpen_[row] ? QColor(Qt::green) : QColor(Qt::darkGray);
@@ -64,7 +73,8 @@ QVariant DeskListModel::data(const QModelIndex& index, int role) const {
 QVariant DeskListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const titles[ColumnCount] = {"Port", "Cable", "Logger", "Id", "Pilot", "Points", "Verdict"};
+    static const char* const titles[ColumnCount] = {"Port",  "Cable",  "Logger", "Id",
+                                                    "Pilot", "Points", "Verdict"};
     if (section < 0 || section >= ColumnCount) return {};
     return QString::fromLatin1(titles[section]);
 }

@@ -9,10 +9,10 @@
 namespace quorvel {
 
 struct CableRowFacts {
-    std::string label;   // the cable's name, or its port's
+    std::string label;  // the cable's name, or its port's
     bool portOpen = false;
     bool portLost = false;  // went away and is awaited
-    std::string serial;  // the logger on it, as shown; empty: none yet
+    std::string serial;     // the logger on it, as shown; empty: none yet
     std::string competitorId;
     std::string pilot;
     bool transferring = false;

@@ -112,8 +112,9 @@ void TMainForm::ShowCablePanels(Cable& cable) {
         ShowBytes(*PilotNames, selection.pilotNames, loggers_.encoding);
         PilotNames->setCursorPosition(0);
         LoggerSN->setCursorPosition(0);
-        SelectionControl->RefreshSelection();
     }
+    // The pages show what the cable's selection holds, on this log.
+    SelectionControl->RefreshSelection();
     SetEditable(CompetNo, !cable.Serial().empty() && !selection.competitorListed);
     SetEditable(PilotNames, !cable.Serial().empty() && !selection.competitorListed);
     PortName->SetPortText(cable.Keeper().Name());

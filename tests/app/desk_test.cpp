@@ -46,8 +46,8 @@ protected:
         auto& simulator = simulators_[cable];
         simulator = std::make_unique<QProcess>();
         simulator->setProgram(QStringLiteral(QUORVEL_SIM_PATH));
-        simulator->setArguments(QStringList{"--points", "300", "--events", "2", "--per", "30", "--tick-ms", "200",
-                                            "--link", links_[cable]} +
+        simulator->setArguments(QStringList{"--points", "300", "--events", "2", "--per", "30", "--tick-ms",
+                                            "200", "--link", links_[cable]} +
                                 arguments);
         simulator->start();
         ASSERT_TRUE(simulator->waitForStarted(5000));
@@ -80,7 +80,9 @@ protected:
         for (int i = 0; i < window->CableCount(); ++i) text += Row(i).label + ": " + Row(i).verdict + "\n";
         return text + Named("*").join(' ').toStdString();
     }
-    bool Says(int cable, const std::string& words) { return Row(cable).verdict.find(words) != std::string::npos; }
+    bool Says(int cable, const std::string& words) {
+        return Row(cable).verdict.find(words) != std::string::npos;
+    }
 
     std::array<QString, cables> links_;
     std::array<std::unique_ptr<QProcess>, cables> simulators_;
@@ -125,7 +127,8 @@ TEST_F(DeskWindow, EachCableSavesOnceAndSaysItsVerdictInItsRow) {
     // The first logger moved to the second cable, with the same flight: the
     // folder holds its copy and its save already.
     window->ChooseTask("01");
-    ASSERT_TRUE(WaitFor([&] { return simulators_[1]->state() == QProcess::NotRunning; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(
+        WaitFor([&] { return simulators_[1]->state() == QProcess::NotRunning; }, std::chrono::seconds(20)));
     ASSERT_NO_FATAL_FAILURE(StartSimulator(1, {"--serial", "4711", "--once"}));
     ASSERT_TRUE(WaitFor([&] { return Says(1, "Logger 4711 again: same track as MLR-4711-"); },
                         std::chrono::seconds(60)))
@@ -145,8 +148,9 @@ TEST_F(DeskWindow, TheSelectedCablesPanelsAndSavesAreItsOwn) {
     ASSERT_NO_FATAL_FAILURE(StartDesk());
     window->ChooseTask("02");
     const std::string nothing = RefusalText(SaveRefusal::NoSegment, "4713");
-    ASSERT_TRUE(WaitFor([&] { return Says(3, nothing) && Says(0, RefusalText(SaveRefusal::NoSegment, "4711")); },
-                        std::chrono::seconds(60)))
+    ASSERT_TRUE(
+        WaitFor([&] { return Says(3, nothing) && Says(0, RefusalText(SaveRefusal::NoSegment, "4711")); },
+                std::chrono::seconds(60)))
         << Rows();
 
     window->SelectCable(3);
@@ -186,6 +190,32 @@ TEST_F(DeskWindow, TheSelectedCablesPanelsAndSavesAreItsOwn) {
     EXPECT_TRUE(window->RemoveCable(3));
     EXPECT_EQ(window->CableCount(), 3);
     EXPECT_TRUE(prompts.confirms.isEmpty());
+}
+
+// A cable whose logger is still sending: removing it or closing the window
+// asks first, and what came is kept as a partial copy.
+TEST_F(DeskWindow, ACableTransferringIsRemovedOrClosedOnlyWhenTheOperatorSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(StartSimulator(1, {"--serial", "4712", "--stall-after", "100"}));
+    ASSERT_NO_FATAL_FAILURE(StartDesk());
+    ASSERT_TRUE(WaitFor([&] { return window->CableDriver(1).Log().trackPoints.size() >= 90; },
+                        std::chrono::seconds(60)))
+        << Rows();
+    ASSERT_TRUE(window->CableDriver(1).TransferActive());
+
+    prompts.confirmAnswers = {false, false};
+    EXPECT_FALSE(window->RemoveCable(1));
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(window->CableCount(), cables);
+    EXPECT_EQ(prompts.confirms,
+              (QStringList{QStringLiteral("A download is running: remove the cable anyway?"),
+                           QStringLiteral("A download is running: close anyway?")}));
+    EXPECT_TRUE(Named("MLR-4712-*").isEmpty());
+
+    prompts.confirmAnswers = {true};
+    EXPECT_TRUE(window->RemoveCable(1));
+    EXPECT_EQ(window->CableCount(), cables - 1);
+    EXPECT_EQ(Named("MLR-4712-*").size(), 1u);
+    EXPECT_TRUE(Named("MLR-4712-*").front().contains(QStringLiteral("partial")));
 }
 
 }  // namespace
