@@ -232,6 +232,8 @@ private:
     // The desk list, made with the second cable.
     void BuildDeskList();
     void RefreshDeskRows();
+    // The list as high as its rows.
+    void FitDeskList();
     // The panels take the cable's download as it is now.
     void ShowCablePanels(Cable& cable);
     void AddCableAction();

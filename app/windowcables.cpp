@@ -6,7 +6,9 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTableView>
+#include <algorithm>
 #include <chrono>
 
 #include "app/cable.h"
@@ -35,6 +37,10 @@ namespace {
 constexpr std::chrono::milliseconds deskRefreshPeriod{300};
 // The rows are read from a few steps away.
 constexpr double deskRowScale = 1.4;
+constexpr int deskRowsInSight = 16;
+// The panels' designed height with the window's frame: the list takes what
+// the screen has beyond it.
+constexpr int panelsHeight = 620;
 
 }  // namespace
 
@@ -51,6 +57,7 @@ int TMainForm::AddCable(const CableSpec& spec) {
     BuildDeskList();
     DeskList->show();
     deskRefresh_.start();
+    FitDeskList();
     // Without a data folder the window is left unfinished: no port at all.
     if (hasDataFolder_) cable.OpenPort(spec.port);
     RefreshDeskRows();
@@ -73,6 +80,7 @@ bool TMainForm::RemoveCable(int index) {
         deskRefresh_.stop();
     }
     RefreshDeskRows();
+    FitDeskList();
     return true;
 }
 
@@ -160,6 +168,19 @@ void TMainForm::BuildDeskList() {
         column->insertWidget(0, DeskList, 0);
     deskRefresh_.setInterval(deskRefreshPeriod);
     connect(&deskRefresh_, &QTimer::timeout, this, &TMainForm::RefreshDeskRows);
+}
+
+void TMainForm::FitDeskList() {
+    if (!DeskList) return;
+    // Every row in sight up to a desk of sixteen, or what a low screen
+    // holds above the panels; more scroll.
+    const int rowHeight = DeskList->verticalHeader()->defaultSectionSize();
+    const int frame = DeskList->horizontalHeader()->sizeHint().height() + 2 * DeskList->frameWidth();
+    const int spare = screen()->availableGeometry().height() - panelsHeight;
+    const int fit = std::max((spare - frame) / std::max(rowHeight, 1), 2);
+    const int rows = std::min({CableCount(), deskRowsInSight, fit});
+    const int height = frame + rows * rowHeight;
+    DeskList->setFixedHeight(height);
 }
 
 void TMainForm::RefreshDeskRows() {
