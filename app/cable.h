@@ -41,6 +41,7 @@ public:
     PortKeeper& Keeper() { return *keeper_; }
     const PortKeeper& Keeper() const { return *keeper_; }
     const CableSpec& Spec() const { return spec_; }
+    void SetLabel(const QString& label) { spec_.label = label; }
     // The operator's name for the cable, else its port's.
     QString Label() const;
 

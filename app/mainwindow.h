@@ -72,6 +72,9 @@ public:
     // false when the operator kept it, or for the last cable.
     bool RemoveCable(int index);
     int CableCount() const { return static_cast<int>(cables_.size()); }
+    // The operator's name for a cable (the first one's too, which the start
+    // options name by its port alone); empty: its port's.
+    void LabelCable(int index, const QString& label);
     // Shows the cable's download in the panels; the selection stays until
     // changed here or in the desk list.
     void SelectCable(int index);

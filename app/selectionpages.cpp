@@ -3,8 +3,6 @@
 // operator's choices in and show what comes back.
 #include "app/selectionpages.h"
 
-#include <utility>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -15,6 +13,7 @@
 #include <QTableView>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/formparts.h"
@@ -160,7 +159,10 @@ SelectionState TSelectionPages::ShowDriver(const DownloadDriver& driver, Selecti
     selection.windowTask = selection_.windowTask;
     SelectionState held = std::exchange(selection_, std::move(selection));
     driver_ = &driver;
+    // The refusal the cable's status line shows follows the operator's
+    // changes here as it would have had the cable been shown all along.
     shownBlock_.reset();
+    if (driver.Status().kind == DownloadStatus::Kind::NotAutoSaved) shownBlock_ = driver.Status().refusal;
     heldRows_ = {1, 1};
     ClearFields();
     return held;

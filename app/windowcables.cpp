@@ -46,6 +46,11 @@ constexpr int panelsHeight = 620;
 
 DownloadDriver& TMainForm::CableDriver(int index) { return CableAt(index).Driver(); }
 
+void TMainForm::LabelCable(int index, const QString& label) {
+    CableAt(index).SetLabel(label);
+    RefreshDeskRows();
+}
+
 bool TMainForm::SaveAutomatically() const { return SelectionControl->SaveAutomatically(); }
 
 void TMainForm::ChooseTask(const std::string& task) { SelectionControl->ChooseTask(task); }

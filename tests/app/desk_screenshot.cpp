@@ -55,8 +55,9 @@ bool Picture(int cables, const QString& target) {
         links.push_back(data.filePath(QStringLiteral("cable-%1").arg(i + 1)));
         auto simulator = std::make_unique<QProcess>();
         simulator->setProgram(QStringLiteral(QUORVEL_SIM_PATH));
-        simulator->setArguments({"--serial", QString::number(4700 + i), "--seed", QString::number(i + 1), "--points",
-                                 "300", "--per", "30", "--tick-ms", "500", "--link", links.back()});
+        simulator->setArguments({"--serial", QString::number(4700 + i), "--seed", QString::number(i + 1),
+                                 "--points", "300", "--per", "30", "--tick-ms", "500", "--link",
+                                 links.back()});
         simulator->start();
         simulators.push_back(std::move(simulator));
     }
@@ -77,15 +78,17 @@ bool Picture(int cables, const QString& target) {
     bool ok = false;
     {
         quorvel::TMainForm window(options, prompts);
-        for (int i = 1; i < cables; ++i) window.AddCable({links[static_cast<std::size_t>(i)], QStringLiteral("Cable %1").arg(i + 1)});
+        for (int i = 1; i < cables; ++i)
+            window.AddCable({links[static_cast<std::size_t>(i)], QStringLiteral("Cable %1").arg(i + 1)});
+        window.LabelCable(0, QStringLiteral("Cable 1"));
         window.ChooseTask("01");
         window.resize(cables > 8 ? 1100 : 900, cables > 8 ? 980 : 760);
         window.show();
         waited.restart();
         while (waited.elapsed() < 60000) {
             bool done = true;
-            for (int i = 0; i < cables; ++i) done = done && window.CableDriver(i).Complete() &&
-                                                    window.CableDriver(i).Log().trackComplete;
+            for (int i = 0; i < cables; ++i)
+                done = done && window.CableDriver(i).Complete() && window.CableDriver(i).Log().trackComplete;
             if (done) break;
             Settle(100);
         }
@@ -105,7 +108,8 @@ bool Picture(int cables, const QString& target) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QString target = argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).absolutePath() : QDir::currentPath();
+    const QString target =
+        argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).absolutePath() : QDir::currentPath();
     std::vector<int> sizes;
     for (int i = 2; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
     if (sizes.empty()) sizes = {4, 16};

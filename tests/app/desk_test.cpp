@@ -66,6 +66,7 @@ protected:
         window = std::make_unique<TMainForm>(options, prompts);
         for (int i = 1; i < cables; ++i)
             ASSERT_EQ(window->AddCable({links_[i], QStringLiteral("Cable %1").arg(i + 1)}), i);
+        window->LabelCable(0, QStringLiteral("Cable 1"));
         window->ChooseTask("01");
         window->show();
     }
@@ -110,6 +111,7 @@ TEST_F(DeskWindow, EachCableSavesOnceAndSaysItsVerdictInItsRow) {
     EXPECT_EQ(Row(1).verdict.rfind(operatorMark, 0), 0u);
     EXPECT_EQ(Row(0).competitorId, "042");
     EXPECT_EQ(Row(0).pilot, "Ada Lovelace");
+    EXPECT_EQ(Row(0).label, "Cable 1");
     EXPECT_EQ(Row(1).label, "Cable 2");
     EXPECT_EQ(Row(2).logger, "4712");
     // The cable unplugged kept what came before, as a partial copy beside
