@@ -5,6 +5,7 @@
 // choice of cable only.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -192,6 +193,38 @@ TEST_F(DeskWindow, TheSelectedCablesPanelsAndSavesAreItsOwn) {
     EXPECT_TRUE(window->RemoveCable(3));
     EXPECT_EQ(window->CableCount(), 3);
     EXPECT_TRUE(prompts.confirms.isEmpty());
+}
+
+// One cable is the window as it always was; the desk list comes with the
+// second cable, added from the window's menu, and goes with it.
+TEST_F(DeskWindow, TheListComesWithTheSecondCableAndGoesWithIt) {
+    window = std::make_unique<TMainForm>(Options(), prompts);
+    window->show();
+    EXPECT_EQ(window->DeskList, nullptr);
+    EXPECT_EQ(window->DeskRows(), nullptr);
+
+    auto* add = window->findChild<QAction*>(QStringLiteral("AddCableAction"));
+    ASSERT_NE(add, nullptr);
+    prompts.portAnswers = {std::nullopt, links_[1]};
+    add->trigger();
+    EXPECT_EQ(window->CableCount(), 1);
+    add->trigger();
+    ASSERT_EQ(window->CableCount(), 2);
+    ASSERT_NE(window->DeskList, nullptr);
+    EXPECT_TRUE(window->DeskList->isVisible());
+    // The cable added is shown, waiting for its port.
+    EXPECT_EQ(window->SelectedCable(), 1);
+    EXPECT_TRUE(Says(1, "Waiting for port " + links_[1].toStdString())) << Rows();
+    EXPECT_TRUE(window->InfoText().contains(links_[1]));
+
+    auto* remove = window->findChild<QAction*>(QStringLiteral("RemoveCableAction"));
+    ASSERT_NE(remove, nullptr);
+    remove->trigger();
+    EXPECT_EQ(window->CableCount(), 1);
+    EXPECT_FALSE(window->DeskList->isVisible());
+    EXPECT_EQ(window->SelectedCable(), 0);
+    EXPECT_TRUE(window->InfoText().contains(QLatin1String(missingPort)));
+    EXPECT_FALSE(window->RemoveCable(0));
 }
 
 // A cable whose logger is still sending: removing it or closing the window
