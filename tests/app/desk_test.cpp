@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,12 +16,14 @@
 #include <QPushButton>
 #include <QTableView>
 #include <array>
+#include <map>
 #include <memory>
 
 #include "app/cable.h"
 #include "app/deskmodel.h"
 #include "flightlog/refusal.h"
 #include "selection_fixture.h"
+#include "support/line_diff.h"
 
 namespace quorvel::test {
 namespace {
@@ -61,11 +64,12 @@ protected:
         simulator->waitForFinished(5000);
         simulator.reset();
     }
-    void StartDesk() {
+    // A window of one cable, or of four.
+    void StartDesk(Clock* clock = nullptr, int count = cables) {
         StartOptions options = Options(links_[0]);
         options.saveAutomatically = true;
-        window = std::make_unique<TMainForm>(options, prompts);
-        for (int i = 1; i < cables; ++i)
+        window = std::make_unique<TMainForm>(options, prompts, clock);
+        for (int i = 1; i < count; ++i)
             ASSERT_EQ(window->AddCable({links_[i], QStringLiteral("Cable %1").arg(i + 1)}), i);
         window->LabelCable(0, QStringLiteral("Cable 1"));
         window->ChooseTask("01");
@@ -193,6 +197,37 @@ TEST_F(DeskWindow, TheSelectedCablesPanelsAndSavesAreItsOwn) {
     EXPECT_TRUE(window->RemoveCable(3));
     EXPECT_EQ(window->CableCount(), 3);
     EXPECT_TRUE(prompts.confirms.isEmpty());
+}
+
+// The same logger gives the same files, to the byte, on the third cable of
+// a desk as in a window of one cable.
+TEST_F(DeskWindow, ACablesFilesAreTheOneCableWindowsToTheByte) {
+    FixedClock clock;
+    const auto files = [&] {
+        std::map<QString, std::string> bytes;
+        for (const QString& name : Named("*.igc"))
+            bytes[name] = ReadFile((Folder() + "/" + name).toStdString());
+        return bytes;
+    };
+    ASSERT_NO_FATAL_FAILURE(StartSimulator(0, {"--serial", "4711", "--once"}));
+    ASSERT_NO_FATAL_FAILURE(StartDesk(&clock, 1));
+    ASSERT_TRUE(WaitFor([&] { return Named("042T01V*").size() == 1; }, std::chrono::seconds(60)));
+    const std::map<QString, std::string> alone = files();
+    ASSERT_EQ(alone.size(), 2u);
+    window.reset();
+    StopSimulator(0);
+    for (const auto& [name, bytes] : alone) ASSERT_TRUE(QFile::remove(Folder() + "/" + name));
+
+    ASSERT_NO_FATAL_FAILURE(StartSimulator(2, {"--serial", "4711", "--once"}));
+    ASSERT_NO_FATAL_FAILURE(StartDesk(&clock));
+    ASSERT_TRUE(WaitFor([&] { return Named("042T01V*").size() == 1; }, std::chrono::seconds(60))) << Rows();
+    const std::map<QString, std::string> desk = files();
+    ASSERT_EQ(desk.size(), alone.size());
+    for (const auto& [name, bytes] : alone) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_EQ(desk.count(name), 1u);
+        EXPECT_TRUE(desk.at(name) == bytes) << UnifiedLineDiff(bytes, desk.at(name));
+    }
 }
 
 // One cable is the window as it always was; the desk list comes with the
