@@ -158,7 +158,9 @@ void TMainForm::BuildDeskList() {
     DeskList->setWordWrap(false);
     DeskList->verticalHeader()->hide();
     DeskList->verticalHeader()->setDefaultSectionSize(QFontMetrics(rowFont).height() + 6);
-    DeskList->horizontalHeader()->setStretchLastSection(true);
+    // The short columns as wide as their words, the verdict the rest.
+    DeskList->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    DeskList->horizontalHeader()->setSectionResizeMode(DeskListModel::Verdict, QHeaderView::Stretch);
     DeskList->setToolTip(QStringLiteral("The desk: a row per cable. Select one to see its download below."));
     // Its own menu: the cables' actions; a single cable has nothing to remove.
     DeskList->setContextMenuPolicy(Qt::ActionsContextMenu);
