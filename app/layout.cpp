@@ -263,7 +263,7 @@ QWidget* TMainForm::BuildCompetGroup() {
 }
 
 QWidget* TMainForm::BuildSelectionControl() {
-    SelectionControl = new TSelectionPages(*driver_, tasks_, loggers_, prompts_, *clock_, *SegmentsGrid);
+    SelectionControl = new TSelectionPages(Driver(), tasks_, loggers_, prompts_, *clock_, *SegmentsGrid);
     return SelectionControl;
 }
 
@@ -285,7 +285,7 @@ QWidget* TMainForm::BuildDataFolder() {
 void TMainForm::BuildSegmentsGrid() {
     SegmentsGrid = new QTableView;
     SegmentsGrid->setObjectName(QStringLiteral("SegmentsGrid"));
-    segmentModel_ = new SegmentTableModel(driver_->Log(), driver_->ShowsLocalTime(),
+    segmentModel_ = new SegmentTableModel(Driver().Log(), Driver().ShowsLocalTime(),
                                           palette().color(QPalette::Button), SegmentsGrid);
     SegmentsGrid->setModel(segmentModel_);
     // The table's own hint stays out of the way of the rows it covers.

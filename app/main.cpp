@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/about.h"
+#include "app/cables.h"
 #include "app/loopprobe.h"
 #include "app/mainwindow.h"
 #include "app/prompts.h"
@@ -43,10 +44,17 @@ int main(int argc, char** argv) {
         quorvel::StartOptions options = quorvel::ParseCommandLine(QApplication::arguments());
         options.programFolder = QApplication::applicationDirPath();
         options.userFolder = quorvel::UserDataFolder();
+        // The desk: the command line's ports, else the cables kept from the
+        // last run, else the one port used last.
+        const std::vector<quorvel::CableSpec> cables =
+            quorvel::StartCables(options, quorvel::RememberedCables());
+        if (!cables.empty()) options.portName = cables.front().port;
         quorvel::TMainForm mainForm(options, prompts);
         // Cancel in the folder question: nothing to work in, nothing written.
         if (!mainForm.HasDataFolder()) return 0;
+        mainForm.StartDesk(cables, options.task);
         mainForm.show();
+        for (const QString& problem : options.problems) prompts.Error(problem);
         QApplication::exec();
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, QString::fromLatin1(quorvel::appTitle),

@@ -14,6 +14,7 @@
 #include <ctime>
 
 #include "app/about.h"
+#include "app/cable.h"
 #include "app/comled.h"
 #include "app/formparts.h"
 #include "app/portcombo.h"
@@ -45,9 +46,6 @@ namespace {
 constexpr int designedWidth = 716;
 // Another station's change of a list is seen within this time.
 constexpr std::chrono::milliseconds listWatchPeriod{2000};
-// Received bytes are handled in heaps gathered this long rather than in the
-// small blocks a real line hands over a hundred times a second.
-constexpr std::chrono::milliseconds receiveGathering{200};
 constexpr int designedHeight = 559;
 
 // Status and dialogue lines may carry a name or a serial number as bytes:
@@ -70,13 +68,12 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, QWidget* par
 TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock, QWidget* parent)
     : QMainWindow(parent), prompts_(prompts) {
     setObjectName(QStringLiteral("MainForm"));
-    // The driver first: the segment table is a model over its log. It says
-    // nothing before the port is opened, last.
-    port_ = std::make_unique<SerialLink>();
-    timers_ = std::make_unique<QtTimers>();
+    // The first cable's driver first: the segment table is a model over its
+    // log. It says nothing before the port is opened, last.
     systemClock_ = std::make_unique<SystemClock>();
     clock_ = clock != nullptr ? clock : systemClock_.get();
-    driver_ = std::make_unique<DownloadDriver>(*port_, *timers_, *clock_, *this);
+    cables_.push_back(std::make_unique<Cable>(*this, CableSpec{options.portName, {}}, *clock_));
+    cables_.front()->SetShown(true);
     BuildLayout();
     statusLine_ = new StatusLine(*InfoPanel);
 
@@ -90,14 +87,7 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
             segmentModel_->SegmentsReset();
             Preview->Refresh();
         },
-        [this] { return driver_->TransferActive(); });
-    port_->SetReceiveGathering(receiveGathering);
-    port_->SetReceiveHandler([this](std::span<const std::uint8_t> bytes) { ComPortRxChar(bytes); });
-    portKeeper_ = std::make_unique<PortKeeper>(*port_);
-    portKeeper_->SetOpenedHandler([this] { PortOpened(); });
-    portKeeper_->SetLostHandler([this](const QString&) { ComPortLost(); });
-    timers_->SetTimeoutHandler([this] { driver_->TimeoutTimerTimer(); });
-    timers_->SetModeSwitchHandler([this] { driver_->ModeTimerTimer(); });
+        [this] { return Driver().TransferActive(); });
 
     connect(PortName, &PortCombo::PortChosen, this, &TMainForm::PortNameChange);
     connect(PortName, &PortCombo::RetryRequested, this, &TMainForm::PortRetryRequest);
@@ -122,12 +112,13 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     ConnectSelection();
 
     LabelLocalTime();
-    driver_->SetShowLocalTime(TimeZoneLocal->isChecked());
-    segmentModel_->SetLocalTime(driver_->ShowsLocalTime());
+    Driver().SetShowLocalTime(TimeZoneLocal->isChecked());
+    segmentModel_->SetLocalTime(Driver().ShowsLocalTime());
     // The designed size, or what of it a small or scaled screen holds.
     FitMinimumToScreen(*this, QSize(designedWidth, designedHeight));
     setWindowTitle(QString::fromLatin1(appTitle));
     AddOpenDownloadAction();
+    AddCableAction();
     AddAboutAction(this);
     PortName->SetPortText(options.portName);
     SelectionControl->SetSaveAutomatically(options.saveAutomatically);
@@ -138,7 +129,7 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     RemoveStaleTemporaries(".");
     CreateEditors();
     desk_ = new WindowDesk(*this, *Verdict, prompts_, *clock_,
-                           [this] { return portKeeper_->Name().toStdString(); });
+                           [this] { return Shown().Keeper().Name().toStdString(); });
     connect(SelectionControl, &TSelectionPages::SelectionShown, desk_, &WindowDesk::SelectionShown);
     // No change notice crosses a network file system: the lists are looked
     // at again every so often.
@@ -159,6 +150,9 @@ TMainForm::~TMainForm() {
     // The pages read the driver and the lists: they go while both are here.
     delete SelectionControl;
     SelectionControl = nullptr;
+    deskRefresh_.stop();
+    // The cables go while the window they show in is whole.
+    cables_.clear();
     // Closing moves the focus, and an editable combo box left by it reports
     // its text as chosen: no signal may reach this part once it is gone.
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
@@ -201,54 +195,64 @@ void TMainForm::CreateEditors() {
     serialNumbersDlg_ = std::make_unique<TSerialNumbersDlg>(loggers_, ".", &prompts_, this);
 }
 
-bool TMainForm::PortOpen() const { return port_->IsOpen(); }
+bool TMainForm::PortOpen() const { return Shown().Port().IsOpen(); }
 
 QString TMainForm::InfoText() const { return statusLine_->Text(); }
 
-void TMainForm::PortNameChange(const QString& name) {
+DownloadDriver& TMainForm::Driver() { return Shown().Driver(); }
+
+const DownloadDriver& TMainForm::Driver() const { return Shown().Driver(); }
+
+void TMainForm::PortNameChange(const QString& name) { Shown().OpenPort(name); }
+
+void TMainForm::CablePortChange(Cable& cable, const QString& name) {
     // The operator's choice ends any wait for the port chosen before.
-    if (portKeeper_->Open(name)) return;
-    ComLed1->SetLit(false);
-    if (port_->AccessDenied()) {
+    if (cable.Keeper().Open(name)) return;
+    if (cable.Shown()) ComLed1->SetLit(false);
+    DownloadDriver& driver = cable.Driver();
+    if (cable.Port().AccessDenied()) {
         // Too long for the status line, and the operator must act on it.
-        const std::string info = driver_->ShowPort({PortStatus::Kind::Refused, {}, PortAccessAdvice()});
-        prompts_.Error(ToQString(driver_->Board().Words()));
+        (void)driver.ShowPort({PortStatus::Kind::Refused, {}, PortAccessAdvice()});
+        prompts_.Error(ToQString(driver.Board().Words()));
     } else {
-        (void)driver_->ShowPort({PortStatus::Kind::Waiting, name.toStdString(), {}});
+        (void)driver.ShowPort({PortStatus::Kind::Waiting, name.toStdString(), {}});
     }
     // The keeper tries it again each second: an adapter plugged in later is
     // opened then.
-    ShowCaption();
+    if (cable.Shown()) ShowCaption();
 }
 
-void TMainForm::PortOpened() {
-    ComLed1->SetLit(true);
-    (void)driver_->ShowPort({PortStatus::Kind::Open, {}, {}});
-    ShowCaption();
-    driver_->PortOpened();
+void TMainForm::PortOpened() { Shown().PortOpened(); }
+
+void TMainForm::CablePortOpened(Cable& cable) {
+    if (cable.Shown()) ComLed1->SetLit(true);
+    (void)cable.Driver().ShowPort({PortStatus::Kind::Open, {}, {}});
+    if (cable.Shown()) ShowCaption();
+    cable.Driver().PortOpened();
 }
 
-void TMainForm::PortRetryRequest() {
-    if (!port_->IsOpen()) (void)portKeeper_->RetryNow();
-}
+void TMainForm::PortRetryRequest() { Shown().RetryPort(); }
 
-void TMainForm::ComPortRxChar(std::span<const std::uint8_t> bytes) { driver_->ComPortRxChar(bytes); }
+void TMainForm::ComPortRxChar(std::span<const std::uint8_t> bytes) { Driver().ComPortRxChar(bytes); }
 
-void TMainForm::ComPortLost() {
-    ComLed1->SetLit(port_->IsOpen());
-    if (port_->IsOpen()) return;
-    ShowCaption();
+void TMainForm::ComPortLost() { Shown().PortLost(); }
+
+void TMainForm::CablePortLost(Cable& cable) {
+    if (cable.Shown()) {
+        ComLed1->SetLit(false);
+        ShowCaption();
+    }
     // A transfer under way ends, and the driver says what became of it;
     // otherwise the operator must be told which port to plug back in.
-    if (!driver_->PortLost()) {
-        (void)driver_->ShowPort({PortStatus::Kind::Lost, portKeeper_->Name().toStdString(), {}});
+    if (!cable.Driver().PortLost()) {
+        (void)cable.Driver().ShowPort({PortStatus::Kind::Lost, cable.Keeper().Name().toStdString(), {}});
     }
 }
 
 void TMainForm::DownloadButtonClick() {
     // A forced download needs the port: an awaited one is tried at once.
     PortRetryRequest();
-    driver_->DownloadButtonClick();
+    Driver().DownloadButtonClick();
 }
 
 void TMainForm::CompetNoChange() {
@@ -310,8 +314,9 @@ bool TMainForm::AskToSaveEditors() {
 void TMainForm::closeEvent(QCloseEvent* event) {
     // A track on its way is a pilot's flight: the operator decides, and what
     // arrived is kept as when the port goes away.
-    if (driver_->TransferActive() &&
-        !prompts_.Confirm(QStringLiteral("A download is running: close anyway?"))) {
+    bool running = false;
+    for (const auto& cable : cables_) running = running || cable->Driver().TransferActive();
+    if (running && !prompts_.Confirm(QStringLiteral("A download is running: close anyway?"))) {
         event->ignore();
         return;
     }
@@ -320,11 +325,10 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    (void)driver_->AbandonTransfer();
-    portKeeper_->Stop();
+    for (const auto& cable : cables_) cable->Stop();
     listWatch_.stop();
+    deskRefresh_.stop();
     FlushLog();
-    if (port_->IsOpen()) port_->Close();
     ComLed1->SetLit(false);
     // An editor left open goes with the window, its edits neither saved nor
     // thrown away, as when its own frame closes it.
@@ -358,7 +362,8 @@ void TMainForm::ShowLoggerIdentity(std::string_view serial, std::string_view typ
     // The port a logger answered on, not merely one that opened (a modem,
     // a Bluetooth port), is the one to open next time; a copy reopened
     // answered on none.
-    if (!driver_->Reopened()) RememberPort(portKeeper_->Name());
+    // Of a desk the cables are remembered as a set, elsewhere.
+    if (!Driver().Reopened() && cables_.size() == 1) RememberPort(Shown().Keeper().Name());
     ShowBytes(*LoggerSN, serial, DetectEncoding(serial));
     LoggerType->setText(ToQString(type));
     ShowCompetitor(ResolveCompetitor(loggers_, serial));
@@ -389,7 +394,7 @@ void TMainForm::FollowListFiles() {
     if (!taskWindowsDlg_ || !serialNumbersDlg_) return;
     taskWindowsDlg_->FollowFile();
     if (!serialNumbersDlg_->FollowFile()) return;
-    const std::string& serial = driver_->Log().serialNumber;
+    const std::string& serial = Driver().Log().serialNumber;
     if (LoggerSN->text().isEmpty()) return;
     const Competitor competitor = ResolveCompetitor(loggers_, serial);
     // What the operator typed for a logger that is still not listed stays.

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
+#include "app/cablespec.h"
 #include "app/startup.h"
 #include "download/driver.h"
 #include "download/interfaces.h"
@@ -27,7 +29,9 @@ class QWidget;
 
 namespace quorvel {
 
+class Cable;
 class ComLed;
+class DeskListModel;
 class PortCombo;
 class PortKeeper;
 class Prompts;
@@ -56,7 +60,48 @@ public:
     TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    DownloadDriver& Driver() { return *driver_; }
+    // The driver of the cable shown.
+    DownloadDriver& Driver();
+    const DownloadDriver& Driver() const;
+
+    // The desk: one cable per port, each with its own driver; the panels
+    // show the cable selected, the desk list (two cables or more) them all.
+    // Adds a cable and starts serving its port; its index.
+    int AddCable(const CableSpec& spec);
+    // Asks first when a transfer runs there (its partial copy is kept);
+    // false when the operator kept it, or for the last cable.
+    bool RemoveCable(int index);
+    int CableCount() const { return static_cast<int>(cables_.size()); }
+    // The operator's name for a cable (the first one's too, which the start
+    // options name by its port alone); empty: its port's.
+    void LabelCable(int index, const QString& label);
+    // The desk the window starts with: the first cable (the start options'
+    // port) named, the others added, and the task page's task chosen when
+    // the command line asked for one (as the list spells that number, else
+    // as given, which the automatic save then refuses in every row).
+    void StartDesk(const std::vector<CableSpec>& cables, const QString& task);
+    // Puts the cable at index `from` at index `to`, the others keeping
+    // their order; the cable shown stays shown.
+    void MoveCable(int from, int to);
+    // Shows the cable's download in the panels; the selection stays until
+    // changed here or in the desk list.
+    void SelectCable(int index);
+    int SelectedCable() const { return shown_; }
+    Cable& CableAt(int index) { return *cables_.at(static_cast<std::size_t>(index)); }
+    DownloadDriver& CableDriver(int index);
+    // The desk list's rows as shown now, brought up to date first.
+    DeskListModel* DeskRows();
+    QTableView* DeskList = nullptr;
+    // The task page's task chosen at start, as if the operator had picked
+    // it; every cable's automatic save uses it.
+    void ChooseTask(const std::string& task);
+    bool SaveAutomatically() const;
+    Prompts& Prompter() const { return prompts_; }
+    Clock& TheClock() const { return *clock_; }
+    // A cable's port: chosen, opened, gone; the panels follow the cable shown.
+    void CablePortChange(Cable& cable, const QString& name);
+    void CablePortOpened(Cable& cable);
+    void CablePortLost(Cable& cable);
     // The day's ledger, the verdicts and the Day view (nullptr without a
     // data folder).
     WindowDesk* Desk() const { return desk_; }
@@ -193,6 +238,22 @@ private:
     void ShowCompetitor(const Competitor& competitor);
     // Asks about list edits not yet saved; false when the window must stay.
     bool AskToSaveEditors();
+    Cable& Shown() { return *cables_[static_cast<std::size_t>(shown_)]; }
+    const Cable& Shown() const { return *cables_[static_cast<std::size_t>(shown_)]; }
+    // The desk list, made with the second cable.
+    void BuildDeskList();
+    void RefreshDeskRows();
+    // The list as high as its rows.
+    void FitDeskList();
+    // The panels take the cable's download as it is now.
+    void ShowCablePanels(Cable& cable);
+    void AddCableAction();
+    void RemoveCableAction();
+    // The desk list's "Name cable...", "Move up" and "Move down".
+    void ArrangeCableActions();
+    // Keeps the desk as the operator left it (cables, names, order) for
+    // the next start; a single cable is kept as the port used last.
+    void RememberDesk() const;
 
     Prompts& prompts_;
     TaskList tasks_;
@@ -200,16 +261,18 @@ private:
     // After the lists: the editors work on them and go first.
     std::unique_ptr<TTaskWindowsDlg> taskWindowsDlg_;
     std::unique_ptr<TSerialNumbersDlg> serialNumbersDlg_;
-    std::unique_ptr<SerialLink> port_;
-    std::unique_ptr<QtTimers> timers_;
     std::unique_ptr<SystemClock> systemClock_;
     Clock* clock_ = nullptr;
-    std::unique_ptr<DownloadDriver> driver_;
+    // The first is the cable of the port given at start.
+    std::vector<std::unique_ptr<Cable>> cables_;
+    int shown_ = 0;
     std::unique_ptr<ViewRefresh> refresh_;
     // The segment table's model over the driver's log; the table owns it.
     SegmentTableModel* segmentModel_ = nullptr;
-    // Opens the port, and while it is missing tries it about once a second.
-    std::unique_ptr<PortKeeper> portKeeper_;
+    DeskListModel* deskModel_ = nullptr;
+    // Brings the desk list's rows up to date a few times a second.
+    QTimer deskRefresh_;
+    std::vector<bool> rowsPortLost_;
     // Looks for list files changed by other stations.
     QTimer listWatch_;
     StatusLine* statusLine_ = nullptr;

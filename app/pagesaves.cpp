@@ -11,23 +11,23 @@ NameEncodings TSelectionPages::NameEncodingsOf() const { return {loggers_.encodi
 CalTime TSelectionPages::TransferTime() {
     // A download reopened from its copy left the logger when the copy says:
     // its saves are those the live download would have made then.
-    if (const auto& copy = driver_.Reopened()) return copy->transferTime;
+    if (const auto& copy = driver_->Reopened()) return copy->transferTime;
     return clock_.Now();
 }
 
 void TSelectionPages::ManSaveClick() {
-    emit Saved(selection_.SaveManual(driver_.Log(), TransferTime(), ".", NameEncodingsOf()),
+    emit Saved(selection_.SaveManual(driver_->Log(), TransferTime(), ".", NameEncodingsOf()),
                DownloadDriver::SaveKind::ByOperator);
 }
 
 IgcSaveResult TSelectionPages::SaveTaskPage() {
-    return selection_.SaveTask(driver_.Log(), TransferTime(), ".", NameEncodingsOf());
+    return selection_.SaveTask(driver_->Log(), TransferTime(), ".", NameEncodingsOf());
 }
 
 void TSelectionPages::TimeSaveClick() { emit Saved(SaveTaskPage(), DownloadDriver::SaveKind::ByOperator); }
 
 SaveRefusal TSelectionPages::AutoSaveRefusalNow() const {
-    return selection_.WindowRefusal(SaveWay::Automatic, !driver_.CopyFileName().empty());
+    return selection_.WindowRefusal(SaveWay::Automatic, !driver_->CopyFileName().empty());
 }
 
 void TSelectionPages::RecheckAutoSaveBlock() {
@@ -52,7 +52,7 @@ void TSelectionPages::SaveCompletedDownload(const Completion& completion) {
     // Nobody pressed this save: a track the folder holds already under this
     // competitor and task (the logger back with the same flight, or moved to
     // another cable) is not written again.
-    if (auto earlier = selection_.TaskSavedBefore(driver_.Log(), ".", NameEncodingsOf())) {
+    if (auto earlier = selection_.TaskSavedBefore(driver_->Log(), ".", NameEncodingsOf())) {
         // The same track again already says so on the status line.
         if (completion.newTrack)
             emit Saved(IgcSaveResult{std::move(*earlier), {}, true}, DownloadDriver::SaveKind::Automatic);

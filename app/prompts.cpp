@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace quorvel {
@@ -23,6 +25,21 @@ void QtPrompts::Beep() { QApplication::beep(); }
 
 void QtPrompts::Error(const QString& text) {
     QMessageBox::critical(parent_, QApplication::applicationDisplayName(), text);
+}
+
+std::optional<QString> QtPrompts::ChoosePort(const QString& caption, const QStringList& ports) {
+    bool ok = false;
+    const QString port = QInputDialog::getItem(parent_, caption, QStringLiteral("Port of the new cable:"),
+                                               ports, 0, true, &ok);
+    if (!ok || port.trimmed().isEmpty()) return std::nullopt;
+    return port.trimmed();
+}
+
+std::optional<QString> QtPrompts::AskText(const QString& caption, const QString& label, const QString& text) {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(parent_, caption, label, QLineEdit::Normal, text, &ok);
+    if (!ok) return std::nullopt;
+    return answer.trimmed();
 }
 
 bool QtPrompts::Confirm(const QString& text) { return QtListPrompts(parent_).Confirm(text); }

@@ -3,6 +3,7 @@
 // their own widgets: message boxes, the beep and the folder browser. Tests
 // answer through a fake.
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "editors/listprompts.h"
@@ -26,6 +27,22 @@ public:
     // when the operator cancels.
     virtual std::optional<QString> OpenFile(const QString& caption, const QString& folder,
                                             const QString& filter) = 0;
+    // A port for a new cable, among ports (the operator may type another),
+    // or nullopt when the operator cancels.
+    virtual std::optional<QString> ChoosePort(const QString& caption, const QStringList& ports) {
+        (void)caption;
+        (void)ports;
+        return std::nullopt;
+    }
+    // A line of text, shown with `text` to edit, or nullopt when the
+    // operator cancels.
+    virtual std::optional<QString> AskText(const QString& caption, const QString& label,
+                                           const QString& text) {
+        (void)caption;
+        (void)label;
+        (void)text;
+        return std::nullopt;
+    }
 };
 
 class QtPrompts final : public Prompts {
@@ -36,6 +53,9 @@ public:
     void Error(const QString& text) override;
     bool Confirm(const QString& text) override;
     void Information(const QString& title, const QString& text) override;
+    std::optional<QString> ChoosePort(const QString& caption, const QStringList& ports) override;
+    std::optional<QString> AskText(const QString& caption, const QString& label,
+                                   const QString& text) override;
     KeepRows ChooseRows(const QString& text) override;
     bool ChooseUtf8(const QString& text) override;
     std::optional<QString> BrowseFolder(const QString& instruction, const QString& previous) override;

@@ -1,6 +1,7 @@
 #include "app/refresh.h"
 
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <limits>
@@ -82,6 +83,24 @@ int ViewRefresh::LineLimit() const {
     if (downloadFirst_) own = downloadEnd_.value_or(lineCount_) - *downloadFirst_;
     const std::uint64_t limit = own + static_cast<std::uint64_t>(historyLines_);
     return static_cast<int>(std::min<std::uint64_t>(limit, std::numeric_limits<int>::max()));
+}
+
+void ViewRefresh::ShowHistory(const std::string& text, int lines, std::optional<int> ownLines) {
+    timer_.stop();
+    pendingText_.clear();
+    pendingLines_ = 0;
+    pendingReset_ = false;
+    pendingFirst_ = pendingLast_ = -1;
+    lineCount_ = static_cast<std::uint64_t>(std::max(lines, 0));
+    downloadFirst_.reset();
+    downloadEnd_.reset();
+    if (ownLines) downloadFirst_ = lineCount_ - std::min<std::uint64_t>(lineCount_, std::max(*ownLines, 0));
+    appliedLimit_ = LineLimit();
+    memo_.setMaximumBlockCount(appliedLimit_);
+    // The memo ends the text with a line break itself.
+    const std::size_t end = text.empty() ? 0 : text.size() - 1;
+    memo_.setPlainText(QString::fromUtf8(text.data(), static_cast<qsizetype>(end)));
+    memo_.moveCursor(QTextCursor::End);
 }
 
 void ViewRefresh::Flush() { Apply(std::numeric_limits<int>::max()); }

@@ -57,6 +57,11 @@ public:
     // A new download: the lines from the next one on are its own.
     void BeginDownload();
 
+    // Another cable's dialogue is shown: the memo holds text (lines, each
+    // ended by a line break) from now on, and ownLines of them at its end
+    // are that cable's current download (none: no download of its own).
+    void ShowHistory(const std::string& text, int lines, std::optional<int> ownLines);
+
     // Puts everything collected into the widgets now.
     void Flush();
     // Only the table's changes, for what reads the table.

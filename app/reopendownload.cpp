@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QKeySequence>
 
+#include "app/cable.h"
 #include "app/mainwindow.h"
 #include "app/prompts.h"
 #include "app/windowdesk.h"
@@ -37,7 +38,7 @@ void TMainForm::OpenDownloadClick() {
 bool TMainForm::OpenDownload(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     // Asked before the file is read: a transfer is never given up for a copy.
-    if (driver_->TransferActive()) {
+    if (Driver().TransferActive()) {
         prompts_.Error(QStringLiteral("A download is under way: %1 can be opened once it has ended or "
                                       "been cancelled.")
                            .arg(name));
@@ -50,7 +51,7 @@ bool TMainForm::OpenDownload(const QString& path) {
         return false;
     }
     FlushLog();
-    if (!driver_->ShowReopened(std::move(*reading.copy), name.toStdString())) return false;
+    if (!Driver().ShowReopened(std::move(*reading.copy), name.toStdString())) return false;
     if (desk_) desk_->Reopened();
     FlushLog();
     ShowCaption();
@@ -58,15 +59,15 @@ bool TMainForm::OpenDownload(const QString& path) {
 }
 
 QString TMainForm::ReopenedCopyName() const {
-    const auto& reopened = driver_->Reopened();
+    const auto& reopened = Driver().Reopened();
     return reopened ? QString::fromStdString(reopened->fileName) : QString();
 }
 
 void TMainForm::ShowCaption() {
     QString caption = QString::fromLatin1(appTitle);
-    if (port_->IsOpen()) caption += QStringLiteral(" on port %1").arg(portKeeper_->Name());
+    if (PortOpen()) caption += QStringLiteral(" on port %1").arg(CableAt(shown_).Keeper().Name());
     // The download shown is not the logger's on the line.
-    if (driver_->Reopened()) caption += QStringLiteral(" - reopened %1").arg(ReopenedCopyName());
+    if (Driver().Reopened()) caption += QStringLiteral(" - reopened %1").arg(ReopenedCopyName());
     setWindowTitle(caption);
 }
 

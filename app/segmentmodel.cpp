@@ -10,7 +10,7 @@ namespace quorvel {
 
 SegmentTableModel::SegmentTableModel(const TMlrLogData& log, bool local, QColor numberBackground,
                                      QObject* parent)
-    : QAbstractTableModel(parent), log_(log), local_(local), numberBackground_(numberBackground) {}
+    : QAbstractTableModel(parent), log_(&log), local_(local), numberBackground_(numberBackground) {}
 
 int SegmentTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : std::max(segmentRows_, 1);
@@ -25,7 +25,7 @@ QVariant SegmentTableModel::data(const QModelIndex& index, int role) const {
     const int row = index.row();
     const int column = index.column();
     // A row past the log (emptied, its notice still to come) shows nothing.
-    const TLogSegment* segment = SegmentOfRow(log_, row, segmentRows_);
+    const TLogSegment* segment = SegmentOfRow(*log_, row, segmentRows_);
     switch (role) {
     case Qt::DisplayRole: {
         if (!segment) return QString();
@@ -91,7 +91,17 @@ void SegmentTableModel::SegmentsReset() {
 }
 
 bool SegmentTableModel::Complete() const noexcept {
-    return static_cast<std::size_t>(rowCount()) == log_.segments.size();
+    return static_cast<std::size_t>(rowCount()) == log_->segments.size();
+}
+
+void SegmentTableModel::ShowLog(const TMlrLogData& log, bool local) {
+    beginResetModel();
+    log_ = &log;
+    local_ = local;
+    segmentRows_ = static_cast<int>(log.segments.size());
+    rowLocal_.assign(log.segments.size(), local);
+    written_ = segmentRows_ > 0;
+    endResetModel();
 }
 
 void SegmentTableModel::SetLocalTime(bool local) {

@@ -27,6 +27,10 @@ public:
     // The log was emptied: one empty row.
     void SegmentsReset();
 
+    // Another log is shown (another cable's): the table holds its segments
+    // as they are now, all in the zone given.
+    void ShowLog(const TMlrLogData& log, bool local);
+
     // The display zone. Rows keep the zone they were written in while the
     // table still grows (or holds no track); a complete table shows every
     // row in the new zone.
@@ -39,7 +43,7 @@ public:
     static int RowOf(int segmentNumber) noexcept { return segmentNumber - 1; }
 
 private:
-    const TMlrLogData& log_;
+    const TMlrLogData* log_;
     bool local_;
     QColor numberBackground_;
     // The zone of each row, as it was when the row was last written.

@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/formparts.h"
@@ -43,7 +44,7 @@ TSelectionPages::TSelectionPages(const DownloadDriver& driver, const TaskList& t
                                  const LoggerList& loggers, Prompts& prompts, Clock& clock, QTableView& table,
                                  QWidget* parent)
     : QTabWidget(parent),
-      driver_(driver),
+      driver_(&driver),
       tasks_(tasks),
       loggers_(loggers),
       prompts_(prompts),
@@ -148,14 +149,33 @@ void TSelectionPages::RefreshSelection() { SelectionControlChange(); }
 
 void TSelectionPages::SetSaveAutomatically(bool on) { AutoSave->setChecked(on); }
 
+void TSelectionPages::ChooseTask(const std::string& task) {
+    setCurrentWidget(TabTask);
+    ShowWindowTask(task);
+    WindowTaskChange();
+}
+
+SelectionState TSelectionPages::ShowDriver(const DownloadDriver& driver, SelectionState selection) {
+    selection.windowTask = selection_.windowTask;
+    SelectionState held = std::exchange(selection_, std::move(selection));
+    driver_ = &driver;
+    // The refusal the cable's status line shows follows the operator's
+    // changes here as it would have had the cable been shown all along.
+    shownBlock_.reset();
+    if (driver.Status().kind == DownloadStatus::Kind::NotAutoSaved) shownBlock_ = driver.Status().refusal;
+    heldRows_ = {1, 1};
+    ClearFields();
+    return held;
+}
+
 PreviewSource TSelectionPages::PreviewState() const {
     PreviewSource source;
-    source.log = &driver_.Log();
-    source.local = driver_.ShowsLocalTime();
-    source.growing = driver_.State() == DlState::stTRK;
+    source.log = &driver_->Log();
+    source.local = driver_->ShowsLocalTime();
+    source.growing = driver_->State() == DlState::stTRK;
     // Strong is what the Save of the page shown would write if pressed now.
     if (currentWidget() == TabTask) {
-        const auto [from, to] = selection_.TaskRange(driver_.Log());
+        const auto [from, to] = selection_.TaskRange(driver_->Log());
         source.saved = {from, to};
         if (selection_.WindowSet()) source.taskWindow = {selection_.task.from, selection_.task.to};
     } else {
@@ -201,7 +221,7 @@ void TSelectionPages::SelectTableRows(int top, int bottom) {
 void TSelectionPages::UpdateManualSelection() {
     emit SelectionShown();
     const auto [top, bottom] = SelectedRows();
-    if (!selection_.UpdateManual(driver_.Log(), top, bottom, driver_.ShowsLocalTime())) {
+    if (!selection_.UpdateManual(driver_->Log(), top, bottom, driver_->ShowsLocalTime())) {
         return;
     }
     ShowManualSelection();
@@ -220,7 +240,7 @@ void TSelectionPages::UpdateTaskSelection() {
     emit SelectionShown();
     // The task window follows the table only while the button offers Force:
     // not during a new logger's download, nor after a cancelled one.
-    const auto update = selection_.UpdateTask(driver_.Log(), driver_.Complete());
+    const auto update = selection_.UpdateTask(driver_->Log(), driver_->Complete());
     if (update == SelectionState::TaskUpdate::Unchanged) return;
     const TaskSelection& task = selection_.task;
     if (update == SelectionState::TaskUpdate::Selected) {
@@ -242,7 +262,7 @@ void TSelectionPages::ShowTaskWindow() {
 }
 
 void TSelectionPages::WindowTaskChange() {
-    selection_.SetTaskWindow(tasks_, driver_.ShowsLocalTime());
+    selection_.SetTaskWindow(tasks_, driver_->ShowsLocalTime());
     ShowTaskWindow();
     UpdateTaskSelection();
     RecheckAutoSaveBlock();

@@ -59,6 +59,15 @@ public:
     // The table shows times in the other zone (it holds a whole track).
     void ShowZone(bool local);
     void SetSaveAutomatically(bool on);
+    bool SaveAutomatically() const noexcept { return saveAutomatically_; }
+    // The task page's task chosen as the operator would pick it (a task
+    // the list does not hold is shown as typed); the page comes to the front.
+    void ChooseTask(const std::string& task);
+    // Another cable's download is shown: the pages read its driver and hold
+    // its selection (the task chosen stays, it is every cable's), and hand
+    // back the selection they held. Call RefreshSelection once the table
+    // shows the new log.
+    SelectionState ShowDriver(const DownloadDriver& driver, SelectionState selection);
     // The status line shows something else than the automatic save's
     // refusal, which then no longer follows the operator's changes.
     void RefusalReplaced() { shownBlock_.reset(); }
@@ -149,7 +158,7 @@ private:
     // What keeps the completed download from being saved automatically.
     SaveRefusal AutoSaveRefusalNow() const;
 
-    const DownloadDriver& driver_;
+    const DownloadDriver* driver_;
     const TaskList& tasks_;
     const LoggerList& loggers_;
     Prompts& prompts_;

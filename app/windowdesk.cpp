@@ -48,7 +48,10 @@ std::optional<CheckWindow> WindowDesk::ChosenWindow(QString& what) const {
     // From the list, as the page derives it: the page's own times are unset
     // between a new logger and its next refresh, which may come after the
     // completion.
-    const std::string& task = form_.Selection().windowTask;
+    return WindowOf(form_.Selection().windowTask, what);
+}
+
+std::optional<CheckWindow> WindowDesk::WindowOf(const std::string& task, QString& what) const {
     if (const std::optional<CheckWindow> window = TaskCheckWindow(form_.Tasks(), task)) {
         what = QStringLiteral("task %1").arg(DecodeText(task, form_.Tasks().encoding));
         return window;
@@ -73,9 +76,70 @@ const TrackVerdict& WindowDesk::Check(const QString& what, std::optional<CheckWi
 }
 
 void WindowDesk::Said(const LedgerWrite& write) {
+    Record(write, [this](const std::string& text) { form_.AppendLine(text); });
+}
+
+void WindowDesk::Record(const LedgerWrite& write, const Say& say) {
     const std::string text = LedgerWriteText(write);
     if (text.empty()) return;
-    form_.AppendLine(text);
+    say(text);
+}
+
+std::pair<TrackVerdict, QString> WindowDesk::CompletedAside(const Completion& completion,
+                                                            const Aside& cable) {
+    QString what;
+    const std::optional<CheckWindow> window = WindowOf(cable.selection.windowTask, what);
+    TrackVerdict verdict = CheckTrack(completion.log, window, clock_.Now());
+    const bool local = cable.driver.ShowsLocalTime();
+    const std::string head = "Track check (" + what.toStdString() + "): ";
+    if (verdict.findings.empty()) cable.say(head + "no finding");
+    for (const std::string& text : verdict.Texts(local)) cable.say(head + text);
+    if (verdict.NeedsAction()) {
+        ++verdictBeeps_;
+        prompts_.Beep();
+    }
+    if (!completion.copyFile.empty())
+        Record(recorder_.Copy(completion.log, completion.copyFile, false, cable.port, verdict, clock_.Now()),
+               cable.say);
+    return {std::move(verdict), what};
+}
+
+std::pair<TrackVerdict, QString> WindowDesk::PartialKeptAside(std::string_view file, const Aside& cable) {
+    TrackVerdict verdict = CheckTrack(cable.driver.Log(), std::nullopt, clock_.Now());
+    Record(recorder_.Copy(cable.driver.Log(), file, true, cable.port, verdict, clock_.Now()), cable.say);
+    return {std::move(verdict), QStringLiteral("partial copy")};
+}
+
+void WindowDesk::SavedAside(const IgcSaveResult& result, const Aside& cable) {
+    if (!result.Saved()) return;
+    RecordSave(result, cable);
+}
+
+void WindowDesk::RecordSave(const IgcSaveResult& result, const Aside& cable) {
+    const SelectionState& selection = cable.selection;
+    const DownloadDriver& driver = cable.driver;
+    SaveWho who{selection.competitorId,
+                selection.pilotNames,
+                {selection.windowTask, selection.manTask},
+                {form_.Loggers().encoding, form_.Tasks().encoding}};
+    // A save from a reopened copy is cut from that copy, on no port.
+    const auto& reopened = driver.Reopened();
+    const std::string& source = reopened                     ? reopened->fileName
+                                : driver.Log().trackComplete ? driver.CopyFileName()
+                                                             : driver.PartialFileName();
+    Record(recorder_.Save(driver.Log(), result.fileName, who, form_.Tasks(), reopened ? "" : cable.port,
+                          source, clock_.Now()),
+           cable.say);
+    if (day_ && day_->isVisible()) day_->Refresh();
+}
+
+void WindowDesk::ShowHeld(std::optional<TrackVerdict> verdict, QString what) {
+    verdict_ = std::move(verdict);
+    verdictWhat_ = std::move(what);
+    if (verdict_)
+        panel_.ShowVerdict(*verdict_, form_.Driver().ShowsLocalTime(), verdictWhat_);
+    else
+        panel_.Clear();
 }
 
 void WindowDesk::Completed(const Completion& completion) {
@@ -93,20 +157,8 @@ void WindowDesk::PartialKept(std::string_view file) {
 
 void WindowDesk::Saved(const IgcSaveResult& result) {
     if (!result.Saved()) return;
-    const SelectionState& selection = form_.Selection();
-    const DownloadDriver& driver = form_.Driver();
-    SaveWho who{selection.competitorId,
-                selection.pilotNames,
-                {selection.windowTask, selection.manTask},
-                {form_.Loggers().encoding, form_.Tasks().encoding}};
-    // A save from a reopened copy is cut from that copy, on no port.
-    const auto& reopened = driver.Reopened();
-    const std::string& source = reopened                     ? reopened->fileName
-                                : driver.Log().trackComplete ? driver.CopyFileName()
-                                                             : driver.PartialFileName();
-    Said(recorder_.Save(driver.Log(), result.fileName, who, form_.Tasks(), reopened ? "" : portName_(),
-                        source, clock_.Now()));
-    if (day_ && day_->isVisible()) day_->Refresh();
+    RecordSave(result, {form_.Driver(), form_.Selection(), portName_(),
+                        [this](const std::string& text) { form_.AppendLine(text); }});
 }
 
 void WindowDesk::Reopened() {

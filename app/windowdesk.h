@@ -10,10 +10,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "desk/deskrecord.h"
+#include "download/driver.h"
 #include "download/interfaces.h"
 #include "flightlog/igcfiles.h"
+#include "selection/selection.h"
 
 namespace quorvel {
 
@@ -45,6 +48,23 @@ public:
     // The display zone changed: the findings' times follow.
     void ZoneChanged();
 
+    // A cable not shown: its files go into the ledger alike, on its port;
+    // what the ledger and the checks say goes to say, and the verdict is the
+    // cable's to keep.
+    using Say = std::function<void(const std::string&)>;
+    struct Aside {
+        const DownloadDriver& driver;
+        const SelectionState& selection;
+        std::string port;
+        Say say;
+    };
+    std::pair<TrackVerdict, QString> CompletedAside(const Completion& completion, const Aside& cable);
+    std::pair<TrackVerdict, QString> PartialKeptAside(std::string_view file, const Aside& cable);
+    void SavedAside(const IgcSaveResult& result, const Aside& cable);
+    // The cable shown changed: the panel shows its verdict (none: cleared).
+    void ShowHeld(std::optional<TrackVerdict> verdict, QString what);
+    const QString& VerdictWhat() const { return verdictWhat_; }
+
     void OpenDay();
     TDayDlg* DayDlg() const { return day_; }
     DeskRecorder& Recorder() { return recorder_; }
@@ -60,6 +80,10 @@ private:
     // the dialogue; beeps when it needs action.
     const TrackVerdict& Check(const QString& what, std::optional<CheckWindow> window);
     void Said(const LedgerWrite& write);
+    void Record(const LedgerWrite& write, const Say& say);
+    void RecordSave(const IgcSaveResult& result, const Aside& cable);
+    // The chosen window of task, with the words that name it.
+    std::optional<CheckWindow> WindowOf(const std::string& task, QString& what) const;
 
     TMainForm& form_;
     TVerdictPanel& panel_;

@@ -25,22 +25,23 @@ void TMainForm::ConnectSelection() {
 }
 
 void TMainForm::ShowSaveResult(const IgcSaveResult& result, DownloadDriver::SaveKind kind) {
-    driver_->SaveDone(result, kind);
+    Driver().SaveDone(result, kind);
     if (desk_) desk_->Saved(result);
     if (!result.Saved() && !result.earlier) prompts_.Beep();
 }
 
-void TMainForm::ShowAutoSaveRefusal(SaveRefusal refusal) { driver_->AutoSaveRefused(refusal, ShownSerial()); }
+void TMainForm::ShowAutoSaveRefusal(SaveRefusal refusal) { Driver().AutoSaveRefused(refusal, ShownSerial()); }
 
 std::string TMainForm::ShownSerial() const {
-    const std::string& serial = driver_->Log().serialNumber;
+    const std::string& serial = Driver().Log().serialNumber;
     return DecodeText(serial, DetectEncoding(serial)).toStdString();
 }
 
 void TMainForm::TimeZoneClick(int id) {
     const bool local = id == 1;
-    if (local == driver_->ShowsLocalTime()) return;
-    driver_->SetShowLocalTime(local);
+    if (local == Driver().ShowsLocalTime()) return;
+    // Every cable shows the zone chosen.
+    for (int i = 0; i < CableCount(); ++i) CableDriver(i).SetShowLocalTime(local);
     // The rows changed so far are shown in the zone they were written in.
     refresh_->FlushTable();
     segmentModel_->SetLocalTime(local);

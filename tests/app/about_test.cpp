@@ -62,7 +62,8 @@ TEST_F(AboutInWindowTest, ContextMenuOffersTheAboutBox) {
     const QPoint at(10, 10);
     QContextMenuEvent click(QContextMenuEvent::Mouse, at, window->InfoPanel->mapToGlobal(at));
     QApplication::sendEvent(window->InfoPanel, &click);
-    EXPECT_EQ(offered, (QStringList{QStringLiteral("Open download..."), QStringLiteral("About Quorvel")}));
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("Open download..."), QStringLiteral("Add cable..."),
+                                    QStringLiteral("About Quorvel")}));
 
     auto* about = window->findChild<QAction*>(QStringLiteral("AboutAction"));
     ASSERT_NE(about, nullptr);

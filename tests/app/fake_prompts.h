@@ -43,6 +43,12 @@ public:
     std::deque<SaveAnswer> saveAnswers;
     QStringList saveQuestions;
 
+    std::deque<std::optional<QString>> portAnswers;  // nullopt: cancel
+    std::vector<QStringList> portOffers;
+
+    std::deque<std::optional<QString>> textAnswers;  // nullopt: cancel
+    QStringList textOffers;                          // the texts shown to edit
+
     SaveAnswer AskSave(const QString& text) override {
         saveQuestions.append(text);
         if (saveAnswers.empty()) {
@@ -54,6 +60,26 @@ public:
         return answer;
     }
     void Beep() override { ++beeps; }
+    std::optional<QString> ChoosePort(const QString&, const QStringList& ports) override {
+        portOffers.push_back(ports);
+        if (portAnswers.empty()) {
+            ADD_FAILURE() << "port asked more often than the test expected";
+            return std::nullopt;
+        }
+        std::optional<QString> answer = portAnswers.front();
+        portAnswers.pop_front();
+        return answer;
+    }
+    std::optional<QString> AskText(const QString&, const QString&, const QString& text) override {
+        textOffers.append(text);
+        if (textAnswers.empty()) {
+            ADD_FAILURE() << "text asked more often than the test expected";
+            return std::nullopt;
+        }
+        std::optional<QString> answer = textAnswers.front();
+        textAnswers.pop_front();
+        return answer;
+    }
     void Error(const QString& text) override {
         errors.append(text);
         if (!errorsExpected) ADD_FAILURE() << "unexpected error box: " << text.toStdString();

@@ -1,0 +1,130 @@
+#pragma once
+// One cable of the window's desk: its port, timers and download driver, and
+// what the window shows of it. The cable shown hands the driver's words on
+// to the window's panels as they come; the others keep them (the dialogue
+// within the memo's bounds, the status, the logger, the selection) for the
+// moment they are shown, and carry out their automatic saves on their own.
+#include <QString>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "app/cablespec.h"
+#include "app/deskrows.h"
+#include "download/driver.h"
+#include "download/interfaces.h"
+#include "selection/selection.h"
+#include "trackchecks/trackchecks.h"
+
+namespace quorvel {
+
+class PortKeeper;
+class QtTimers;
+class SerialLink;
+class TMainForm;
+
+class Cable final : public DriverView {
+public:
+    Cable(TMainForm& form, CableSpec spec, Clock& clock);
+    ~Cable() override;
+    Cable(const Cable&) = delete;
+    Cable& operator=(const Cable&) = delete;
+
+    DownloadDriver& Driver() { return *driver_; }
+    const DownloadDriver& Driver() const { return *driver_; }
+    SerialLink& Port() { return *port_; }
+    const SerialLink& Port() const { return *port_; }
+    PortKeeper& Keeper() { return *keeper_; }
+    const PortKeeper& Keeper() const { return *keeper_; }
+    const CableSpec& Spec() const { return spec_; }
+    void SetLabel(const QString& label) { spec_.label = label; }
+    // The operator's name for the cable, else its port's.
+    QString Label() const;
+
+    bool Shown() const noexcept { return shown_; }
+    void SetShown(bool shown) noexcept { shown_ = shown; }
+
+    // Opens name (the operator's choice ends any wait for another port).
+    void OpenPort(const QString& name);
+    void PortOpened();
+    void PortLost();
+    // Tries an awaited port now.
+    void RetryPort();
+    // The window goes or the cable is removed: a transfer keeps what came.
+    void Stop();
+
+    // What is kept for the moment the cable is shown.
+    const std::string& DialogueText() const { return dialogue_; }
+    int DialogueLines() const { return static_cast<int>(lineEnds_.size()); }
+    // Lines of the current download at the end of the dialogue, if any.
+    std::optional<int> DownloadLines() const;
+    const std::string& Status() const { return status_; }
+    ButtonOffer Offer() const noexcept { return offer_; }
+    const std::string& Serial() const { return serial_; }
+    const std::string& Type() const { return type_; }
+    // The selection while not shown (the pages hold it while shown).
+    SelectionState& Held() { return held_; }
+    std::optional<TrackVerdict>& Verdict() { return verdict_; }
+    QString& VerdictWhat() { return verdictWhat_; }
+
+    // The facts of the cable's row in the desk list.
+    CableRowFacts RowFacts() const;
+
+    // DriverView
+    void AppendLine(std::string_view line) override;
+    void ShowInfo(std::string_view text) override;
+    void ShowDownloadButton(ButtonOffer offer) override;
+    void SegmentsChanged(int first, int last) override;
+    void SegmentsReset() override;
+    void ShowLoggerIdentity(std::string_view serial, std::string_view type) override;
+    void ClearDownloadFields() override;
+    void RefreshSelection() override;
+    void DownloadCompleted(const Completion& completion) override;
+    void PartialCopyKept(std::string_view file) override;
+    void FollowListFiles() override;
+
+private:
+    void Receive(std::span<const std::uint8_t> bytes);
+    // Lines of the current (or last) download.
+    std::uint64_t OwnLines() const;
+    // Keeps the dialogue within the memo's bounds.
+    void TrimDialogue();
+    // The automatic save of a completed download while another is shown.
+    void SaveAside(const Completion& completion);
+    void ResolveHeldCompetitor();
+    std::string ShownSerial() const;
+    std::string PortName() const;
+    // Says text in the cable's own dialogue.
+    std::function<void(const std::string&)> Sayer();
+    // The automatic save's outcome, said by the driver and put in the ledger.
+    void Saved(const IgcSaveResult& result);
+
+    TMainForm& form_;
+    CableSpec spec_;
+    std::unique_ptr<SerialLink> port_;
+    std::unique_ptr<QtTimers> timers_;
+    std::unique_ptr<DownloadDriver> driver_;
+    std::unique_ptr<PortKeeper> keeper_;
+    bool shown_ = false;
+
+    // Each line ended by '\n'; lineEnds_ holds the offset after each.
+    std::string dialogue_;
+    std::deque<std::size_t> lineEnds_;
+    std::uint64_t linesSeen_ = 0;
+    std::optional<std::uint64_t> downloadFirst_;
+    std::optional<std::uint64_t> downloadEnd_;
+    std::string status_;
+    ButtonOffer offer_ = ButtonOffer::Force;
+    std::string serial_;
+    std::string type_;
+    SelectionState held_;
+    std::optional<TrackVerdict> verdict_;
+    QString verdictWhat_;
+    bool portLost_ = false;
+};
+
+}  // namespace quorvel

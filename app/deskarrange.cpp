@@ -1,0 +1,88 @@
+// The operator arranges the desk: names the cables and sets their order,
+// and the desk is kept so for the next start.
+#include <QAction>
+#include <QTableView>
+#include <utility>
+#include <vector>
+
+#include "app/cable.h"
+#include "app/cables.h"
+#include "app/mainwindow.h"
+#include "app/prompts.h"
+#include "app/startup.h"
+#include "platform/portkeeper.h"
+#include "selection/selection.h"
+
+namespace quorvel {
+
+void TMainForm::StartDesk(const std::vector<CableSpec>& cables, const QString& task) {
+    if (!cables.empty()) LabelCable(0, cables.front().label);
+    for (std::size_t i = 1; i < cables.size(); ++i) (void)AddCable(cables[i]);
+    if (task.isEmpty()) return;
+    const std::string listed = StartTask(TaskNumbers(tasks_), task);
+    ChooseTask(listed != noTask ? listed : task.toStdString());
+}
+
+void TMainForm::MoveCable(int from, int to) {
+    if (from < 0 || to < 0 || from >= CableCount() || to >= CableCount() || from == to) return;
+    auto cable = std::move(cables_[static_cast<std::size_t>(from)]);
+    cables_.erase(cables_.begin() + from);
+    cables_.insert(cables_.begin() + to, std::move(cable));
+    // The rows' past state moves with them, or a row would beep for
+    // another cable's lost port.
+    if (rowsPortLost_.size() == cables_.size()) {
+        const bool lost = rowsPortLost_[static_cast<std::size_t>(from)];
+        rowsPortLost_.erase(rowsPortLost_.begin() + from);
+        rowsPortLost_.insert(rowsPortLost_.begin() + to, lost);
+    }
+    if (shown_ == from) {
+        shown_ = to;
+    } else if (from < shown_ && shown_ <= to) {
+        --shown_;
+    } else if (to <= shown_ && shown_ < from) {
+        ++shown_;
+    }
+    RefreshDeskRows();
+}
+
+void TMainForm::ArrangeCableActions() {
+    auto* name = new QAction(QStringLiteral("Name cable..."), this);
+    name->setObjectName(QStringLiteral("NameCableAction"));
+    name->setToolTip(QStringLiteral("Give the cable selected a name the desk knows it by"));
+    connect(name, &QAction::triggered, this, [this] {
+        const std::optional<QString> label = prompts_.AskText(
+            QStringLiteral("Name cable"), QStringLiteral("Name of the cable (empty: its port's):"),
+            CableAt(shown_).Spec().label);
+        if (!label) return;
+        LabelCable(shown_, *label);
+        RememberDesk();
+    });
+    auto* up = new QAction(QStringLiteral("Move up"), this);
+    up->setObjectName(QStringLiteral("MoveCableUpAction"));
+    connect(up, &QAction::triggered, this, [this] {
+        if (shown_ == 0) return;
+        MoveCable(shown_, shown_ - 1);
+        RememberDesk();
+    });
+    auto* down = new QAction(QStringLiteral("Move down"), this);
+    down->setObjectName(QStringLiteral("MoveCableDownAction"));
+    connect(down, &QAction::triggered, this, [this] {
+        if (shown_ + 1 >= CableCount()) return;
+        MoveCable(shown_, shown_ + 1);
+        RememberDesk();
+    });
+    DeskList->addAction(name);
+    DeskList->addAction(up);
+    DeskList->addAction(down);
+}
+
+void TMainForm::RememberDesk() const {
+    std::vector<CableSpec> desk;
+    if (cables_.size() > 1) {
+        // The port each serves now: the operator may have chosen another.
+        for (const auto& cable : cables_) desk.push_back({cable->Keeper().Name(), cable->Spec().label});
+    }
+    RememberCables(desk);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,35 @@
+#pragma once
+// The desk list: a row per cable, with the words made beside it from the
+// cables' facts. Only rows whose words changed are repainted.
+#include <QAbstractTableModel>
+#include <QFont>
+#include <vector>
+
+#include "app/deskrows.h"
+
+namespace quorvel {
+
+class DeskListModel final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Led, Label, Logger, CompetitorId, Pilot, Points, Verdict, ColumnCount };
+
+    // rowFont: the larger face that makes a row readable from a few steps.
+    explicit DeskListModel(QFont rowFont, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // The rows as they are now, and whether each cable's port is open.
+    void Update(std::vector<CableRowWords> rows, std::vector<bool> portsOpen);
+    const CableRowWords& Row(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
+
+private:
+    QFont rowFont_;
+    std::vector<CableRowWords> rows_;
+    std::vector<bool> portsOpen_;
+};
+
+}  // namespace quorvel

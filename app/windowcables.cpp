@@ -1,0 +1,243 @@
+// The window's desk: a cable per port, each with its own driver, the panels
+// showing the one selected and the desk list showing them all.
+#include <QAction>
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTableView>
+#include <algorithm>
+#include <chrono>
+
+#include "app/cable.h"
+#include "app/comled.h"
+#include "app/deskmodel.h"
+#include "app/formparts.h"
+#include "app/mainwindow.h"
+#include "app/portcombo.h"
+#include "app/prompts.h"
+#include "app/refresh.h"
+#include "app/segmentmodel.h"
+#include "app/selectionpages.h"
+#include "app/statusline.h"
+#include "app/trackpreview.h"
+#include "app/windowdesk.h"
+#include "editors/listtext.h"
+#include "platform/portbinding.h"
+#include "platform/portkeeper.h"
+#include "platform/portnames.h"
+#include "platform/seriallink.h"
+
+namespace quorvel {
+
+namespace {
+
+// Often enough to see a row change, seldom enough for sixteen cables.
+constexpr std::chrono::milliseconds deskRefreshPeriod{300};
+// The rows are read from a few steps away.
+constexpr double deskRowScale = 1.4;
+constexpr int deskRowsInSight = 16;
+// The panels' designed height with the window's frame: the list takes what
+// the screen has beyond it.
+constexpr int panelsHeight = 620;
+
+}  // namespace
+
+DownloadDriver& TMainForm::CableDriver(int index) { return CableAt(index).Driver(); }
+
+void TMainForm::LabelCable(int index, const QString& label) {
+    CableAt(index).SetLabel(label);
+    RefreshDeskRows();
+}
+
+bool TMainForm::SaveAutomatically() const { return SelectionControl->SaveAutomatically(); }
+
+void TMainForm::ChooseTask(const std::string& task) { SelectionControl->ChooseTask(task); }
+
+int TMainForm::AddCable(const CableSpec& spec) {
+    cables_.push_back(std::make_unique<Cable>(*this, spec, *clock_));
+    Cable& cable = *cables_.back();
+    cable.Driver().SetShowLocalTime(Driver().ShowsLocalTime());
+    BuildDeskList();
+    DeskList->show();
+    deskRefresh_.start();
+    FitDeskList();
+    // Without a data folder the window is left unfinished: no port at all.
+    if (hasDataFolder_) cable.OpenPort(spec.port);
+    RefreshDeskRows();
+    return CableCount() - 1;
+}
+
+bool TMainForm::RemoveCable(int index) {
+    if (index < 0 || index >= CableCount() || CableCount() < 2) return false;
+    // A track on its way is a pilot's flight: what arrived is kept as when
+    // the port goes away.
+    if (CableAt(index).Driver().TransferActive() &&
+        !prompts_.Confirm(QStringLiteral("A download is running: remove the cable anyway?")))
+        return false;
+    if (index == shown_) SelectCable(index == 0 ? 1 : index - 1);
+    CableAt(index).Stop();
+    cables_.erase(cables_.begin() + index);
+    if (shown_ > index) --shown_;
+    if (CableCount() < 2) {
+        DeskList->hide();
+        deskRefresh_.stop();
+    }
+    RefreshDeskRows();
+    FitDeskList();
+    return true;
+}
+
+void TMainForm::SelectCable(int index) {
+    if (index < 0 || index >= CableCount() || index == shown_) return;
+    // What the old cable has said so far is its own, in its dialogue too.
+    refresh_->Flush();
+    Cable& old = Shown();
+    if (desk_) {
+        old.Verdict() = desk_->Verdict();
+        old.VerdictWhat() = desk_->VerdictWhat();
+    }
+    old.SetShown(false);
+    shown_ = index;
+    Cable& now = Shown();
+    now.SetShown(true);
+    old.Held() = SelectionControl->ShowDriver(now.Driver(), std::move(now.Held()));
+    ShowCablePanels(now);
+}
+
+void TMainForm::ShowCablePanels(Cable& cable) {
+    DownloadDriver& driver = cable.Driver();
+    segmentModel_->ShowLog(driver.Log(), driver.ShowsLocalTime());
+    refresh_->ShowHistory(cable.DialogueText(), cable.DialogueLines(), cable.DownloadLines());
+    Preview->Reset();
+    statusLine_->Show(DecodeShown(cable.Status()));
+    ShowDownloadButton(cable.Offer());
+    // The verdict first: the selection shown below must not check it again.
+    if (desk_) desk_->ShowHeld(cable.Verdict(), cable.VerdictWhat());
+    const SelectionState& selection = Selection();
+    if (cable.Serial().empty()) {
+        for (QLineEdit* edit : {CompetNo, PilotNames, LoggerType, LoggerSN}) edit->clear();
+    } else {
+        ShowBytes(*LoggerSN, cable.Serial(), DetectEncoding(cable.Serial()));
+        LoggerType->setText(DecodeShown(cable.Type()));
+        ShowBytes(*CompetNo, selection.competitorId, loggers_.encoding);
+        ShowBytes(*PilotNames, selection.pilotNames, loggers_.encoding);
+        PilotNames->setCursorPosition(0);
+        LoggerSN->setCursorPosition(0);
+    }
+    // The pages show what the cable's selection holds, on this log.
+    SelectionControl->RefreshSelection();
+    SetEditable(CompetNo, !cable.Serial().empty() && !selection.competitorListed);
+    SetEditable(PilotNames, !cable.Serial().empty() && !selection.competitorListed);
+    PortName->SetPortText(cable.Keeper().Name());
+    ComLed1->SetLit(cable.Port().IsOpen());
+    ShowCaption();
+    if (DeskList) {
+        const QSignalBlocker quiet(DeskList->selectionModel());
+        DeskList->selectRow(shown_);
+    }
+}
+
+DeskListModel* TMainForm::DeskRows() {
+    RefreshDeskRows();
+    return deskModel_;
+}
+
+void TMainForm::BuildDeskList() {
+    if (DeskList) return;
+    QFont rowFont = font();
+    rowFont.setPointSizeF(rowFont.pointSizeF() * deskRowScale);
+    deskModel_ = new DeskListModel(rowFont, this);
+    DeskList = new QTableView;
+    DeskList->setObjectName(QStringLiteral("DeskList"));
+    DeskList->setModel(deskModel_);
+    DeskList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DeskList->setSelectionMode(QAbstractItemView::SingleSelection);
+    DeskList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DeskList->setWordWrap(false);
+    DeskList->verticalHeader()->hide();
+    DeskList->verticalHeader()->setDefaultSectionSize(QFontMetrics(rowFont).height() + 6);
+    // The short columns as wide as their words, the verdict the rest.
+    DeskList->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    DeskList->horizontalHeader()->setSectionResizeMode(DeskListModel::Verdict, QHeaderView::Stretch);
+    DeskList->setToolTip(QStringLiteral("The desk: a row per cable. Select one to see its download below."));
+    // Its own menu: the cables' actions; a single cable has nothing to remove.
+    DeskList->setContextMenuPolicy(Qt::ActionsContextMenu);
+    if (auto* add = findChild<QAction*>(QStringLiteral("AddCableAction"))) DeskList->addAction(add);
+    RemoveCableAction();
+    ArrangeCableActions();
+    // The operator's choice alone moves the panels to another cable.
+    connect(DeskList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid()) SelectCable(current.row());
+            });
+    if (auto* column = qobject_cast<QBoxLayout*>(InfoPanel->parentWidget()->layout()))
+        column->insertWidget(0, DeskList, 0);
+    deskRefresh_.setInterval(deskRefreshPeriod);
+    connect(&deskRefresh_, &QTimer::timeout, this, &TMainForm::RefreshDeskRows);
+}
+
+void TMainForm::FitDeskList() {
+    if (!DeskList) return;
+    // Every row in sight up to a desk of sixteen, or what a low screen
+    // holds above the panels; more scroll.
+    const int rowHeight = DeskList->verticalHeader()->defaultSectionSize();
+    const int frame = DeskList->horizontalHeader()->sizeHint().height() + 2 * DeskList->frameWidth();
+    const int spare = screen()->availableGeometry().height() - panelsHeight;
+    const int fit = std::max((spare - frame) / std::max(rowHeight, 1), 2);
+    const int rows = std::min({CableCount(), deskRowsInSight, fit});
+    const int height = frame + rows * rowHeight;
+    DeskList->setFixedHeight(height);
+}
+
+void TMainForm::RefreshDeskRows() {
+    if (!deskModel_) return;
+    std::vector<CableRowWords> rows;
+    std::vector<bool> open;
+    std::vector<bool> lost;
+    for (const auto& cable : cables_) {
+        const CableRowFacts facts = cable->RowFacts();
+        rows.push_back(RowWords(facts));
+        open.push_back(facts.portOpen);
+        lost.push_back(facts.portLost);
+    }
+    // Refusals, failed saves and findings beep where they happen; a port
+    // that went away beeps here.
+    if (RowsTurnedUrgent(rowsPortLost_, lost) > 0) prompts_.Beep();
+    rowsPortLost_ = std::move(lost);
+    deskModel_->Update(std::move(rows), std::move(open));
+    if (DeskList && DeskList->currentIndex().row() != shown_) {
+        const QSignalBlocker quiet(DeskList->selectionModel());
+        DeskList->selectRow(shown_);
+    }
+}
+
+void TMainForm::AddCableAction() {
+    auto* add = new QAction(QStringLiteral("Add cable..."), this);
+    add->setObjectName(QStringLiteral("AddCableAction"));
+    add->setToolTip(QStringLiteral("Serve one more port in this window"));
+    connect(add, &QAction::triggered, this, [this] {
+        QStringList ports = AvailablePortNames();
+        for (const auto& cable : cables_) ports.removeAll(cable->Keeper().Name());
+        if (const std::optional<QString> port = prompts_.ChoosePort(QStringLiteral("Add cable"), ports)) {
+            // Kept as its USB socket, so that the row stays with the socket.
+            SelectCable(AddCable({BindPort(*port, SocketFolder()), {}}));
+            RememberDesk();
+        }
+    });
+    addAction(add);
+}
+
+void TMainForm::RemoveCableAction() {
+    auto* remove = new QAction(QStringLiteral("Remove cable"), this);
+    remove->setObjectName(QStringLiteral("RemoveCableAction"));
+    remove->setToolTip(QStringLiteral("Stop serving the cable selected"));
+    connect(remove, &QAction::triggered, this, [this] {
+        if (RemoveCable(shown_)) RememberDesk();
+    });
+    DeskList->addAction(remove);
+}
+
+}  // namespace quorvel
