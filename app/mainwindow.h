@@ -273,6 +273,8 @@ private:
     // Brings the desk list's rows up to date a few times a second.
     QTimer deskRefresh_;
     std::vector<bool> rowsPortLost_;
+    // The height the desk list added to the window; 0 while it is hidden.
+    int deskListHeight_ = 0;
     // Looks for list files changed by other stations.
     QTimer listWatch_;
     StatusLine* statusLine_ = nullptr;

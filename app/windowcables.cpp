@@ -42,6 +42,10 @@ constexpr int deskRowsInSight = 16;
 // The panels' designed height with the window's frame: the list takes what
 // the screen has beyond it.
 constexpr int panelsHeight = 620;
+// Wide enough for a row's verdict with a finding after it.
+constexpr int deskWidth = 1000;
+// What a desktop's title bar and borders take of the screen.
+constexpr int screenMargin = 48;
 
 }  // namespace
 
@@ -188,8 +192,20 @@ void TMainForm::FitDeskList() {
     const int spare = screen()->availableGeometry().height() - panelsHeight;
     const int fit = std::max((spare - frame) / std::max(rowHeight, 1), 2);
     const int rows = std::min({CableCount(), deskRowsInSight, fit});
-    const int height = frame + rows * rowHeight;
-    DeskList->setFixedHeight(height);
+    const int listHeight = frame + rows * rowHeight;
+    DeskList->setFixedHeight(listHeight);
+    // The window grows by the list rather than squeezing the panels, and
+    // widens so that a row's verdict can be read whole; the operator's own
+    // size is otherwise left alone.
+    const int shown = DeskList->isVisibleTo(this) ? listHeight : 0;
+    const int grow = shown - deskListHeight_;
+    deskListHeight_ = shown;
+    if (grow == 0 || isMaximized() || isFullScreen()) return;
+    const QRect room = screen()->availableGeometry();
+    const int wide =
+        shown > 0 ? std::max(width(), std::min(deskWidth, room.width() - screenMargin)) : width();
+    const int tallest = std::max(minimumHeight(), room.height() - screenMargin);
+    resize(wide, std::clamp(height() + grow, minimumHeight(), tallest));
 }
 
 void TMainForm::RefreshDeskRows() {
