@@ -1,11 +1,15 @@
 #include "app/deskmodel.h"
 
 #include <QColor>
+#include <QPixmap>
 #include <utility>
 
 namespace quorvel {
 
 namespace {
+
+// The size a table's decoration has in the usual styles.
+constexpr int ledSize = 16;
 
 bool SameWords(const CableRowWords& a, const CableRowWords& b) {
     return a.label == b.label && a.logger == b.logger && a.competitorId == b.competitorId &&
@@ -15,10 +19,19 @@ bool SameWords(const CableRowWords& a, const CableRowWords& b) {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
+QIcon LedFace(const QColor& colour) {
+    QPixmap face(ledSize, ledSize);
+    face.fill(colour);
+    return QIcon(face);
+}
+
 }  // namespace
 
 DeskListModel::DeskListModel(QFont rowFont, QObject* parent)
-    : QAbstractTableModel(parent), rowFont_(std::move(rowFont)) {}
+    : QAbstractTableModel(parent),
+      rowFont_(std::move(rowFont)),
+      ledOn_(LedFace(QColor(Qt::green))),
+      ledOff_(LedFace(QColor(Qt::darkGray))) {}
 
 int DeskListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
@@ -52,7 +65,7 @@ QVariant DeskListModel::data(const QModelIndex& index, int role) const {
             return {};
         }
     case Qt::DecorationRole:
-        if (index.column() == Led) return portsOpen_[row] ? QColor(Qt::green) : QColor(Qt::darkGray);
+        if (index.column() == Led) return portsOpen_[row] ? ledOn_ : ledOff_;
         return {};
     case Qt::FontRole: {
         QFont font = rowFont_;

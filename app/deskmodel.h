@@ -3,6 +3,7 @@
 // cables' facts. Only rows whose words changed are repainted.
 #include <QAbstractTableModel>
 #include <QFont>
+#include <QIcon>
 #include <vector>
 
 #include "app/deskrows.h"
@@ -28,6 +29,10 @@ public:
 
 private:
     QFont rowFont_;
+    // The LED, drawn once: a colour handed to the view is made into a new
+    // icon at every paint, each cached anew, and the cache fills up.
+    QIcon ledOn_;
+    QIcon ledOff_;
     std::vector<CableRowWords> rows_;
     std::vector<bool> portsOpen_;
 };
