@@ -28,7 +28,7 @@ constexpr std::size_t trimStep = 256;
 
 }  // namespace
 
-Cable::Cable(TMainForm& form, CableSpec spec, Clock& clock) : form_(form), spec_(std::move(spec)) {
+Cable::Cable(TMainForm& form, CableSetup setup, Clock& clock) : form_(form), setup_(std::move(setup)) {
     port_ = std::make_unique<SerialLink>();
     timers_ = std::make_unique<QtTimers>();
     driver_ = std::make_unique<DownloadDriver>(*port_, *timers_, clock, *this);
@@ -51,9 +51,9 @@ Cable::~Cable() {
 }
 
 QString Cable::Label() const {
-    if (!spec_.label.isEmpty()) return spec_.label;
+    if (!setup_.label.isEmpty()) return setup_.label;
     if (!keeper_->Name().isEmpty()) return keeper_->Name();
-    return spec_.port;
+    return setup_.port;
 }
 
 void Cable::Receive(std::span<const std::uint8_t> bytes) { driver_->ComPortRxChar(bytes); }

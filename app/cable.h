@@ -13,7 +13,7 @@
 #include <span>
 #include <string>
 
-#include "app/cablespec.h"
+#include "app/cablesetup.h"
 #include "app/deskrows.h"
 #include "download/driver.h"
 #include "download/interfaces.h"
@@ -29,7 +29,7 @@ class TMainForm;
 
 class Cable final : public DriverView {
 public:
-    Cable(TMainForm& form, CableSpec spec, Clock& clock);
+    Cable(TMainForm& form, CableSetup setup, Clock& clock);
     ~Cable() override;
     Cable(const Cable&) = delete;
     Cable& operator=(const Cable&) = delete;
@@ -40,8 +40,8 @@ public:
     const SerialLink& Port() const { return *port_; }
     PortKeeper& Keeper() { return *keeper_; }
     const PortKeeper& Keeper() const { return *keeper_; }
-    const CableSpec& Spec() const { return spec_; }
-    void SetLabel(const QString& label) { spec_.label = label; }
+    const CableSetup& Setup() const { return setup_; }
+    void SetLabel(const QString& label) { setup_.label = label; }
     // The operator's name for the cable, else its port's.
     QString Label() const;
 
@@ -104,7 +104,7 @@ private:
     void Saved(const IgcSaveResult& result);
 
     TMainForm& form_;
-    CableSpec spec_;
+    CableSetup setup_;
     std::unique_ptr<SerialLink> port_;
     std::unique_ptr<QtTimers> timers_;
     std::unique_ptr<DownloadDriver> driver_;

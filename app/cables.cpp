@@ -11,8 +11,8 @@ namespace quorvel {
 namespace {
 
 // The cable of cables on port's socket, if any.
-const CableSpec* CableOn(const std::vector<CableSpec>& cables, const QString& port) {
-    const auto same = [&port](const CableSpec& cable) { return SamePort(cable.port, port); };
+const CableSetup* CableOn(const std::vector<CableSetup>& cables, const QString& port) {
+    const auto same = [&port](const CableSetup& cable) { return SamePort(cable.port, port); };
     const auto it = std::find_if(cables.begin(), cables.end(), same);
     return it == cables.end() ? nullptr : &*it;
 }
@@ -27,11 +27,11 @@ bool SamePort(const QString& a, const QString& b) {
 #endif
 }
 
-std::vector<CableSpec> StartCables(const StartOptions& options, const std::vector<CableSpec>& remembered,
-                                   const QString& socketFolder) {
-    std::vector<CableSpec> cables;
+std::vector<CableSetup> StartCables(const StartOptions& options, const std::vector<CableSetup>& remembered,
+                                    const QString& socketFolder) {
+    std::vector<CableSetup> cables;
     if (options.ports.isEmpty() && !remembered.empty()) {
-        for (const CableSpec& cable : remembered) {
+        for (const CableSetup& cable : remembered) {
             if (!cable.port.isEmpty() && CableOn(cables, cable.port) == nullptr) cables.push_back(cable);
         }
         if (!cables.empty()) return cables;
@@ -42,20 +42,20 @@ std::vector<CableSpec> StartCables(const StartOptions& options, const std::vecto
     for (const QString& port : ports) {
         const QString bound = BindPort(port, socketFolder);
         if (CableOn(cables, bound) != nullptr) continue;
-        const CableSpec* known = CableOn(remembered, bound);
+        const CableSetup* known = CableOn(remembered, bound);
         cables.push_back({bound, known != nullptr ? known->label : QString()});
     }
     return cables;
 }
 
-QString CableLabel(const CableSpec& cable, const QString& socketFolder) {
+QString CableLabel(const CableSetup& cable, const QString& socketFolder) {
     if (const QString label = cable.label.trimmed(); !label.isEmpty()) return label;
     if (const QString socket = SocketLabel(cable.port, socketFolder); !socket.isEmpty()) return socket;
     const QString dev = QStringLiteral("/dev/");
     return cable.port.startsWith(dev) ? cable.port.mid(dev.size()) : cable.port;
 }
 
-QString CableToolTip(const CableSpec& cable, const QString& socketFolder) {
+QString CableToolTip(const CableSetup& cable, const QString& socketFolder) {
     QString text = cable.port;
     if (!IsSocketLink(cable.port, socketFolder)) return text;
     const PortDevice now = CurrentDevice(cable.port, socketFolder);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cablespec.h"
+#include "app/cablesetup.h"
 #include "app/startup.h"
 #include "platform/portbinding.h"
 
@@ -18,8 +18,8 @@ namespace quorvel {
 // - else the remembered desk, when it holds a cable;
 // - else one cable: the port of options.portName (ParseCommandLine fills it
 //   with the port used last or the platform's default), bound to its socket.
-std::vector<CableSpec> StartCables(const StartOptions& options, const std::vector<CableSpec>& remembered,
-                                   const QString& socketFolder = SocketFolder());
+std::vector<CableSetup> StartCables(const StartOptions& options, const std::vector<CableSetup>& remembered,
+                                    const QString& socketFolder = SocketFolder());
 
 // Whether two names are the same port: equal, or (Windows) equal but for
 // the case of the letters, as "com5" and "COM5".
@@ -28,11 +28,11 @@ bool SamePort(const QString& a, const QString& b);
 // What a row calls its cable: the operator's label, else the socket's
 // short label ("USB 1.3"), else the port's name without "/dev/" ("ttyS0",
 // "pts/7", "COM5").
-QString CableLabel(const CableSpec& cable, const QString& socketFolder = SocketFolder());
+QString CableLabel(const CableSetup& cable, const QString& socketFolder = SocketFolder());
 
 // The row's tooltip: the port in full and, for a socket's link, the device
 // behind it now ("Now /dev/ttyUSB3") or that nothing is plugged in there.
-QString CableToolTip(const CableSpec& cable, const QString& socketFolder = SocketFolder());
+QString CableToolTip(const CableSetup& cable, const QString& socketFolder = SocketFolder());
 
 // The task the task page starts with for --task: the list's own spelling of
 // that number (a list may write " 3" or "3" where the command line gave

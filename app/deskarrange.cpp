@@ -15,7 +15,7 @@
 
 namespace quorvel {
 
-void TMainForm::StartDesk(const std::vector<CableSpec>& cables, const QString& task) {
+void TMainForm::StartDesk(const std::vector<CableSetup>& cables, const QString& task) {
     if (!cables.empty()) LabelCable(0, cables.front().label);
     for (std::size_t i = 1; i < cables.size(); ++i) (void)AddCable(cables[i]);
     if (task.isEmpty()) return;
@@ -52,7 +52,7 @@ void TMainForm::ArrangeCableActions() {
     connect(name, &QAction::triggered, this, [this] {
         const std::optional<QString> label = prompts_.AskText(
             QStringLiteral("Name cable"), QStringLiteral("Name of the cable (empty: its port's):"),
-            CableAt(shown_).Spec().label);
+            CableAt(shown_).Setup().label);
         if (!label) return;
         LabelCable(shown_, *label);
         RememberDesk();
@@ -77,10 +77,10 @@ void TMainForm::ArrangeCableActions() {
 }
 
 void TMainForm::RememberDesk() const {
-    std::vector<CableSpec> desk;
+    std::vector<CableSetup> desk;
     if (cables_.size() > 1) {
         // The port each serves now: the operator may have chosen another.
-        for (const auto& cable : cables_) desk.push_back({cable->Keeper().Name(), cable->Spec().label});
+        for (const auto& cable : cables_) desk.push_back({cable->Keeper().Name(), cable->Setup().label});
     }
     RememberCables(desk);
 }

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         options.userFolder = quorvel::UserDataFolder();
         // The desk: the command line's ports, else the cables kept from the
         // last run, else the one port used last.
-        const std::vector<quorvel::CableSpec> cables =
+        const std::vector<quorvel::CableSetup> cables =
             quorvel::StartCables(options, quorvel::RememberedCables());
         if (!cables.empty()) options.portName = cables.front().port;
         quorvel::TMainForm mainForm(options, prompts);

@@ -72,7 +72,7 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     // log. It says nothing before the port is opened, last.
     systemClock_ = std::make_unique<SystemClock>();
     clock_ = clock != nullptr ? clock : systemClock_.get();
-    cables_.push_back(std::make_unique<Cable>(*this, CableSpec{options.portName, {}}, *clock_));
+    cables_.push_back(std::make_unique<Cable>(*this, CableSetup{options.portName, {}}, *clock_));
     cables_.front()->SetShown(true);
     BuildLayout();
     statusLine_ = new StatusLine(*InfoPanel);

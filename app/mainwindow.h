@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "app/cablespec.h"
+#include "app/cablesetup.h"
 #include "app/startup.h"
 #include "download/driver.h"
 #include "download/interfaces.h"
@@ -67,7 +67,7 @@ public:
     // The desk: one cable per port, each with its own driver; the panels
     // show the cable selected, the desk list (two cables or more) them all.
     // Adds a cable and starts serving its port; its index.
-    int AddCable(const CableSpec& spec);
+    int AddCable(const CableSetup& setup);
     // Asks first when a transfer runs there (its partial copy is kept);
     // false when the operator kept it, or for the last cable.
     bool RemoveCable(int index);
@@ -79,7 +79,7 @@ public:
     // port) named, the others added, and the task page's task chosen when
     // the command line asked for one (as the list spells that number, else
     // as given, which the automatic save then refuses in every row).
-    void StartDesk(const std::vector<CableSpec>& cables, const QString& task);
+    void StartDesk(const std::vector<CableSetup>& cables, const QString& task);
     // Puts the cable at index `from` at index `to`, the others keeping
     // their order; the cable shown stays shown.
     void MoveCable(int from, int to);

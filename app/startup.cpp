@@ -143,14 +143,14 @@ void RememberPort(const QString& name) {
         settings.setValue(QLatin1String(portKey), name);
 }
 
-std::vector<CableSpec> RememberedCables() {
+std::vector<CableSetup> RememberedCables() {
     QSettings settings = UserSettings();
-    std::vector<CableSpec> cables;
+    std::vector<CableSetup> cables;
     const int n = settings.beginReadArray(QLatin1String(cablesKey));
     for (int i = 0; i < n; ++i) {
         settings.setArrayIndex(i);
-        CableSpec cable{settings.value(QLatin1String(cablePortKey)).toString(),
-                        settings.value(QLatin1String(cableLabelKey)).toString()};
+        CableSetup cable{settings.value(QLatin1String(cablePortKey)).toString(),
+                         settings.value(QLatin1String(cableLabelKey)).toString()};
         // A hand-edited file may hold a row without its port: nothing to open.
         if (!cable.port.isEmpty()) cables.push_back(std::move(cable));
     }
@@ -158,7 +158,7 @@ std::vector<CableSpec> RememberedCables() {
     return cables;
 }
 
-void RememberCables(const std::vector<CableSpec>& cables) {
+void RememberCables(const std::vector<CableSetup>& cables) {
     if (RememberedCables() == cables) return;
     QSettings settings = UserSettings();
     // A shorter desk must not keep the rows of a longer one.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cablespec.h"
+#include "app/cablesetup.h"
 #include "app/datafolder.h"
 
 namespace quorvel {
@@ -62,9 +62,9 @@ void RememberPort(const QString& name);
 
 // The desk of the last run: its cables (the port as bound to its socket,
 // the operator's label) in the operator's order; empty when none was kept.
-std::vector<CableSpec> RememberedCables();
+std::vector<CableSetup> RememberedCables();
 // Keeps cables as the desk for the next start (an empty list forgets it).
-void RememberCables(const std::vector<CableSpec>& cables);
+void RememberCables(const std::vector<CableSetup>& cables);
 
 // The data folder used last, as the user's settings keep it; empty when none.
 QString LastDataFolder();

@@ -60,8 +60,8 @@ bool TMainForm::SaveAutomatically() const { return SelectionControl->SaveAutomat
 
 void TMainForm::ChooseTask(const std::string& task) { SelectionControl->ChooseTask(task); }
 
-int TMainForm::AddCable(const CableSpec& spec) {
-    cables_.push_back(std::make_unique<Cable>(*this, spec, *clock_));
+int TMainForm::AddCable(const CableSetup& setup) {
+    cables_.push_back(std::make_unique<Cable>(*this, setup, *clock_));
     Cable& cable = *cables_.back();
     cable.Driver().SetShowLocalTime(Driver().ShowsLocalTime());
     BuildDeskList();
@@ -69,7 +69,7 @@ int TMainForm::AddCable(const CableSpec& spec) {
     deskRefresh_.start();
     FitDeskList();
     // Without a data folder the window is left unfinished: no port at all.
-    if (hasDataFolder_) cable.OpenPort(spec.port);
+    if (hasDataFolder_) cable.OpenPort(setup.port);
     RefreshDeskRows();
     return CableCount() - 1;
 }

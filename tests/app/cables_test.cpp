@@ -17,7 +17,7 @@
 namespace quorvel {
 
 // Found by the test's messages beside the type it prints.
-void PrintTo(const CableSpec& cable, std::ostream* out) {
+void PrintTo(const CableSetup& cable, std::ostream* out) {
     *out << '{' << cable.port.toStdString() << ", " << cable.label.toStdString() << '}';
 }
 
@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Cables = std::vector<CableSpec>;
+using Cables = std::vector<CableSetup>;
 
 // The user's settings are the run's own (see the tests' main); each test
 // leaves no desk behind for the next.
@@ -131,7 +131,7 @@ TEST_F(StartCablesTest, CommandLineThenRememberedThenTheUsualPort) {
 
 TEST_F(StartCablesTest, RowsNameTheirCables) {
     const struct {
-        CableSpec cable;
+        CableSetup cable;
         const char* label;
     } cases[] = {
         {{Socket(hub13), "Cable 3"}, "Cable 3"},

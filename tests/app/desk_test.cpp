@@ -296,7 +296,7 @@ TEST_F(DeskWindow, TheOperatorsNamesAndOrderAreKeptForTheNextStart) {
     name->trigger();
     EXPECT_EQ(Row(0).label, "Cable A");
 
-    const std::vector<CableSpec> kept{{links_[0], "Cable A"}, {links_[2], "right"}, {links_[1], "left"}};
+    const std::vector<CableSetup> kept{{links_[0], "Cable A"}, {links_[2], "right"}, {links_[1], "left"}};
     EXPECT_EQ(RememberedCables(), kept);
     EXPECT_EQ(StartCables(ParseCommandLine({"quorvel", "."}), RememberedCables()), kept);
 

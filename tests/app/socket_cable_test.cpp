@@ -35,7 +35,7 @@ TEST_F(WindowTest, CableBoundToItsSocketIsOpenedAndDownloaded) {
     StartOptions line;
     line.ports = {device};
     line.portName = device;
-    const std::vector<CableSpec> cables = StartCables(line, {{socket, "left"}}, sockets);
+    const std::vector<CableSetup> cables = StartCables(line, {{socket, "left"}}, sockets);
     ASSERT_EQ(cables.size(), 1u);
     EXPECT_EQ(cables[0].port, socket);
     EXPECT_EQ(cables[0].label, "left");

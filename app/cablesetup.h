@@ -4,7 +4,7 @@
 
 namespace quorvel {
 
-struct CableSpec {
+struct CableSetup {
     // What to open: the USB socket's stable link where the port has one
     // (so that the row follows the socket, not the ttyUSB number), else the
     // port's own name (a COM port on Windows, a typed device path).
@@ -13,7 +13,7 @@ struct CableSpec {
     // port's own label is shown.
     QString label;
 
-    friend bool operator==(const CableSpec&, const CableSpec&) = default;
+    friend bool operator==(const CableSetup&, const CableSetup&) = default;
 };
 
 }  // namespace quorvel
