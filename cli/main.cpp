@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
         quorvel::SystemClock clock;
         return RunDay(opt.dayTask, loggers, tasks, clock.Now(), stdout, stderr);
     }
+    if (opt.exportTask)
+        return RunExport(*opt.exportTask, loggers, tasks, quorvel::SystemClock().Now(), stdout, stderr);
     // Refuse at once what could never be saved, rather than after a download.
     if (const std::string error = quorvel::CheckSaveRequest(opt.save, tasks); !error.empty()) {
         std::fprintf(stderr, "Nothing can be saved: %s\n", error.c_str());

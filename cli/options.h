@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/cli_save.h"
+#include "cli/export_cmd.h"
 
 namespace quorvel::cli {
 
@@ -36,6 +37,8 @@ struct Options {
     quorvel::SaveRequest save;
     // A download copy to save from instead of a logger: no port is opened.
     std::optional<std::string> fromCopy;
+    // --export-task: hand the task to a scoring program and end.
+    std::optional<ExportCommand> exportTask;
 };
 
 extern const char* const usage;

@@ -89,6 +89,8 @@ void FindSaves(Competitor& c, std::string_view task, const std::vector<LedgerRec
         save.timeUtc = r.timeUtc;
         save.station = r.station;
         save.checks = r.checks;
+        save.loggerSerial = r.loggerSerial;
+        save.source = r.source;
         if (!r.fixesSha256.empty()) save.fixesSha256 = r.fixesSha256;
     }
     std::stable_sort(c.saves.begin(), c.saves.end(), [](const DaySave& a, const DaySave& b) {

@@ -41,6 +41,8 @@ struct DaySave {
     std::string station;
     std::string checks;  // the findings recorded with it
     std::string fixesSha256;
+    std::string loggerSerial;  // from the ledger; empty when not recorded
+    std::string source;        // the download copy it was cut from, as recorded
 };
 
 // One download copy (or partial copy) of the row's logger.

@@ -1,0 +1,389 @@
+#include "export/export.h"
+
+#include <algorithm>
+#include <array>
+
+#include "export/scorenames.h"
+#include "export/zip.h"
+#include "fileio/fileio.h"
+#include "fileio/freshread.h"
+#include "ledger/igcfacts.h"
+#include "ledger/sha256.h"
+
+namespace quorvel {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One competitor: the rows of its loggers, the primary's first.
+struct Competitor {
+    std::string id;
+    std::vector<const DayRow*> rows;
+};
+
+std::vector<Competitor> Competitors(const DayTable& day) {
+    std::vector<Competitor> competitors;
+    for (const DayRow& row : day.rows) {
+        auto it = std::find_if(competitors.begin(), competitors.end(),
+                               [&](const Competitor& c) { return SameNumber(c.id, row.competitorId); });
+        if (it == competitors.end()) {
+            competitors.push_back({row.competitorId, {}});
+            it = competitors.end() - 1;
+        }
+        it->rows.push_back(&row);
+    }
+    return competitors;
+}
+
+// A save that is there, read.
+struct Candidate {
+    const DaySave* save = nullptr;
+    std::string bytes;
+    IgcFacts facts;
+    std::string serial;
+    bool partial = false;
+};
+
+// The serial number the file's A record gives ("AXXXXXX<type>,<serial>"),
+// for a save the ledger does not know.
+std::string SerialInFile(std::string_view bytes) {
+    if (!bytes.starts_with('A')) return {};
+    const std::string_view line = bytes.substr(0, bytes.find_first_of("\r\n"));
+    const std::size_t comma = line.rfind(',');
+    return comma == std::string_view::npos ? std::string() : std::string(line.substr(comma + 1));
+}
+
+enum class Placed { Written, Same, Different, Failed };
+struct Placing {
+    Placed placed = Placed::Failed;
+    std::error_code error;
+};
+
+// Puts bytes into folder under name, never over a file: one already there
+// is compared, and left.
+Placing PlaceExactly(const fs::path& folder, const std::string& name, std::string_view bytes) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) return {Placed::Failed, error};
+    const fs::path file = folder / Utf8Path(name);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (fs::exists(file, error)) {
+            std::string there;
+            if (const std::error_code unread = ReadFreshFile(file, there, std::max(maxIgcFileBytes, bytes.size()) + 1))
+                return {Placed::Failed, unread};
+            return {there == bytes ? Placed::Same : Placed::Different, {}};
+        }
+        StagedFile staged;
+        if ((error = staged.Create(file)) || (error = staged.Write(bytes)) || (error = staged.Finish()))
+            return {Placed::Failed, error};
+        error = staged.Place(file, Placement::Exclusive);
+        if (!error) return {Placed::Written, {}};
+        if (error != std::errc::file_exists) return {Placed::Failed, error};
+    }
+    return {Placed::Different, {}};
+}
+
+LedgerRecord ExportRecord(const ExportRequest& rq, const ExportLine& line, const Candidate& c,
+                          const fs::path& written, std::string note) {
+    LedgerRecord r;
+    r.timeUtc = IsoUtc(rq.now);
+    r.loggerSerial = c.serial;
+    r.competitorId = line.competitorId;
+    r.pilot = line.pilot;
+    r.kind = LedgerKind::Export;
+    r.task = rq.task;
+    r.version = std::string(1, c.save->version);
+    r.file = PathText(written);
+    r.bytes = std::to_string(c.bytes.size());
+    r.sha256 = Sha256Hex(c.bytes);
+    r.fixes = std::to_string(c.facts.fixes);
+    if (c.facts.firstFix) r.firstFixUtc = IsoUtc(*c.facts.firstFix);
+    if (c.facts.lastFix) r.lastFixUtc = IsoUtc(*c.facts.lastFix);
+    r.fixesSha256 = c.facts.fixesSha256;
+    r.source = c.save->file;
+    r.checks = c.save->checks;
+    r.note = std::move(note);
+    return r;
+}
+
+void Join(std::string& note, std::string_view more) {
+    if (!note.empty()) note += "; ";
+    note += more;
+}
+
+std::string ZipName(std::string_view task, int n) {
+    std::string name = AirScoreZipName(task);
+    if (n > 1) name.insert(name.size() - 4, "-" + std::to_string(n));
+    return name;
+}
+
+// What the export of one competitor needs besides the lines.
+struct Run {
+    const ExportRequest& rq;
+    Ledger* ledger;
+    ExportResult& result;
+    fs::path folder;  // the tracks (FS) or the zip's folder
+    std::vector<ZipEntry> entries;
+    std::vector<std::pair<std::size_t, Candidate>> zipped;  // the line and its track
+
+    void Record(const ExportLine& line, const Candidate& c, const fs::path& written, std::string note) {
+        if (ledger) result.ledgerWrite = ledger->Record(ExportRecord(rq, line, c, written, std::move(note)));
+    }
+
+    std::optional<std::string> NameOf(const ExportLine& line, const Candidate& c, std::string_view civl,
+                                      std::string_view id) const {
+        std::optional<CalTime> at = c.facts.firstFix;
+        if (!at) at = ParseIsoUtc(c.save->timeUtc);
+        if (!at) return std::nullopt;
+        return ScoreTrackName(line.pilot, *at, civl, id);
+    }
+
+    void One(const Competitor& c);
+    void WriteZip();
+};
+
+void Run::One(const Competitor& c) {
+    ExportLine& line = result.lines.emplace_back();
+    const std::size_t lineIndex = result.lines.size() - 1;
+    const DayRow& first = *c.rows.front();
+    line.competitorId = first.competitorId;
+    const FsdbParticipant* participant = rq.fsdb ? FindParticipant(*rq.fsdb, c.id) : nullptr;
+    line.pilot = participant && !participant->name.empty() ? participant->name : first.pilot;
+    const std::string civl = participant ? participant->civlId : std::string();
+    std::string notes;
+    if (rq.fsdb && !participant) Join(notes, "no participant of this id in the .fsdb");
+
+    std::optional<Candidate> primary, primaryPartial, backup;
+    for (const DaySave& save : first.saves) {  // oldest version first
+        if (!save.present) continue;
+        Candidate cand;
+        cand.save = &save;
+        if (const std::error_code error =
+                ReadFreshFile(rq.dataFolder / Utf8Path(save.file), cand.bytes, maxIgcFileBytes)) {
+            Join(notes, WithCause("can't read " + save.file, error));
+            continue;
+        }
+        cand.facts = ReadIgcFacts(cand.bytes);
+        cand.serial = save.loggerSerial.empty() ? SerialInFile(cand.bytes) : save.loggerSerial;
+        cand.partial = save.source.ends_with("-partial.igc");
+        // A save of a logger the list does not give this competitor is
+        // taken as the primary's: it was saved for the competitor.
+        const bool second = cand.serial != first.serial &&
+                            std::any_of(c.rows.begin() + 1, c.rows.end(),
+                                        [&](const DayRow* row) { return row->serial == cand.serial; });
+        if (!second) {
+            (cand.partial ? primaryPartial : primary) = std::move(cand);
+        } else if (!cand.partial || !backup || backup->partial) {
+            backup = std::move(cand);
+        }
+    }
+
+    if (backup) {
+        const std::optional<std::string> name = NameOf(line, *backup, civl, c.id);
+        const fs::path backups = folder / backupFolderName;
+        const Placing placing = name ? PlaceExactly(backups, *name, backup->bytes) : Placing{};
+        if (placing.placed == Placed::Written || placing.placed == Placed::Same) {
+            line.backup = std::string(backupFolderName) + "/" + *name;
+            if (placing.placed == Placed::Written)
+                Record(line, *backup, backups / Utf8Path(*name),
+                       std::string(ScoringProgramName(rq.program)) + " backup");
+        } else if (placing.placed == Placed::Different) {
+            Join(notes, "a different backup/" + *name + " is there already, not overwritten");
+        } else {
+            Join(notes, WithCause("backup of " + backup->save->file + " not written", placing.error));
+        }
+    }
+
+    if (primary) {
+        line.save = primary->save->file;
+        const std::string primaryChecks = primary->save->checks;
+        const std::optional<std::string> name = NameOf(line, *primary, civl, c.id);
+        if (!name) {
+            line.outcome = ExportOutcome::Refused;
+            Join(notes, IdNumber(c.id) ? "the save holds no time" : "the competitor id is no number");
+        } else if (rq.program == ScoringProgram::AirScore) {
+            line.file = *name;
+            line.outcome = ExportOutcome::Exported;
+            entries.push_back({*name, primary->bytes, primary->facts.firstFix.value_or(0)});
+            zipped.emplace_back(lineIndex, std::move(*primary));
+        } else {
+            line.file = *name;
+            const Placing placing = PlaceExactly(folder, *name, primary->bytes);
+            switch (placing.placed) {
+            case Placed::Written:
+                line.outcome = ExportOutcome::Exported;
+                Record(line, *primary, folder / Utf8Path(*name), std::string(ScoringProgramName(rq.program)));
+                break;
+            case Placed::Same:
+                line.outcome = ExportOutcome::Exported;
+                line.alreadyThere = true;
+                break;
+            case Placed::Different:
+                line.outcome = ExportOutcome::Refused;
+                Join(notes, "a different file of this name is there already, not overwritten");
+                break;
+            case Placed::Failed:
+                line.outcome = ExportOutcome::Refused;
+                Join(notes, WithCause("can't write it", placing.error));
+                break;
+            }
+        }
+        if (!line.backup.empty() && ChecksNeedAction(primaryChecks)) Join(notes, "the primary's track needs action");
+    } else if (primaryPartial) {
+        line.outcome = ExportOutcome::OnlyPartial;
+        line.save = primaryPartial->save->file;
+    } else if (backup) {
+        line.outcome = ExportOutcome::OnlyBackup;
+        line.save = backup->save->file;
+    } else if (first.state == DayState::Absent) {
+        line.outcome = ExportOutcome::Absent;
+    } else if (first.state == DayState::DidNotFly) {
+        line.outcome = ExportOutcome::DidNotFly;
+    } else {
+        line.outcome = ExportOutcome::Missing;
+        if (first.state == DayState::Downloaded) Join(notes, "downloaded, not saved");
+    }
+    line.note = std::move(notes);
+}
+
+void Run::WriteZip() {
+    if (entries.empty()) return;
+    const std::string bytes = ZipArchive(entries);
+    auto refuse = [&](const std::string& why) {
+        for (const auto& [index, track] : zipped) {
+            ExportLine& line = result.lines[index];
+            line.outcome = ExportOutcome::Refused;
+            Join(line.note, why);
+        }
+    };
+    if (bytes.empty()) return refuse("the tracks are too many or too large for one zip");
+    // An earlier export of the task with other tracks stays as it was: the
+    // new one takes the next free name.
+    for (int n = 1; n <= 99; ++n) {
+        const std::string name = ZipName(rq.task, n);
+        const Placing placing = PlaceExactly(folder, name, bytes);
+        if (placing.placed == Placed::Different) continue;
+        result.target = folder / Utf8Path(name);
+        if (placing.placed == Placed::Failed) return refuse(WithCause("can't write " + name, placing.error));
+        for (const auto& [index, track] : zipped) {
+            ExportLine& line = result.lines[index];
+            line.alreadyThere = placing.placed == Placed::Same;
+            if (!line.alreadyThere) Record(line, track, result.target / Utf8Path(line.file), "AirScore");
+        }
+        return;
+    }
+    refuse("99 other zips of the task are there already");
+}
+
+}  // namespace
+
+std::string_view ScoringProgramName(ScoringProgram program) noexcept {
+    return program == ScoringProgram::Fs ? "FS" : "AirScore";
+}
+
+std::string_view ExportOutcomeText(ExportOutcome outcome) noexcept {
+    switch (outcome) {
+    case ExportOutcome::Exported:
+        return "exported";
+    case ExportOutcome::Absent:
+        return "absent";
+    case ExportOutcome::DidNotFly:
+        return "did not fly";
+    case ExportOutcome::Missing:
+        return "missing";
+    case ExportOutcome::OnlyPartial:
+        return "only a partial";
+    case ExportOutcome::OnlyBackup:
+        return "only a backup";
+    case ExportOutcome::Refused:
+        return "not exported";
+    }
+    return {};
+}
+
+bool ChecksNeedAction(std::string_view checks) noexcept {
+    // The ledger holds the findings as the operator reads them, in UTC,
+    // ';' between them; the notes among them begin so.
+    constexpr std::array<std::string_view, 4> notes = {"no fix", "only ", "recording interval ", "first fix at "};
+    while (!checks.empty()) {
+        const std::size_t end = checks.find(';');
+        const std::string_view finding = checks.substr(0, end);
+        checks = end == std::string_view::npos ? std::string_view() : checks.substr(end + 1);
+        if (finding.empty()) continue;
+        const bool note = (finding == "no fix") || std::any_of(notes.begin() + 1, notes.end(), [&](auto n) {
+                              return finding.starts_with(n);
+                          });
+        if (!note) return true;
+    }
+    return false;
+}
+
+std::size_t ExportResult::Count(ExportOutcome outcome) const noexcept {
+    return static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [&](const ExportLine& l) { return l.outcome == outcome; }));
+}
+
+bool ExportResult::AllAccounted() const noexcept {
+    return error.empty() && std::all_of(lines.begin(), lines.end(), [](const ExportLine& l) { return l.Accounted(); });
+}
+
+std::string ExportResult::SummaryText() const {
+    std::string text = "Task " + task + " for " + std::string(ScoringProgramName(program)) + ": ";
+    if (!error.empty()) return text + error + "\n";
+    std::size_t accounted = 0;
+    for (const ExportLine& l : lines) accounted += l.Accounted() ? 1 : 0;
+    text += std::to_string(accounted) + " of " + std::to_string(lines.size()) + " exported or marked";
+    auto counts = [&](std::initializer_list<ExportOutcome> outcomes) {
+        std::string part;
+        for (const ExportOutcome o : outcomes) {
+            if (const std::size_t n = Count(o); n > 0 || o == ExportOutcome::Exported)
+                part += (part.empty() ? "" : ", ") + std::to_string(n) + " " + std::string(ExportOutcomeText(o));
+        }
+        return part;
+    };
+    text += ": " + counts({ExportOutcome::Exported, ExportOutcome::Absent, ExportOutcome::DidNotFly});
+    const std::size_t others = lines.size() - accounted;
+    if (others == 0)
+        text += "; none missing\n";
+    else
+        text += "; " + std::to_string(others) + " not: " +
+                counts({ExportOutcome::Missing, ExportOutcome::OnlyPartial, ExportOutcome::OnlyBackup,
+                        ExportOutcome::Refused}) +
+                "\n";
+    text += "Into: " + (target.empty() ? std::string("nothing written") : PathText(target)) + "\n";
+    for (const ExportLine& l : lines) {
+        std::string what = std::string(ExportOutcomeText(l.outcome));
+        if (l.outcome == ExportOutcome::Exported) what += " as " + l.file + (l.alreadyThere ? " (already there)" : "");
+        if (l.outcome == ExportOutcome::OnlyPartial || l.outcome == ExportOutcome::Refused) what += ": " + l.save;
+        if (!l.backup.empty()) what += (l.outcome == ExportOutcome::OnlyBackup ? ": " : "; backup: ") + l.backup;
+        if (!l.note.empty()) what += "; " + l.note;
+        text += l.competitorId + "\t" + l.pilot + "\t" + what + "\n";
+    }
+    return text;
+}
+
+ExportResult ExportTask(const DayTable& day, const ExportRequest& rq, Ledger* ledger) {
+    ExportResult result;
+    result.task = rq.task;
+    result.program = rq.program;
+    fs::path folder = rq.to ? *rq.to : rq.dataFolder;
+    if (rq.program == ScoringProgram::Fs && rq.fsdb) {
+        if (const FsdbTask* task = FindTask(*rq.fsdb, rq.task); task && !task->tracklogFolder.empty()) {
+            const std::optional<fs::path> tracks = TracklogFolder(rq.fsdbFolder, task->tracklogFolder);
+            if (!tracks) {
+                result.error = "the .fsdb's tracklog_folder \"" + task->tracklogFolder +
+                               "\" leads out of the .fsdb's folder; nothing exported";
+                return result;
+            }
+            folder = *tracks;
+        }
+    }
+    if (rq.program == ScoringProgram::Fs) result.target = folder;
+    Run run{rq, ledger, result, folder, {}, {}};
+    for (const Competitor& c : Competitors(day)) run.One(c);
+    if (rq.program == ScoringProgram::AirScore) run.WriteZip();
+    return result;
+}
+
+}  // namespace quorvel
