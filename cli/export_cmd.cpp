@@ -53,8 +53,8 @@ bool ParseExportOptions(const QCommandLineParser& parser, Options& o, std::strin
     return true;
 }
 
-int RunExport(const ExportCommand& command, const quorvel::LoggerList& loggers, const quorvel::TaskList& tasks,
-              quorvel::CalTime now, std::FILE* out, std::FILE* err) {
+int RunExport(const ExportCommand& command, const quorvel::LoggerList& loggers,
+              const quorvel::TaskList& tasks, quorvel::CalTime now, std::FILE* out, std::FILE* err) {
     if (!quorvel::TaskNumberValid(quorvel::ReadNumber(command.task))) {
         std::fprintf(err, "quorvel-download: task number \"%s\" is not from 1 to 99\n", command.task.c_str());
         return exitUsage;
@@ -76,7 +76,8 @@ int RunExport(const ExportCommand& command, const quorvel::LoggerList& loggers, 
     request.dataFolder = ".";
     request.to = command.to;
     request.now = now;
-    const quorvel::DayTable day = quorvel::ReadDay(".", loggers, command.task, quorvel::DayOptionsFor(tasks, command.task));
+    const quorvel::DayTable day =
+        quorvel::ReadDay(".", loggers, command.task, quorvel::DayOptionsFor(tasks, command.task));
     quorvel::Ledger ledger(".", quorvel::StationName(), quorvel::programDownloader);
     const quorvel::ExportResult result = quorvel::ExportTask(day, request, &ledger);
     const std::string text = result.SummaryText();

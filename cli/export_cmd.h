@@ -33,7 +33,7 @@ bool ParseExportOptions(const QCommandLineParser& parser, Options& o, std::strin
 // Exports the task from the data folder (the current directory) and prints
 // the summary; 0 when every competitor is exported or marked, else
 // exitNotAccounted; exitUsage when nothing could be exported at all.
-int RunExport(const ExportCommand& command, const quorvel::LoggerList& loggers, const quorvel::TaskList& tasks,
-              quorvel::CalTime now, std::FILE* out, std::FILE* err);
+int RunExport(const ExportCommand& command, const quorvel::LoggerList& loggers,
+              const quorvel::TaskList& tasks, quorvel::CalTime now, std::FILE* out, std::FILE* err);
 
 }  // namespace quorvel::cli

@@ -54,7 +54,8 @@ std::string_view Pair(char32_t c) noexcept {
 // the letter before it.
 std::string_view Transliterated(char32_t c, char& one) noexcept {
     if (c < 0x80) {
-        const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+        const bool keep =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
         one = keep ? static_cast<char>(c) : '_';
         return {&one, 1};
     }
@@ -79,9 +80,11 @@ std::string_view Transliterated(char32_t c, char& one) noexcept {
 char32_t Next(std::string_view text, std::size_t& at) noexcept {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(at);
-    std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                                                           : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                                                                          : 0;
+    std::size_t length = lead < 0x80                    ? 1
+                         : lead >= 0xC2 && lead <= 0xDF ? 2
+                         : lead >= 0xE0 && lead <= 0xEF ? 3
+                         : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                        : 0;
     if (length == 1) return text[at++];
     if (length == 0 || at + length > text.size()) {
         ++at;

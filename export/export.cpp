@@ -70,7 +70,8 @@ Placing PlaceExactly(const fs::path& folder, const std::string& name, std::strin
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (fs::exists(file, error)) {
             std::string there;
-            if (const std::error_code unread = ReadFreshFile(file, there, std::max(maxIgcFileBytes, bytes.size()) + 1))
+            if (const std::error_code unread =
+                    ReadFreshFile(file, there, std::max(maxIgcFileBytes, bytes.size()) + 1))
                 return {Placed::Failed, unread};
             return {there == bytes ? Placed::Same : Placed::Different, {}};
         }
@@ -229,7 +230,8 @@ void Run::One(const Competitor& c) {
                 break;
             }
         }
-        if (!line.backup.empty() && ChecksNeedAction(primaryChecks)) Join(notes, "the primary's track needs action");
+        if (!line.backup.empty() && ChecksNeedAction(primaryChecks))
+            Join(notes, "the primary's track needs action");
     } else if (primaryPartial) {
         line.outcome = ExportOutcome::OnlyPartial;
         line.save = primaryPartial->save->file;
@@ -305,7 +307,8 @@ std::string_view ExportOutcomeText(ExportOutcome outcome) noexcept {
 bool ChecksNeedAction(std::string_view checks) noexcept {
     // The ledger holds the findings as the operator reads them, in UTC,
     // ';' between them; the notes among them begin so.
-    constexpr std::array<std::string_view, 4> notes = {"no fix", "only ", "recording interval ", "first fix at "};
+    constexpr std::array<std::string_view, 4> notes = {"no fix", "only ", "recording interval ",
+                                                       "first fix at "};
     while (!checks.empty()) {
         const std::size_t end = checks.find(';');
         const std::string_view finding = checks.substr(0, end);
@@ -325,7 +328,8 @@ std::size_t ExportResult::Count(ExportOutcome outcome) const noexcept {
 }
 
 bool ExportResult::AllAccounted() const noexcept {
-    return error.empty() && std::all_of(lines.begin(), lines.end(), [](const ExportLine& l) { return l.Accounted(); });
+    return error.empty() &&
+           std::all_of(lines.begin(), lines.end(), [](const ExportLine& l) { return l.Accounted(); });
 }
 
 std::string ExportResult::SummaryText() const {
@@ -338,7 +342,8 @@ std::string ExportResult::SummaryText() const {
         std::string part;
         for (const ExportOutcome o : outcomes) {
             if (const std::size_t n = Count(o); n > 0 || o == ExportOutcome::Exported)
-                part += (part.empty() ? "" : ", ") + std::to_string(n) + " " + std::string(ExportOutcomeText(o));
+                part +=
+                    (part.empty() ? "" : ", ") + std::to_string(n) + " " + std::string(ExportOutcomeText(o));
         }
         return part;
     };
@@ -354,9 +359,12 @@ std::string ExportResult::SummaryText() const {
     text += "Into: " + (target.empty() ? std::string("nothing written") : PathText(target)) + "\n";
     for (const ExportLine& l : lines) {
         std::string what = std::string(ExportOutcomeText(l.outcome));
-        if (l.outcome == ExportOutcome::Exported) what += " as " + l.file + (l.alreadyThere ? " (already there)" : "");
-        if (l.outcome == ExportOutcome::OnlyPartial || l.outcome == ExportOutcome::Refused) what += ": " + l.save;
-        if (!l.backup.empty()) what += (l.outcome == ExportOutcome::OnlyBackup ? ": " : "; backup: ") + l.backup;
+        if (l.outcome == ExportOutcome::Exported)
+            what += " as " + l.file + (l.alreadyThere ? " (already there)" : "");
+        if (l.outcome == ExportOutcome::OnlyPartial || l.outcome == ExportOutcome::Refused)
+            what += ": " + l.save;
+        if (!l.backup.empty())
+            what += (l.outcome == ExportOutcome::OnlyBackup ? ": " : "; backup: ") + l.backup;
         if (!l.note.empty()) what += "; " + l.note;
         text += l.competitorId + "\t" + l.pilot + "\t" + what + "\n";
     }

@@ -51,7 +51,7 @@ struct ExportLine {
     std::string competitorId;  // as the list holds it
     std::string pilot;         // the name given to the scoring program (UTF-8)
     ExportOutcome outcome = ExportOutcome::Missing;
-    std::string file;          // the exported name
+    std::string file;           // the exported name
     bool alreadyThere = false;  // the export held it already, same bytes
     std::string save;           // the save it was copied from
     std::string backup;         // the backup, as "backup/<name>"
@@ -65,7 +65,7 @@ struct ExportLine {
 
 struct ExportRequest {
     ScoringProgram program = ScoringProgram::Fs;
-    std::string task;                   // as the task list writes it
+    std::string task;                  // as the task list writes it
     std::filesystem::path dataFolder;  // where the saves are
     // The competition's file, read: names, CIVL ids and the task's folder.
     const FsdbCompetition* fsdb = nullptr;
@@ -79,8 +79,8 @@ struct ExportRequest {
 struct ExportResult {
     std::string task;
     ScoringProgram program = ScoringProgram::Fs;
-    std::filesystem::path target;  // the folder, or the zip written
-    std::string error;             // the export as a whole could not be made; nothing written
+    std::filesystem::path target;   // the folder, or the zip written
+    std::string error;              // the export as a whole could not be made; nothing written
     std::vector<ExportLine> lines;  // a line per competitor, in the list's order
     LedgerWrite ledgerWrite;        // the last ledger line's
 

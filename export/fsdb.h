@@ -16,6 +16,8 @@ struct FsdbParticipant {
     std::string id;      // the competitor id
     std::string name;    // UTF-8
     std::string civlId;  // "CIVLID"; may be empty or not a number
+
+    bool operator==(const FsdbParticipant&) const = default;
 };
 
 // FsCompetition/FsTasks/FsTask.
@@ -23,6 +25,8 @@ struct FsdbTask {
     std::string id;  // empty when the element has none
     std::string name;
     std::string tracklogFolder;  // relative to the .fsdb, '\' or '/' between folders
+
+    bool operator==(const FsdbTask&) const = default;
 };
 
 struct FsdbCompetition {

@@ -9,7 +9,10 @@ inline FsdbCompetition TestCompetition() {
     FsdbCompetition c;
     c.participants = {{"7", "David \xC5\xA0iljeg", "12345"},
                       {"12", "Zo\xC3\xAB Bront\xC3\xAB", ""},
-                      {"23", "\xC3\x98rjan \xC3\x98" "deg\xC3\xA5rd", ""},
+                      {"23",
+                       "\xC3\x98rjan \xC3\x98"
+                       "deg\xC3\xA5rd",
+                       ""},
                       {"31", "Ann Absent", "777"},
                       {"44", "Bo Partial", "not known"},
                       {"52", "Cy Backup", "52052"}};
@@ -18,13 +21,6 @@ inline FsdbCompetition TestCompetition() {
                {"4", "Task 4", "..\\..\\outside"},
                {"5", "Task 5", "C:\\Scoring\\Task 5"}};
     return c;
-}
-
-inline bool operator==(const FsdbParticipant& a, const FsdbParticipant& b) {
-    return a.id == b.id && a.name == b.name && a.civlId == b.civlId;
-}
-inline bool operator==(const FsdbTask& a, const FsdbTask& b) {
-    return a.id == b.id && a.name == b.name && a.tracklogFolder == b.tracklogFolder;
 }
 
 }  // namespace quorvel::test

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "competition.h"
+#include "day_fixture.h"
 #include "export/export.h"
 #include "export/zip.h"
 #include "fileio/fileio.h"
@@ -23,9 +24,6 @@ namespace quorvel::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr CalTime evening = 1781550000;  // 2026-06-15 19:00:00 UTC
-const fs::path data = fs::path(QUORVEL_TEST_DATA) / "export";
 
 // Every file under root by its path from root ('/' between folders), with
 // its bytes.
@@ -53,46 +51,11 @@ void ExpectSameTree(const fs::path& golden, const fs::path& actual) {
     }
 }
 
-// A save of the day: the fixture's file under the save's name, with or
-// without its ledger line.
-struct SaveCase {
-    const char* fixture;
-    const char* id;
-    char version;
-    const char* names;
-    const char* serial;  // the logger it was saved from
-    const char* source;
-    const char* checks;
-    bool recorded;
-};
-
-const SaveCase saves[] = {
-    {"david-v1.igc", "007", '1', "David \xC5\xA0iljeg", "1001", "MLR-1001-20260615-120000.igc", "", true},
-    {"david-v2.igc", "007", '2', "David \xC5\xA0iljeg", "1001", "MLR-1001-20260615-120000.igc", "", true},
-    {"zoe-primary.igc", "012", '1', "Zo\xC3\xAB Bront\xC3\xAB", "1002", "MLR-1002-20260615-120100.igc",
-     "gap of 4 min at 10:30:10 in segment 1;only 2 fixes", true},
-    {"zoe-second.igc", "012", '2', "Zo\xC3\xAB Bront\xC3\xAB", "2012", "MLR-2012-20260615-120200.igc", "", true},
-    // A station whose ledger line was lost: its logger from the file.
-    {"orjan.igc", "023", '1', "\xC3\x98rjan \xC3\x98" "deg\xC3\xA5rd", "", "", "", false},
-    {"bo-partial.igc", "044", '1', "Bo Partial", "1005", "MLR-1005-20260615-120300-partial.igc", "", true},
-    {"cy-second.igc", "052", '1', "Cy Backup", "2052", "MLR-2052-20260615-120400.igc", "", true},
-};
-
 class Export : public ::testing::Test {
 protected:
     void SetUp() override {
         day = folder.Path() / "day";
-        fs::create_directories(day);
-        fs::copy_file(data / "loggers.tsv", day / loggersFileName);
-        Ledger ledger(day, "desk1", programDownloader);
-        for (const SaveCase& s : saves) {
-            const std::string name = SaveRangeFileName(s.id, "03", s.version, s.names);
-            fs::copy_file(data / "saves" / s.fixture, day / Utf8Path(name));
-            if (s.recorded)
-                ledger.RecordFile(LedgerKind::Save, name, {"/dev/ttyUSB0", s.serial, "MLR", "1"},
-                                  {s.id, s.names, "03", std::string(1, s.version)}, s.source, s.checks, evening);
-        }
-        ledger.Mark({"031", "Ann Absent", "03", ""}, MarkKind::Absent, "Judge", evening);
+        MakeDay(day);
         ASSERT_FALSE(LoadLoggers(loggers, day));
         competition = TestCompetition();
         fs::create_directories(folder.Path() / "comp");
@@ -115,7 +78,8 @@ protected:
     std::string Summary(const ExportResult& result) {
         std::string text = result.SummaryText();
         const std::string root = PathText(folder.Path());
-        for (std::size_t at; (at = text.find(root)) != std::string::npos;) text.replace(at, root.size(), "<folder>");
+        for (std::size_t at; (at = text.find(root)) != std::string::npos;)
+            text.replace(at, root.size(), "<folder>");
         return text;
     }
 
@@ -134,7 +98,8 @@ TEST_F(Export, ForFsTheTracksGoIntoTheTasksFolderAndTheBackupsBesideThem) {
 
     // Each exported file is its save, byte for byte.
     const auto tracks = Tree(folder.Path() / "comp" / "Tracklogs" / "Day 3" / "igc");
-    EXPECT_EQ(tracks.at("David_Siljeg.20260615-101502.12345.7.igc"), ReadFile(data / "saves" / "david-v2.igc"));
+    EXPECT_EQ(tracks.at("David_Siljeg.20260615-101502.12345.7.igc"),
+              ReadFile(data / "saves" / "david-v2.igc"));
     EXPECT_EQ(tracks.at("backup/Zoe_Bronte.20260615-103001.[CIVLID].12.igc"),
               ReadFile(data / "saves" / "zoe-second.igc"));
 
@@ -142,16 +107,20 @@ TEST_F(Export, ForFsTheTracksGoIntoTheTasksFolderAndTheBackupsBesideThem) {
     std::vector<std::string> exported;
     for (const LedgerRecord& r : ReadJournals(day).records) {
         if (r.kind != LedgerKind::Export) continue;
-        exported.push_back(fs::path(Utf8Path(r.file)).filename().generic_string() + " " + r.source + " " + r.note);
+        exported.push_back(fs::path(Utf8Path(r.file)).filename().generic_string() + " " + r.source + " " +
+                           r.note);
         EXPECT_EQ(r.sha256.size(), 64u);
     }
-    EXPECT_EQ(exported, (std::vector<std::string>{
-                            "David_Siljeg.20260615-101502.12345.7.igc 007T03V2_David_\xC5\xA0iljeg.igc FS",
-                            "Zoe_Bronte.20260615-103001.[CIVLID].12.igc 012T03V2_Zo\xC3\xAB_Bront\xC3\xAB.igc FS backup",
-                            "Zoe_Bronte.20260615-103000.[CIVLID].12.igc 012T03V1_Zo\xC3\xAB_Bront\xC3\xAB.igc FS",
-                            "Orjan_Odegard.20260615-110000.[CIVLID].23.igc 023T03V1_\xC3\x98rjan_\xC3\x98" "deg\xC3\xA5rd.igc FS",
-                            "Cy_Backup.20260615-112000.52052.52.igc 052T03V1_Cy_Backup.igc FS backup",
-                        }));
+    EXPECT_EQ(
+        exported,
+        (std::vector<std::string>{
+            "David_Siljeg.20260615-101502.12345.7.igc 007T03V2_David_\xC5\xA0iljeg.igc FS",
+            "Zoe_Bronte.20260615-103001.[CIVLID].12.igc 012T03V2_Zo\xC3\xAB_Bront\xC3\xAB.igc FS backup",
+            "Zoe_Bronte.20260615-103000.[CIVLID].12.igc 012T03V1_Zo\xC3\xAB_Bront\xC3\xAB.igc FS",
+            "Orjan_Odegard.20260615-110000.[CIVLID].23.igc 023T03V1_\xC3\x98rjan_\xC3\x98"
+            "deg\xC3\xA5rd.igc FS",
+            "Cy_Backup.20260615-112000.52052.52.igc 052T03V1_Cy_Backup.igc FS backup",
+        }));
     // The day still reads as it did: an export is no save.
     EXPECT_EQ(ReadDay(day, loggers, "03").saved, 5u);
 }
@@ -232,12 +201,13 @@ TEST(Zip, StoredEntriesAreReadByAnIndependentReader) {
     WriteFile(folder.Path() / "t.zip", zip);
 #ifndef _WIN32
     // Python's zipfile checks each entry's CRC-32 as it reads it.
-    const std::string command = "python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1]); "
-                                "assert z.testzip() is None; "
-                                "assert [(i.filename, i.date_time, i.compress_type) for i in z.infolist()] == "
-                                "[('a.igc', (2026,6,15,10,15,2), 0), ('dir/b.igc', (1980,1,1,0,0,0), 0)]; "
-                                "assert z.read('a.igc') == b'AXXX\\r\\nB1\\r\\n'\" " +
-                                (folder.Path() / "t.zip").string();
+    const std::string command =
+        "python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1]); "
+        "assert z.testzip() is None; "
+        "assert [(i.filename, i.date_time, i.compress_type) for i in z.infolist()] == "
+        "[('a.igc', (2026,6,15,10,15,2), 0), ('dir/b.igc', (1980,1,1,0,0,0), 0)]; "
+        "assert z.read('a.igc') == b'AXXX\\r\\nB1\\r\\n'\" " +
+        (folder.Path() / "t.zip").string();
     EXPECT_EQ(std::system(command.c_str()), 0);
 #endif
     EXPECT_EQ(Crc32("AXXX\r\nB1\r\n"), Crc32("\r\nB1\r\n", Crc32("AXXX")));

@@ -21,14 +21,22 @@ TEST(AsciiName, TransliteratesLettersAndTurnsTheRestIntoUnderscores) {
         const char* utf8;
         const char* ascii;
     } rows[] = {
-        {"David \xC5\xA0iljeg", "David_Siljeg"},              // Š
-        {"Zo\xC3\xAB Bront\xC3\xAB", "Zoe_Bronte"},          // ë
-        {"\xC3\x98rjan \xC3\x98" "deg\xC3\xA5rd", "Orjan_Odegard"},
-        {"J\xC3\xBCrgen Stra\xC3\x9F" "e", "Jurgen_Strasse"},  // ü ß
-        {"\xC3\x86sa \xC3\x86" "r\xC3\xB8", "AEsa_AEro"},       // Æ ø
+        {"David \xC5\xA0iljeg", "David_Siljeg"},     // Š
+        {"Zo\xC3\xAB Bront\xC3\xAB", "Zoe_Bronte"},  // ë
+        {"\xC3\x98rjan \xC3\x98"
+         "deg\xC3\xA5rd",
+         "Orjan_Odegard"},
+        {"J\xC3\xBCrgen Stra\xC3\x9F"
+         "e",
+         "Jurgen_Strasse"},  // ü ß
+        {"\xC3\x86sa \xC3\x86"
+         "r\xC3\xB8",
+         "AEsa_AEro"},  // Æ ø
         {"\xC5\x81ukasz \xC5\xBB\xC3\xB3\xC5\x82w", "Lukasz_Zolw"},
         {"Fran\xC3\xA7ois L\xC3\xA9vy-Cr\xC3\xA8ve", "Francois_Levy-Creve"},
-        {"\xC8\x98tefan \xC8\x9A" "epe\xC8\x99", "Stefan_Tepes"},  // comma below
+        {"\xC8\x98tefan \xC8\x9A"
+         "epe\xC8\x99",
+         "Stefan_Tepes"},  // comma below
         {"\xC5\x92uvre \xC3\x9E\x6Fr", "OEuvre_Thor"},
         {"Rene\xCC\x81 Fe\xCC\x81lix", "Rene_Felix"},  // letters with combining marks
         {"O'Brien, J. R.", "O_Brien__J__R_"},
@@ -36,7 +44,7 @@ TEST(AsciiName, TransliteratesLettersAndTurnsTheRestIntoUnderscores) {
         {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD Ann", "Ann"},  // Cyrillic first: no leading '_'
         {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", ""},
         {"a/b\\c:d*e?f\"g<h>i|j.k", "a_b_c_d_e_f_g_h_i_j_k"},
-        {"Ann\xE9", "Ann_"},  // not UTF-8
+        {"Ann\xE9", "Ann_"},         // not UTF-8
         {"\xC3\x97\xC3\xB7x", "x"},  // × ÷ are no letters
         {"", ""},
     };
@@ -75,17 +83,25 @@ struct AirScoreMatch {
 };
 
 AirScoreMatch MatchAirScore(const std::string& file) {
-    static const std::vector<std::string> formats = {
-        "id", "other name name.live.other-other.other.id", "fai_name", "name_name",
-        "other name name name.live.other-other.other.id", "other name name name name.live.other-other.other.id",
-        "name_name.other-other.other.id", "name_name.other-other.other.other", "name_name_name.other-other.other.id",
-        "name_name_name_name.other-other.other.id", "other name name.live.other-other.other.other"};
+    static const std::vector<std::string> formats = {"id",
+                                                     "other name name.live.other-other.other.id",
+                                                     "fai_name",
+                                                     "name_name",
+                                                     "other name name name.live.other-other.other.id",
+                                                     "other name name name name.live.other-other.other.id",
+                                                     "name_name.other-other.other.id",
+                                                     "name_name.other-other.other.other",
+                                                     "name_name_name.other-other.other.id",
+                                                     "name_name_name_name.other-other.other.id",
+                                                     "other name name.live.other-other.other.other"};
     static const std::map<std::string, std::regex> check = {
-        {"name", std::regex("[a-zA-Z']+")}, {"id", std::regex("[\\d]+")},        {"fai", std::regex("[\\da-zA-Z]+")},
-        {"civl", std::regex("[\\d]+")},     {"live", std::regex("[\\da-zA-Z]+")}, {"other", std::regex("[a-zA-Z0-9']+")}};
+        {"name", std::regex("[a-zA-Z']+")},   {"id", std::regex("[\\d]+")},
+        {"fai", std::regex("[\\da-zA-Z]+")},  {"civl", std::regex("[\\d]+")},
+        {"live", std::regex("[\\da-zA-Z]+")}, {"other", std::regex("[a-zA-Z0-9']+")}};
     auto findall = [](const std::string& text, const std::regex& pattern) {
         std::vector<std::string> found;
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator();
+             ++it)
             found.push_back(it->str());
         return found;
     };
@@ -93,7 +109,8 @@ AirScoreMatch MatchAirScore(const std::string& file) {
     match.listed = !file.starts_with('_') && !file.starts_with('.') && file.ends_with(".igc");
     const std::string stem = file.substr(0, file.rfind('.'));
     const std::string last = stem.substr(stem.rfind('.') + 1);
-    if (!last.empty() && last.find_first_not_of("0123456789") == std::string::npos) match.id = std::stol(last);
+    if (!last.empty() && last.find_first_not_of("0123456789") == std::string::npos)
+        match.id = std::stol(last);
     const std::vector<std::string> elements = findall(stem, std::regex("[\\d]+|[a-zA-Z']+"));
     for (const std::string& format : formats) {
         const std::vector<std::string> fields = findall(format, std::regex("[\\da-zA-Z]+"));
@@ -101,7 +118,8 @@ AirScoreMatch MatchAirScore(const std::string& file) {
         bool all = true;
         for (std::size_t i = 0; i < fields.size() && all; ++i) {
             std::smatch m;
-            all = std::regex_search(elements[i], m, check.at(fields[i]), std::regex_constants::match_continuous);
+            all = std::regex_search(elements[i], m, check.at(fields[i]),
+                                    std::regex_constants::match_continuous);
         }
         match.formMatch = match.formMatch || all;
     }
@@ -132,7 +150,9 @@ TEST(ScoreTrackName, EveryNameIsAFormBothProgramsAccept) {
         {"David \xC5\xA0iljeg", "", "023", true},
         {"Zo\xC3\xAB Bront\xC3\xAB", "4567", "7", true},
         {"Jean-Pierre de Br\xC3\xA9", "1", "999", true},
-        {"Ana Mar\xC3\xAD" "a de la Cruz", "", "12", false},  // five names: the id finds her
+        {"Ana Mar\xC3\xAD"
+         "a de la Cruz",
+         "", "12", false},  // five names: the id finds her
         {"Madonna", "", "1", false},
         {"O'Brien, J. R.", "", "44", false},
         {"", "", "5", false},
