@@ -14,6 +14,7 @@
 #include <set>
 
 #include "app/daymodel.h"
+#include "app/exportdlg.h"
 #include "app/formparts.h"
 #include "desk/daytask.h"
 #include "desk/deskrecord.h"
@@ -90,12 +91,14 @@ TDayDlg::TDayDlg(const LoggerList& loggers, const TaskList& tasks, DeskRecorder&
     OpenButton =
         Button("OpenButton", "&Open download",
                "Show the selected logger's download copy in the window, to save it without the logger");
+    ExportButton = Button("ExportButton", "&Export...", "Hand the task's tracks to a scoring program");
     CloseButton = Button("CloseButton", "Close", "Close the day view");
     buttons->addWidget(AbsentButton);
     buttons->addWidget(DidNotFlyButton);
     buttons->addWidget(TakeBackButton);
     buttons->addSpacing(12);
     buttons->addWidget(OpenButton);
+    buttons->addWidget(ExportButton);
     buttons->addStretch(1);
     buttons->addWidget(CloseButton);
     column->addLayout(buttons);
@@ -106,6 +109,7 @@ TDayDlg::TDayDlg(const LoggerList& loggers, const TaskList& tasks, DeskRecorder&
     connect(TakeBackButton, &QPushButton::clicked, this, [this] { MarkSelected(MarkKind::TakenBack); });
     connect(OpenButton, &QPushButton::clicked, this, &TDayDlg::OpenSelected);
     connect(DayGrid, &QTableView::doubleClicked, this, &TDayDlg::OpenSelected);
+    connect(ExportButton, &QPushButton::clicked, this, &TDayDlg::ShowExport);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
     connect(DayTask, &QComboBox::activated, this, [this] { Refresh(); });
     connect(DayGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -196,6 +200,7 @@ void TDayDlg::UpdateButtons() {
     const std::vector<const DayRow*> rows = SelectedRows();
     const DayDownload* copy = rows.size() == 1 ? CopyToReopen(*rows.front()) : nullptr;
     OpenButton->setEnabled(copy != nullptr);
+    ExportButton->setEnabled(task);
     OpenButton->setToolTip(copy != nullptr
                                ? QStringLiteral("Show %1 in the window, to save it without the logger")
                                      .arg(QString::fromStdString(copy->file))
@@ -208,6 +213,14 @@ void TDayDlg::OpenSelected() {
     const DayDownload* copy = CopyToReopen(*rows.front());
     // The copies are bare names in the data folder, which is current.
     if (copy != nullptr) emit OpenRequested(QDir::current().filePath(QString::fromStdString(copy->file)));
+}
+
+void TDayDlg::ShowExport() {
+    if (Task().empty()) return;
+    if (export_ == nullptr) export_ = new TExportDlg(loggers_, tasks_, recorder_, clock_, this);
+    export_->SetTask(Task());
+    export_->show();
+    export_->raise();
 }
 
 void TDayDlg::MarkSelected(MarkKind mark) {

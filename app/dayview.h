@@ -25,6 +25,7 @@ namespace quorvel {
 class Clock;
 class DayTableModel;
 class DeskRecorder;
+class TExportDlg;
 struct LoggerList;
 struct TaskList;
 
@@ -48,6 +49,8 @@ public:
     // Asks for the download copy of the selected row's logger to be shown
     // in the window, so that it can be saved without the logger.
     void OpenSelected();
+    // "Export...": the task handed to a scoring program.
+    void ShowExport();
 
     QComboBox* DayTask = nullptr;
     QLabel* DayCounts = nullptr;
@@ -56,6 +59,7 @@ public:
     QPushButton* DidNotFlyButton = nullptr;
     QPushButton* TakeBackButton = nullptr;
     QPushButton* OpenButton = nullptr;
+    QPushButton* ExportButton = nullptr;
     QPushButton* CloseButton = nullptr;
 
 signals:
@@ -80,6 +84,7 @@ private:
     DayTableModel* model_ = nullptr;
     QSortFilterProxyModel* sorted_ = nullptr;
     QTimer reread_;
+    TExportDlg* export_ = nullptr;
 };
 
 // Who sets a mark: the user signed in on this computer.

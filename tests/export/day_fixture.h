@@ -33,9 +33,13 @@ inline const SaveCase saves[] = {
     {"david-v2.igc", "007", '2', "David \xC5\xA0iljeg", "1001", "MLR-1001-20260615-120000.igc", "", true},
     {"zoe-primary.igc", "012", '1', "Zo\xC3\xAB Bront\xC3\xAB", "1002", "MLR-1002-20260615-120100.igc",
      "gap of 4 min at 10:30:10 in segment 1;only 2 fixes", true},
-    {"zoe-second.igc", "012", '2', "Zo\xC3\xAB Bront\xC3\xAB", "2012", "MLR-2012-20260615-120200.igc", "", true},
+    {"zoe-second.igc", "012", '2', "Zo\xC3\xAB Bront\xC3\xAB", "2012", "MLR-2012-20260615-120200.igc", "",
+     true},
     // A station whose ledger line was lost: its logger from the file.
-    {"orjan.igc", "023", '1', "\xC3\x98rjan \xC3\x98" "deg\xC3\xA5rd", "", "", "", false},
+    {"orjan.igc", "023", '1',
+     "\xC3\x98rjan \xC3\x98"
+     "deg\xC3\xA5rd",
+     "", "", "", false},
     {"bo-partial.igc", "044", '1', "Bo Partial", "1005", "MLR-1005-20260615-120300-partial.igc", "", true},
     {"cy-second.igc", "052", '1', "Cy Backup", "2052", "MLR-2052-20260615-120400.igc", "", true},
 };

@@ -46,7 +46,8 @@ protected:
         run.out = ReadFile(folder.Path() / "out.txt");
         run.err = ReadFile(folder.Path() / "err.txt");
         const std::string root = folder.Path().string();
-        for (std::size_t at; (at = run.out.find(root)) != std::string::npos;) run.out.replace(at, root.size(), "<folder>");
+        for (std::size_t at; (at = run.out.find(root)) != std::string::npos;)
+            run.out.replace(at, root.size(), "<folder>");
         return run;
     }
     TempFolder folder;
@@ -69,8 +70,9 @@ TEST_F(ExportE2E, ForAirScoreIntoOneZipInTheFolderGiven) {
     const Run run = Export({"--export-task", "3", "--for", "airscore", "--to", out, "--fsdb",
                             (folder.Path() / "comp" / "competition.fsdb").string()});
     EXPECT_EQ(run.exitCode, exitNotAccounted) << run.err;
-    EXPECT_NE(run.out.find("\n007\tDavid \xC5\xA0iljeg\texported as David_Siljeg.20260615-101502.12345.7.igc\n"),
-              std::string::npos)
+    EXPECT_NE(
+        run.out.find("\n007\tDavid \xC5\xA0iljeg\texported as David_Siljeg.20260615-101502.12345.7.igc\n"),
+        std::string::npos)
         << run.out;
     EXPECT_EQ(ReadFile(fs::current_path() / out / "task03-airscore.zip"),
               ReadFile(data / "golden-airscore" / "task03-airscore.zip"));

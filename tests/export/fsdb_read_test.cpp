@@ -13,7 +13,8 @@
 namespace quorvel::test {
 namespace {
 
-const std::filesystem::path fsdbFile = std::filesystem::path(QUORVEL_TEST_DATA) / "export" / "competition.fsdb";
+const std::filesystem::path fsdbFile =
+    std::filesystem::path(QUORVEL_TEST_DATA) / "export" / "competition.fsdb";
 
 TEST(FsdbRead, TakesTheCompetitionsParticipantsAndTasks) {
     std::string error;
@@ -26,9 +27,10 @@ TEST(FsdbRead, TakesTheCompetitionsParticipantsAndTasks) {
 
 TEST(FsdbRead, ReadsTheDeclaredEncoding) {
     // "Zoë" in Windows-1252, as an older file may declare it.
-    const std::string latin1 = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<Fs><FsCompetition>"
-                               "<FsParticipants><FsParticipant id=\"1\" name=\"Zo\xEB\"/></FsParticipants>"
-                               "</FsCompetition></Fs>";
+    const std::string latin1 =
+        "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<Fs><FsCompetition>"
+        "<FsParticipants><FsParticipant id=\"1\" name=\"Zo\xEB\"/></FsParticipants>"
+        "</FsCompetition></Fs>";
     std::string error;
     const std::optional<FsdbCompetition> read = ParseFsdb(latin1, error);
     ASSERT_TRUE(read) << error;
