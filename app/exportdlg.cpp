@@ -48,7 +48,8 @@ TExportDlg::TExportDlg(const LoggerList& loggers, const TaskList& tasks, DeskRec
 
     FsdbFile = new QLineEdit;
     FsdbFile->setObjectName(QStringLiteral("FsdbFile"));
-    FsdbFile->setToolTip(QStringLiteral("The competition's .fsdb: pilot names, CIVL ids and the task's folder"));
+    FsdbFile->setToolTip(
+        QStringLiteral("The competition's .fsdb: pilot names, CIVL ids and the task's folder"));
     auto* fsdbBrowse = Button("FsdbBrowse", "Browse...", "Choose the competition's .fsdb");
     auto* fsdbRow = new QHBoxLayout;
     fsdbRow->addWidget(FsdbFile, 1);
@@ -57,8 +58,9 @@ TExportDlg::TExportDlg(const LoggerList& loggers, const TaskList& tasks, DeskRec
 
     ToFolder = new QLineEdit;
     ToFolder->setObjectName(QStringLiteral("ToFolder"));
-    ToFolder->setToolTip(QStringLiteral(
-        "Where the zip goes, or FS's tracks when the .fsdb gives the task no folder; empty: the data folder"));
+    ToFolder->setToolTip(
+        QStringLiteral("Where the zip goes, or FS's tracks when the .fsdb gives the task no folder; empty: "
+                       "the data folder"));
     auto* toBrowse = Button("ToBrowse", "Browse...", "Choose the folder");
     auto* toRow = new QHBoxLayout;
     toRow->addWidget(ToFolder, 1);
@@ -84,12 +86,14 @@ TExportDlg::TExportDlg(const LoggerList& loggers, const TaskList& tasks, DeskRec
     resize(exportWidth, exportHeight);
 
     connect(fsdbBrowse, &QPushButton::clicked, this, [this] {
-        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Competition"), FsdbFile->text(),
-                                                          QStringLiteral("FS competition (*.fsdb);;All files (*)"));
+        const QString file =
+            QFileDialog::getOpenFileName(this, QStringLiteral("Competition"), FsdbFile->text(),
+                                         QStringLiteral("FS competition (*.fsdb);;All files (*)"));
         if (!file.isEmpty()) FsdbFile->setText(QDir::toNativeSeparators(file));
     });
     connect(toBrowse, &QPushButton::clicked, this, [this] {
-        const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Export into"), ToFolder->text());
+        const QString folder =
+            QFileDialog::getExistingDirectory(this, QStringLiteral("Export into"), ToFolder->text());
         if (!folder.isEmpty()) ToFolder->setText(QDir::toNativeSeparators(folder));
     });
     connect(ExportButton, &QPushButton::clicked, this, &TExportDlg::Export);

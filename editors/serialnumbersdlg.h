@@ -2,6 +2,7 @@
 // The logger list editor: which competitor carries which logger. Its grid
 // edits the program's logger list itself.
 #include "editors/listeditordlg.h"
+#include "export/fsdb.h"
 #include "lists/lists.h"
 
 namespace quorvel {
@@ -18,6 +19,13 @@ public:
                       QWidget* parent = nullptr);
 
     ListGrid* SerialNumGrid = nullptr;
+    QPushButton* NamesFromFsBtn = nullptr;
+
+    // "Names from FS...": each row's names from the participant of the
+    // competition's .fsdb that has the row's id. Serial numbers and ids
+    // stay as they are. The rows changed; the operator is told.
+    int NamesFromFsdb(const FsdbCompetition& competition, const QString& file);
+    void NamesFromFsBtnClick();
 
     bool loggersModified() const { return modified_; }
 

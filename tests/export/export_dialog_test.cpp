@@ -63,7 +63,8 @@ TEST_F(ExportDialog, ExportsTheDayViewsTaskAndShowsTheSummary) {
     dialog->ExportButton->click();
     std::string shown = dialog->Summary->toPlainText().toStdString();
     const std::string root = folder.Path().string();
-    for (std::size_t at; (at = shown.find(root)) != std::string::npos;) shown.replace(at, root.size(), "<folder>");
+    for (std::size_t at; (at = shown.find(root)) != std::string::npos;)
+        shown.replace(at, root.size(), "<folder>");
     EXPECT_TRUE(SameBytes(ReadFile(data / "summary-fs.txt"), shown));
 
     std::size_t exports = 0;
