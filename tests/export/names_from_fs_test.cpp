@@ -58,9 +58,10 @@ TEST_F(NamesFromFs, EachRowTakesTheNamesOfItsId) {
     EXPECT_EQ(prompts.told[0], QStringLiteral("3 of 3 rows took their names from comp.fsdb.\n\n"
                                               "No participant of the .fsdb has Comp # 063."));
     EXPECT_TRUE(prompts.questions.isEmpty());
-    EXPECT_TRUE(SameBytes("1001\t007\tDavid \xC5\xA0iljeg\r\n1002\t012\tZo\xC3\xAB Bront\xC3\xAB\r\n"
-                          "2012\t12\tZo\xC3\xAB Bront\xC3\xAB\r\n1007\t063\tDi\r\n\t\t\r\n",
-                          Saved(dialog)));
+    EXPECT_TRUE(
+        SameBytes("1001\t007\tDavid \xC5\xA0iljeg\r\n1002\t012\tZo\xC3\xAB Bront\xC3\xAB\r\n"
+                  "2012\t12\tZo\xC3\xAB Bront\xC3\xAB\r\n1007\t063\tDi\r\n\t\t\r\n",
+                  Saved(dialog)));
 }
 
 TEST_F(NamesFromFs, AnEightBitListBecomesUtf8OnlyWhenTheOperatorAgrees) {
