@@ -17,6 +17,7 @@
 #include "fileio/fileio.h"
 #include "lists/lists.h"
 #include "platform/fsdbread.h"
+#include "selection/selection.h"
 
 namespace quorvel {
 
@@ -113,6 +114,7 @@ void TExportDlg::Export() {
     rq.task = task_;
     rq.dataFolder = ".";
     rq.now = clock_.Now();
+    if (const TaskWindow window = FindTaskWindow(tasks_, task_); window.from != 0) rq.taskOpens = window.from;
     std::optional<FsdbCompetition> fsdb;
     if (!FsdbFile->text().trimmed().isEmpty()) {
         std::string error;

@@ -76,6 +76,8 @@ int RunExport(const ExportCommand& command, const quorvel::LoggerList& loggers,
     request.dataFolder = ".";
     request.to = command.to;
     request.now = now;
+    if (const quorvel::TaskWindow window = quorvel::FindTaskWindow(tasks, command.task); window.from != 0)
+        request.taskOpens = window.from;
     const quorvel::DayTable day =
         quorvel::ReadDay(".", loggers, command.task, quorvel::DayOptionsFor(tasks, command.task));
     quorvel::Ledger ledger(".", quorvel::StationName(), quorvel::programDownloader);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <ctime>
 
 #include "export/scorenames.h"
 #include "export/zip.h"
@@ -9,6 +11,7 @@
 #include "fileio/freshread.h"
 #include "ledger/igcfacts.h"
 #include "ledger/sha256.h"
+#include "link/zone.h"
 
 namespace quorvel {
 
@@ -108,6 +111,16 @@ LedgerRecord ExportRecord(const ExportRequest& rq, const ExportLine& line, const
     return r;
 }
 
+// "YYYY-MM-DD" of t, in UTC or local time; "" when it cannot be broken down.
+std::string DateText(CalTime t, bool local) {
+    std::tm f{};
+    long offset = 0;
+    if (!(local ? BreakDownLocalTm(t, f, offset) : BreakDownUtcTm(t, f))) return {};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", f.tm_year + 1900, f.tm_mon + 1, f.tm_mday);
+    return text;
+}
+
 void Join(std::string& note, std::string_view more) {
     if (!note.empty()) note += "; ";
     note += more;
@@ -204,6 +217,13 @@ void Run::One(const Competitor& c) {
             line.outcome = ExportOutcome::Refused;
             Join(notes, IdNumber(c.id) ? "the save holds no time" : "the competitor id is no number");
         } else if (rq.program == ScoringProgram::AirScore) {
+            if (rq.taskOpens && primary->facts.firstFix) {
+                const std::string flown = DateText(*primary->facts.firstFix, false);
+                const std::string task = DateText(*rq.taskOpens, true);
+                if (flown != task)
+                    Join(notes, "its first fix is dated " + flown + " (UTC), the task " + task +
+                                    ": AirScore takes a track of the task's date only");
+            }
             line.file = *name;
             line.outcome = ExportOutcome::Exported;
             entries.push_back({*name, primary->bytes, primary->facts.firstFix.value_or(0)});

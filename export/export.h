@@ -74,6 +74,9 @@ struct ExportRequest {
     // without it, the data folder.
     std::optional<std::filesystem::path> to;
     CalTime now = 0;  // for the ledger's lines
+    // The task window's opening, when the task list gives one: AirScore
+    // takes only a track of the task's date.
+    std::optional<CalTime> taskOpens;
 };
 
 struct ExportResult {

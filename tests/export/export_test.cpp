@@ -62,7 +62,7 @@ protected:
     }
 
     ExportResult Run(ScoringProgram program, std::optional<fs::path> to = std::nullopt, bool withFsdb = true,
-                     std::string task = "03") {
+                     std::string task = "03", std::optional<CalTime> taskOpens = std::nullopt) {
         ExportRequest rq;
         rq.program = program;
         rq.task = task;
@@ -71,6 +71,7 @@ protected:
         rq.fsdbFolder = folder.Path() / "comp";
         rq.to = std::move(to);
         rq.now = evening + 60;
+        rq.taskOpens = taskOpens;
         Ledger ledger(day, "desk1", programDownloader);
         return ExportTask(ReadDay(day, loggers, task), rq, &ledger);
     }
@@ -131,6 +132,24 @@ TEST_F(Export, ForAirScoreTheTracksGoIntoOneZip) {
     EXPECT_TRUE(SameBytes(ReadFile(data / "summary-airscore.txt"), Summary(result)));
     ExpectSameTree(data / "golden-airscore", folder.Path() / "out");
     EXPECT_EQ(result.target, folder.Path() / "out" / "task03-airscore.zip");
+}
+
+// AirScore takes a track of the task's date only: one flown the day before
+// is exported all the same, and said.
+TEST_F(Export, ForAirScoreATrackOfAnotherDateIsSaid) {
+    const ExportResult same =
+        Run(ScoringProgram::AirScore, folder.Path() / "out", true, "03", evening - 8 * 3600);
+    const ExportResult next =
+        Run(ScoringProgram::AirScore, folder.Path() / "next", true, "03", evening + 86400);
+    for (const ExportResult* result : {&same, &next}) {
+        for (const ExportLine& line : result->lines) {
+            if (line.outcome != ExportOutcome::Exported) continue;
+            SCOPED_TRACE(line.file);
+            EXPECT_EQ(line.note.find("the task's date only") != std::string::npos, result == &next)
+                << line.note;
+        }
+    }
+    EXPECT_EQ(next.Count(ExportOutcome::Exported), 3u);
 }
 
 TEST_F(Export, WithoutAnFsdbTheListsNamesAreTaken) {
