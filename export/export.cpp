@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <memory>
 
 #include "export/scorenames.h"
 #include "export/zip.h"
@@ -138,8 +140,12 @@ struct Run {
     Ledger* ledger;
     ExportResult& result;
     fs::path folder;  // the tracks (FS) or the zip's folder
-    std::vector<ZipEntry> entries;
-    std::vector<std::pair<std::size_t, Candidate>> zipped;  // the line and its track
+    // The zip, written a track at a time under a temporary name, and the
+    // ledger line of each track in it.
+    std::unique_ptr<StagedFile> zipFile;
+    ZipStream zip;
+    std::error_code zipError;
+    std::vector<std::pair<std::size_t, LedgerRecord>> zipped;
 
     void Record(const ExportLine& line, const Candidate& c, const fs::path& written, std::string note) {
         if (ledger) result.ledgerWrite = ledger->Record(ExportRecord(rq, line, c, written, std::move(note)));
@@ -154,6 +160,8 @@ struct Run {
     }
 
     void One(const Competitor& c);
+    void AddToZip(std::size_t index, const Candidate& c);
+    void RefuseZipped(const std::string& why);
     void WriteZip();
 };
 
@@ -226,8 +234,7 @@ void Run::One(const Competitor& c) {
             }
             line.file = *name;
             line.outcome = ExportOutcome::Exported;
-            entries.push_back({*name, primary->bytes, primary->facts.firstFix.value_or(0)});
-            zipped.emplace_back(lineIndex, std::move(*primary));
+            AddToZip(lineIndex, *primary);
         } else {
             line.file = *name;
             const Placing placing = PlaceExactly(folder, *name, primary->bytes);
@@ -266,36 +273,90 @@ void Run::One(const Competitor& c) {
         line.outcome = ExportOutcome::Missing;
         if (first.state == DayState::Downloaded) Join(notes, "downloaded, not saved");
     }
+    // The zip may have said something of the track already.
+    std::string zipNote = std::move(line.note);
     line.note = std::move(notes);
+    if (!zipNote.empty()) Join(line.note, zipNote);
+}
+
+// Whether two files hold the same bytes, read a block at a time.
+bool SameFiles(const fs::path& a, const fs::path& b) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(a, error);
+    if (error || fs::file_size(b, error) != size || error) return false;
+    std::ifstream first(a, std::ios::binary), second(b, std::ios::binary);
+    std::string x(64 * 1024, '\0'), y(64 * 1024, '\0');
+    while (first && second) {
+        first.read(x.data(), static_cast<std::streamsize>(x.size()));
+        second.read(y.data(), static_cast<std::streamsize>(y.size()));
+        if (first.gcount() != second.gcount() ||
+            std::string_view(x).substr(0, static_cast<std::size_t>(first.gcount())) !=
+                std::string_view(y).substr(0, static_cast<std::size_t>(second.gcount())))
+            return false;
+    }
+    return first.eof() && second.eof();
+}
+
+void Run::AddToZip(std::size_t index, const Candidate& c) {
+    ExportLine& line = result.lines[index];
+    if (!zipFile && !zipError) {
+        fs::create_directories(folder, zipError);
+        zipFile = std::make_unique<StagedFile>();
+        if (!zipError) zipError = zipFile->Create(folder / Utf8Path(ZipName(rq.task, 1)));
+    }
+    std::string chunk;
+    if (zipError) {
+        line.outcome = ExportOutcome::Refused;
+        Join(line.note, WithCause("can't write " + ZipName(rq.task, 1), zipError));
+    } else if (!zip.Add(line.file, c.bytes, c.facts.firstFix.value_or(0), chunk)) {
+        line.outcome = ExportOutcome::Refused;
+        Join(line.note, "the tracks are too many or too large for one zip");
+    } else if ((zipError = zipFile->Write(chunk))) {
+        // What the zip holds so far is no zip: none of its tracks is exported.
+        line.outcome = ExportOutcome::Refused;
+        Join(line.note, WithCause("can't write " + ZipName(rq.task, 1), zipError));
+        RefuseZipped(WithCause("can't write " + ZipName(rq.task, 1), zipError));
+    } else {
+        zipped.emplace_back(index, ExportRecord(rq, line, c, {}, "AirScore"));
+    }
+}
+
+void Run::RefuseZipped(const std::string& why) {
+    for (const auto& [index, record] : zipped) {
+        ExportLine& line = result.lines[index];
+        line.outcome = ExportOutcome::Refused;
+        Join(line.note, why);
+    }
+    zipped.clear();
 }
 
 void Run::WriteZip() {
-    if (entries.empty()) return;
-    const std::string bytes = ZipArchive(entries);
-    auto refuse = [&](const std::string& why) {
-        for (const auto& [index, track] : zipped) {
-            ExportLine& line = result.lines[index];
-            line.outcome = ExportOutcome::Refused;
-            Join(line.note, why);
-        }
-    };
-    if (bytes.empty()) return refuse("the tracks are too many or too large for one zip");
+    if (!zipFile || zipped.empty()) return;
+    const std::string first = ZipName(rq.task, 1);
+    if (std::error_code error = zipFile->Write(zip.Finish()); error || (error = zipFile->Finish()))
+        return RefuseZipped(WithCause("can't write " + first, error));
     // An earlier export of the task with other tracks stays as it was: the
     // new one takes the next free name.
     for (int n = 1; n <= 99; ++n) {
-        const std::string name = ZipName(rq.task, n);
-        const Placing placing = PlaceExactly(folder, name, bytes);
-        if (placing.placed == Placed::Different) continue;
-        result.target = folder / Utf8Path(name);
-        if (placing.placed == Placed::Failed) return refuse(WithCause("can't write " + name, placing.error));
-        for (const auto& [index, track] : zipped) {
+        const fs::path target = folder / Utf8Path(ZipName(rq.task, n));
+        const std::error_code error = zipFile->Place(target, Placement::Exclusive);
+        bool same = false;
+        if (error == std::errc::file_exists) {
+            same = SameFiles(target, zipFile->TemporaryPath());
+            if (!same) continue;
+        } else if (error) {
+            return RefuseZipped(WithCause("can't write " + PathText(target.filename()), error));
+        }
+        result.target = target;
+        for (auto& [index, record] : zipped) {
             ExportLine& line = result.lines[index];
-            line.alreadyThere = placing.placed == Placed::Same;
-            if (!line.alreadyThere) Record(line, track, result.target / Utf8Path(line.file), "AirScore");
+            line.alreadyThere = same;
+            record.file = PathText(target / Utf8Path(line.file));
+            if (!same && ledger) result.ledgerWrite = ledger->Record(std::move(record));
         }
         return;
     }
-    refuse("99 other zips of the task are there already");
+    RefuseZipped("99 other zips of the task are there already");
 }
 
 }  // namespace

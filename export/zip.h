@@ -42,10 +42,27 @@ struct ZipEntry {
     CalTime modified = 0;  // UTC; before 1980 it is written as 1980-01-01
 };
 
-// The archive's bytes: a local header and the bytes of each entry in order,
-// then the central directory. Empty when it cannot be one (more than 65535
-// entries, an entry or the whole past 4 GiB, a name past 65535 bytes): the
-// tracks of a task are far less.
+// An archive written as it goes, an entry at a time, so that a task's
+// tracks need not all be held at once: a local header and the entry's bytes
+// each, then the central directory.
+class ZipStream {
+public:
+    // The local header of the entry, then its bytes; false (nothing given)
+    // when the archive could not hold it: more than 65535 entries, an empty
+    // name or one past 65535 bytes, or the archive past 4 GiB. The tracks of
+    // a task are far less.
+    bool Add(std::string_view name, std::string_view bytes, CalTime modified, std::string& out);
+    // The central directory and its end record.
+    std::string Finish() const;
+    std::size_t Entries() const noexcept { return central_.size(); }
+
+private:
+    std::vector<std::string> central_;  // each entry's central directory record
+    std::uint64_t offset_ = 0;          // of the next local header
+    std::uint64_t directory_ = 0;       // the central directory's bytes so far
+};
+
+// A whole archive's bytes; empty when it cannot be one (as Add).
 std::string ZipArchive(const std::vector<ZipEntry>& entries);
 
 }  // namespace quorvel

@@ -194,6 +194,23 @@ TEST_F(Export, AFileThereIsLeftWithTheSameBytesAndNeverOverwrittenWithOthers) {
     EXPECT_EQ(ReadFile(zipped.target), ReadFile(data / "golden-airscore" / "task03-airscore.zip"));
 }
 
+// A folder that cannot be written: each track is refused with the cause,
+// none is said to be exported.
+TEST_F(Export, ATargetThatCannotBeWrittenRefusesEachTrackWithTheCause) {
+    WriteFile(folder.Path() / "stick", "a file, no folder");
+    for (const ScoringProgram program : {ScoringProgram::Fs, ScoringProgram::AirScore}) {
+        SCOPED_TRACE(ScoringProgramName(program));
+        const ExportResult result = Run(program, folder.Path() / "stick", false);
+        EXPECT_EQ(result.Count(ExportOutcome::Exported), 0u);
+        EXPECT_EQ(result.Count(ExportOutcome::Refused), 3u);
+        for (const ExportLine& line : result.lines) {
+            if (line.outcome == ExportOutcome::Refused)
+                EXPECT_NE(line.note.find("can't write"), std::string::npos) << line.note;
+        }
+    }
+    EXPECT_EQ(ReadFile(folder.Path() / "stick"), "a file, no folder");
+}
+
 TEST_F(Export, AFolderOutsideTheFsdbsFolderIsRefusedWhole) {
     for (const char* task : {"04", "05"}) {
         SCOPED_TRACE(task);
