@@ -134,7 +134,20 @@ std::string ZipName(std::string_view task, int n) {
     return name;
 }
 
-// What the export of one competitor needs besides the lines.
+// A competitor's saves that are there: the primary's newest complete one,
+// else its newest partial one, and the second logger's newest (complete
+// first).
+struct Saves {
+    std::optional<Candidate> primary, partial, backup;
+};
+
+// What a track's name takes besides the pilot's.
+struct Names {
+    std::string civl;
+    std::string id;
+};
+
+// One export: where it goes, the lines, the zip as it grows.
 struct Run {
     const ExportRequest& rq;
     Ledger* ledger;
@@ -159,24 +172,18 @@ struct Run {
         return ScoreTrackName(line.pilot, *at, civl, id);
     }
 
+    Saves ReadSaves(const Competitor& c, std::string& notes) const;
+    void PutBackup(ExportLine& line, const Candidate& backup, const Names& names, std::string& notes);
+    void PutPrimary(std::size_t index, const Candidate& primary, const Names& names, std::string& notes);
     void One(const Competitor& c);
     void AddToZip(std::size_t index, const Candidate& c);
     void RefuseZipped(const std::string& why);
     void WriteZip();
 };
 
-void Run::One(const Competitor& c) {
-    ExportLine& line = result.lines.emplace_back();
-    const std::size_t lineIndex = result.lines.size() - 1;
+Saves Run::ReadSaves(const Competitor& c, std::string& notes) const {
     const DayRow& first = *c.rows.front();
-    line.competitorId = first.competitorId;
-    const FsdbParticipant* participant = rq.fsdb ? FindParticipant(*rq.fsdb, c.id) : nullptr;
-    line.pilot = participant && !participant->name.empty() ? participant->name : first.pilot;
-    const std::string civl = participant ? participant->civlId : std::string();
-    std::string notes;
-    if (rq.fsdb && !participant) Join(notes, "no participant of this id in the .fsdb");
-
-    std::optional<Candidate> primary, primaryPartial, backup;
+    Saves saves;
     for (const DaySave& save : first.saves) {  // oldest version first
         if (!save.present) continue;
         Candidate cand;
@@ -195,76 +202,88 @@ void Run::One(const Competitor& c) {
                             std::any_of(c.rows.begin() + 1, c.rows.end(),
                                         [&](const DayRow* row) { return row->serial == cand.serial; });
         if (!second) {
-            (cand.partial ? primaryPartial : primary) = std::move(cand);
-        } else if (!cand.partial || !backup || backup->partial) {
-            backup = std::move(cand);
+            (cand.partial ? saves.partial : saves.primary) = std::move(cand);
+        } else if (!cand.partial || !saves.backup || saves.backup->partial) {
+            saves.backup = std::move(cand);
         }
     }
+    return saves;
+}
 
-    if (backup) {
-        const std::optional<std::string> name = NameOf(line, *backup, civl, c.id);
-        const fs::path backups = folder / backupFolderName;
-        const Placing placing = name ? PlaceExactly(backups, *name, backup->bytes) : Placing{};
-        if (placing.placed == Placed::Written || placing.placed == Placed::Same) {
-            line.backup = std::string(backupFolderName) + "/" + *name;
-            if (placing.placed == Placed::Written)
-                Record(line, *backup, backups / Utf8Path(*name),
-                       std::string(ScoringProgramName(rq.program)) + " backup");
-        } else if (placing.placed == Placed::Different) {
-            Join(notes, "a different backup/" + *name + " is there already, not overwritten");
-        } else {
-            Join(notes, WithCause("backup of " + backup->save->file + " not written", placing.error));
-        }
+void Run::PutBackup(ExportLine& line, const Candidate& backup, const Names& names, std::string& notes) {
+    const std::optional<std::string> name = NameOf(line, backup, names.civl, names.id);
+    const fs::path backups = folder / backupFolderName;
+    const Placing placing = name ? PlaceExactly(backups, *name, backup.bytes) : Placing{};
+    if (placing.placed == Placed::Written || placing.placed == Placed::Same) {
+        line.backup = std::string(backupFolderName) + "/" + *name;
+        if (placing.placed == Placed::Written)
+            Record(line, backup, backups / Utf8Path(*name),
+                   std::string(ScoringProgramName(rq.program)) + " backup");
+    } else if (placing.placed == Placed::Different) {
+        Join(notes, "a different backup/" + *name + " is there already, not overwritten");
+    } else {
+        Join(notes, WithCause("backup of " + backup.save->file + " not written", placing.error));
     }
+}
 
-    if (primary) {
-        line.save = primary->save->file;
-        const std::string primaryChecks = primary->save->checks;
-        const std::optional<std::string> name = NameOf(line, *primary, civl, c.id);
-        if (!name) {
-            line.outcome = ExportOutcome::Refused;
-            Join(notes, IdNumber(c.id) ? "the save holds no time" : "the competitor id is no number");
-        } else if (rq.program == ScoringProgram::AirScore) {
-            if (rq.taskOpens && primary->facts.firstFix) {
-                const std::string flown = DateText(*primary->facts.firstFix, false);
-                const std::string task = DateText(*rq.taskOpens, true);
-                if (flown != task)
-                    Join(notes, "its first fix is dated " + flown + " (UTC), the task " + task +
-                                    ": AirScore takes a track of the task's date only");
-            }
-            line.file = *name;
-            line.outcome = ExportOutcome::Exported;
-            AddToZip(lineIndex, *primary);
-        } else {
-            line.file = *name;
-            const Placing placing = PlaceExactly(folder, *name, primary->bytes);
-            switch (placing.placed) {
-            case Placed::Written:
-                line.outcome = ExportOutcome::Exported;
-                Record(line, *primary, folder / Utf8Path(*name), std::string(ScoringProgramName(rq.program)));
-                break;
-            case Placed::Same:
-                line.outcome = ExportOutcome::Exported;
-                line.alreadyThere = true;
-                break;
-            case Placed::Different:
-                line.outcome = ExportOutcome::Refused;
-                Join(notes, "a different file of this name is there already, not overwritten");
-                break;
-            case Placed::Failed:
-                line.outcome = ExportOutcome::Refused;
-                Join(notes, WithCause("can't write it", placing.error));
-                break;
-            }
+void Run::PutPrimary(std::size_t index, const Candidate& primary, const Names& names, std::string& notes) {
+    ExportLine& line = result.lines[index];
+    line.save = primary.save->file;
+    const std::optional<std::string> name = NameOf(line, primary, names.civl, names.id);
+    if (!name) {
+        line.outcome = ExportOutcome::Refused;
+        Join(notes, IdNumber(names.id) ? "the save holds no time" : "the competitor id is no number");
+        return;
+    }
+    line.file = *name;
+    if (rq.program == ScoringProgram::AirScore) {
+        if (rq.taskOpens && primary.facts.firstFix) {
+            const std::string flown = DateText(*primary.facts.firstFix, false);
+            const std::string task = DateText(*rq.taskOpens, true);
+            if (flown != task)
+                Join(notes, "its first fix is dated " + flown + " (UTC), the task " + task +
+                                ": AirScore takes a track of the task's date only");
         }
-        if (!line.backup.empty() && ChecksNeedAction(primaryChecks))
+        line.outcome = ExportOutcome::Exported;
+        AddToZip(index, primary);
+        return;
+    }
+    const Placing placing = PlaceExactly(folder, *name, primary.bytes);
+    line.outcome = placing.placed == Placed::Written || placing.placed == Placed::Same
+                       ? ExportOutcome::Exported
+                       : ExportOutcome::Refused;
+    line.alreadyThere = placing.placed == Placed::Same;
+    if (placing.placed == Placed::Written)
+        Record(line, primary, folder / Utf8Path(*name), std::string(ScoringProgramName(rq.program)));
+    else if (placing.placed == Placed::Different)
+        Join(notes, "a different file of this name is there already, not overwritten");
+    else if (placing.placed == Placed::Failed)
+        Join(notes, WithCause("can't write it", placing.error));
+}
+
+void Run::One(const Competitor& c) {
+    const std::size_t index = result.lines.size();
+    ExportLine& line = result.lines.emplace_back();
+    const DayRow& first = *c.rows.front();
+    line.competitorId = first.competitorId;
+    const FsdbParticipant* participant = rq.fsdb ? FindParticipant(*rq.fsdb, c.id) : nullptr;
+    line.pilot = participant && !participant->name.empty() ? participant->name : first.pilot;
+    const Names names{participant ? participant->civlId : std::string(), c.id};
+    std::string notes;
+    if (rq.fsdb && !participant) Join(notes, "no participant of this id in the .fsdb");
+
+    const Saves saves = ReadSaves(c, notes);
+    if (saves.backup) PutBackup(line, *saves.backup, names, notes);
+    if (saves.primary) {
+        PutPrimary(index, *saves.primary, names, notes);
+        if (!line.backup.empty() && ChecksNeedAction(saves.primary->save->checks))
             Join(notes, "the primary's track needs action");
-    } else if (primaryPartial) {
+    } else if (saves.partial) {
         line.outcome = ExportOutcome::OnlyPartial;
-        line.save = primaryPartial->save->file;
-    } else if (backup) {
+        line.save = saves.partial->save->file;
+    } else if (saves.backup) {
         line.outcome = ExportOutcome::OnlyBackup;
-        line.save = backup->save->file;
+        line.save = saves.backup->save->file;
     } else if (first.state == DayState::Absent) {
         line.outcome = ExportOutcome::Absent;
     } else if (first.state == DayState::DidNotFly) {
