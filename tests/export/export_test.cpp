@@ -4,6 +4,7 @@
 // ever written over.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
