@@ -45,7 +45,8 @@ const FsdbTask* FindTask(const FsdbCompetition& competition, std::string_view ta
 // parts between '\' and '/' each a folder inside the last; "." and empty
 // parts skipped. Nothing for a folder that would lead elsewhere: an
 // absolute path, a drive ("C:"), a ".." part, or a part that no file system
-// we share takes (a control character, or one of : * ? " < > |); nothing
+// we share takes (a control character, one of : * ? " < > |, or a Windows
+// device name such as CON or com1.txt); nothing
 // too for a text without any folder in it.
 std::optional<std::filesystem::path> TracklogFolder(const std::filesystem::path& fsdbFolder,
                                                     std::string_view tracklogFolder);

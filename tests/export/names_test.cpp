@@ -190,6 +190,9 @@ TEST(TracklogFolder, StaysInsideTheFsdbsFolder) {
         {"\\\\server\\share", nullptr},
         {"/etc", nullptr},
         {"a\tb", nullptr},
+        {"Tracklogs\\CON", nullptr},
+        {"Tracklogs\\com1.txt", nullptr},
+        {"Tracklogs\\Console", "/comp/Tracklogs/Console"},
         {"", nullptr},
         {".\\.", nullptr},
     };
