@@ -19,6 +19,7 @@
 #include "desk/deskrecord.h"
 #include "download/interfaces.h"
 #include "editors/listtext.h"
+#include "ledger/account.h"
 #include "lists/lists.h"
 #include "selection/selection.h"
 
@@ -33,11 +34,7 @@ constexpr int dayHeight = 420;
 constexpr int maxColumnCharacters = 40;
 }  // namespace
 
-std::string OperatorName() {
-    QString name = qEnvironmentVariable("USERNAME");
-    if (name.isEmpty()) name = qEnvironmentVariable("USER");
-    return name.toStdString();
-}
+std::string OperatorName() { return AccountName(); }
 
 TDayDlg::TDayDlg(const LoggerList& loggers, const TaskList& tasks, DeskRecorder& recorder, Clock& clock,
                  QWidget* parent)
