@@ -12,6 +12,7 @@
 #include "e2e_fixture.h"
 #include "ledger/ledger.h"
 #include "selection/timetext.h"
+#include "support/small_folder.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ using quorvel::CalTime;
 
 constexpr int exitUsage = 1;
 constexpr int exitNotAccounted = 7;
+constexpr int exitNoCompetitors = 8;
 
 const quorvel::sim::FlightOptions flightOptions{.points = 900, .events = 7, .seed = 3};
 
@@ -33,8 +35,9 @@ protected:
                "\t" + quorvel::FormatClock(to, true) + "\r\n";
     }
 
-    DownloadRun Day(std::vector<std::string> extra) {
-        std::vector<std::string> argv = {QUORVEL_DOWNLOAD, "--day", "--data", (dir_ / "data").string()};
+    DownloadRun Day(std::vector<std::string> extra, const fs::path& data = {}) {
+        std::vector<std::string> argv = {QUORVEL_DOWNLOAD, "--day", "--data",
+                                         (data.empty() ? dir_ / "data" : data).string()};
         argv.insert(argv.end(), extra.begin(), extra.end());
         DownloadRun run;
         {
@@ -167,6 +170,61 @@ TEST_F(DayE2E, DayRefusesWhatItCannotShow) {
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
     }
+}
+
+// A day that cannot be read, or has nobody in it, is no all-clear: a stick
+// not inserted, a mistyped folder, a list not yet written.
+TEST_F(DayE2E, DayIsNoAllClearWithoutAFolderOrCompetitors) {
+    WriteData("tasks.tsv", TaskLine("01", std::time(nullptr) - 3600, std::time(nullptr) + 3600));
+    WriteData("a-file", "x");
+    const struct {
+        const char* what;
+        fs::path data;
+        int exitCode;
+        std::string says;
+    } cases[] = {
+        {"a mistyped folder", dir_ / "a" / "mistyped" / "folder", exitUsage, "No such file or directory"},
+        {"a file in the folder's place", dir_ / "data" / "a-file", exitUsage, "Not a directory"},
+        {"no loggers.tsv", dir_ / "data", exitNoCompetitors, "loggers.tsv lists no competitor"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DownloadRun run = Day({"--task", "01"}, c.data);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(run.out.find("accounted for"), std::string::npos) << run.out;
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "a")) << "--day made the folder";
+    // A list of loggers without a competitor id has nobody either.
+    WriteData("loggers.tsv", "1001\t\tAnn\r\n");
+    EXPECT_EQ(Day({"--task", "01"}).exitCode, exitNoCompetitors);
+}
+
+// A folder that takes no file is refused before any logger is served, with
+// the cause; the day, which writes nothing, is still read from it.
+TEST_F(DayE2E, AReadOnlyDataFolderIsRefusedAtStart) {
+    SmallFolder small;
+    if (!small.Ok()) GTEST_SKIP() << small.Why();
+    WriteFile(small.Path() / "loggers.tsv", "1001\t001\tAnn\r\n");
+    ASSERT_TRUE(small.ReadOnly(true));
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--port", (dir_ / "port").string()},
+          std::vector<std::string>{"--from-copy", (dir_ / "MLR-1001-20260615-120000.igc").string(),
+                                   "--save-task", "01"}}) {
+        SCOPED_TRACE(args.front());
+        std::vector<std::string> argv = {QUORVEL_DOWNLOAD, "--data", small.Path().string()};
+        argv.insert(argv.end(), args.begin(), args.end());
+        int code = -1;
+        {
+            Child dl(argv, dir_ / "ro.out", dir_ / "ro.err");
+            code = dl.Wait(30s);
+        }
+        EXPECT_EQ(code, exitUsage);
+        EXPECT_EQ(ReadFile(dir_ / "ro.err"),
+                  "Can't use data folder " + small.Path().string() + ": Read-only file system\n");
+    }
+    const DownloadRun day = Day({"--task", "01"}, small.Path());
+    EXPECT_EQ(day.exitCode, exitNotAccounted) << day.err;
 }
 
 }  // namespace
