@@ -12,6 +12,7 @@
 #include "e2e_fixture.h"
 #include "ledger/ledger.h"
 #include "selection/timetext.h"
+#include "support/sim_stations.h"
 #include "support/small_folder.h"
 
 namespace {
@@ -225,6 +226,115 @@ TEST_F(DayE2E, AReadOnlyDataFolderIsRefusedAtStart) {
     }
     const DownloadRun day = Day({"--task", "01"}, small.Path());
     EXPECT_EQ(day.exitCode, exitNotAccounted) << day.err;
+}
+
+// A day played end to end on one folder: four stations download at once,
+// one logger is not in the list, a journal line is edited by hand, and the
+// unlisted logger is saved later from its copy. Every copy and save row of
+// downloads.csv names a file that is there with that hash, no file twice,
+// and --day's counts are those the folder itself gives.
+TEST_F(DayE2E, ADayPlayedEndToEndKeepsItsRecordTrue) {
+    constexpr int stations = 4;
+    CalTime first = 0, last = 0;
+    for (int s = 0; s < stations; ++s) {
+        quorvel::sim::FlightOptions own = flightOptions;
+        own.seed += static_cast<std::uint64_t>(s);
+        const quorvel::sim::Flight flight = quorvel::sim::GenerateFlight(own);
+        first = s == 0 ? flight.track.front().time : std::min(first, flight.track.front().time);
+        last = std::max(last, flight.track.back().time);
+    }
+    WriteData("tasks.tsv", TaskLine("01", first - 60, last + 60));
+    WriteData("loggers.tsv", "4711\t001\tAda\r\n4712\t002\tBob\r\n4713\t003\tCid\r\n");  // 4714 is not
+    std::vector<std::unique_ptr<Child>> sims;
+    ASSERT_NO_FATAL_FAILURE(StartStationSimulators(sims, dir_, stations, flightOptions, true));
+    {
+        std::vector<std::unique_ptr<Child>> desks;
+        for (int s = 0; s < stations; ++s) {
+            const std::string tag = "desk" + std::to_string(s);
+            desks.push_back(std::make_unique<Child>(
+                std::vector<std::string>{QUORVEL_DOWNLOAD, "--port", StationPort(dir_, s).string(), "--data",
+                                         (dir_ / "data").string(), "--once", "--quiet", "--timeout-s", "60",
+                                         "--save-task", "01"},
+                dir_ / (tag + ".out"), dir_ / (tag + ".err")));
+        }
+        for (int s = 0; s < stations; ++s) {
+            SCOPED_TRACE(s);
+            const std::string tag = "desk" + std::to_string(s);
+            EXPECT_EQ(desks[static_cast<std::size_t>(s)]->Wait(90s), s == 3 ? 4 : 0)
+                << ReadFile(dir_ / (tag + ".err"));
+        }
+    }
+    sims.clear();
+    // Someone edits a journal by hand.
+    fs::path journal;
+    for (const auto& entry : fs::directory_iterator(dir_ / "data"))
+        if (entry.path().extension() == ".journal") journal = entry.path();
+    ASSERT_FALSE(journal.empty());
+    WriteFile(journal, ReadFile(journal) + "2026-06-15T10:15:02Z,desk-9,edited by hand\r\n");
+
+    // What the folder itself says: the saves of the listed competitors.
+    const auto savedInFolder = [&] {
+        std::size_t saved = 0;
+        for (const char* id : {"001", "002", "003"}) {
+            bool any = false;
+            for (const auto& entry : fs::directory_iterator(dir_ / "data"))
+                any = any || entry.path().filename().string().starts_with(std::string(id) + "T01V");
+            saved += any ? 1 : 0;
+        }
+        return saved;
+    };
+    const fs::path script = dir_ / "check.py";
+    WriteFile(script,
+              "import csv, hashlib, os, sys\n"
+              "folder = sys.argv[1]\n"
+              "seen = set()\n"
+              "with open(os.path.join(folder, 'downloads.csv'), newline='', encoding='utf-8') as f:\n"
+              "    for row in csv.DictReader(f):\n"
+              "        if row['kind'] not in ('copy', 'partial', 'save'): continue\n"
+              "        data = open(os.path.join(folder, row['file']), 'rb').read()\n"
+              "        assert row['sha256'] == hashlib.sha256(data).hexdigest(), row['file']\n"
+              "        assert row['file'] not in seen, row['file'] + ' twice'\n"
+              "        seen.add(row['file'])\n"
+              "print(len(seen))\n");
+    const auto checkLedger = [&](const std::string& rows) {
+        Child python({"/usr/bin/python3", script.string(), (dir_ / "data").string()}, dir_ / "py.out",
+                     dir_ / "py.err");
+        ASSERT_EQ(python.Wait(30s), 0) << ReadFile(dir_ / "py.err");
+        EXPECT_EQ(ReadFile(dir_ / "py.out"), rows + "\n");
+    };
+    // Four copies, three saves.
+    ASSERT_NO_FATAL_FAILURE(checkLedger("7"));
+
+    DownloadRun day = Day({"--task", "01"});
+    EXPECT_EQ(day.exitCode, exitNotAccounted) << day.err << day.out;
+    const std::size_t saved = savedInFolder();
+    EXPECT_EQ(saved, 3u);
+    EXPECT_EQ(day.out.substr(0, day.out.find('\n')),
+              std::to_string(saved) + " of 3 accounted for in task 01: " + std::to_string(saved) +
+                  " saved; none missing; 1 logger not in loggers.tsv not saved");
+    EXPECT_NE(day.out.find("\nLogger 4714 is not in loggers.tsv: downloaded "), std::string::npos) << day.out;
+    EXPECT_NE(day.out.find(", not saved\n"), std::string::npos) << day.out;
+    EXPECT_NE(day.out.find("\n1 line of " + journal.filename().string() +
+                           " not taken (damaged or edited by hand)\n"),
+              std::string::npos)
+        << day.out;
+
+    // The unlisted logger saved from its copy: the day is accounted for.
+    CalTime when = 0;
+    const fs::path copy = DownloadCopy(dir_ / "data", "4714", &when);
+    ASSERT_FALSE(copy.empty());
+    {
+        Child fromCopy({QUORVEL_DOWNLOAD, "--from-copy", copy.string(), "--data", (dir_ / "data").string(),
+                        "--save-task", "01", "--competitor", "4", "--names", "Dan"},
+                       dir_ / "fc.out", dir_ / "fc.err");
+        ASSERT_EQ(fromCopy.Wait(30s), 0) << ReadFile(dir_ / "fc.err");
+    }
+    ASSERT_NO_FATAL_FAILURE(checkLedger("8"));
+    day = Day({"--task", "01"});
+    EXPECT_EQ(day.exitCode, 0) << day.err << day.out;
+    EXPECT_NE(day.out.find(", saved as 004T01V1_Dan.igc\n"), std::string::npos) << day.out;
+    EXPECT_EQ(day.out.substr(0, day.out.find('\n')),
+              std::to_string(savedInFolder()) + " of 3 accounted for in task 01: 3 saved; none missing");
 }
 
 }  // namespace
