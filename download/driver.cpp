@@ -204,6 +204,10 @@ void DownloadDriver::ActDone() {
         view_.AppendLine("Same track as " + copyFileName_ + ": no second copy");
     else if (copied)
         view_.AppendLine("Download copy saved as " + copyFileName_);
+    else  // whole here, whatever the status line has room for
+        view_.AppendLine(
+            WithCause((copy.fileName.empty() ? "The download copy" : copy.fileName) + " couldn't be saved",
+                      copy.error));
     const std::int32_t errors = mlrPacket_ ? mlrPacket_->errorCount : 0;
     completedErrors_ = errors;
     DownloadStatus status;

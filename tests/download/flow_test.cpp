@@ -104,6 +104,8 @@ TEST_F(FlowTest, CopyThatCannotBeWrittenIsSaidInTheStatus) {
               std::string(" Download complete. MLR-1234-20261216-123456.igc couldn't be saved: ") +
                   test::missingFolderCause);
     EXPECT_EQ(view.info, driver.StatusLine());
+    // The dialogue has the failure whole, which a narrow status line may not.
+    EXPECT_EQ(Count(driver.StatusLine().substr(sizeof " Download complete. " - 1)), 1u);
     EXPECT_EQ(driver.Log().trackPoints.size(), StandardFlight::trackPoints);
     EXPECT_TRUE(folder.Files().empty());
 }
