@@ -3,6 +3,8 @@
 // logger list is still missing for a task and says so in its exit code.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <ctime>
 #include <functional>
@@ -199,6 +201,29 @@ TEST_F(DayE2E, DayIsNoAllClearWithoutAFolderOrCompetitors) {
     // A list of loggers without a competitor id has nobody either.
     WriteData("loggers.tsv", "1001\t\tAnn\r\n");
     EXPECT_EQ(Day({"--task", "01"}).exitCode, exitNoCompetitors);
+}
+
+// A folder the user may not list shows no journal and no save: refused
+// with its cause, not taken for an empty day.
+TEST_F(DayE2E, AFolderThatCannotBeReadIsRefused) {
+    if (::geteuid() != 0 || ::access("/usr/sbin/runuser", X_OK) != 0)
+        GTEST_SKIP() << "needs root and runuser to read the folder as an unprivileged user";
+    WriteData("loggers.tsv", "1001\t001\tAnn\r\n");
+    // Entered, but not listed (0711).
+    fs::permissions(dir_ / "data", fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    int code = -1;
+    {
+        Child day({"/usr/sbin/runuser", "-u", "nobody", "--", QUORVEL_DOWNLOAD, "--day", "--task", "01",
+                   "--data", (dir_ / "data").string()},
+                  dir_ / "day.out", dir_ / "day.err");
+        code = day.Wait(30s);
+    }
+    const std::string err = ReadFile(dir_ / "day.err");
+    if (err.find("runuser") != std::string::npos || code == 126 || code == 127)
+        GTEST_SKIP() << "the program is out of reach of user nobody: " << err;
+    EXPECT_EQ(code, exitUsage) << err;
+    EXPECT_EQ(err, "Can't use data folder " + (dir_ / "data").string() + ": Permission denied\n");
+    EXPECT_EQ(ReadFile(dir_ / "day.out"), "");
 }
 
 // A folder that takes no file is refused before any logger is served, with
