@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QStringList>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "desk/deskrecord.h"
 #include "download/interfaces.h"
 #include "editors/listtext.h"
+#include "ledger/account.h"
 #include "lists/lists.h"
 #include "selection/selection.h"
 
@@ -34,11 +36,7 @@ constexpr int dayHeight = 420;
 constexpr int maxColumnCharacters = 40;
 }  // namespace
 
-std::string OperatorName() {
-    QString name = qEnvironmentVariable("USERNAME");
-    if (name.isEmpty()) name = qEnvironmentVariable("USER");
-    return name.toStdString();
-}
+std::string OperatorName() { return AccountName(); }
 
 TDayDlg::TDayDlg(const LoggerList& loggers, const TaskList& tasks, DeskRecorder& recorder, Clock& clock,
                  QWidget* parent)
@@ -81,6 +79,14 @@ TDayDlg::TDayDlg(const LoggerList& loggers, const TaskList& tasks, DeskRecorder&
     DayGrid->horizontalHeader()->setStretchLastSection(true);
     DayGrid->verticalHeader()->setDefaultSectionSize(DayGrid->fontMetrics().height() + 6);
     column->addWidget(DayGrid, 1);
+
+    DayNotes = new QLabel;
+    DayNotes->setObjectName(QStringLiteral("DayNotes"));
+    DayNotes->setWordWrap(true);
+    DayNotes->setTextFormat(Qt::PlainText);
+    DayNotes->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    DayNotes->hide();
+    column->addWidget(DayNotes);
 
     auto* buttons = new QHBoxLayout;
     AbsentButton = Button("AbsentButton", "&Absent", "Mark the selected competitors absent for the task");
@@ -161,6 +167,10 @@ void TDayDlg::Refresh() {
         ReadDay(".", loggers_, task, DayOptionsFor(tasks_, task), recorder_.Book().HeldRecords());
     DayCounts->setText(task.empty() ? QStringLiteral("No task chosen")
                                     : QString::fromStdString(table.CountsText()));
+    QStringList notes;
+    for (const std::string& note : table.NoteTexts()) notes.append(QString::fromStdString(note));
+    DayNotes->setText(notes.join(QLatin1Char('\n')));
+    DayNotes->setVisible(!task.empty() && !notes.isEmpty());
     const bool newRows = table.rows.size() != model_->Table().rows.size();
     model_->SetTable(std::move(table));
     // Fitted to what the rows hold when they first come or change in

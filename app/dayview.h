@@ -54,6 +54,9 @@ public:
 
     QComboBox* DayTask = nullptr;
     QLabel* DayCounts = nullptr;
+    // The loggers downloaded that the list does not hold, the journal lines
+    // not taken: hidden while there is none.
+    QLabel* DayNotes = nullptr;
     QTableView* DayGrid = nullptr;
     QPushButton* AbsentButton = nullptr;
     QPushButton* DidNotFlyButton = nullptr;

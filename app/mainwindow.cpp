@@ -170,6 +170,14 @@ bool TMainForm::SettleDataFolder(const StartOptions& options) {
     // means no data folder: the user's own is taken instead, or asked for.
     if (!ask && InsideFolder(QDir::currentPath(), options.programFolder))
         ask = !EnterFolder(options.userFolder);
+    // A folder that takes no file would fail every download one by one.
+    if (!ask) {
+        if (const QString problem = WritableProblem(); !problem.isEmpty()) {
+            prompts_.Error(QStringLiteral("Can't use %1 as the data folder:\n%2")
+                               .arg(QDir::toNativeSeparators(QDir::currentPath()), problem));
+            ask = true;
+        }
+    }
     if (ask) {
         // The question starts in the user's folder; one that is missing yet
         // is made for it, so that it can be preselected.

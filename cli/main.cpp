@@ -17,6 +17,7 @@
 #include "cli/portrun.h"
 #include "cli/stop_request.h"
 #include "fileio/fileio.h"
+#include "fileio/folders.h"
 #include "flightlog/filenames.h"
 #include "lists/lists.h"
 #include "platform/commandline.h"
@@ -49,9 +50,14 @@ int main(int argc, char** argv) {
         copy = std::filesystem::absolute(quorvel::Utf8Path(*opt.fromCopy), ec);
     }
     // The folder as typed, whatever characters it holds; a refusal in the
-    // system's own words.
-    if (const std::error_code ec = quorvel::EnterFolder(quorvel::Utf8Path(opt.data))) {
-        std::fprintf(stderr, "Can't use data folder %s: %s\n", opt.data.c_str(), ec.message().c_str());
+    // system's own words. The day is read where it was written: a mistyped
+    // folder or a stick not inserted is no empty day. A download needs a
+    // folder that takes its files, known before any logger is served.
+    const std::filesystem::path data = quorvel::Utf8Path(opt.data);
+    std::error_code refused = opt.day ? quorvel::EnterExistingFolder(data) : quorvel::EnterFolder(data);
+    if (!refused && !opt.day) refused = quorvel::FolderWritable(".");
+    if (refused) {
+        std::fprintf(stderr, "Can't use data folder %s: %s\n", opt.data.c_str(), refused.message().c_str());
         return exitUsage;
     }
     // What a station killed while writing left behind; a live writer's

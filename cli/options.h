@@ -18,6 +18,8 @@ constexpr int exitIncomplete = 5;
 constexpr int exitStopped = 6;
 // --day: a competitor of the logger list is neither saved nor marked.
 constexpr int exitNotAccounted = 7;
+// --day: loggers.tsv lists no competitor, so nobody can be accounted for.
+constexpr int exitNoCompetitors = 8;
 constexpr int defaultStallSeconds = 30;
 
 struct Options {
