@@ -43,7 +43,7 @@ struct DaySave {
     std::string fixesSha256;
     std::string loggerSerial;  // from the ledger; empty when not recorded
     std::string source;        // the download copy it was cut from, as recorded
-    bool incomplete = false;  // cut from a partial copy: the track is not whole
+    bool incomplete = false;   // cut from a partial copy: the track is not whole
 };
 
 // One download copy (or partial copy) of the row's logger.
