@@ -26,6 +26,11 @@ CableRowWords RowWords(const CableRowFacts& facts) {
         verdict += facts.finding;
     }
     words.verdict = words.needsOperator ? operatorMark + verdict : verdict;
+    words.toolTip = verdict;
+    if (!facts.where.empty()) {
+        if (!words.toolTip.empty()) words.toolTip += '\n';
+        words.toolTip += facts.where;
+    }
     return words;
 }
 

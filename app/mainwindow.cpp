@@ -120,7 +120,6 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     setWindowTitle(QString::fromLatin1(appTitle));
     AddOpenDownloadAction();
     AddCableAction();
-    AddPilotScreenAction(*this);
     AddAboutAction(this);
     PortName->SetPortText(options.portName);
     SelectionControl->SetSaveAutomatically(options.saveAutomatically);
@@ -133,6 +132,7 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     desk_ = new WindowDesk(*this, *Verdict, prompts_, *clock_,
                            [this] { return Shown().Keeper().Name().toStdString(); });
     connect(SelectionControl, &TSelectionPages::SelectionShown, desk_, &WindowDesk::SelectionShown);
+    ConnectPilotScreen(*this);
     // No change notice crosses a network file system: the lists are looked
     // at again every so often.
     listWatch_.setInterval(listWatchPeriod);

@@ -1,9 +1,9 @@
 #include "app/pilotscreen.h"
 
-#include <QAction>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "app/pilotfacts.h"
 #include "app/prompts.h"
 #include "app/startup.h"
+#include "app/verdictpanel.h"
 
 namespace quorvel {
 
@@ -288,10 +289,9 @@ void PilotScreen::paintEvent(QPaintEvent* /*event*/) {
         if (!words.competitor.empty()) line(words.competitor, Face(fit.small, true), false);
         // The state and its detail at the foot of the tile, where a glance
         // finds them in every tile alike.
-        const int rest = WrappedHeight(QString::fromStdString(words.state), Face(fit.state, true),
-                                       inner.width()) +
-                         WrappedHeight(QString::fromStdString(words.detail), Face(fit.small, false),
-                                       inner.width());
+        const int rest =
+            WrappedHeight(QString::fromStdString(words.state), Face(fit.state, true), inner.width()) +
+            WrappedHeight(QString::fromStdString(words.detail), Face(fit.small, false), inner.width());
         y = std::max(y, inner.bottom() - rest);
         line(words.state, Face(fit.state, true), true);
         line(words.detail, Face(fit.small, false), true);
@@ -322,7 +322,8 @@ QScreen* NumberedScreen(int n) {
 }
 
 PilotScreen& PilotScreenOf(TMainForm& form) {
-    if (auto* screen = form.findChild<PilotScreen*>(QStringLiteral("PilotScreen"), Qt::FindDirectChildrenOnly))
+    if (auto* screen =
+            form.findChild<PilotScreen*>(QStringLiteral("PilotScreen"), Qt::FindDirectChildrenOnly))
         return *screen;
     return *new PilotScreen([&form] { return PilotFacts(form); }, &form);
 }
@@ -333,11 +334,8 @@ void OpenPilotScreenAtStart(TMainForm& form, int number) {
     if (screen != nullptr) PilotScreenOf(form).ShowOn(*screen);
 }
 
-void AddPilotScreenAction(TMainForm& form) {
-    auto* open = new QAction(QStringLiteral("Pilot screen..."), &form);
-    open->setObjectName(QStringLiteral("PilotScreenAction"));
-    open->setToolTip(QStringLiteral("Show each cable's outcome in big words on a screen facing the pilots"));
-    QObject::connect(open, &QAction::triggered, &form, [&form] {
+void ConnectPilotScreen(TMainForm& form) {
+    QObject::connect(form.Verdict->PilotScreenButton, &QPushButton::clicked, &form, [&form] {
         const QList<QScreen*> screens = QGuiApplication::screens();
         QStringList choices;
         for (int i = 0; i < screens.size(); ++i) {
@@ -361,7 +359,6 @@ void AddPilotScreenAction(TMainForm& form) {
         }
         PilotScreenOf(form).ShowOn(*screens.at(*chosen));
     });
-    form.addAction(open);
 }
 
 }  // namespace quorvel

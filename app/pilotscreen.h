@@ -70,8 +70,8 @@ PilotScreen& PilotScreenOf(TMainForm& form);
 // --pilot-screen [N]: screen N (from 1), else the one kept; a screen N that
 // is not there is the kept one too.
 void OpenPilotScreenAtStart(TMainForm& form, int number);
-// "Pilot screen..." in the window's menu: the operator chooses the screen
+// The window's "Pilot screen..." button: the operator chooses the screen
 // (or closes the pilot screen).
-void AddPilotScreenAction(TMainForm& form);
+void ConnectPilotScreen(TMainForm& form);
 
 }  // namespace quorvel

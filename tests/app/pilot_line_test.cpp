@@ -73,7 +73,8 @@ TEST_F(PilotLine, EachTileFollowsItsCableToTheOutcome) {
         const auto& tiles = pilot->Tiles();
         if (tiles.size() != 2) return false;
         seen.insert(tiles[0].state);
-        return tiles[0].state.find("Saved") != std::string::npos && tiles[1].state.find("not listed") != std::string::npos;
+        return tiles[0].state.find("Saved") != std::string::npos &&
+               tiles[1].state.find("not listed") != std::string::npos;
     };
     ASSERT_TRUE(WaitFor(done, std::chrono::seconds(60)))
         << pilot->Tiles()[0].state << " / " << pilot->Tiles()[1].state;

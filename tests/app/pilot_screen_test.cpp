@@ -2,10 +2,10 @@
 // the keyboard it leaves to the operator's window.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -15,6 +15,7 @@
 
 #include "app/pilotscreen.h"
 #include "app/pilottile.h"
+#include "app/verdictpanel.h"
 #include "window_fixture.h"
 
 namespace quorvel::test {
@@ -146,7 +147,7 @@ protected:
     PilotScreen* Pilot() const { return window->findChild<PilotScreen*>(QStringLiteral("PilotScreen")); }
     void ChooseScreen(int choice) {
         prompts.choiceAnswers.push_back(choice);
-        window->findChild<QAction*>(QStringLiteral("PilotScreenAction"))->trigger();
+        window->Verdict->PilotScreenButton->click();
     }
     QTemporaryDir settings_;
 };
@@ -198,8 +199,9 @@ TEST_F(PilotScreenWindow, NeverTakesTheKeyboardFromTheOperator) {
     EXPECT_EQ(Pilot()->focusPolicy(), Qt::NoFocus);
     // Its tiles change as the cable does; the keyboard stays where it was.
     window->LabelCable(0, QStringLiteral("Front left"));
-    ASSERT_TRUE(WaitFor([&] { return !Pilot()->Tiles().empty() && Pilot()->Tiles()[0].cable == "Front left"; },
-                        std::chrono::seconds(1)));
+    ASSERT_TRUE(
+        WaitFor([&] { return !Pilot()->Tiles().empty() && Pilot()->Tiles()[0].cable == "Front left"; },
+                std::chrono::seconds(1)));
     // A platform that activates every window shown (the offscreen one
     // does) has the operator's window back at once.
     EXPECT_TRUE(WaitFor([&] { return QApplication::activeWindow() == window.get(); }));

@@ -17,12 +17,12 @@ namespace {
 
 std::vector<quorvel::PilotTileFacts> Desk(int n) {
     using State = quorvel::PilotTileFacts::State;
-    static const char* const names[] = {"Anna Berg",     "Tom Weiss",    "Eva Lind",   "Gus Brandt",
-                                        "Maria Olsen",   "Jon Fischer",  "Ida Novak",  "Karl Moreau",
+    static const char* const names[] = {"Anna Berg",     "Tom Weiss",     "Eva Lind",   "Gus Brandt",
+                                        "Maria Olsen",   "Jon Fischer",   "Ida Novak",  "Karl Moreau",
                                         "Lena Hartmann", "Olaf Petersen", "Rita Costa", "Sven Aalto"};
-    static const State states[] = {State::Saved,    State::Downloading, State::NotListed,
-                                   State::SavedWithFinding, State::Ready, State::NotSaved,
-                                   State::Saved,    State::Downloading};
+    static const State states[] = {
+        State::Saved, State::Downloading, State::NotListed, State::SavedWithFinding,
+        State::Ready, State::NotSaved,    State::Saved,     State::Downloading};
     std::vector<quorvel::PilotTileFacts> desk;
     for (int i = 0; i < n; ++i) {
         quorvel::PilotTileFacts facts;
@@ -63,10 +63,9 @@ int main(int argc, char** argv) {
     QTimer::singleShot(1500, &settle, &QEventLoop::quit);
     settle.exec();
     const QRect area = screen->geometry();
-    const QPixmap picture =
-        screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    const QPixmap picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
     if (!picture.save(target)) return 1;
-    std::printf("%s: %d cables, state text %d px on a screen %d px high\n", argv[1], n, pilot.StatePixelSize(0),
-                screen->geometry().height());
+    std::printf("%s: %d cables, state text %d px on a screen %d px high\n", argv[1], n,
+                pilot.StatePixelSize(0), screen->geometry().height());
     return 0;
 }
