@@ -17,6 +17,8 @@ namespace {
 // share of the window's height, and scrolls beyond.
 constexpr int findingRows = 2;
 constexpr double mostOfWindow = 0.25;
+// Beside and under a finding's words, as the view draws them.
+constexpr int itemPadding = 4;
 constexpr int markWidth = 150;
 const QColor needsActionColour{0xB0, 0x00, 0x00};
 const QColor clearColour{0x00, 0x80, 0x00};
@@ -98,8 +100,19 @@ void TVerdictPanel::ShowVerdict(const TrackVerdict& verdict, bool local, const Q
 void TVerdictPanel::FitFindings() {
     const int frame = 2 * VerdictList->frameWidth() + 2;
     const int least = VerdictList->fontMetrics().lineSpacing() * findingRows + frame;
+    // Each finding as high as its words wrapped at the list's width: the
+    // view itself would give every one a single line.
+    const int textWidth = std::max(VerdictList->width() - frame - 2 * itemPadding, 20);
     int content = frame;
-    for (int row = 0; row < VerdictList->count(); ++row) content += VerdictList->sizeHintForRow(row);
+    for (int row = 0; row < VerdictList->count(); ++row) {
+        QListWidgetItem* item = VerdictList->item(row);
+        const QFontMetrics metrics(item->font());
+        const int high =
+            metrics.boundingRect(QRect(0, 0, textWidth, 100000), Qt::TextWordWrap, item->text()).height() +
+            itemPadding;
+        item->setSizeHint(QSize(textWidth, high));
+        content += high;
+    }
     const QWidget* whole = window();
     const int most =
         whole != this ? std::max(least, static_cast<int>(whole->height() * mostOfWindow)) : least;

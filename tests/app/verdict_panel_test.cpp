@@ -26,10 +26,19 @@ TrackVerdict Findings(int n) {
     return verdict;
 }
 
-int Needed(const QListWidget& list) {
-    int rows = 0;
-    for (int row = 0; row < list.count(); ++row) rows += list.sizeHintForRow(row);
-    return rows;
+// Every finding in sight, each with the room its words take wrapped.
+void ExpectWhole(const QListWidget& list) {
+    const QRect sight = list.viewport()->rect();
+    for (int row = 0; row < list.count(); ++row) {
+        SCOPED_TRACE(row);
+        const QListWidgetItem* item = list.item(row);
+        const QRect at = list.visualItemRect(item);
+        EXPECT_GE(at.top(), sight.top());
+        EXPECT_LE(at.bottom(), sight.bottom());
+        const QRect words = list.fontMetrics().boundingRect(QRect(0, 0, at.width() - 8, 100000),
+                                                            Qt::TextWordWrap, item->text());
+        EXPECT_GE(at.height(), words.height());
+    }
 }
 
 TEST(VerdictPanelFindings, GrowWithTheFindingsUpToWhatTheWindowLeaves) {
@@ -38,7 +47,8 @@ TEST(VerdictPanelFindings, GrowWithTheFindingsUpToWhatTheWindowLeaves) {
     auto* panel = new TVerdictPanel;
     column->addWidget(panel);
     column->addStretch(1);
-    window.resize(1000, 800);
+    // Narrow, as beside the competitor panel: long findings wrap.
+    window.resize(420, 1000);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const int empty = panel->VerdictList->height();
@@ -47,7 +57,7 @@ TEST(VerdictPanelFindings, GrowWithTheFindingsUpToWhatTheWindowLeaves) {
         SCOPED_TRACE(n);
         panel->ShowVerdict(Findings(n), false, QStringLiteral("task 01"));
         QApplication::processEvents();
-        EXPECT_GE(panel->VerdictList->viewport()->height(), Needed(*panel->VerdictList));
+        ExpectWhole(*panel->VerdictList);
         EXPECT_FALSE(panel->VerdictList->verticalScrollBar()->isVisible());
         EXPECT_GE(panel->VerdictList->height(), empty);
     }
@@ -60,7 +70,7 @@ TEST(VerdictPanelFindings, GrowWithTheFindingsUpToWhatTheWindowLeaves) {
     EXPECT_TRUE(panel->VerdictList->verticalScrollBar()->isVisible());
     // A taller window leaves it more.
     const int before = panel->VerdictList->height();
-    window.resize(1000, 1000);
+    window.resize(420, 1200);
     QApplication::processEvents();
     EXPECT_GT(panel->VerdictList->height(), before);
 
