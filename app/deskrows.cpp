@@ -26,7 +26,8 @@ CableRowWords RowWords(const CableRowFacts& facts) {
         verdict += facts.finding;
     }
     words.verdict = words.needsOperator ? operatorMark + verdict : verdict;
-    words.toolTip = verdict;
+    // The status line's words start with a blank, which a tooltip needs not.
+    words.toolTip = verdict.substr(std::min(verdict.find_first_not_of(' '), verdict.size()));
     if (!facts.where.empty()) {
         if (!words.toolTip.empty()) words.toolTip += '\n';
         words.toolTip += facts.where;

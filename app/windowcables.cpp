@@ -203,9 +203,12 @@ void TMainForm::FitDeskList() {
     const int frame = DeskList->horizontalHeader()->sizeHint().height() + 2 * DeskList->frameWidth();
     const int spare = screen()->availableGeometry().height() - panelsHeight;
     int rows = 0;
-    for (int row = 0; row < std::min(CableCount(), deskRowsInSight); ++row)
+    int firstTwo = 0;
+    for (int row = 0; row < std::min(CableCount(), deskRowsInSight); ++row) {
         rows += std::max(static_cast<const QAbstractItemView*>(DeskList)->sizeHintForRow(row), rowHeight);
-    const int listHeight = frame + std::min(rows, std::max(spare - frame, 2 * rowHeight));
+        if (row == 1) firstTwo = rows;
+    }
+    const int listHeight = frame + std::min(rows, std::max(spare - frame, firstTwo));
     DeskList->setFixedHeight(listHeight);
     // The window grows by the list rather than squeezing the panels, and
     // widens so that a row's verdict can be read whole; the operator's own
@@ -238,6 +241,8 @@ void TMainForm::RefreshDeskRows() {
     if (RowsTurnedUrgent(rowsPortLost_, lost) > 0) prompts_.Beep();
     rowsPortLost_ = std::move(lost);
     deskModel_->Update(std::move(rows), std::move(open));
+    // A verdict that grew to a second line, or back to one.
+    FitDeskList();
     if (DeskList && DeskList->currentIndex().row() != shown_) {
         const QSignalBlocker quiet(DeskList->selectionModel());
         DeskList->selectRow(shown_);

@@ -62,7 +62,7 @@ TEST(DeskRows, TheRowsToolTipHoldsTheWholeVerdictAndWhereTheCableIs) {
     facts.finding = "gap of 6 min at 10:05:00 in segment 2";
     facts.where = "/dev/serial/by-path/pci-0000:00:14.0-usb-0:1.3:1.0-port0\nNow /dev/ttyUSB3";
     EXPECT_EQ(RowWords(facts).toolTip,
-              " 042T01V1_Ada_Lovelace.igc saved automatically; gap of 6 min at 10:05:00 in segment 2\n" +
+              "042T01V1_Ada_Lovelace.igc saved automatically; gap of 6 min at 10:05:00 in segment 2\n" +
                   facts.where);
     facts.status.clear();
     facts.finding.clear();

@@ -197,6 +197,8 @@ TEST_F(PilotScreenWindow, NeverTakesTheKeyboardFromTheOperator) {
     EXPECT_TRUE(Pilot()->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     EXPECT_TRUE(Pilot()->testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_EQ(Pilot()->focusPolicy(), Qt::NoFocus);
+    // Nor does it keep the program going once the operator's window closes.
+    EXPECT_FALSE(Pilot()->testAttribute(Qt::WA_QuitOnClose));
     // Its tiles change as the cable does; the keyboard stays where it was.
     window->LabelCable(0, QStringLiteral("Front left"));
     ASSERT_TRUE(
