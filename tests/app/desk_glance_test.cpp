@@ -47,8 +47,8 @@ protected:
         auto& simulator = simulators_[cable];
         simulator = std::make_unique<QProcess>();
         simulator->setProgram(QStringLiteral(QUORVEL_SIM_PATH));
-        simulator->setArguments({"--serial", serial, "--seed", "1", "--once", "--points", "300", "--per", "30",
-                                 "--tick-ms", "200", "--link", links_[cable]});
+        simulator->setArguments({"--serial", serial, "--seed", "1", "--once", "--points", "300", "--per",
+                                 "30", "--tick-ms", "200", "--link", links_[cable]});
         simulator->start();
         ASSERT_TRUE(simulator->waitForStarted(5000));
         ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(links_[cable]); }));
@@ -68,8 +68,8 @@ protected:
             const QFont font = cell.data(Qt::FontRole).value<QFont>();
             // The style's margin either side of a cell's words.
             const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
-            const QRect words = QFontMetrics(font).boundingRect(
-                QRect(0, 0, at.width() - 2 * margin, 100000), Qt::TextWordWrap, text);
+            const QRect words = QFontMetrics(font).boundingRect(QRect(0, 0, at.width() - 2 * margin, 100000),
+                                                                Qt::TextWordWrap, text);
             // The view's lines leave out the leading under the last one.
             EXPECT_GE(at.height() + QFontMetrics(font).leading() + 2, words.height())
                 << text.toStdString() << " in " << at.width() << " px, lines of "
@@ -95,8 +95,9 @@ TEST_F(DeskGlance, LongVerdictsAreReadWholeAtEveryWidth) {
         return window->DeskRows()->Row(row).verdict.find(words) != std::string::npos;
     };
     const std::string notListed = RefusalText(SaveRefusal::NotListed, "5000");
-    ASSERT_TRUE(WaitFor([&] { return says(0, "saved automatically; gap of") && says(1, notListed + "; gap"); },
-                        std::chrono::seconds(60)))
+    ASSERT_TRUE(
+        WaitFor([&] { return says(0, "saved automatically; gap of") && says(1, notListed + "; gap"); },
+                std::chrono::seconds(60)))
         << window->DeskRows()->Row(0).verdict << " / " << window->DeskRows()->Row(1).verdict;
 
     {
@@ -117,7 +118,8 @@ TEST_F(DeskGlance, LongVerdictsAreReadWholeAtEveryWidth) {
         EXPECT_NE(tip.find("\n" + links_[1].toStdString()), std::string::npos) << tip;
     }
     EXPECT_EQ(model.headerData(DeskListModel::Led, Qt::Horizontal).toString(), QStringLiteral("Open"));
-    EXPECT_EQ(model.headerData(DeskListModel::Label, Qt::Horizontal).toString(), QStringLiteral("Cable / port"));
+    EXPECT_EQ(model.headerData(DeskListModel::Label, Qt::Horizontal).toString(),
+              QStringLiteral("Cable / port"));
 }
 
 }  // namespace
