@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -104,13 +105,14 @@ PilotScreen::PilotScreen(Source source, QWidget* owner)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::NoFocus);
-    setCursor(Qt::BlankCursor);
     setAutoFillBackground(true);
     QPalette back = palette();
     back.setColor(QPalette::Window, Qt::black);
     setPalette(back);
     follow_.setInterval(followPeriod);
     connect(&follow_, &QTimer::timeout, this, &PilotScreen::Refresh);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &PilotScreen::ScreenRemoved);
+    connect(qApp, &QGuiApplication::screenAdded, this, &PilotScreen::ScreenAdded);
     Refresh();
 }
 
@@ -128,20 +130,46 @@ bool PilotScreen::event(QEvent* event) {
 
 void PilotScreen::ShowOn(QScreen& screen) {
     KeepPilotScreen(screen);
+    Place(screen);
+}
+
+void PilotScreen::Place(QScreen& screen) {
     const bool shared = QGuiApplication::screens().size() < 2 ||
                         (parentWidget() != nullptr && parentWidget()->screen() == &screen);
     hide();
     setScreen(&screen);
     const QRect room = screen.availableGeometry();
     if (shared) {
+        unsetCursor();
         setGeometry(QRect(room.topLeft() + QPoint(room.width() / 8, room.height() / 8), room.size() * 3 / 4));
         showNormal();
     } else {
+        // Nothing on the pilots' monitor that looks like something to click.
+        setCursor(Qt::BlankCursor);
         setGeometry(screen.geometry());
         showFullScreen();
     }
     follow_.start();
     Refresh();
+}
+
+void PilotScreen::ScreenRemoved(QScreen* gone) {
+    if (!isVisible() || gone != screen()) return;
+    // Its monitor went away: a window on a screen left, until it is back.
+    for (QScreen* other : QGuiApplication::screens()) {
+        if (other == gone) continue;
+        Place(*other);
+        return;
+    }
+}
+
+void PilotScreen::ScreenAdded(QScreen* added) {
+    if (isVisible() && added == KeptPilotScreen() && added != screen()) Place(*added);
+}
+
+void PilotScreen::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) follow_.stop();
 }
 
 void PilotScreen::Refresh() {

@@ -39,8 +39,15 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // Shows it on screen without keeping the choice.
+    void Place(QScreen& screen);
+    // A monitor unplugged takes the screen to another, plugged back in
+    // brings it back.
+    void ScreenRemoved(QScreen* gone);
+    void ScreenAdded(QScreen* added);
     struct Fit {
         int state = 0;  // pixel sizes
         int small = 0;
