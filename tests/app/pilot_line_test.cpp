@@ -81,6 +81,9 @@ TEST_F(PilotLine, EachTileFollowsItsCableToTheOutcome) {
     EXPECT_TRUE(seen.count("Downloading"));
     const auto& tiles = pilot->Tiles();
     EXPECT_EQ(tiles[0].cable, "Left");
+    // The simulated flight has a gap inside a segment: saved, and a finding.
+    EXPECT_EQ(tiles[0].state, std::string(deskMark) + "Saved");
+    EXPECT_EQ(tiles[0].detail, "A finding: see the desk");
     EXPECT_EQ(tiles[0].competitor, "042  Ada Lovelace");
     EXPECT_EQ(tiles[1].cable, "Right");
     // No question marks for a logger the list does not know.
