@@ -68,12 +68,14 @@ protected:
             const QFont font = cell.data(Qt::FontRole).value<QFont>();
             // The style's margin either side of a cell's words.
             const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
-            const QRect words = QFontMetrics(font).boundingRect(QRect(0, 0, at.width() - 2 * margin, 100000),
-                                                                Qt::TextWordWrap, text);
-            // The view's lines leave out the leading under the last one.
-            EXPECT_GE(at.height() + QFontMetrics(font).leading() + 2, words.height())
-                << text.toStdString() << " in " << at.width() << " px, lines of "
-                << QFontMetrics(font).lineSpacing();
+            const QFontMetrics metrics(font);
+            const QRect words =
+                metrics.boundingRect(QRect(0, 0, at.width() - 2 * margin, 100000), Qt::TextWordWrap, text);
+            // Every line of the wrapped words in the row; the last needs no
+            // leading under it.
+            const int lines = qRound(static_cast<double>(words.height()) / metrics.lineSpacing());
+            EXPECT_GE(at.height(), lines * metrics.lineSpacing() - metrics.leading())
+                << text.toStdString() << ": " << lines << " lines in " << at.width() << " px";
         }
     }
     QTemporaryDir settings_;
