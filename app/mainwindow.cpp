@@ -17,6 +17,7 @@
 #include "app/cable.h"
 #include "app/comled.h"
 #include "app/formparts.h"
+#include "app/pilotscreen.h"
 #include "app/portcombo.h"
 #include "app/previewplacement.h"
 #include "app/prompts.h"
@@ -131,6 +132,7 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     desk_ = new WindowDesk(*this, *Verdict, prompts_, *clock_,
                            [this] { return Shown().Keeper().Name().toStdString(); });
     connect(SelectionControl, &TSelectionPages::SelectionShown, desk_, &WindowDesk::SelectionShown);
+    ConnectPilotScreen(*this);
     // No change notice crosses a network file system: the lists are looked
     // at again every so often.
     listWatch_.setInterval(listWatchPeriod);

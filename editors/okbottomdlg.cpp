@@ -38,19 +38,35 @@ TOKBottomDlg::TOKBottomDlg(QWidget* parent) : QDialog(parent) {
 
 void TOKBottomDlg::ArrangeButtons(int clientWidth, int clientHeight, int frameWidth,
                                   std::initializer_list<QPushButton*> extra) {
+    besideFrame_ = clientWidth - frameWidth;
+    extra_.assign(extra.begin(), extra.end());
     setFixedSize(clientWidth, clientHeight);
-    Bevel1->setGeometry(margin, margin, frameWidth, clientHeight - margin - buttonRowHeight);
+    PlaceParts(QSize(clientWidth, clientHeight));
+}
 
+void TOKBottomDlg::PlaceParts(QSize size) {
+    Bevel1->setGeometry(margin, margin, size.width() - besideFrame_,
+                        size.height() - margin - buttonRowHeight);
     std::vector<QPushButton*> row{OKBtn, CancelBtn};
-    row.insert(row.end(), extra.begin(), extra.end());
+    row.insert(row.end(), extra_.begin(), extra_.end());
     const int count = static_cast<int>(row.size());
     const int rowWidth = count * buttonWidth + (count - 1) * buttonGap;
-    int x = (clientWidth - rowWidth) / 2;
-    const int y = clientHeight - margin - buttonHeight - 1;
+    int x = (size.width() - rowWidth) / 2;
+    const int y = size.height() - margin - buttonHeight - 1;
     for (QPushButton* button : row) {
         button->setGeometry(x, y, buttonWidth, buttonHeight);
         x += buttonWidth + buttonGap;
     }
+}
+
+void TOKBottomDlg::AllowResizing(QSize least) {
+    setMinimumSize(least);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void TOKBottomDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    PlaceParts(size());
 }
 
 void TOKBottomDlg::showEvent(QShowEvent* event) {

@@ -38,6 +38,9 @@ ListGridLayout LoggerGridLayout() {
     };
     layout.clientWidth = TSerialNumbersDlg::clientWidth;
     layout.frameWidth = TSerialNumbersDlg::frameWidth;
+    // A day's loggers in sight, the names whole.
+    layout.sizeKey = QStringLiteral("loggerEditorSize");
+    layout.openingSize = TSerialNumbersDlg::openingSize;
     return layout;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The logger list editor: which competitor carries which logger. Its grid
 // edits the program's logger list itself.
+#include <QSize>
+
 #include "editors/listeditordlg.h"
 #include "export/fsdb.h"
 #include "lists/lists.h"
@@ -12,6 +14,9 @@ class TSerialNumbersDlg final : public TListEditorDlg {
 public:
     static constexpr int clientWidth = 408;
     static constexpr int frameWidth = 393;
+    // Where it first opens (the operator's size is kept from then on): some
+    // thirty rows, and room for longer names.
+    static constexpr QSize openingSize{480, 600};
 
     // An editor of loggers as the caller read them (ReadLoggerList) from the
     // list file in folder. Stays hidden.
