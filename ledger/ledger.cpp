@@ -15,6 +15,7 @@
 #include "ledger/append.h"
 #include "ledger/csv.h"
 #include "ledger/igcfacts.h"
+#include "ledger/journal.h"
 
 namespace quorvel {
 
@@ -23,8 +24,6 @@ namespace {
 constexpr std::string_view journalPrefix = "downloads-";
 constexpr std::string_view journalSuffix = ".journal";
 constexpr std::size_t maxNamePart = 64;
-// A journal holds a line per file written, a few hundred a day.
-constexpr std::size_t maxJournalBytes = 64u * 1024 * 1024;
 
 bool NameCharacter(char c) noexcept {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -102,7 +101,8 @@ Ledger::Ledger(std::filesystem::path folder, std::string station, std::string pr
     : folder_(std::move(folder)),
       station_(std::move(station)),
       program_(std::move(program)),
-      journalName_(JournalFileName(station_, program_)) {}
+      journalName_(JournalFileName(station_, program_)),
+      journals_(folder_) {}
 
 std::filesystem::path Ledger::JournalPath() const { return folder_ / Utf8Path(journalName_); }
 
@@ -198,13 +198,58 @@ std::error_code Ledger::Export() {
     SharedLock lock;
     if (const std::error_code error = lock.Acquire(LockFileFor(file), exportLockPatience, exportLockStale))
         return error;
-    JournalsRead read = ReadJournals(folder_);
-    // Lines this station still holds belong in the export all the same.
-    for (LedgerRecord& record : HeldRecords()) read.records.push_back(std::move(record));
-    SortRecords(read.records);
-    const std::error_code error = ReplaceAtomically(file, FormatExport(read.records));
+    journals_.Update();
+    std::error_code error;
+    if (!pending_.empty()) {
+        // Lines this station still holds belong in the export all the same,
+        // after the journals' lines of their time: the export is made whole.
+        JournalsRead read = journals_.Read();
+        for (LedgerRecord& record : HeldRecords()) read.records.push_back(std::move(record));
+        SortRecords(read.records);
+        error = ReplaceAtomically(file, FormatExport(read.records));
+        exported_ = {};
+    } else if (!GrowExport(file)) {
+        const std::vector<SharedRecord>& records = journals_.Records();
+        std::string text = ExportHeader();
+        AppendExportRows(text, records, 0);
+        error = ReplaceAtomically(file, text);
+        exported_ = {};
+        if (!error) Exported(records.size(), text);
+    }
     exportOwed_ = static_cast<bool>(error);
     return error;
+}
+
+bool Ledger::GrowExport(const std::filesystem::path& file) {
+    const std::vector<SharedRecord>& records = journals_.Records();
+    if (!exported_.exact || exported_.order != journals_.Order() || exported_.rows > records.size())
+        return false;
+    // The file must still be the one written last, to its last byte: a
+    // station may have rebuilt it since, or a scorer saved it.
+    std::string tail;
+    FileIdentity identity;
+    if (ReadFreshFrom(file, exported_.bytes - exported_.lastRow.size(), tail, maxExportBytes, identity) ||
+        tail != exported_.lastRow)
+        return false;
+    if (exported_.rows == records.size()) return true;
+    std::string rows;
+    AppendExportRows(rows, records, exported_.rows);
+    std::size_t written = 0;
+    if (AppendLines(file, {rows}, written) || written != 1) return false;
+    Exported(records.size(), rows);
+    return true;
+}
+
+void Ledger::Exported(std::size_t rows, std::string_view written) {
+    const std::size_t bytes = exported_.exact ? exported_.bytes + written.size() : written.size();
+    exported_.exact = true;
+    exported_.order = journals_.Order();
+    exported_.rows = rows;
+    exported_.bytes = bytes;
+    // The last row (or the header): up to its line end, from the one before.
+    const std::size_t end = written.size() - 2;
+    const std::size_t start = written.rfind('\n', end == 0 ? 0 : end - 1);
+    exported_.lastRow = std::string(written.substr(start == std::string_view::npos ? 0 : start + 1));
 }
 
 JournalsRead ReadJournals(const std::filesystem::path& folder) {
@@ -252,21 +297,36 @@ void SortRecords(std::vector<LedgerRecord>& records) {
     records = std::move(once);
 }
 
-std::string FormatExport(const std::vector<LedgerRecord>& records) {
+namespace {
+
+void AppendExportRow(std::string& text, const LedgerRecord& record) {
+    const LedgerRow row = ToRow(record);
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (i > 0) text += ',';
+        AppendCsvField(text, row[i]);
+    }
+    text += "\r\n";
+}
+
+}  // namespace
+
+std::string ExportHeader() {
     std::string text;
     for (std::size_t i = 0; i < ledgerColumnNames.size(); ++i) {
         if (i > 0) text += ',';
         text += ledgerColumnNames[i];
     }
     text += "\r\n";
-    for (const LedgerRecord& record : records) {
-        const LedgerRow row = ToRow(record);
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (i > 0) text += ',';
-            AppendCsvField(text, row[i]);
-        }
-        text += "\r\n";
-    }
+    return text;
+}
+
+void AppendExportRows(std::string& text, const std::vector<SharedRecord>& records, std::size_t from) {
+    for (std::size_t i = from; i < records.size(); ++i) AppendExportRow(text, *records[i]);
+}
+
+std::string FormatExport(const std::vector<LedgerRecord>& records) {
+    std::string text = ExportHeader();
+    for (const LedgerRecord& record : records) AppendExportRow(text, record);
     return text;
 }
 

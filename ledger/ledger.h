@@ -13,6 +13,7 @@
 // copy on Windows, a read-only file, a full disk) is rebuilt at the next.
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include "flightlog/igc.h"
 #include "flightlog/logdata.h"
 #include "ledger/journal.h"
+#include "ledger/journalset.h"
 #include "ledger/record.h"
 
 namespace quorvel {
@@ -126,7 +128,20 @@ public:
 private:
     std::error_code Append();
     std::error_code Export();
+    // Appends the rows the export lacks when it is still as written last
+    // and the records only grew since; false when it must be rewritten.
+    bool GrowExport(const std::filesystem::path& file);
+    void Exported(std::size_t rows, std::string_view written);
     LedgerWrite Result(std::error_code journal, std::error_code exported) const;
+
+    // What downloads.csv holds since this ledger wrote it last.
+    struct ExportState {
+        bool exact = false;       // the header and rows records[0, rows), nothing else
+        std::uint64_t order = 0;  // the journals' order then
+        std::size_t rows = 0;
+        std::uint64_t bytes = 0;
+        std::string lastRow;  // its last line, CR LF included
+    };
 
     std::filesystem::path folder_;
     std::string station_;
@@ -134,6 +149,8 @@ private:
     std::string journalName_;
     std::vector<std::string> pending_;  // whole lines, CR LF included
     bool exportOwed_ = false;
+    JournalSet journals_;
+    ExportState exported_;
 };
 
 // Every record of every journal in folder, sorted by time (records of one
@@ -152,5 +169,10 @@ void SortRecords(std::vector<LedgerRecord>& records);
 // downloads.csv's bytes: the header row, then a row per record, CR LF,
 // quoted where needed, UTF-8 without a byte-order mark.
 std::string FormatExport(const std::vector<LedgerRecord>& records);
+// The header row alone, and the rows of records[from, end) appended to text.
+std::string ExportHeader();
+void AppendExportRows(std::string& text, const std::vector<SharedRecord>& records, std::size_t from);
+// An export far larger than a day's is no export of ours.
+inline constexpr std::size_t maxExportBytes = 512u * 1024 * 1024;
 
 }  // namespace quorvel

@@ -1,0 +1,197 @@
+#include "ledger/journalset.h"
+
+#include <algorithm>
+
+#include "fileio/fileio.h"
+#include "ledger/journal.h"
+#include "ledger/ledger.h"
+
+namespace quorvel {
+
+namespace {
+
+// Enough of what was read last to tell the same journal from another one
+// put in its place: the last line or so.
+constexpr std::size_t tailBytes = 256;
+
+}  // namespace
+
+JournalSet::JournalSet(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+std::size_t JournalSet::Damaged() const noexcept {
+    std::size_t damaged = 0;
+    for (const auto& [name, journal] : journals_) damaged += journal.damaged;
+    return damaged;
+}
+
+JournalsRead JournalSet::Read() const {
+    JournalsRead read;
+    read.records.reserve(merged_.size());
+    for (const SharedRecord& record : merged_) read.records.push_back(*record);
+    read.damaged = Damaged();
+    read.unreadable = unreadable_;
+    return read;
+}
+
+bool JournalSet::Update() {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder_, error), end; !error && it != end;
+         it.increment(error)) {
+        std::string name = PathText(it->path().filename());
+        if (IsJournalFileName(name)) names.push_back(std::move(name));
+    }
+    return Update(names, error);
+}
+
+bool JournalSet::Update(const std::vector<std::string>& listed, std::error_code listing) {
+    std::vector<std::string> names = listed;
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> unreadable;
+    if (listing) unreadable.push_back(WithCause(PathText(folder_), listing));
+    bool again = false;
+    // A journal gone (or not listed) takes its records with it.
+    for (auto it = journals_.begin(); it != journals_.end();) {
+        if (std::binary_search(names.begin(), names.end(), it->first)) {
+            ++it;
+        } else {
+            it = journals_.erase(it);
+            again = true;
+        }
+    }
+    std::vector<Entry> added;
+    for (const std::string& name : names) {
+        auto [it, fresh] = journals_.try_emplace(name);
+        Journal& journal = it->second;
+        const std::size_t before = journal.records.size();
+        std::string cause;
+        const Outcome read = ReadJournal(name, journal, cause);
+        if (read == Outcome::Unreadable) {
+            unreadable.push_back(std::move(cause));
+            again = again || !fresh;
+            journals_.erase(it);
+            continue;
+        }
+        if (read == Outcome::Again) again = true;
+        if (read != Outcome::Grew) continue;
+        for (std::size_t i = before; i < journal.records.size(); ++i)
+            added.push_back({journal.records[i].second, &it->first, journal.records[i].first});
+    }
+    const bool changed = again || !added.empty() || unreadable != unreadable_;
+    unreadable_ = std::move(unreadable);
+    if (again)
+        Merge();
+    else if (!added.empty())
+        Append(std::move(added));
+    return changed;
+}
+
+JournalSet::Outcome JournalSet::ReadJournal(const std::string& name, Journal& journal, std::string& cause) {
+    const std::filesystem::path path = folder_ / Utf8Path(name);
+    const std::size_t overlap = journal.tail.size();
+    std::string bytes;
+    FileIdentity identity;
+    std::error_code error = ReadFreshFrom(path, journal.offset - overlap, bytes, maxJournalBytes, identity);
+    Outcome result = Outcome::Grew;
+    if (!error && journal.offset > 0 &&
+        (identity != journal.identity || bytes.size() < overlap || bytes.compare(0, overlap, journal.tail) != 0)) {
+        // Not the journal read before (replaced, or shortened): read whole.
+        journal = Journal{};
+        result = Outcome::Again;
+        error = ReadFreshFrom(path, 0, bytes, maxJournalBytes, identity);
+    } else {
+        bytes.erase(0, overlap);
+    }
+    if (error) {
+        cause = WithCause(name, error);
+        return Outcome::Unreadable;
+    }
+    journal.identity = identity;
+    const std::size_t whole = bytes.rfind('\n');
+    if (whole == std::string::npos) return result == Outcome::Again ? Outcome::Again : Outcome::Same;
+    const std::uint64_t start = journal.offset;
+    const std::string_view text(bytes.data(), whole + 1);
+    const std::size_t records = journal.records.size();
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        std::string_view line = text.substr(at, end - at);
+        const std::uint64_t offset = start + at;
+        at = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty()) continue;
+        if (std::optional<LedgerRecord> record = ParseJournalLine(line))
+            journal.records.emplace_back(offset, std::make_shared<const LedgerRecord>(std::move(*record)));
+        else
+            ++journal.damaged;
+    }
+    journal.offset = start + text.size();
+    // What the file holds just before the offset, for the next read to find
+    // it still there.
+    journal.tail.append(text.substr(text.size() - std::min(text.size(), tailBytes)));
+    if (journal.tail.size() > tailBytes) journal.tail.erase(0, journal.tail.size() - tailBytes);
+    if (result == Outcome::Again) return Outcome::Again;
+    return journal.records.size() > records ? Outcome::Grew : Outcome::Same;
+}
+
+namespace {
+
+bool Before(const LedgerRecord& a, const std::string& aJournal, std::uint64_t aOffset, const LedgerRecord& b,
+            const std::string& bJournal, std::uint64_t bOffset) noexcept {
+    if (const int time = a.timeUtc.compare(b.timeUtc); time != 0) return time < 0;
+    if (const int journal = aJournal.compare(bJournal); journal != 0) return journal < 0;
+    return aOffset < bOffset;
+}
+
+}  // namespace
+
+bool JournalSet::EntryBefore(const Entry& a, const Entry& b) noexcept {
+    return Before(*a.record, *a.journal, a.offset, *b.record, *b.journal, b.offset);
+}
+
+void JournalSet::Merge() {
+    std::vector<Entry> all;
+    for (const auto& [name, journal] : journals_) {
+        for (const auto& [offset, record] : journal.records) all.push_back({record, &name, offset});
+    }
+    Rebuild(std::move(all));
+}
+
+void JournalSet::Rebuild(std::vector<Entry> all) {
+    ++order_;
+    std::sort(all.begin(), all.end(), EntryBefore);
+    entries_.clear();
+    merged_.clear();
+    AppendSorted(std::move(all));
+}
+
+void JournalSet::Append(std::vector<Entry> added) {
+    std::sort(added.begin(), added.end(), EntryBefore);
+    if (!entries_.empty() && EntryBefore(added.front(), entries_.back())) {
+        // A record older than the newest one (a station catching up after a
+        // failed write): everything is merged again.
+        std::move(entries_.begin(), entries_.end(), std::back_inserter(added));
+        Rebuild(std::move(added));
+        return;
+    }
+    AppendSorted(std::move(added));
+}
+
+void JournalSet::AppendSorted(std::vector<Entry> added) {
+    for (Entry& entry : added) {
+        // The same line written twice (after a write that failed late)
+        // counts once: its twin has the same time, within the last run.
+        bool seen = false;
+        for (std::size_t j = entries_.size();
+             j-- > 0 && entries_[j].record->timeUtc == entry.record->timeUtc;) {
+            if (*entries_[j].record == *entry.record) {
+                seen = true;
+                break;
+            }
+        }
+        if (seen) continue;
+        merged_.push_back(entry.record);
+        entries_.push_back(std::move(entry));
+    }
+}
+
+}  // namespace quorvel

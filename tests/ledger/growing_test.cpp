@@ -1,0 +1,197 @@
+// The ledger read and exported by what changed since last time: whatever the
+// other stations do to their journals meanwhile, downloads.csv ends byte for
+// byte as a rebuild from every journal makes it, and the journals read bit by
+// bit give what reading them whole gives.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "fileio/fileio.h"
+#include "ledger/append.h"
+#include "ledger/journalset.h"
+#include "ledger/ledger.h"
+#include "support/files.h"
+#include "support/line_diff.h"
+
+namespace quorvel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr CalTime noon = 1781524800;  // 2026-06-15 12:00:00 UTC
+
+LedgerRecord Mark(CalTime t, const std::string& id, const std::string& station = "desk-2") {
+    LedgerRecord r;
+    r.timeUtc = IsoUtc(t);
+    r.station = station;
+    r.program = programDownloader;
+    r.kind = LedgerKind::Mark;
+    r.competitorId = id;
+    r.task = "03";
+    r.note = "absent";
+    return r;
+}
+
+// What a full rebuild from the journals writes.
+std::string Rebuilt(const fs::path& folder) { return FormatExport(ReadJournals(folder).records); }
+
+// Another station's journal, written behind this ledger's back.
+class OtherStation {
+public:
+    OtherStation(const fs::path& folder, const std::string& station)
+        : station_(station), path_(folder / JournalFileName(station, programDownloader)) {}
+
+    void Append(CalTime t, const std::string& id) { AppendText(FormatJournalLine(Mark(t, id, station_))); }
+    void AppendText(const std::string& text) {
+        std::size_t written = 0;
+        ASSERT_FALSE(AppendLines(path_, {text}, written));
+    }
+    // The journal replaced by one of these records only (a copy from a
+    // stick, an older one put back).
+    void Replace(const std::vector<std::pair<CalTime, std::string>>& records) {
+        std::string text;
+        for (const auto& [t, id] : records) text += FormatJournalLine(Mark(t, id, station_));
+        ASSERT_FALSE(ReplaceAtomically(path_, text));
+    }
+    void Remove() { fs::remove(path_); }
+
+private:
+    std::string station_;
+    fs::path path_;
+};
+
+void ExpectRebuilt(const fs::path& folder) {
+    const std::string rebuilt = Rebuilt(folder);
+    const std::string exported = ReadFile(folder / exportFileName);
+    EXPECT_TRUE(SameBytes(rebuilt, exported));
+}
+
+TEST(GrowingLedger, ARecordAppendedByAnotherStation) {
+    TempFolder folder;
+    Ledger ledger(folder.Path(), "desk-1", programWindow);
+    OtherStation other(folder.Path(), "desk-2");
+    ASSERT_TRUE(ledger.Record(Mark(noon, "001")).Complete());
+    other.Append(noon + 1, "002");
+    ASSERT_TRUE(ledger.Record(Mark(noon + 2, "003")).Complete());
+    ExpectRebuilt(folder.Path());
+    // Only grown: the rows written before are where they were.
+    const std::string before = ReadFile(folder.Path() / exportFileName);
+    other.Append(noon + 3, "004");
+    ASSERT_TRUE(ledger.Record(Mark(noon + 4, "005")).Complete());
+    EXPECT_TRUE(ReadFile(folder.Path() / exportFileName).starts_with(before));
+    ExpectRebuilt(folder.Path());
+}
+
+TEST(GrowingLedger, AJournalReplacedByAShorterOne) {
+    TempFolder folder;
+    Ledger ledger(folder.Path(), "desk-1", programWindow);
+    OtherStation other(folder.Path(), "desk-2");
+    other.Append(noon, "001");
+    other.Append(noon + 2, "002");
+    other.Append(noon + 4, "003");
+    ASSERT_TRUE(ledger.Record(Mark(noon + 5, "004")).Complete());
+    ExpectRebuilt(folder.Path());
+    other.Replace({{noon + 1, "009"}});
+    ASSERT_TRUE(ledger.Record(Mark(noon + 6, "005")).Complete());
+    ExpectRebuilt(folder.Path());
+    // As long again, other lines: known by what precedes the end read last.
+    other.Replace({{noon + 1, "009"}, {noon + 3, "010"}, {noon + 3, "011"}, {noon + 3, "012"}});
+    ASSERT_TRUE(ledger.Record(Mark(noon + 7, "006")).Complete());
+    ExpectRebuilt(folder.Path());
+    other.Remove();
+    ASSERT_TRUE(ledger.Record(Mark(noon + 8, "007")).Complete());
+    ExpectRebuilt(folder.Path());
+}
+
+TEST(GrowingLedger, ARowOutOfTimeOrder) {
+    TempFolder folder;
+    Ledger ledger(folder.Path(), "desk-1", programWindow);
+    OtherStation other(folder.Path(), "desk-2");
+    ASSERT_TRUE(ledger.Record(Mark(noon + 10, "001")).Complete());
+    ASSERT_TRUE(ledger.Record(Mark(noon + 20, "002")).Complete());
+    // A station catching up after a failed write: its line is older.
+    other.Append(noon + 15, "003");
+    ASSERT_TRUE(ledger.Record(Mark(noon + 30, "004")).Complete());
+    ExpectRebuilt(folder.Path());
+    // Of the same second as the last row, from a journal named before it.
+    OtherStation early(folder.Path(), "a-desk");
+    early.Append(noon + 30, "005");
+    ASSERT_TRUE(ledger.CatchUp().Complete());
+    ASSERT_TRUE(ledger.Record(Mark(noon + 30, "006")).Complete());
+    ExpectRebuilt(folder.Path());
+}
+
+// The export changed behind the ledger's back (rebuilt by another station,
+// saved by a scorer's spreadsheet): it is rewritten, not grown.
+TEST(GrowingLedger, AnExportChangedByAnotherIsRewritten) {
+    TempFolder folder;
+    Ledger ledger(folder.Path(), "desk-1", programWindow);
+    ASSERT_TRUE(ledger.Record(Mark(noon, "001")).Complete());
+    for (const std::string& text : {std::string("time_utc\r\n"), ReadFile(folder.Path() / exportFileName) +
+                                                                     "x,y\r\n"}) {
+        SCOPED_TRACE(text);
+        WriteFile(folder.Path() / exportFileName, text);
+        ASSERT_TRUE(ledger.Record(Mark(noon + 1, "002")).Complete());
+        ExpectRebuilt(folder.Path());
+    }
+}
+
+// Random days: stations appending, catching up out of order, a torn line,
+// a line written twice, a journal replaced or gone; after every record the
+// export is the rebuild, and a set of journals read bit by bit says what
+// reading them whole says.
+TEST(GrowingLedger, RandomDaysEndAsARebuild) {
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        TempFolder folder;
+        std::mt19937 random(seed);
+        Ledger ledger(folder.Path(), "desk-1", programWindow);
+        JournalSet journals(folder.Path());
+        std::vector<OtherStation> others;
+        for (const char* station : {"desk-0", "desk-2", "zz"}) others.emplace_back(folder.Path(), station);
+        CalTime clock = noon;
+        for (int step = 0; step < 60; ++step) {
+            clock += static_cast<CalTime>(random() % 3);
+            OtherStation& other = others[random() % others.size()];
+            const std::string id = std::to_string(step);
+            switch (random() % 9) {
+            case 0:
+                other.Append(clock - static_cast<CalTime>(random() % 20), id);
+                break;
+            case 1:
+                other.AppendText("2026-06-15T12:00:00Z,torn");
+                break;
+            case 2: {
+                const std::string line = FormatJournalLine(Mark(clock, id));
+                other.AppendText(line);
+                other.AppendText(line);
+                break;
+            }
+            case 3:
+                if (random() % 3 == 0) other.Replace({{clock, id}, {clock + 1, id + "b"}});
+                break;
+            case 4:
+                if (random() % 4 == 0) other.Remove();
+                break;
+            default:
+                other.Append(clock, id);
+                break;
+            }
+            if (random() % 2 == 0) {
+                ASSERT_TRUE(ledger.Record(Mark(clock, id + "a", "desk-1")).Complete());
+                ExpectRebuilt(folder.Path());
+            }
+            journals.Update();
+            const JournalsRead whole = ReadJournals(folder.Path());
+            const JournalsRead grown = journals.Read();
+            ASSERT_EQ(FormatExport(grown.records), FormatExport(whole.records));
+            EXPECT_EQ(grown.damaged, whole.damaged);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorvel::test
