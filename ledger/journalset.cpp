@@ -94,7 +94,8 @@ JournalSet::Outcome JournalSet::ReadJournal(const std::string& name, Journal& jo
     std::error_code error = ReadFreshFrom(path, journal.offset - overlap, bytes, maxJournalBytes, identity);
     Outcome result = Outcome::Grew;
     if (!error && journal.offset > 0 &&
-        (identity != journal.identity || bytes.size() < overlap || bytes.compare(0, overlap, journal.tail) != 0)) {
+        (identity != journal.identity || bytes.size() < overlap ||
+         bytes.compare(0, overlap, journal.tail) != 0)) {
         // Not the journal read before (replaced, or shortened): read whole.
         journal = Journal{};
         result = Outcome::Again;

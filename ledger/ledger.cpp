@@ -106,15 +106,141 @@ Ledger::Ledger(std::filesystem::path folder, std::string station, std::string pr
 
 std::filesystem::path Ledger::JournalPath() const { return folder_ / Utf8Path(journalName_); }
 
-LedgerWrite Ledger::Record(LedgerRecord record) {
-    record.station = station_;
-    record.program = program_;
-    pending_.push_back(FormatJournalLine(record));
-    exportOwed_ = true;
-    const std::error_code journal = Append();
-    const std::error_code exported = Export();
-    return Result(journal, exported);
+Ledger::~Ledger() {
+    if (!worker_) return;
+    {
+        const std::lock_guard lock(mutex_);
+        worker_->stop = true;
+    }
+    worker_->wake.notify_all();
+    worker_->thread.join();
 }
+
+void Ledger::WriteOffThread(std::function<void()> written) {
+    if (worker_) return;
+    worker_ = std::make_unique<Worker>();
+    worker_->written = std::move(written);
+    worker_->thread = std::thread([this] { Work(); });
+}
+
+void Ledger::Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        worker_->wake.wait(lock, [this] { return worker_->stop || !queue_.empty(); });
+        // Stopping, the queue is written first: nothing handed over is lost.
+        if (queue_.empty()) return;
+        working_.assign(std::make_move_iterator(queue_.begin()), std::make_move_iterator(queue_.end()));
+        queue_.clear();
+        lock.unlock();
+        const LedgerWrite write = Write();
+        lock.lock();
+        worker_->last = write;
+        worker_->idle.notify_all();
+        if (worker_->written) {
+            lock.unlock();
+            worker_->written();
+            lock.lock();
+        }
+    }
+}
+
+void Ledger::Flush() {
+    if (!worker_) return;
+    std::unique_lock lock(mutex_);
+    worker_->idle.wait(lock, [this] { return queue_.empty() && working_.empty() && !writing_; });
+}
+
+LedgerWrite Ledger::LastWrite() const {
+    const std::lock_guard lock(mutex_);
+    return worker_ ? worker_->last : LedgerWrite{};
+}
+
+LedgerWrite Ledger::Submit(std::optional<LedgerRecord> record, bool readBack) {
+    if (record) {
+        record->station = station_;
+        record->program = program_;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        queue_.push_back({std::move(record), readBack});
+        if (worker_) {
+            LedgerWrite queued;
+            queued.pending = pending_.size();
+            queued.queued = queue_.size() + working_.size();
+            worker_->wake.notify_one();
+            return queued;
+        }
+        working_.assign(std::make_move_iterator(queue_.begin()), std::make_move_iterator(queue_.end()));
+        queue_.clear();
+    }
+    return Write();
+}
+
+LedgerWrite Ledger::Write() {
+    {
+        const std::lock_guard lock(mutex_);
+        writing_ = true;
+    }
+    // One line per record, in the order handed over; the file's facts are
+    // read here, off the caller's thread.
+    std::size_t taken = 0;
+    for (;;) {
+        std::optional<LedgerRecord> record;
+        bool readBack = false;
+        {
+            const std::lock_guard lock(mutex_);
+            if (taken == working_.size()) break;
+            record = working_[taken].record;
+            readBack = working_[taken].readBack;
+        }
+        if (record) {
+            if (readBack) ReadBack(*record);
+            std::string line = FormatJournalLine(*record);
+            const std::lock_guard lock(mutex_);
+            pending_.push_back(std::move(line));
+            exportOwed_ = true;
+        }
+        ++taken;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        working_.clear();
+    }
+    const std::error_code journal = HasPending() ? Append() : std::error_code{};
+    const std::error_code exported = exportOwed_ ? Export() : std::error_code{};
+    const std::lock_guard lock(mutex_);
+    writing_ = false;
+    return {journal, exported, pending_.size()};
+}
+
+void Ledger::ReadBack(LedgerRecord& record) const {
+    IgcFacts facts;
+    if (const std::error_code error = ReadIgcFile(folder_ / Utf8Path(record.file), facts)) {
+        record.note = WithCause("not read back", error);
+        return;
+    }
+    record.bytes = std::to_string(facts.bytes);
+    record.sha256 = facts.sha256;
+    record.fixes = std::to_string(facts.fixes);
+    if (facts.firstFix) record.firstFixUtc = IsoUtc(*facts.firstFix);
+    if (facts.lastFix) record.lastFixUtc = IsoUtc(*facts.lastFix);
+    record.fixesSha256 = facts.fixesSha256;
+}
+
+bool Ledger::HasPending() const {
+    const std::lock_guard lock(mutex_);
+    return !pending_.empty();
+}
+
+std::size_t Ledger::Pending() const {
+    const std::lock_guard lock(mutex_);
+    std::size_t held = pending_.size();
+    for (const Job& job : working_) held += job.record ? 1 : 0;
+    for (const Job& job : queue_) held += job.record ? 1 : 0;
+    return held;
+}
+
+LedgerWrite Ledger::Record(LedgerRecord record) { return Submit(std::move(record), false); }
 
 LedgerWrite Ledger::RecordFile(LedgerKind kind, const std::string& file, const LoggerFacts& logger,
                                const CompetitorFacts& competitor, std::string_view source,
@@ -133,18 +259,7 @@ LedgerWrite Ledger::RecordFile(LedgerKind kind, const std::string& file, const L
     record.file = file;
     record.source = source;
     record.checks = checks;
-    IgcFacts facts;
-    if (const std::error_code error = ReadIgcFile(folder_ / Utf8Path(file), facts)) {
-        record.note = WithCause("not read back", error);
-    } else {
-        record.bytes = std::to_string(facts.bytes);
-        record.sha256 = facts.sha256;
-        record.fixes = std::to_string(facts.fixes);
-        if (facts.firstFix) record.firstFixUtc = IsoUtc(*facts.firstFix);
-        if (facts.lastFix) record.lastFixUtc = IsoUtc(*facts.lastFix);
-        record.fixesSha256 = facts.fixesSha256;
-    }
-    return Record(std::move(record));
+    return Submit(std::move(record), true);
 }
 
 LedgerWrite Ledger::Mark(const CompetitorFacts& competitor, MarkKind mark, std::string_view who,
@@ -159,24 +274,24 @@ LedgerWrite Ledger::Mark(const CompetitorFacts& competitor, MarkKind mark, std::
     return Record(std::move(record));
 }
 
-LedgerWrite Ledger::CatchUp() {
-    const std::error_code journal = pending_.empty() ? std::error_code{} : Append();
-    const std::error_code exported = exportOwed_ ? Export() : std::error_code{};
-    return Result(journal, exported);
-}
+LedgerWrite Ledger::CatchUp() { return Submit(std::nullopt, false); }
 
 std::vector<LedgerRecord> Ledger::HeldRecords() const {
     std::vector<LedgerRecord> records;
+    const std::lock_guard lock(mutex_);
     for (const std::string& line : pending_) {
         std::string_view text = line;
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
         if (auto record = ParseJournalLine(text)) records.push_back(std::move(*record));
     }
+    // Handed over and not yet in a line: as recorded, without the facts
+    // that are read back from the file.
+    for (const std::deque<Job>* jobs : {&working_, &queue_}) {
+        for (const Job& job : *jobs) {
+            if (job.record) records.push_back(CleanRecord(*job.record));
+        }
+    }
     return records;
-}
-
-LedgerWrite Ledger::Result(std::error_code journal, std::error_code exported) const {
-    return {journal, exported, pending_.size()};
 }
 
 std::error_code Ledger::Append() {
@@ -187,8 +302,14 @@ std::error_code Ledger::Append() {
     if (const std::error_code error =
             lock.Acquire(LockFileFor(journal), journalLockPatience, journalLockStale))
         return error;
+    std::vector<std::string> lines;
+    {
+        const std::lock_guard held(mutex_);
+        lines = pending_;
+    }
     std::size_t written = 0;
-    const std::error_code error = AppendLines(journal, pending_, written);
+    const std::error_code error = AppendLines(journal, lines, written);
+    const std::lock_guard held(mutex_);
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(written));
     return error;
 }
@@ -200,7 +321,7 @@ std::error_code Ledger::Export() {
         return error;
     journals_.Update();
     std::error_code error;
-    if (!pending_.empty()) {
+    if (HasPending()) {
         // Lines this station still holds belong in the export all the same,
         // after the journals' lines of their time: the export is made whole.
         JournalsRead read = journals_.Read();

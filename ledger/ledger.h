@@ -11,13 +11,21 @@
 // anyone for long: a line that cannot be written now is kept and written
 // first at the next chance, an export that cannot be replaced now (an open
 // copy on Windows, a read-only file, a full disk) is rebuilt at the next.
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "flightlog/filenames.h"
@@ -92,7 +100,10 @@ struct LedgerWrite {
     std::error_code journal;   // the journal could not take the line(s) now
     std::error_code exported;  // downloads.csv could not be rebuilt now
     std::size_t pending = 0;   // lines held for the next chance
-    bool Complete() const noexcept { return !journal && !exported && pending == 0; }
+    // Records (and catch-ups) handed to the ledger's own thread and not yet
+    // done: none of them failed, they are on their way.
+    std::size_t queued = 0;
+    bool Complete() const noexcept { return !journal && !exported && pending == 0 && queued == 0; }
 };
 
 class Ledger {
@@ -100,6 +111,21 @@ public:
     // station: this computer's name (StationName()); program: programWindow
     // or programDownloader.
     Ledger(std::filesystem::path folder, std::string station, std::string program);
+    // With its own thread: the records handed over are written first.
+    ~Ledger();
+    Ledger(const Ledger&) = delete;
+    Ledger& operator=(const Ledger&) = delete;
+
+    // From now on the ledger's reads and writes run on a thread of its own,
+    // one record after another in the order handed over: Record, RecordFile,
+    // Mark and CatchUp return at once (LedgerWrite::queued), and written is
+    // called on that thread after each round of writing (LastWrite says how
+    // it went). For a front end whose thread must never wait on the disk.
+    void WriteOffThread(std::function<void()> written);
+    // Waits until everything handed over has been written (or tried).
+    void Flush();
+    // How the last round of writing on the ledger's thread went.
+    LedgerWrite LastWrite() const;
 
     // Appends the record (station and program set to this ledger's) to the
     // journal, after any held lines, and rebuilds downloads.csv.
@@ -118,7 +144,9 @@ public:
     // for a timer, so that a station catches up without a new record.
     LedgerWrite CatchUp();
 
-    std::size_t Pending() const noexcept { return pending_.size(); }
+    // Records not yet in the journal: held after a failed write, or on
+    // their way on the ledger's thread.
+    std::size_t Pending() const;
     // The records held for the journal, for a view that shows them before
     // they are written (ReadJournals cannot see them).
     std::vector<LedgerRecord> HeldRecords() const;
@@ -126,13 +154,32 @@ public:
     std::filesystem::path JournalPath() const;
 
 private:
+    // A record to write (its file's facts read back first), or none: a
+    // catch-up.
+    struct Job {
+        std::optional<LedgerRecord> record;
+        bool readBack = false;
+    };
+    struct Worker {
+        std::thread thread;
+        std::condition_variable wake;
+        std::condition_variable idle;
+        bool stop = false;
+        std::function<void()> written;
+        LedgerWrite last;
+    };
+    LedgerWrite Submit(std::optional<LedgerRecord> record, bool readBack);
+    void Work();
+    // Writes what was handed over, then the journal and the export.
+    LedgerWrite Write();
+    void ReadBack(LedgerRecord& record) const;
+    bool HasPending() const;
     std::error_code Append();
     std::error_code Export();
     // Appends the rows the export lacks when it is still as written last
     // and the records only grew since; false when it must be rewritten.
     bool GrowExport(const std::filesystem::path& file);
     void Exported(std::size_t rows, std::string_view written);
-    LedgerWrite Result(std::error_code journal, std::error_code exported) const;
 
     // What downloads.csv holds since this ledger wrote it last.
     struct ExportState {
@@ -147,8 +194,15 @@ private:
     std::string station_;
     std::string program_;
     std::string journalName_;
+    // Guards what the caller's thread and the ledger's share: the jobs, the
+    // held lines, the last outcome.
+    mutable std::mutex mutex_;
+    std::deque<Job> queue_;
+    std::deque<Job> working_;
+    bool writing_ = false;
     std::vector<std::string> pending_;  // whole lines, CR LF included
-    bool exportOwed_ = false;
+    std::atomic<bool> exportOwed_ = false;
+    std::unique_ptr<Worker> worker_;
     JournalSet journals_;
     ExportState exported_;
 };

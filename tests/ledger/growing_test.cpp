@@ -4,12 +4,14 @@
 // bit give what reading them whole gives.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "fileio/fileio.h"
+#include "fileio/sharedlock.h"
 #include "ledger/append.h"
 #include "ledger/journalset.h"
 #include "ledger/ledger.h"
@@ -62,6 +64,11 @@ private:
     std::string station_;
     fs::path path_;
 };
+
+// A write handed over says nothing is wrong.
+bool LedgerWriteTextFree(const LedgerWrite& write) {
+    return !write.journal && !write.exported && write.pending == 0 && write.queued > 0;
+}
 
 void ExpectRebuilt(const fs::path& folder) {
     const std::string rebuilt = Rebuilt(folder);
@@ -130,13 +137,60 @@ TEST(GrowingLedger, AnExportChangedByAnotherIsRewritten) {
     TempFolder folder;
     Ledger ledger(folder.Path(), "desk-1", programWindow);
     ASSERT_TRUE(ledger.Record(Mark(noon, "001")).Complete());
-    for (const std::string& text : {std::string("time_utc\r\n"), ReadFile(folder.Path() / exportFileName) +
-                                                                     "x,y\r\n"}) {
+    for (const std::string& text :
+         {std::string("time_utc\r\n"), ReadFile(folder.Path() / exportFileName) + "x,y\r\n"}) {
         SCOPED_TRACE(text);
         WriteFile(folder.Path() / exportFileName, text);
         ASSERT_TRUE(ledger.Record(Mark(noon + 1, "002")).Complete());
         ExpectRebuilt(folder.Path());
     }
+}
+
+// The ledger on a thread of its own: a record is handed over at once, shown
+// as held until it is in the journal, and written in order.
+TEST(GrowingLedger, OffThreadARecordIsHeldUntilWritten) {
+    TempFolder folder;
+    std::atomic<int> rounds = 0;
+    Ledger ledger(folder.Path(), "desk-1", programWindow);
+    ledger.WriteOffThread([&] { ++rounds; });
+    ASSERT_TRUE(ledger.Record(Mark(noon, "001")).queued == 1);
+    ledger.Flush();
+    EXPECT_TRUE(ledger.LastWrite().Complete());
+    SharedLock busy;
+    ASSERT_FALSE(busy.Acquire(LockFileFor(ledger.JournalPath())));
+    const LedgerWrite handed = ledger.Record(Mark(noon + 1, "002"));
+    EXPECT_FALSE(handed.Complete());
+    EXPECT_EQ(LedgerWriteTextFree(handed), true);
+    EXPECT_EQ(ledger.Pending(), 1u);
+    const std::vector<LedgerRecord> held = ledger.HeldRecords();
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held.front().competitorId, "002");
+    EXPECT_EQ(held.front().station, "desk-1");
+    busy.Release();
+    ledger.Flush();
+    EXPECT_TRUE(ledger.LastWrite().Complete());
+    EXPECT_EQ(ledger.Pending(), 0u);
+    EXPECT_GE(rounds.load(), 2);
+    ExpectRebuilt(folder.Path());
+}
+
+// Closed with records still on their way, while another station writes:
+// every record reaches the journal and the export is the rebuild.
+TEST(GrowingLedger, OffThreadClosedWithRecordsPending) {
+    TempFolder folder;
+    OtherStation other(folder.Path(), "desk-2");
+    {
+        Ledger ledger(folder.Path(), "desk-1", programWindow);
+        ledger.WriteOffThread({});
+        for (int i = 0; i < 40; ++i) {
+            (void)ledger.Record(Mark(noon + i, "a" + std::to_string(i), "desk-1"));
+            if (i % 7 == 0) other.Append(noon + i - 3, "b" + std::to_string(i));
+        }
+        (void)ledger.CatchUp();
+    }
+    const JournalsRead read = ReadJournals(folder.Path());
+    EXPECT_EQ(read.records.size(), 40u + 6u);
+    ExpectRebuilt(folder.Path());
 }
 
 // Random days: stations appending, catching up out of order, a torn line,
