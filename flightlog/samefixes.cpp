@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 #include "fileio/fileio.h"
 #include "flightlog/filenames.h"
@@ -16,6 +17,31 @@ constexpr std::string_view igcSuffix = ".igc";
 
 bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// The folders' hints, by the folder's absolute path; the newest last.
+struct HintsOfFolder {
+    std::string folder;
+    unsigned long long id;
+    FixesHints hints;
+};
+std::mutex hintsMutex;
+std::vector<HintsOfFolder> hintsOfFolders;
+unsigned long long hintsMade = 0;
+
+std::string FolderKey(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    return PathText(std::filesystem::absolute(folder, ignored).lexically_normal());
+}
+
+FixesHints HintsFor(const std::filesystem::path& folder) {
+    const std::lock_guard lock(hintsMutex);
+    if (hintsOfFolders.empty()) return {};
+    const std::string key = FolderKey(folder);
+    for (auto it = hintsOfFolders.rbegin(); it != hintsOfFolders.rend(); ++it) {
+        if (it->folder == key) return it->hints;
+    }
+    return {};
 }
 
 }  // namespace
@@ -47,19 +73,35 @@ std::optional<std::string> FindSameFixes(const std::filesystem::path& folder,
                                          const std::function<bool(std::string_view)>& matches,
                                          const std::vector<std::string>& fixes) {
     if (fixes.empty()) return std::nullopt;
+    const FixesHints hints = HintsFor(folder);
+    const FixesFilter mayHold = hints ? hints(fixes) : FixesFilter{};
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = PathText(entry.path().filename());
         // A folder (or anything else) under a track's name holds no fixes.
         if (!matches(name) || !entry.is_regular_file(ec)) continue;
         // No track a logger holds comes near this; larger is not ours.
-        if (entry.file_size(ec) > maxCopyBytes || ec) continue;
+        const std::uintmax_t bytes = entry.file_size(ec);
+        if (bytes > maxCopyBytes || ec) continue;
+        if (mayHold && !mayHold(name, bytes)) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         if (!in) continue;
         const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         if (FixLines(text) == fixes) return name;
     }
     return std::nullopt;
+}
+
+FolderFixesHints::FolderFixesHints(const std::filesystem::path& folder, FixesHints hints)
+    : folder_(FolderKey(folder)) {
+    const std::lock_guard lock(hintsMutex);
+    id_ = ++hintsMade;
+    hintsOfFolders.push_back({folder_, id_, std::move(hints)});
+}
+
+FolderFixesHints::~FolderFixesHints() {
+    const std::lock_guard lock(hintsMutex);
+    std::erase_if(hintsOfFolders, [this](const HintsOfFolder& h) { return h.id == id_; });
 }
 
 std::function<bool(std::string_view)> CopiesOf(std::string_view serialNumber) {

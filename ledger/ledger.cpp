@@ -16,6 +16,7 @@
 #include "ledger/csv.h"
 #include "ledger/igcfacts.h"
 #include "ledger/journal.h"
+#include "ledger/sha256.h"
 
 namespace quorvel {
 
@@ -102,11 +103,45 @@ Ledger::Ledger(std::filesystem::path folder, std::string station, std::string pr
       station_(std::move(station)),
       program_(std::move(program)),
       journalName_(JournalFileName(station_, program_)),
-      journals_(folder_) {}
+      journals_(folder_) {
+    hints_ = std::make_unique<FolderFixesHints>(
+        folder_, [known = known_](const std::vector<std::string>& fixes) -> FixesFilter {
+            Sha256 digest;
+            for (const std::string& line : fixes) {
+                digest.Add(line);
+                digest.Add("\r\n");
+            }
+            return [known, hash = digest.HexDigest()](std::string_view name, std::uintmax_t bytes) {
+                const std::lock_guard lock(known->mutex);
+                const auto it = known->files.find(std::string(name));
+                // A file not recorded, or changed since, is read.
+                if (hash.empty() || it == known->files.end() || it->second.first != std::to_string(bytes))
+                    return true;
+                return it->second.second == hash;
+            };
+        });
+}
+
+void Ledger::IndexFiles() {
+    const std::vector<SharedRecord>& records = journals_.Records();
+    const std::lock_guard lock(known_->mutex);
+    if (indexedOrder_ != journals_.Order() || indexed_ > records.size()) {
+        known_->files.clear();
+        indexed_ = 0;
+        indexedOrder_ = journals_.Order();
+    }
+    for (; indexed_ < records.size(); ++indexed_) {
+        const LedgerRecord& r = *records[indexed_];
+        if (r.kind == LedgerKind::Mark || r.file.empty() || r.bytes.empty() || r.fixesSha256.empty())
+            continue;
+        known_->files[r.file] = {r.bytes, r.fixesSha256};
+    }
+}
 
 std::filesystem::path Ledger::JournalPath() const { return folder_ / Utf8Path(journalName_); }
 
 Ledger::~Ledger() {
+    hints_.reset();
     if (!worker_) return;
     {
         const std::lock_guard lock(mutex_);
@@ -208,6 +243,7 @@ LedgerWrite Ledger::Write() {
     }
     const std::error_code journal = HasPending() ? Append() : std::error_code{};
     const std::error_code exported = exportOwed_ ? Export() : std::error_code{};
+    IndexFiles();
     const std::lock_guard lock(mutex_);
     writing_ = false;
     return {journal, exported, pending_.size()};

@@ -19,6 +19,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -31,6 +32,7 @@
 #include "flightlog/filenames.h"
 #include "flightlog/igc.h"
 #include "flightlog/logdata.h"
+#include "flightlog/samefixes.h"
 #include "ledger/journal.h"
 #include "ledger/journalset.h"
 #include "ledger/record.h"
@@ -174,6 +176,9 @@ private:
     LedgerWrite Write();
     void ReadBack(LedgerRecord& record) const;
     bool HasPending() const;
+    // Brings the files' facts that the same-fixes check asks up to date
+    // with the journals.
+    void IndexFiles();
     std::error_code Append();
     std::error_code Export();
     // Appends the rows the export lacks when it is still as written last
@@ -205,6 +210,17 @@ private:
     std::unique_ptr<Worker> worker_;
     JournalSet journals_;
     ExportState exported_;
+    // What the journals say of each file (its size and the hash of its
+    // fixes), for the same-fixes check of this folder: shared with the
+    // check's filters, which may outlive the ledger.
+    struct KnownFiles {
+        std::mutex mutex;
+        std::map<std::string, std::pair<std::string, std::string>> files;
+    };
+    std::shared_ptr<KnownFiles> known_ = std::make_shared<KnownFiles>();
+    std::size_t indexed_ = 0;
+    std::uint64_t indexedOrder_ = ~std::uint64_t{0};
+    std::unique_ptr<FolderFixesHints> hints_;
 };
 
 // Every record of every journal in folder, sorted by time (records of one

@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "../flightlog/sample_flight.h"
 #include "fileio/fileio.h"
 #include "fileio/sharedlock.h"
+#include "flightlog/igcfiles.h"
+#include "flightlog/samefixes.h"
 #include "ledger/append.h"
 #include "ledger/journalset.h"
 #include "ledger/ledger.h"
@@ -191,6 +194,47 @@ TEST(GrowingLedger, OffThreadClosedWithRecordsPending) {
     const JournalsRead read = ReadJournals(folder.Path());
     EXPECT_EQ(read.records.size(), 40u + 6u);
     ExpectRebuilt(folder.Path());
+}
+
+// The same-fixes check of a folder with a ledger reads only the files that
+// the ledger does not rule out: one recorded with other fixes at the size it
+// still has is not read; one changed since, or never recorded, is.
+TEST(GrowingLedger, TheSameFixesCheckReadsWhatTheLedgerDoesNotRuleOut) {
+    TempFolder folder;
+    const fs::path& f = folder.Path();
+    Ledger ledger(f, "desk-1", programWindow);
+    const TMlrLogData log = SampleFlight();
+    const IgcRange whole = *WholeTrack(log);
+    const std::vector<std::string> fixes = FixLinesOf(log, whole);
+    const auto record = [&](const std::string& file) {
+        ASSERT_TRUE(ledger.RecordFile(LedgerKind::Save, file, {}, {"042", "Ada", "01", "1"}, {}, {}, noon)
+                        .Complete());
+    };
+    const auto find = [&] { return FindSameFixes(f, SavesOf("042", "01", {}), fixes); };
+    const std::string v1 = "042T01V1_Ada_Lovelace.igc", v2 = "042T01V2_Ada_Lovelace.igc",
+                      v3 = "042T01V3_Ada_Lovelace.igc", v4 = "042T01V4_Ada_Lovelace.igc";
+    ASSERT_TRUE(SaveRange(log, {"042", "01", "Ada Lovelace"}, whole, f).Saved());
+    ASSERT_TRUE(SaveRange(log, {"042", "01", "Ada Lovelace"}, {whole.from, whole.to - 1}, f).Saved());
+    record(v1);
+    record(v2);
+    EXPECT_EQ(find(), v1);
+
+    // Recorded with one fix other than now, at the same size.
+    const std::string bytes = ReadFile(f / v1);
+    std::string other = bytes;
+    const std::size_t fix = other.find("\r\nB");
+    ASSERT_NE(fix, std::string::npos);
+    other[fix + 8] = other[fix + 8] == '0' ? '1' : '0';
+    WriteFile(f / v3, other);
+    record(v3);
+    WriteFile(f / v3, bytes);
+    fs::remove(f / v1);
+    EXPECT_EQ(find(), std::nullopt);
+    WriteFile(f / v3, bytes + "\r\n");
+    EXPECT_EQ(find(), v3);
+    fs::remove(f / v3);
+    WriteFile(f / v4, bytes);
+    EXPECT_EQ(find(), v4);
 }
 
 // Random days: stations appending, catching up out of order, a torn line,
