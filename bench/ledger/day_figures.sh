@@ -5,7 +5,8 @@
 # unpaced, saved for task 99), and the downloader's time and peak memory
 # from opening a copy to its exit (--from-copy, saved for task 99). Each run
 # starts from a fresh copy of the day (IGC files hard-linked, the ledger's and
-# the lists' files copied).
+# the lists' files copied). The machine may be loaded: the window's figure
+# is given in wall time and in its thread's CPU time.
 #   bench/ledger/day_figures.sh DAY [RUNS] [--sshfs]
 # --sshfs: the copy is reached through sshfs from an sshd on 127.0.0.1.
 # QUORVEL_BIN: the programs measured (default build/bin).
@@ -72,12 +73,14 @@ for run in $(seq "$runs"); do
   fresh
   data="$base/data"
   rm -f "$w/port" "$w/probe"
-  "$bin/quorvel-sim" --link "$w/port" --serial 20001 --points 10800 --events 50 --once >/dev/null 2>"$w/sim.err" &
-  sim=$!; pids+=($sim)
-  for _ in $(seq 100); do [ -e "$w/port" ] && break; sleep 0.05; done
+  # The window first: its first two seconds (building, first painting) are
+  # not counted, and it opens the port when the logger is there.
   (cd "$data" && QT_QPA_PLATFORM=offscreen QUORVEL_LOOP_PROBE="$w/probe" \
       exec "$bin/quorvel" --port "$w/port" --save-automatically --task 99 . 2>/dev/null) &
   win=$!; pids+=($win)
+  sleep 2.5
+  "$bin/quorvel-sim" --link "$w/port" --serial 20001 --points 10800 --events 50 --once >/dev/null 2>"$w/sim.err" &
+  sim=$!; pids+=($sim)
   started=$(date +%s.%N)
   for _ in $(seq 1200); do
     if ls "$w/data"/001T99V1_*.igc >/dev/null 2>&1 && grep -qs "001T99V1_" "$w/data"/downloads-*quorvel.journal \

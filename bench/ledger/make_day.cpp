@@ -129,8 +129,8 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "copy: %s\n", copy.error.message().c_str());
                 return 1;
             }
-            journal += FormatJournalLine(Recorded(folder, copy.fileName, LedgerKind::Copy, copied, log, station,
-                                                  program));
+            journal += FormatJournalLine(
+                Recorded(folder, copy.fileName, LedgerKind::Copy, copied, log, station, program));
             ++made;
             if (made >= records) break;
             IgcHeader header;
@@ -144,7 +144,8 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "save: %s\n", save.error.message().c_str());
                 return 1;
             }
-            LedgerRecord r = Recorded(folder, save.fileName, LedgerKind::Save, copied + 5, log, station, program);
+            LedgerRecord r =
+                Recorded(folder, save.fileName, LedgerKind::Save, copied + 5, log, station, program);
             r.competitorId = header.competitorId;
             r.pilot = header.pilotNames;
             r.task = header.taskNumber;
