@@ -28,9 +28,9 @@ std::string Igc(const std::string& fix) {
 std::string Said(const DayTable& table) {
     std::string text = table.CountsText() + "\n";
     for (const DayRow& row : table.rows) {
-        text += row.serial + " " + row.competitorId + " " + std::string(DayStateText(row.state)) + " mark=" +
-                row.markNote + "@" + row.markTimeUtc + " differ=" +
-                (row.versionsDiffer ? (*row.versionsDiffer ? "yes" : "no") : "?") + "\n";
+        text += row.serial + " " + row.competitorId + " " + std::string(DayStateText(row.state)) +
+                " mark=" + row.markNote + "@" + row.markTimeUtc +
+                " differ=" + (row.versionsDiffer ? (*row.versionsDiffer ? "yes" : "no") : "?") + "\n";
         for (const DaySave& s : row.saves)
             text += "  save " + s.file + " " + s.version + (s.present ? " present" : " gone") +
                     (s.recorded ? " recorded" : "") + (s.counts ? " counts" : "") + " " + s.timeUtc + " " +
@@ -58,7 +58,8 @@ TEST(DayReader, ReadByWhatChangedSaysWhatTheWholeFolderSays) {
     const auto save = [&](const std::string& name, const std::string& fix, const CompetitorFacts& who,
                           CalTime t) {
         WriteFile(f / name, Igc(fix));
-        ASSERT_TRUE(ledger.RecordFile(LedgerKind::Save, name, {"", "1001", "MLR", "1"}, who, "", "", t).Complete());
+        ASSERT_TRUE(
+            ledger.RecordFile(LedgerKind::Save, name, {"", "1001", "MLR", "1"}, who, "", "", t).Complete());
     };
     LedgerRecord mark;
     mark.timeUtc = IsoUtc(noon + 5);
