@@ -156,6 +156,9 @@ void Ledger::WriteOffThread(std::function<void()> written) {
     worker_ = std::make_unique<Worker>();
     worker_->written = std::move(written);
     worker_->thread = std::thread([this] { Work(); });
+    // The journals are read at once, so that the same-fixes check knows the
+    // folder's files before the first record.
+    (void)CatchUp();
 }
 
 void Ledger::Work() {
@@ -242,7 +245,11 @@ LedgerWrite Ledger::Write() {
         working_.clear();
     }
     const std::error_code journal = HasPending() ? Append() : std::error_code{};
-    const std::error_code exported = exportOwed_ ? Export() : std::error_code{};
+    const bool exporting = exportOwed_;
+    const std::error_code exported = exporting ? Export() : std::error_code{};
+    // The journals as they are now, for the same-fixes check, also when
+    // nothing was to be written.
+    if (!exporting) journals_.Update();
     IndexFiles();
     const std::lock_guard lock(mutex_);
     writing_ = false;

@@ -68,11 +68,6 @@ private:
     fs::path path_;
 };
 
-// A write handed over says nothing is wrong.
-bool LedgerWriteTextFree(const LedgerWrite& write) {
-    return !write.journal && !write.exported && write.pending == 0 && write.queued > 0;
-}
-
 void ExpectRebuilt(const fs::path& folder) {
     const std::string rebuilt = Rebuilt(folder);
     const std::string exported = ReadFile(folder / exportFileName);
@@ -156,14 +151,15 @@ TEST(GrowingLedger, OffThreadARecordIsHeldUntilWritten) {
     std::atomic<int> rounds = 0;
     Ledger ledger(folder.Path(), "desk-1", programWindow);
     ledger.WriteOffThread([&] { ++rounds; });
-    ASSERT_TRUE(ledger.Record(Mark(noon, "001")).queued == 1);
+    ledger.Flush();
+    EXPECT_EQ(ledger.Record(Mark(noon, "001")).queued, 1u);
     ledger.Flush();
     EXPECT_TRUE(ledger.LastWrite().Complete());
     SharedLock busy;
     ASSERT_FALSE(busy.Acquire(LockFileFor(ledger.JournalPath())));
     const LedgerWrite handed = ledger.Record(Mark(noon + 1, "002"));
     EXPECT_FALSE(handed.Complete());
-    EXPECT_EQ(LedgerWriteTextFree(handed), true);
+    EXPECT_TRUE(!handed.journal && !handed.exported && handed.pending == 0 && handed.queued == 1);
     EXPECT_EQ(ledger.Pending(), 1u);
     const std::vector<LedgerRecord> held = ledger.HeldRecords();
     ASSERT_EQ(held.size(), 1u);
