@@ -79,11 +79,64 @@ bool JournalSet::Update(const std::vector<std::string>& listed, std::error_code 
     }
     const bool changed = again || !added.empty() || unreadable != unreadable_;
     unreadable_ = std::move(unreadable);
+    if (again && resumed_) {
+        // Only what followed the base is held: everything is read again.
+        Whole();
+        return true;
+    }
     if (again)
         Merge();
     else if (!added.empty())
         Append(std::move(added));
+    if (behind_) Whole();
     return changed;
+}
+
+void JournalSet::Whole() {
+    if (!resumed_) return;
+    resumed_ = false;
+    behind_ = false;
+    base_ = {};
+    journals_.clear();
+    entries_.clear();
+    merged_.clear();
+    ++order_;
+    Update();
+}
+
+void JournalSet::Resume(const std::vector<Mark>& marks, End end) {
+    journals_.clear();
+    entries_.clear();
+    merged_.clear();
+    for (const Mark& mark : marks) {
+        Journal& journal = journals_[mark.name];
+        journal.offset = mark.offset;
+        journal.tail = mark.tail;
+    }
+    base_ = std::move(end);
+    resumed_ = true;
+    behind_ = false;
+    ++order_;
+}
+
+std::vector<JournalSet::Mark> JournalSet::Marks() const {
+    std::vector<Mark> marks;
+    for (const auto& [name, journal] : journals_) marks.push_back({name, journal.offset, journal.tail});
+    return marks;
+}
+
+std::optional<JournalSet::End> JournalSet::Last() const {
+    if (entries_.empty()) {
+        if (resumed_ && !base_.timeUtc.empty()) return base_;
+        return std::nullopt;
+    }
+    const Entry& last = entries_.back();
+    End end{last.record->timeUtc, *last.journal, last.offset, {}};
+    std::size_t first = entries_.size();
+    while (first > 0 && entries_[first - 1].record->timeUtc == end.timeUtc) --first;
+    if (first == 0 && resumed_ && base_.timeUtc == end.timeUtc) end.run = base_.run;
+    for (std::size_t i = first; i < entries_.size(); ++i) end.run.push_back(*entries_[i].record);
+    return end;
 }
 
 JournalSet::Outcome JournalSet::ReadJournal(const std::string& name, Journal& journal, std::string& cause) {
@@ -93,8 +146,10 @@ JournalSet::Outcome JournalSet::ReadJournal(const std::string& name, Journal& jo
     FileIdentity identity;
     std::error_code error = ReadFreshFrom(path, journal.offset - overlap, bytes, maxJournalBytes, identity);
     Outcome result = Outcome::Grew;
+    // A journal taken up from another reader's marks has no identity yet.
+    const bool known = journal.identity != FileIdentity{};
     if (!error && journal.offset > 0 &&
-        (identity != journal.identity || bytes.size() < overlap ||
+        ((known && identity != journal.identity) || bytes.size() < overlap ||
          bytes.compare(0, overlap, journal.tail) != 0)) {
         // Not the journal read before (replaced, or shortened): read whole.
         journal = Journal{};
@@ -167,6 +222,20 @@ void JournalSet::Rebuild(std::vector<Entry> all) {
 
 void JournalSet::Append(std::vector<Entry> added) {
     std::sort(added.begin(), added.end(), EntryBefore);
+    if (resumed_ && entries_.empty() && !base_.timeUtc.empty()) {
+        const LedgerRecord& first = *added.front().record;
+        if (first.timeUtc < base_.timeUtc ||
+            (first.timeUtc == base_.timeUtc &&
+             (*added.front().journal < base_.journal ||
+              (*added.front().journal == base_.journal && added.front().offset < base_.offset)))) {
+            behind_ = true;
+            return;
+        }
+    }
+    if (resumed_ && !entries_.empty() && EntryBefore(added.front(), entries_.back())) {
+        behind_ = true;
+        return;
+    }
     if (!entries_.empty() && EntryBefore(added.front(), entries_.back())) {
         // A record older than the newest one (a station catching up after a
         // failed write): everything is merged again.
@@ -182,12 +251,17 @@ void JournalSet::AppendSorted(std::vector<Entry> added) {
         // The same line written twice (after a write that failed late)
         // counts once: its twin has the same time, within the last run.
         bool seen = false;
-        for (std::size_t j = entries_.size();
-             j-- > 0 && entries_[j].record->timeUtc == entry.record->timeUtc;) {
+        std::size_t j = entries_.size();
+        for (; j-- > 0 && entries_[j].record->timeUtc == entry.record->timeUtc;) {
             if (*entries_[j].record == *entry.record) {
                 seen = true;
                 break;
             }
+        }
+        // The run may go on before the records held: in the base's.
+        if (!seen && j == static_cast<std::size_t>(-1) && resumed_ &&
+            base_.timeUtc == entry.record->timeUtc) {
+            for (const LedgerRecord& twin : base_.run) seen = seen || twin == *entry.record;
         }
         if (seen) continue;
         merged_.push_back(entry.record);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,31 @@ public:
     // A copy as ReadJournals gives it.
     JournalsRead Read() const;
 
+    // Where a journal was read to, for a reader in another process to take
+    // up: the bytes taken and the last of them.
+    struct Mark {
+        std::string name;
+        std::uint64_t offset = 0;
+        std::string tail;
+    };
+    // The newest record's place in the merged order, and the records of its
+    // time (a line written twice is told by them).
+    struct End {
+        std::string timeUtc;
+        std::string journal;
+        std::uint64_t offset = 0;
+        std::vector<LedgerRecord> run;
+    };
+    std::vector<Mark> Marks() const;
+    std::optional<End> Last() const;
+    // Takes up where another reader left, without the records before the
+    // marks: Records() then holds only those read since. Anything but
+    // records added after end makes it read every journal whole again.
+    void Resume(const std::vector<Mark>& marks, End end);
+    bool Resumed() const noexcept { return resumed_; }
+    // Every journal read whole, when only a part was held.
+    void Whole();
+
 private:
     struct Journal {
         FileIdentity identity;
@@ -77,6 +103,9 @@ private:
     std::vector<SharedRecord> merged_;
     std::vector<std::string> unreadable_;
     std::uint64_t order_ = 0;
+    bool resumed_ = false;
+    End base_;
+    bool behind_ = false;  // a record came before the base: read whole
 };
 
 }  // namespace quorvel

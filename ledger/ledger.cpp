@@ -14,6 +14,7 @@
 #include "fileio/sharedlock.h"
 #include "ledger/append.h"
 #include "ledger/csv.h"
+#include "ledger/exportindex.h"
 #include "ledger/igcfacts.h"
 #include "ledger/journal.h"
 #include "ledger/sha256.h"
@@ -362,9 +363,14 @@ std::error_code Ledger::Export() {
     SharedLock lock;
     if (const std::error_code error = lock.Acquire(LockFileFor(file), exportLockPatience, exportLockStale))
         return error;
+    if (!tookUp_) {
+        tookUp_ = true;
+        if (!indexFile_.empty() && journals_.Records().empty()) TakeUp(file);
+    }
     journals_.Update();
     std::error_code error;
     if (HasPending()) {
+        journals_.Whole();
         // Lines this station still holds belong in the export all the same,
         // after the journals' lines of their time: the export is made whole.
         JournalsRead read = journals_.Read();
@@ -380,8 +386,40 @@ std::error_code Ledger::Export() {
         exported_ = {};
         if (!error) Exported(records.size(), text);
     }
+    if (!error && exported_.exact) KeepIndex();
     exportOwed_ = static_cast<bool>(error);
     return error;
+}
+
+void Ledger::KeepExportIndexIn(std::filesystem::path folder) {
+    if (folder.empty()) return;
+    std::error_code ignored;
+    const std::string key =
+        Sha256Hex(PathText(std::filesystem::absolute(folder_, ignored).lexically_normal()));
+    indexFile_ = std::move(folder) / (key.substr(0, 24) + ".ledger-index");
+}
+
+void Ledger::TakeUp(const std::filesystem::path& file) {
+    std::string text;
+    if (ReadFreshFile(indexFile_, text, maxExportBytes)) return;
+    const std::optional<ExportIndex> index = ParseExportIndex(text);
+    if (!index || index->lastRowBytes > index->bytes || index->lastRowBytes < 2) return;
+    std::string tail;
+    FileIdentity identity;
+    if (ReadFreshFrom(file, index->bytes - index->lastRowBytes, tail, maxExportBytes, identity) ||
+        tail.size() != index->lastRowBytes || Sha256Hex(tail) != index->lastRowSha256)
+        return;
+    journals_.Resume(index->marks, index->end.value_or(JournalSet::End{}));
+    exported_ = {true, journals_.Order(), 0, index->bytes, std::move(tail)};
+}
+
+void Ledger::KeepIndex() const {
+    if (indexFile_.empty()) return;
+    const ExportIndex index{exported_.bytes, Sha256Hex(exported_.lastRow), exported_.lastRow.size(),
+                            journals_.Marks(), journals_.Last()};
+    std::error_code ignored;
+    std::filesystem::create_directories(indexFile_.parent_path(), ignored);
+    (void)ReplaceAtomically(indexFile_, FormatExportIndex(index));
 }
 
 bool Ledger::GrowExport(const std::filesystem::path& file) {

@@ -128,6 +128,11 @@ public:
     void Flush();
     // How the last round of writing on the ledger's thread went.
     LedgerWrite LastWrite() const;
+    // Keeps what downloads.csv holds in a file of this folder (a cache of
+    // this computer's, not the data folder), so that the next program run
+    // on the data folder appends to the export instead of reading every
+    // journal and rewriting it. For a program run once per download.
+    void KeepExportIndexIn(std::filesystem::path folder);
 
     // Appends the record (station and program set to this ledger's) to the
     // journal, after any held lines, and rebuilds downloads.csv.
@@ -185,6 +190,9 @@ private:
     // and the records only grew since; false when it must be rewritten.
     bool GrowExport(const std::filesystem::path& file);
     void Exported(std::size_t rows, std::string_view written);
+    // Takes up from the export index when it and the export agree.
+    void TakeUp(const std::filesystem::path& file);
+    void KeepIndex() const;
 
     // What downloads.csv holds since this ledger wrote it last.
     struct ExportState {
@@ -221,6 +229,8 @@ private:
     std::size_t indexed_ = 0;
     std::uint64_t indexedOrder_ = ~std::uint64_t{0};
     std::unique_ptr<FolderFixesHints> hints_;
+    std::filesystem::path indexFile_;
+    bool tookUp_ = false;
 };
 
 // Every record of every journal in folder, sorted by time (records of one

@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -192,6 +194,74 @@ TEST(GrowingLedger, OffThreadClosedWithRecordsPending) {
     ExpectRebuilt(folder.Path());
 }
 
+// A ledger of a program run once per download takes up from the index the
+// last one kept: it appends to the export in place when the export and the
+// journals are as the index says, and rebuilds it when anything else
+// happened in between.
+TEST(GrowingLedger, ANewLedgerTakesUpFromTheIndex) {
+    const struct {
+        const char* what;
+        bool inPlace;
+        std::function<void(const fs::path&, OtherStation&)> meddle;
+    } cases[] = {
+        {"nothing", true, [](const fs::path&, OtherStation&) {}},
+        {"another station's newer line", true,
+         [](const fs::path&, OtherStation& o) { o.Append(noon + 9, "b"); }},
+        {"another station's older line", false,
+         [](const fs::path&, OtherStation& o) { o.Append(noon, "b"); }},
+        {"of the same second, the line twice", true,
+         [](const fs::path& f, OtherStation&) {
+             const std::string journal = ReadFile(f / JournalFileName("desk-1", programDownloader));
+             const std::size_t last = journal.rfind('\n', journal.size() - 2);
+             std::size_t written = 0;
+             ASSERT_FALSE(AppendLines(f / JournalFileName("desk-1", programDownloader),
+                                      {journal.substr(last + 1)}, written));
+         }},
+        {"the journal replaced", false,
+         [](const fs::path& f, OtherStation&) {
+             WriteFile(f / JournalFileName("desk-1", programDownloader),
+                       FormatJournalLine(Mark(noon + 1, "x", "desk-1")));
+         }},
+        {"the export rebuilt by another station", false,
+         [](const fs::path& f, OtherStation& o) {
+             o.Append(noon + 9, "b");
+             ASSERT_FALSE(ReplaceAtomically(f / exportFileName, Rebuilt(f)));
+         }},
+        {"the export cut short", false,
+         [](const fs::path& f, OtherStation&) {
+             const std::string text = ReadFile(f / exportFileName);
+             WriteFile(f / exportFileName, text.substr(0, text.size() - 5));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder, cache;
+        const fs::path& f = folder.Path();
+        OtherStation other(f, "desk-2");
+        other.Append(noon + 2, "o");
+        {
+            Ledger first(f, "desk-1", programDownloader);
+            first.KeepExportIndexIn(cache.Path());
+            for (int i = 3; i <= 5; ++i)
+                ASSERT_TRUE(first.Record(Mark(noon + i, std::to_string(i), "desk-1")).Complete());
+        }
+        c.meddle(f, other);
+        const fs::path before = cache.Path() / "before.csv";
+        fs::create_hard_link(f / exportFileName, before);
+        Ledger next(f, "desk-1", programDownloader);
+        next.KeepExportIndexIn(cache.Path());
+        ASSERT_TRUE(next.Record(Mark(noon + 10, "next", "desk-1")).Complete());
+        ExpectRebuilt(f);
+        EXPECT_EQ(ReadFile(before) == ReadFile(f / exportFileName), c.inPlace);
+        // And the one after it again.
+        Ledger third(f, "desk-1", programDownloader);
+        third.KeepExportIndexIn(cache.Path());
+        other.Append(noon + 11, "o2");
+        ASSERT_TRUE(third.Record(Mark(noon + 12, "third", "desk-1")).Complete());
+        ExpectRebuilt(f);
+    }
+}
+
 // The same-fixes check of a folder with a ledger reads only the files that
 // the ledger does not rule out: one recorded with other fixes at the size it
 // still has is not read; one changed since, or never recorded, is.
@@ -240,9 +310,11 @@ TEST(GrowingLedger, TheSameFixesCheckReadsWhatTheLedgerDoesNotRuleOut) {
 TEST(GrowingLedger, RandomDaysEndAsARebuild) {
     for (unsigned seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        TempFolder folder;
+        TempFolder folder, cache;
         std::mt19937 random(seed);
-        Ledger ledger(folder.Path(), "desk-1", programWindow);
+        // Now and then a new program takes up from the index.
+        auto ledger = std::make_unique<Ledger>(folder.Path(), "desk-1", programWindow);
+        ledger->KeepExportIndexIn(cache.Path());
         JournalSet journals(folder.Path());
         std::vector<OtherStation> others;
         for (const char* station : {"desk-0", "desk-2", "zz"}) others.emplace_back(folder.Path(), station);
@@ -274,8 +346,12 @@ TEST(GrowingLedger, RandomDaysEndAsARebuild) {
                 other.Append(clock, id);
                 break;
             }
+            if (random() % 4 == 0) {
+                ledger = std::make_unique<Ledger>(folder.Path(), "desk-1", programWindow);
+                ledger->KeepExportIndexIn(cache.Path());
+            }
             if (random() % 2 == 0) {
-                ASSERT_TRUE(ledger.Record(Mark(clock, id + "a", "desk-1")).Complete());
+                ASSERT_TRUE(ledger->Record(Mark(clock, id + "a", "desk-1")).Complete());
                 ExpectRebuilt(folder.Path());
             }
             journals.Update();
