@@ -3,7 +3,8 @@
 # bench/ledger/make_day wrote: the window's longest event-loop stall for a
 # completed download with its automatic save (the simulator's logger 20001,
 # unpaced, saved for task 99), and the downloader's time and peak memory
-# from opening a copy to its exit (--from-copy, saved for task 99). Each run
+# from opening a copy to its exit (--from-copy, saved for task 99, after one
+# run of it for another pilot as the day's previous download). Each run
 # starts from a fresh copy of the day (IGC files hard-linked, the ledger's and
 # the lists' files copied). The machine may be loaded: the window's figure
 # is given in wall time and in its thread's CPU time.
@@ -93,8 +94,11 @@ for run in $(seq "$runs"); do
   kill $win $sim 2>/dev/null || true; wait $win $sim 2>/dev/null || true
   echo "run=$run window longest-event-ms/cpu-ms=$stall to-save-in-ledger-s=$(echo "$ended - $started" | bc)"
 
-  # The downloader: a save from the copy of task 99.
+  # The downloader: a save from the copy of task 99, after another one
+  # (pilot 2's) has left what the downloader keeps between runs.
   fresh
+  "$bin/quorvel-download" --from-copy "$base/data/MLR-20002-20260620-170000.igc" --save-task 99 \
+      --data "$base/data" --quiet >/dev/null 2>&1 || true
   t0=$(date +%s%N)
   /usr/bin/time -f "%e %U %S %M" -o "$w/time" "$bin/quorvel-download" \
       --from-copy "$base/data/MLR-20001-20260620-170000.igc" --save-task 99 --data "$base/data" --quiet \

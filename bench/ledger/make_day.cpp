@@ -6,8 +6,9 @@
 // RECORDS counts copies and saves (two per pilot and task). Pilot n has
 // logger 20000+n and competitor id n; task t flies on 2026-05-01 plus t-1
 // days. tasks.tsv also lists task 99 on 2026-06-20, the simulator's day, for
-// one more download into the day, and pilot 1's copy of that day
-// (MLR-20001-20260620-170000.igc) is there, not yet recorded, to save from.
+// one more download into the day, and pilots 1 and 2's copies of that day
+// (MLR-2000[12]-20260620-170000.igc) are there, not yet recorded, to save
+// from.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -156,9 +157,12 @@ int main(int argc, char** argv) {
         }
     }
     tasks += "99\t2026/06/20\t00:00:00\t23:59:59\r\n";
-    // Pilot 1's copy of task 99, not yet recorded: for a save from it.
+    // Pilots 1 and 2's copies of task 99, not yet recorded: for saves from
+    // them.
     const CalTime june20 = firstDay + 50 * 86400;
-    if (!SaveDownloadCopy(Flight(51, 1, points), june20 + 17 * 3600, folder).Saved()) return 1;
+    for (const int pilot : {1, 2}) {
+        if (!SaveDownloadCopy(Flight(51, pilot, points), june20 + 17 * 3600, folder).Saved()) return 1;
+    }
     std::ofstream(folder / "tasks.tsv", std::ios::binary) << tasks;
     for (const auto& [name, text] : journals) std::ofstream(folder / name, std::ios::binary) << text;
     const std::string exported = FormatExport(ReadJournals(folder).records);
