@@ -31,7 +31,12 @@ unsigned long long hintsMade = 0;
 
 std::string FolderKey(const std::filesystem::path& folder) {
     std::error_code ignored;
-    return PathText(std::filesystem::absolute(folder, ignored).lexically_normal());
+    // "", "." and "./" are the current folder; "/data/" is "/data".
+    std::filesystem::path key =
+        std::filesystem::absolute(folder.empty() ? std::filesystem::path(".") : folder, ignored)
+            .lexically_normal();
+    if (key.has_relative_path() && key.filename().empty()) key = key.parent_path();
+    return PathText(key);
 }
 
 FixesHints HintsFor(const std::filesystem::path& folder) {
@@ -75,16 +80,22 @@ std::optional<std::string> FindSameFixes(const std::filesystem::path& folder,
     if (fixes.empty()) return std::nullopt;
     const FixesHints hints = HintsFor(folder);
     const FixesFilter mayHold = hints ? hints(fixes) : FixesFilter{};
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        const std::string name = PathText(entry.path().filename());
+    // The folder may hold thousands of files: only the names are looked at.
+    std::vector<std::string> named;
+    if (ListNames(folder, [&](std::string_view name) {
+            if (matches(name)) named.emplace_back(name);
+        }))
+        return std::nullopt;
+    for (const std::string& name : named) {
+        const std::filesystem::path path = folder / Utf8Path(name);
+        std::error_code ec;
         // A folder (or anything else) under a track's name holds no fixes.
-        if (!matches(name) || !entry.is_regular_file(ec)) continue;
+        if (!std::filesystem::is_regular_file(path, ec)) continue;
         // No track a logger holds comes near this; larger is not ours.
-        const std::uintmax_t bytes = entry.file_size(ec);
+        const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
         if (bytes > maxCopyBytes || ec) continue;
         if (mayHold && !mayHold(name, bytes)) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
+        std::ifstream in(path, std::ios::binary);
         if (!in) continue;
         const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         if (FixLines(text) == fixes) return name;

@@ -67,8 +67,8 @@ std::string FormatExportIndex(const ExportIndex& index) {
     text += "\nexport " + std::to_string(index.bytes) + " " + std::to_string(index.lastRowBytes) + " " +
             index.lastRowSha256 + "\n";
     if (index.end) {
-        text += "end " + std::to_string(index.end->offset) + " " + index.end->timeUtc + " " + index.end->journal +
-                "\n";
+        text += "end " + std::to_string(index.end->offset) + " " + index.end->timeUtc + " " +
+                index.end->journal + "\n";
         for (const LedgerRecord& record : index.end->run) {
             std::string line = FormatJournalLine(record);
             line.resize(line.size() - 2);

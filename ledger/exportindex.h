@@ -18,7 +18,7 @@ namespace quorvel {
 inline constexpr const char* exportIndexFileName = ".downloads.csv.quorvel-index";
 
 struct ExportIndex {
-    std::uint64_t bytes = 0;  // downloads.csv's size
+    std::uint64_t bytes = 0;    // downloads.csv's size
     std::string lastRowSha256;  // of its last line (the header when no row), CR LF included
     std::size_t lastRowBytes = 0;
     std::vector<JournalSet::Mark> marks;

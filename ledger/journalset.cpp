@@ -35,12 +35,9 @@ JournalsRead JournalSet::Read() const {
 
 bool JournalSet::Update() {
     std::vector<std::string> names;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(folder_, error), end; !error && it != end;
-         it.increment(error)) {
-        std::string name = PathText(it->path().filename());
-        if (IsJournalFileName(name)) names.push_back(std::move(name));
-    }
+    const std::error_code error = ListNames(folder_, [&](std::string_view name) {
+        if (IsJournalFileName(name)) names.emplace_back(name);
+    });
     return Update(names, error);
 }
 

@@ -58,11 +58,13 @@ CONF
   base="$w/mnt"
 fi
 
-fresh() {  # a fresh copy of the day as $w/data
-  rm -rf "$w/data"
-  cp -al "$day" "$w/data"
+copies=0
+fresh() {  # a fresh copy of the day as $w/$name (a new name each time: sshfs remembers names)
+  [ -n "${name:-}" ] && rm -rf "${w:?}/$name"
+  copies=$(( copies + 1 )); name="data$copies"
+  cp -al "$day" "$w/$name"
   for f in "$day"/*.journal "$day"/downloads.csv "$day"/*.tsv; do
-    [ -e "$f" ] && cp --remove-destination "$f" "$w/data/"
+    [ -e "$f" ] && cp --remove-destination "$f" "$w/$name/"
   done
   sync
 }
@@ -72,7 +74,7 @@ echo "day=$day records=$records runs=$runs ${sshfs:-local}"
 for run in $(seq "$runs"); do
   # The window: one more logger downloaded and saved automatically.
   fresh
-  data="$base/data"
+  data="$base/$name"
   rm -f "$w/port" "$w/probe"
   # The window first: its first two seconds (building, first painting) are
   # not counted, and it opens the port when the logger is there.
@@ -84,8 +86,8 @@ for run in $(seq "$runs"); do
   sim=$!; pids+=($sim)
   started=$(date +%s.%N)
   for _ in $(seq 1200); do
-    if ls "$w/data"/001T99V1_*.igc >/dev/null 2>&1 && grep -qs "001T99V1_" "$w/data"/downloads-*quorvel.journal \
-        && grep -qs "001T99V1_" "$w/data/downloads.csv"; then break; fi
+    if ls "$w/$name"/001T99V1_*.igc >/dev/null 2>&1 && grep -qs "001T99V1_" "$w/$name"/downloads-*quorvel.journal \
+        && grep -qs "001T99V1_" "$w/$name/downloads.csv"; then break; fi
     sleep 0.05
   done
   ended=$(date +%s.%N)
@@ -97,15 +99,15 @@ for run in $(seq "$runs"); do
   # The downloader: a save from the copy of task 99, after another one
   # (pilot 2's) has left what the downloader keeps between runs.
   fresh
-  "$bin/quorvel-download" --from-copy "$base/data/MLR-20002-20260620-170000.igc" --save-task 99 \
-      --data "$base/data" --quiet >/dev/null 2>&1 || true
+  "$bin/quorvel-download" --from-copy "$base/$name/MLR-20002-20260620-170000.igc" --save-task 99 \
+      --data "$base/$name" --quiet >/dev/null 2>&1 || true
   t0=$(date +%s%N)
   /usr/bin/time -f "%e %U %S %M" -o "$w/time" "$bin/quorvel-download" \
-      --from-copy "$base/data/MLR-20001-20260620-170000.igc" --save-task 99 --data "$base/data" --quiet \
+      --from-copy "$base/$name/MLR-20001-20260620-170000.igc" --save-task 99 --data "$base/$name" --quiet \
       >"$w/report" 2>&1 || true
   t1=$(date +%s%N)
   read -r wall user sys maxrss <"$w/time"
   wall=$(( (t1 - t0) / 1000000 ))
-  grep -qs "001T99V1_" "$w/data/downloads.csv" || echo "  (the save is not in downloads.csv)"
+  grep -qs "001T99V1_" "$w/$name/downloads.csv" || { echo "  (the save is not in downloads.csv)"; sed "s/^/  /" "$w/report"; }
   echo "run=$run downloader wall-ms=$wall user-s=$user sys-s=$sys peak-kB=$maxrss"
 done
