@@ -6,8 +6,10 @@
 // it shows, so each station appends only to a journal of its own,
 //     downloads-<station>-<program>.journal
 // one whole line per write, flushed; and downloads.csv, which a scorer
-// imports, is the merged export of all journals, rebuilt under the folder's
-// lock and put in place by a rename after each record. Nothing waits on
+// imports, is the merged export of all journals, kept under the folder's
+// lock: grown by its new rows while it is as this ledger wrote it and the
+// records only grew, else rebuilt and put in place by a rename. The
+// journals are read from where they were read last. Nothing waits on
 // anyone for long: a line that cannot be written now is kept and written
 // first at the next chance, an export that cannot be replaced now (an open
 // copy on Windows, a read-only file, a full disk) is rebuilt at the next.
