@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "fileio/fileio.h"
 #include "flightlog/filenames.h"
@@ -38,27 +39,35 @@ std::string NumberKey(std::string_view text) {
 // of the files' names), so that the lookups find what a walk over all of
 // them would.
 struct DayIndex {
-    std::map<std::string, const DayFile*> files;
+    std::unordered_map<std::string_view, const DayFile*> files;
     // Files by the key of each part of their name before a 'T'.
-    std::map<std::string, std::vector<std::string_view>> filesById;
+    std::unordered_map<std::string, std::vector<std::string_view>> filesById;
     // Saves and marks of the task, by the key of their competitor.
-    std::map<std::string, std::vector<const LedgerRecord*>> ofCompetitor;
+    std::unordered_map<std::string, std::vector<const LedgerRecord*>> ofCompetitor;
     // Copies and partial copies, by logger.
-    std::map<std::string, std::vector<const LedgerRecord*>, std::less<>> ofLogger;
+    std::unordered_map<std::string_view, std::vector<const LedgerRecord*>> ofLogger;
 };
 
 DayIndex IndexDay(std::string_view task, const std::vector<LedgerRecord>& records,
                   const std::vector<DayFile>& files) {
     DayIndex index;
-    for (const DayFile& file : files) index.files.emplace(file.name, &file);
-    for (const auto& [name, file] : index.files) {
+    index.files.reserve(files.size());
+    std::vector<std::string> keys;
+    for (const DayFile& file : files) {
+        if (!index.files.emplace(file.name, &file).second) continue;
+        const std::string_view name = file.name;
         if (!name.ends_with(".igc")) continue;
-        std::set<std::string> keys;
-        for (std::size_t t = name.find('T', 1); t != std::string::npos; t = name.find('T', t + 1)) {
-            std::string key = NumberKey(std::string_view(name).substr(0, t));
-            if (!key.empty() && keys.insert(key).second) index.filesById[key].push_back(name);
+        keys.clear();
+        for (std::size_t t = name.find('T', 1); t != std::string_view::npos; t = name.find('T', t + 1)) {
+            std::string key = NumberKey(name.substr(0, t));
+            if (key.empty() || std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
+            index.filesById[key].push_back(name);
+            keys.push_back(std::move(key));
         }
     }
+    // In the order of the names, as a walk over the folder's sorted names
+    // finds them.
+    for (auto& [key, names] : index.filesById) std::sort(names.begin(), names.end());
     for (const LedgerRecord& r : records) {
         if (r.kind == LedgerKind::Copy || r.kind == LedgerKind::Partial) {
             index.ofLogger[r.loggerSerial].push_back(&r);
@@ -120,7 +129,7 @@ void FindSaves(Competitor& c, const DayIndex& index) {
             if (const auto version = SaveVersion(c, name)) {
                 DaySave& save = SaveNamed(c, std::string(name));
                 save.version = *version;
-                save.fixesSha256 = index.files.find(std::string(name))->second->fixesSha256;
+                save.fixesSha256 = index.files.find(name)->second->fixesSha256;
             }
         }
     }
@@ -131,7 +140,7 @@ void FindSaves(Competitor& c, const DayIndex& index) {
         if (r.kind == LedgerKind::Mark) c.mark = &r;
         if (r.kind != LedgerKind::Save) continue;
         DaySave& save = SaveNamed(c, r.file);
-        save.present = index.files.contains(r.file);
+        save.present = index.files.contains(std::string_view(r.file));
         save.recorded = true;
         if (!r.version.empty()) save.version = r.version.front();
         if (const auto version = SaveVersion(c, r.file)) save.version = *version;
@@ -189,7 +198,7 @@ std::vector<DayDownload> Downloads(std::string_view serial, const DayIndex& inde
         d.station = r.station;
         d.file = r.file;
         d.partial = r.kind == LedgerKind::Partial;
-        d.present = index.files.contains(r.file);
+        d.present = index.files.contains(std::string_view(r.file));
         d.checks = r.checks;
     }
     return downloads;

@@ -1,6 +1,7 @@
 #include "ledger/dayreader.h"
 
 #include <set>
+#include <unordered_set>
 
 #include "fileio/fileio.h"
 #include "ledger/igcfacts.h"
@@ -43,7 +44,7 @@ DayTable DayReader::Read(const LoggerList& loggers, std::string_view task, const
         SortRecords(withHeld);
         records = &withHeld;
     }
-    std::set<std::string_view> recorded;
+    std::unordered_set<std::string_view> recorded;
     for (const LedgerRecord& r : *records) {
         if (r.kind == LedgerKind::Save) recorded.insert(r.file);
     }
