@@ -31,8 +31,8 @@ TEST_F(LedgerClose, ClosedWithRecordsPendingTheExportIsTheRebuild) {
     other.task = "01";
     other.note = "absent";
     std::size_t written = 0;
-    ASSERT_FALSE(AppendLines(folder / JournalFileName("desk-9", programDownloader), {FormatJournalLine(other)},
-                             written));
+    ASSERT_FALSE(AppendLines(folder / JournalFileName("desk-9", programDownloader),
+                             {FormatJournalLine(other)}, written));
     Ledger& ledger = window->Desk()->Recorder().Book();
     ledger.Flush();
     // The journal busy for a moment: the copy's record waits, held.
