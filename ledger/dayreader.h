@@ -23,6 +23,9 @@ public:
     DayTable Read(const LoggerList& loggers, std::string_view task, const DayOptions& options = {},
                   const std::vector<LedgerRecord>& held = {});
 
+    // The journals as read last: what the day could not take of them.
+    const JournalSet& Journals() const noexcept { return journals_; }
+
 private:
     // The records as BuildDay takes them, kept in step with the journals.
     const std::vector<LedgerRecord>& Records();

@@ -24,6 +24,14 @@ std::size_t JournalSet::Damaged() const noexcept {
     return damaged;
 }
 
+std::vector<std::pair<std::string, std::size_t>> JournalSet::DamagedIn() const {
+    std::vector<std::pair<std::string, std::size_t>> damaged;
+    for (const auto& [name, journal] : journals_) {
+        if (journal.damaged > 0) damaged.emplace_back(name, journal.damaged);
+    }
+    return damaged;
+}
+
 JournalsRead JournalSet::Read() const {
     JournalsRead read;
     read.records.reserve(merged_.size());

@@ -40,6 +40,9 @@ public:
     // ReadJournals sorts them.
     const std::vector<SharedRecord>& Records() const noexcept { return merged_; }
     std::size_t Damaged() const noexcept;
+    // Each journal with lines not taken, and how many, in the order of
+    // their names.
+    std::vector<std::pair<std::string, std::size_t>> DamagedIn() const;
     const std::vector<std::string>& Unreadable() const noexcept { return unreadable_; }
     // Counts changes of the records' order other than records added after
     // all the others: the export can grow by its new rows while it is the
