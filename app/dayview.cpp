@@ -1,17 +1,21 @@
 #include "app/dayview.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QStringList>
 #include <QTableView>
+#include <QThreadPool>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
+#include <mutex>
 #include <set>
 
 #include "app/daymodel.h"
@@ -22,6 +26,7 @@
 #include "download/interfaces.h"
 #include "editors/listtext.h"
 #include "ledger/account.h"
+#include "ledger/dayreader.h"
 #include "lists/lists.h"
 #include "selection/selection.h"
 
@@ -36,11 +41,24 @@ constexpr int dayHeight = 420;
 constexpr int maxColumnCharacters = 40;
 }  // namespace
 
+// One reader of the day, used by one read at a time: on the window's
+// thread when the operator asks, off it for the periodic refresh.
+struct TDayDlg::Reading {
+    std::mutex mutex;
+    DayReader reader{"."};
+    bool aside = false;  // a read off the thread is under way
+};
+
 std::string OperatorName() { return AccountName(); }
 
 TDayDlg::TDayDlg(const LoggerList& loggers, const TaskList& tasks, DeskRecorder& recorder, Clock& clock,
                  QWidget* parent)
-    : QDialog(parent), loggers_(loggers), tasks_(tasks), recorder_(recorder), clock_(clock) {
+    : QDialog(parent),
+      loggers_(loggers),
+      tasks_(tasks),
+      recorder_(recorder),
+      clock_(clock),
+      reading_(std::make_shared<Reading>()) {
     setObjectName(QStringLiteral("DayDlg"));
     setWindowTitle(QStringLiteral("Day"));
     auto* column = new QVBoxLayout(this);
@@ -60,6 +78,9 @@ TDayDlg::TDayDlg(const LoggerList& loggers, const TaskList& tasks, DeskRecorder&
     top->addWidget(DayTask);
     top->addSpacing(12);
     top->addWidget(DayCounts, 1);
+    DayPending = new QLabel;
+    DayPending->setObjectName(QStringLiteral("DayPending"));
+    top->addWidget(DayPending);
     column->addLayout(top);
 
     model_ = new DayTableModel(this);
@@ -121,7 +142,7 @@ TDayDlg::TDayDlg(const LoggerList& loggers, const TaskList& tasks, DeskRecorder&
     connect(DayGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { UpdateButtons(); });
     reread_.setInterval(dayRereadPeriod);
-    connect(&reread_, &QTimer::timeout, this, &TDayDlg::Refresh);
+    connect(&reread_, &QTimer::timeout, this, &TDayDlg::RefreshAside);
 
     FillTasks();
     ChooseTask(DefaultDayTask(tasks_, clock_.Now()));
@@ -163,14 +184,50 @@ const DayTable& TDayDlg::Table() const { return model_->Table(); }
 void TDayDlg::Refresh() {
     FillTasks();
     const std::string task = Task();
-    DayTable table =
-        ReadDay(".", loggers_, task, DayOptionsFor(tasks_, task), recorder_.Book().HeldRecords());
+    DayTable table;
+    {
+        const std::lock_guard lock(reading_->mutex);
+        table = reading_->reader.Read(loggers_, task, DayOptionsFor(tasks_, task),
+                                      recorder_.Book().HeldRecords());
+    }
+    Show(std::move(table), task);
+}
+
+void TDayDlg::RefreshAside() {
+    FillTasks();
+    if (reading_->aside) return;
+    reading_->aside = true;
+    // What the read needs, as it is now: the lists belong to this thread.
+    const std::string task = Task();
+    QThreadPool::globalInstance()->start([reading = reading_, self = QPointer<TDayDlg>(this),
+                                          loggers = loggers_, task, options = DayOptionsFor(tasks_, task),
+                                          held = recorder_.Book().HeldRecords()] {
+        DayTable table;
+        {
+            const std::lock_guard lock(reading->mutex);
+            table = reading->reader.Read(loggers, task, options, held);
+        }
+        QMetaObject::invokeMethod(
+            qApp,
+            [reading, self, task, table = std::move(table)]() mutable {
+                reading->aside = false;
+                if (self && self->Task() == task) self->Show(std::move(table), task);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TDayDlg::Show(DayTable table, const std::string& task) {
     DayCounts->setText(task.empty() ? QStringLiteral("No task chosen")
                                     : QString::fromStdString(table.CountsText()));
     QStringList notes;
     for (const std::string& note : table.NoteTexts()) notes.append(QString::fromStdString(note));
     DayNotes->setText(notes.join(QLatin1Char('\n')));
     DayNotes->setVisible(!task.empty() && !notes.isEmpty());
+    const std::size_t pending = recorder_.Book().Pending();
+    DayPending->setText(pending == 0   ? QString()
+                        : pending == 1 ? QStringLiteral("1 record not yet written")
+                                       : QStringLiteral("%1 records not yet written").arg(pending));
     const bool newRows = table.rows.size() != model_->Table().rows.size();
     model_->SetTable(std::move(table));
     // Fitted to what the rows hold when they first come or change in

@@ -7,6 +7,7 @@
 // ledger and the folder again every few seconds while it is shown.
 #include <QDialog>
 #include <QTimer>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,8 +40,10 @@ public:
     // The task shown (bytes as the task list holds them).
     void ChooseTask(const std::string& task);
     std::string Task() const;
-    // Reads the ledger and the folder again.
+    // Reads what changed in the ledger and the folder.
     void Refresh();
+    // The same off the event loop's thread: the table follows when read.
+    void RefreshAside();
     const DayTable& Table() const;
 
     // Marks the competitors of the selected rows for the task, or takes
@@ -64,6 +67,8 @@ public:
     QPushButton* OpenButton = nullptr;
     QPushButton* ExportButton = nullptr;
     QPushButton* CloseButton = nullptr;
+    // The records of this station not yet in its journal, when there are.
+    QLabel* DayPending = nullptr;
 
 signals:
     // The copy at path is to be reopened.
@@ -74,6 +79,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    struct Reading;
+    void Show(DayTable table, const std::string& task);
     void FillTasks();
     void FitColumns();
     void UpdateButtons();
@@ -88,6 +95,8 @@ private:
     QSortFilterProxyModel* sorted_ = nullptr;
     QTimer reread_;
     TExportDlg* export_ = nullptr;
+    // The day as read last, shared with a read in progress off the thread.
+    std::shared_ptr<Reading> reading_;
 };
 
 // Who sets a mark: the user signed in on this computer.

@@ -28,6 +28,10 @@ WindowDesk::WindowDesk(TMainForm& form, TVerdictPanel& panel, Prompts& prompts, 
       clock_(clock),
       portName_(std::move(portName)),
       recorder_(".", programWindow) {
+    // The window never waits on the disk: the ledger writes on its own
+    // thread and says here how each round went.
+    recorder_.Book().WriteOffThread(
+        [this] { QMetaObject::invokeMethod(this, &WindowDesk::LedgerWritten, Qt::QueuedConnection); });
     // Marks set in the day view are owed too: the timer runs always and
     // costs nothing while nothing is owed.
     catchUp_.setInterval(ledgerCatchUpPeriod);
@@ -73,6 +77,16 @@ const TrackVerdict& WindowDesk::Check(const QString& what, std::optional<CheckWi
         prompts_.Beep();
     }
     return *verdict_;
+}
+
+void WindowDesk::LedgerWritten() {
+    const LedgerWrite write = recorder_.Book().LastWrite();
+    const std::string text = LedgerWriteText(write);
+    if (!text.empty())
+        form_.AppendLine(text);
+    else if (ledgerOwed_ && write.Complete())
+        form_.AppendLine("The day's ledger caught up");
+    ledgerOwed_ = !write.Complete();
 }
 
 void WindowDesk::Said(const LedgerWrite& write) {

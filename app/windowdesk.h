@@ -79,6 +79,8 @@ private:
     // Checks the log for the chosen window, shows the verdict and says it in
     // the dialogue; beeps when it needs action.
     const TrackVerdict& Check(const QString& what, std::optional<CheckWindow> window);
+    // A round of the ledger's writing is done: what went wrong is said.
+    void LedgerWritten();
     void Said(const LedgerWrite& write);
     void Record(const LedgerWrite& write, const Say& say);
     void RecordSave(const IgcSaveResult& result, const Aside& cable);
@@ -94,6 +96,7 @@ private:
     std::optional<TrackVerdict> verdict_;
     QString verdictWhat_;
     int verdictBeeps_ = 0;
+    bool ledgerOwed_ = false;
     // Catches up with a journal or an export that could not be written.
     QTimer catchUp_;
     // The window's child, made when first opened.

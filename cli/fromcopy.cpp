@@ -7,6 +7,7 @@
 #include "cli/cli_desk.h"
 #include "cli/cli_save.h"
 #include "cli/cli_view.h"
+#include "cli/ledgercache.h"
 #include "desk/deskrecord.h"
 #include "download/driver.h"
 #include "fileio/fileio.h"
@@ -88,6 +89,7 @@ CopySave SaveFromCopy(const Options& opt, const std::filesystem::path& path, con
         // Cut from the copy, not from a logger on a port: the copy is the
         // save's source, and the ledger's time is when it was written.
         DeskRecorder recorder(".", programDownloader);
+        recorder.Book().KeepExportIndexIn(LedgerIndexFolder());
         const SaveWho who{selection.competitorId,
                           selection.pilotNames,
                           {opt.save.task},

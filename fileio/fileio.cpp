@@ -200,6 +200,31 @@ std::error_code OpenForWriting(const std::filesystem::path& file, std::FILE*& st
 
 std::string PathText(const std::filesystem::path& path) { return path.string(); }
 
+std::error_code ListNames(const std::filesystem::path& folder,
+                          const std::function<void(std::string_view name)>& each) noexcept {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) return LastError();
+    std::error_code error;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (entry == nullptr) {
+            if (errno != 0) error = LastError();
+            break;
+        }
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        try {
+            each(name);
+        } catch (const std::bad_alloc&) {
+            error = std::make_error_code(std::errc::not_enough_memory);
+            break;
+        }
+    }
+    ::closedir(dir);
+    return error;
+}
+
 std::uint32_t ProcessId() noexcept { return static_cast<std::uint32_t>(::getpid()); }
 #endif  // !_WIN32
 

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -34,6 +35,13 @@ namespace quorvel {
 std::filesystem::path Utf8Path(std::string_view utf8);
 // A path's text in UTF-8.
 std::string PathText(const std::filesystem::path& path);
+
+// Calls each with the name (as PathText gives it) of every entry of folder
+// but "." and "..", in the order the file system lists them; nothing is
+// made of an entry that the caller does not keep, so that a folder of
+// thousands of files is listed quickly.
+std::error_code ListNames(const std::filesystem::path& folder,
+                          const std::function<void(std::string_view name)>& each) noexcept;
 
 // Makes folder, with every folder above it that is missing, and makes it the
 // current directory. A file in its place is refused when entered.

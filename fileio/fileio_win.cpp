@@ -63,6 +63,19 @@ std::filesystem::path Utf8Path(std::string_view utf8) {
     return std::filesystem::path(std::move(wide));
 }
 
+std::error_code ListNames(const std::filesystem::path& folder,
+                          const std::function<void(std::string_view name)>& each) noexcept {
+    std::error_code error;
+    try {
+        for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, error), end;
+             !error && it != end; it.increment(error))
+            each(PathText(it->path().filename()));
+    } catch (const std::bad_alloc&) {
+        error = std::make_error_code(std::errc::not_enough_memory);
+    }
+    return error;
+}
+
 std::string PathText(const std::filesystem::path& path) {
     const std::wstring& wide = path.native();
     if (wide.empty()) return {};

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
@@ -45,6 +46,37 @@ std::error_code ReadFreshFile(const std::filesystem::path& file, std::string& by
     return {};
 }
 
+std::error_code ReadFreshFrom(const std::filesystem::path& file, std::uint64_t from, std::string& bytes,
+                              std::size_t limit, FileIdentity& identity) {
+    identity = {};
+    bytes.clear();
+    const int fd = ::_wopen(file.c_str(), _O_RDONLY | _O_BINARY);
+    if (fd < 0) return {errno, std::generic_category()};
+    const long long size = ::_lseeki64(fd, 0, SEEK_END);
+    std::error_code error;
+    if (size < 0) {
+        error = {errno, std::generic_category()};
+    } else if (static_cast<std::uint64_t>(size) > limit) {
+        error = std::make_error_code(std::errc::file_too_large);
+    } else if (static_cast<std::uint64_t>(size) > from &&
+               ::_lseeki64(fd, static_cast<long long>(from), SEEK_SET) >= 0) {
+        char buffer[64 * 1024];
+        for (int n; (n = ::_read(fd, buffer, sizeof buffer)) != 0;) {
+            if (n < 0) {
+                error = {errno, std::generic_category()};
+                break;
+            }
+            bytes.append(buffer, static_cast<std::size_t>(n));
+            if (from + bytes.size() > limit) {
+                error = std::make_error_code(std::errc::file_too_large);
+                break;
+            }
+        }
+    }
+    ::_close(fd);
+    return error;
+}
+
 #else
 
 namespace {
@@ -77,6 +109,23 @@ std::error_code ReadAll(int fd, std::string& bytes, std::size_t limit) {
     }
 }
 
+// As ReadAll, from offset from; a direct read starts at a multiple of the
+// alignment and drops what comes before from.
+std::error_code ReadAllFrom(int fd, std::uint64_t from, std::string& bytes, std::size_t limit, bool aligned) {
+    const std::uint64_t start = aligned ? from - from % alignment : from;
+    if (::lseek(fd, static_cast<off_t>(start), SEEK_SET) < 0) return LastError();
+    const std::uint64_t skip = from - start;
+    if (const std::error_code error = ReadAll(fd, bytes, limit - std::min<std::size_t>(limit, start)))
+        return error;
+    bytes.erase(0, std::min<std::uint64_t>(skip, bytes.size()));
+    return {};
+}
+
+bool OnFuse(int fd) noexcept {
+    struct statfs fs {};
+    return ::fstatfs(fd, &fs) == 0 && fs.f_type == fuseMagic;
+}
+
 }  // namespace
 
 std::error_code ReadFreshFile(const std::filesystem::path& file, std::string& bytes, std::size_t limit) {
@@ -104,6 +153,39 @@ std::error_code ReadFreshFile(const std::filesystem::path& file, std::string& by
         }
     }
     const std::error_code error = ReadAll(fd, bytes, limit);
+    ::close(fd);
+    return error;
+}
+
+std::error_code ReadFreshFrom(const std::filesystem::path& file, std::uint64_t from, std::string& bytes,
+                              std::size_t limit, FileIdentity& identity) {
+    identity = {};
+    bytes.clear();
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return LastError();
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::make_error_code(std::errc::is_a_directory);
+    }
+    identity = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    if (from > limit) {
+        ::close(fd);
+        return std::make_error_code(std::errc::file_too_large);
+    }
+    if (OnFuse(fd)) {
+        const int direct = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECT);
+        if (direct >= 0) {
+            const std::error_code error = ReadAllFrom(direct, from, bytes, limit, true);
+            ::close(direct);
+            if (error != std::errc::invalid_argument) {
+                ::close(fd);
+                return error;
+            }
+            bytes.clear();
+        }
+    }
+    const std::error_code error = ReadAllFrom(fd, from, bytes, limit, false);
     ::close(fd);
     return error;
 }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 #include "fileio/fileio.h"
 #include "flightlog/filenames.h"
@@ -16,6 +17,36 @@ constexpr std::string_view igcSuffix = ".igc";
 
 bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// The folders' hints, by the folder's absolute path; the newest last.
+struct HintsOfFolder {
+    std::string folder;
+    unsigned long long id;
+    FixesHints hints;
+};
+std::mutex hintsMutex;
+std::vector<HintsOfFolder> hintsOfFolders;
+unsigned long long hintsMade = 0;
+
+std::string FolderKey(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    // "", "." and "./" are the current folder; "/data/" is "/data".
+    std::filesystem::path key =
+        std::filesystem::absolute(folder.empty() ? std::filesystem::path(".") : folder, ignored)
+            .lexically_normal();
+    if (key.has_relative_path() && key.filename().empty()) key = key.parent_path();
+    return PathText(key);
+}
+
+FixesHints HintsFor(const std::filesystem::path& folder) {
+    const std::lock_guard lock(hintsMutex);
+    if (hintsOfFolders.empty()) return {};
+    const std::string key = FolderKey(folder);
+    for (auto it = hintsOfFolders.rbegin(); it != hintsOfFolders.rend(); ++it) {
+        if (it->folder == key) return it->hints;
+    }
+    return {};
 }
 
 }  // namespace
@@ -47,19 +78,41 @@ std::optional<std::string> FindSameFixes(const std::filesystem::path& folder,
                                          const std::function<bool(std::string_view)>& matches,
                                          const std::vector<std::string>& fixes) {
     if (fixes.empty()) return std::nullopt;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        const std::string name = PathText(entry.path().filename());
+    const FixesHints hints = HintsFor(folder);
+    const FixesFilter mayHold = hints ? hints(fixes) : FixesFilter{};
+    // The folder may hold thousands of files: only the names are looked at.
+    std::vector<std::string> named;
+    if (ListNames(folder, [&](std::string_view name) {
+            if (matches(name)) named.emplace_back(name);
+        }))
+        return std::nullopt;
+    for (const std::string& name : named) {
+        const std::filesystem::path path = folder / Utf8Path(name);
+        std::error_code ec;
         // A folder (or anything else) under a track's name holds no fixes.
-        if (!matches(name) || !entry.is_regular_file(ec)) continue;
+        if (!std::filesystem::is_regular_file(path, ec)) continue;
         // No track a logger holds comes near this; larger is not ours.
-        if (entry.file_size(ec) > maxCopyBytes || ec) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
+        const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
+        if (bytes > maxCopyBytes || ec) continue;
+        if (mayHold && !mayHold(name, bytes)) continue;
+        std::ifstream in(path, std::ios::binary);
         if (!in) continue;
         const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         if (FixLines(text) == fixes) return name;
     }
     return std::nullopt;
+}
+
+FolderFixesHints::FolderFixesHints(const std::filesystem::path& folder, FixesHints hints)
+    : folder_(FolderKey(folder)) {
+    const std::lock_guard lock(hintsMutex);
+    id_ = ++hintsMade;
+    hintsOfFolders.push_back({folder_, id_, std::move(hints)});
+}
+
+FolderFixesHints::~FolderFixesHints() {
+    const std::lock_guard lock(hintsMutex);
+    std::erase_if(hintsOfFolders, [this](const HintsOfFolder& h) { return h.id == id_; });
 }
 
 std::function<bool(std::string_view)> CopiesOf(std::string_view serialNumber) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "fileio/fileio.h"
 #include "flightlog/filenames.h"
@@ -21,6 +22,61 @@ std::string_view Trimmed(std::string_view text) noexcept {
 bool AllDigits(std::string_view text) noexcept {
     return !text.empty() &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// What SameNumber compares: two texts are the same number exactly when
+// their keys are equal (and not empty).
+std::string NumberKey(std::string_view text) {
+    text = Trimmed(text);
+    if (text.empty()) return {};
+    if (!AllDigits(text)) return "=" + std::string(text);
+    while (text.size() > 1 && text.front() == '0') text.remove_prefix(1);
+    return "#" + std::string(text);
+}
+
+// The records and files a day is built from, looked up by what a
+// competitor or a logger asks: each list in the order of the records (or
+// of the files' names), so that the lookups find what a walk over all of
+// them would.
+struct DayIndex {
+    std::unordered_map<std::string_view, const DayFile*> files;
+    // Files by the key of each part of their name before a 'T'.
+    std::unordered_map<std::string, std::vector<std::string_view>> filesById;
+    // Saves and marks of the task, by the key of their competitor.
+    std::unordered_map<std::string, std::vector<const LedgerRecord*>> ofCompetitor;
+    // Copies and partial copies, by logger.
+    std::unordered_map<std::string_view, std::vector<const LedgerRecord*>> ofLogger;
+};
+
+DayIndex IndexDay(std::string_view task, const std::vector<LedgerRecord>& records,
+                  const std::vector<DayFile>& files) {
+    DayIndex index;
+    index.files.reserve(files.size());
+    std::vector<std::string> keys;
+    for (const DayFile& file : files) {
+        if (!index.files.emplace(file.name, &file).second) continue;
+        const std::string_view name = file.name;
+        if (!name.ends_with(".igc")) continue;
+        keys.clear();
+        for (std::size_t t = name.find('T', 1); t != std::string_view::npos; t = name.find('T', t + 1)) {
+            std::string key = NumberKey(name.substr(0, t));
+            if (key.empty() || std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
+            index.filesById[key].push_back(name);
+            keys.push_back(std::move(key));
+        }
+    }
+    // In the order of the names, as a walk over the folder's sorted names
+    // finds them.
+    for (auto& [key, names] : index.filesById) std::sort(names.begin(), names.end());
+    for (const LedgerRecord& r : records) {
+        if (r.kind == LedgerKind::Copy || r.kind == LedgerKind::Partial) {
+            index.ofLogger[r.loggerSerial].push_back(&r);
+        } else if (SameNumber(r.task, task)) {
+            if (std::string key = NumberKey(r.competitorId); !key.empty())
+                index.ofCompetitor[std::move(key)].push_back(&r);
+        }
+    }
+    return index;
 }
 
 // The competitor's state and saves, shared by the rows of its loggers.
@@ -67,22 +123,24 @@ DaySave& SaveNamed(Competitor& c, const std::string& file) {
     return save;
 }
 
-void FindSaves(Competitor& c, std::string_view task, const std::vector<LedgerRecord>& records,
-               const std::map<std::string, const DayFile*>& files) {
-    for (const auto& [name, file] : files) {
-        if (const auto version = SaveVersion(c, name)) {
-            DaySave& save = SaveNamed(c, name);
-            save.version = *version;
-            save.fixesSha256 = file->fixesSha256;
+void FindSaves(Competitor& c, const DayIndex& index) {
+    if (const auto named = index.filesById.find(NumberKey(c.nameId)); named != index.filesById.end()) {
+        for (const std::string_view name : named->second) {
+            if (const auto version = SaveVersion(c, name)) {
+                DaySave& save = SaveNamed(c, std::string(name));
+                save.version = *version;
+                save.fixesSha256 = index.files.find(name)->second->fixesSha256;
+            }
         }
     }
-    for (const LedgerRecord& r : records) {
-        if (r.kind == LedgerKind::Mark && SameNumber(r.competitorId, c.id) && SameNumber(r.task, task))
-            c.mark = &r;
-        if (r.kind != LedgerKind::Save || !SameNumber(r.competitorId, c.id) || !SameNumber(r.task, task))
-            continue;
+    const auto own = index.ofCompetitor.find(NumberKey(c.id));
+    if (own == index.ofCompetitor.end()) return;
+    for (const LedgerRecord* record : own->second) {
+        const LedgerRecord& r = *record;
+        if (r.kind == LedgerKind::Mark) c.mark = &r;
+        if (r.kind != LedgerKind::Save) continue;
         DaySave& save = SaveNamed(c, r.file);
-        save.present = files.contains(r.file);
+        save.present = index.files.contains(std::string_view(r.file));
         save.recorded = true;
         if (!r.version.empty()) save.version = r.version.front();
         if (const auto version = SaveVersion(c, r.file)) save.version = *version;
@@ -94,6 +152,9 @@ void FindSaves(Competitor& c, std::string_view task, const std::vector<LedgerRec
         save.incomplete = r.source.ends_with(partialCopySuffix);
         if (!r.fixesSha256.empty()) save.fixesSha256 = r.fixesSha256;
     }
+}
+
+void SortSaves(Competitor& c) {
     std::stable_sort(c.saves.begin(), c.saves.end(), [](const DaySave& a, const DaySave& b) {
         return VersionRank(a.version) < VersionRank(b.version);
     });
@@ -124,13 +185,13 @@ void Settle(Competitor& c) {
         c.state = DayState::DidNotFly;
 }
 
-std::vector<DayDownload> Downloads(std::string_view serial, const std::vector<LedgerRecord>& records,
-                                   const std::map<std::string, const DayFile*>& files,
+std::vector<DayDownload> Downloads(std::string_view serial, const DayIndex& index,
                                    const DayOptions& options) {
     std::vector<DayDownload> downloads;
-    for (const LedgerRecord& r : records) {
-        if ((r.kind != LedgerKind::Copy && r.kind != LedgerKind::Partial) || r.loggerSerial != serial)
-            continue;
+    const auto copies = index.ofLogger.find(serial);
+    if (copies == index.ofLogger.end()) return downloads;
+    for (const LedgerRecord* record : copies->second) {
+        const LedgerRecord& r = *record;
         if (options.downloadsSince != 0) {
             const std::optional<CalTime> at = ParseIsoUtc(r.timeUtc);
             if (!at || *at < options.downloadsSince) continue;
@@ -140,7 +201,7 @@ std::vector<DayDownload> Downloads(std::string_view serial, const std::vector<Le
         d.station = r.station;
         d.file = r.file;
         d.partial = r.kind == LedgerKind::Partial;
-        d.present = files.contains(r.file);
+        d.present = index.files.contains(std::string_view(r.file));
         d.checks = r.checks;
     }
     return downloads;
@@ -149,8 +210,7 @@ std::vector<DayDownload> Downloads(std::string_view serial, const std::vector<Le
 // The downloaded loggers the list does not hold, each with its last
 // download for the task and a save for the task cut from it, if any.
 std::vector<DayUnlisted> Unlisted(const LoggerList& loggers, std::string_view task,
-                                  const std::vector<LedgerRecord>& records,
-                                  const std::map<std::string, const DayFile*>& files,
+                                  const std::vector<LedgerRecord>& records, const DayIndex& index,
                                   const DayOptions& options) {
     std::set<std::string> listed;
     for (const auto& row : loggers.rows) listed.insert(row[0]);
@@ -160,7 +220,7 @@ std::vector<DayUnlisted> Unlisted(const LoggerList& loggers, std::string_view ta
         if ((r.kind != LedgerKind::Copy && r.kind != LedgerKind::Partial) || r.loggerSerial.empty() ||
             listed.contains(r.loggerSerial) || !seen.insert(r.loggerSerial).second)
             continue;
-        std::vector<DayDownload> downloads = Downloads(r.loggerSerial, records, files, options);
+        std::vector<DayDownload> downloads = Downloads(r.loggerSerial, index, options);
         if (downloads.empty()) continue;
         DayUnlisted& u = unlisted.emplace_back();
         u.serial = r.loggerSerial;
@@ -168,7 +228,7 @@ std::vector<DayUnlisted> Unlisted(const LoggerList& loggers, std::string_view ta
         u.last = std::move(downloads.back());
         for (const LedgerRecord& save : records) {
             if (save.kind == LedgerKind::Save && save.loggerSerial == u.serial &&
-                SameNumber(save.task, task) && files.contains(save.file))
+                SameNumber(save.task, task) && index.files.contains(std::string_view(save.file)))
                 u.savedFile = save.file;
         }
     }
@@ -278,15 +338,15 @@ DayTable BuildDay(const LoggerList& loggers, std::string_view task, const std::v
                   const std::vector<DayFile>& files, const DayOptions& options) {
     DayTable table;
     table.task = task;
-    std::map<std::string, const DayFile*> present;
-    for (const DayFile& file : files) present.emplace(file.name, &file);
+    const DayIndex index = IndexDay(task, records, files);
     std::vector<Competitor> competitors;
+    std::map<std::string, std::size_t> competitorOf;
     std::vector<std::size_t> rowCompetitor;
     for (const auto& row : loggers.rows) {
         if (Trimmed(row[1]).empty()) continue;
-        auto it = std::find_if(competitors.begin(), competitors.end(),
-                               [&](const Competitor& c) { return SameNumber(c.id, row[1]); });
-        if (it == competitors.end()) {
+        const auto [known, added] = competitorOf.try_emplace(NumberKey(row[1]), competitors.size());
+        auto it = competitors.begin() + static_cast<std::ptrdiff_t>(known->second);
+        if (added) {
             Competitor c;
             c.id = row[1];
             // "<id>TV1.igc" and "T<task>V1.igc"
@@ -295,7 +355,8 @@ DayTable BuildDay(const LoggerList& loggers, std::string_view task, const std::v
             const std::string named = SaveRangeFileName("", task, '1', "");
             c.nameId = id.substr(0, id.size() - 7);
             c.nameTask = named.substr(1, named.size() - 7);
-            FindSaves(c, task, records, present);
+            FindSaves(c, index);
+            SortSaves(c);
             Settle(c);
             competitors.push_back(std::move(c));
             it = competitors.end() - 1;
@@ -305,7 +366,7 @@ DayTable BuildDay(const LoggerList& loggers, std::string_view task, const std::v
         out.serial = row[0];
         out.competitorId = row[1];
         out.pilot = NameText(row[2], loggers.encoding);
-        out.downloads = Downloads(row[0], records, present, options);
+        out.downloads = Downloads(row[0], index, options);
         table.rows.push_back(std::move(out));
     }
     // A competitor is downloaded when any of its loggers is.
@@ -327,7 +388,7 @@ DayTable BuildDay(const LoggerList& loggers, std::string_view task, const std::v
     }
     table.competitors = competitors.size();
     for (const Competitor& c : competitors) Count(table, c.state);
-    table.unlisted = Unlisted(loggers, task, records, present, options);
+    table.unlisted = Unlisted(loggers, task, records, index, options);
     return table;
 }
 

@@ -61,11 +61,18 @@ std::optional<LedgerRecord> ParseJournalLine(std::string_view line) {
     const std::optional<std::vector<std::string>> fields = ParseCsvLine(text);
     if (!fields || fields->size() != ledgerColumns) return std::nullopt;
     LedgerRow row;
-    for (std::size_t i = 0; i < ledgerColumns; ++i) row[i] = std::move((*fields)[i]);
+    bool plain = true;
+    for (std::size_t i = 0; i < ledgerColumns; ++i) {
+        row[i] = std::move((*fields)[i]);
+        plain = plain && Plain(row[i]);
+    }
     std::optional<LedgerRecord> record = FromRow(row);
+    if (!record) return std::nullopt;
     // Only the writer's own form: cleaned fields, quoted where needed and
-    // nowhere else. Anything else was not written by a ledger.
-    if (!record || RowText(ToRow(CleanRecord(*record))) != text) return std::nullopt;
+    // nowhere else. Anything else was not written by a ledger. Plain fields
+    // are clean as they are, and the row is the record's.
+    const std::string canonical = plain ? RowText(row) : RowText(ToRow(CleanRecord(*record)));
+    if (canonical != text) return std::nullopt;
     return record;
 }
 

@@ -20,6 +20,9 @@
 namespace quorvel {
 
 inline constexpr std::size_t journalCheckDigits = 8;
+// A journal holds a line per file written, a few hundred a day; one far
+// larger is no journal of ours.
+inline constexpr std::size_t maxJournalBytes = 64u * 1024 * 1024;
 
 // The record as a field may hold it in a journal: valid UTF-8 (bytes that
 // are not are read as the Western code page), with every control character

@@ -14,7 +14,10 @@
 #include "fileio/sharedlock.h"
 #include "ledger/append.h"
 #include "ledger/csv.h"
+#include "ledger/exportindex.h"
 #include "ledger/igcfacts.h"
+#include "ledger/journal.h"
+#include "ledger/sha256.h"
 
 namespace quorvel {
 
@@ -23,8 +26,6 @@ namespace {
 constexpr std::string_view journalPrefix = "downloads-";
 constexpr std::string_view journalSuffix = ".journal";
 constexpr std::size_t maxNamePart = 64;
-// A journal holds a line per file written, a few hundred a day.
-constexpr std::size_t maxJournalBytes = 64u * 1024 * 1024;
 
 bool NameCharacter(char c) noexcept {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -102,19 +103,188 @@ Ledger::Ledger(std::filesystem::path folder, std::string station, std::string pr
     : folder_(std::move(folder)),
       station_(std::move(station)),
       program_(std::move(program)),
-      journalName_(JournalFileName(station_, program_)) {}
+      journalName_(JournalFileName(station_, program_)),
+      journals_(folder_) {
+    hints_ = std::make_unique<FolderFixesHints>(
+        folder_, [known = known_](const std::vector<std::string>& fixes) -> FixesFilter {
+            Sha256 digest;
+            for (const std::string& line : fixes) {
+                digest.Add(line);
+                digest.Add("\r\n");
+            }
+            return [known, hash = digest.HexDigest()](std::string_view name, std::uintmax_t bytes) {
+                const std::lock_guard lock(known->mutex);
+                const auto it = known->files.find(std::string(name));
+                // A file not recorded, or changed since, is read.
+                if (hash.empty() || it == known->files.end() || it->second.first != std::to_string(bytes))
+                    return true;
+                return it->second.second == hash;
+            };
+        });
+}
+
+void Ledger::IndexFiles() {
+    const std::vector<SharedRecord>& records = journals_.Records();
+    const std::lock_guard lock(known_->mutex);
+    if (indexedOrder_ != journals_.Order() || indexed_ > records.size()) {
+        known_->files.clear();
+        indexed_ = 0;
+        indexedOrder_ = journals_.Order();
+    }
+    for (; indexed_ < records.size(); ++indexed_) {
+        const LedgerRecord& r = *records[indexed_];
+        if (r.kind == LedgerKind::Mark || r.file.empty() || r.bytes.empty() || r.fixesSha256.empty())
+            continue;
+        known_->files[r.file] = {r.bytes, r.fixesSha256};
+    }
+}
 
 std::filesystem::path Ledger::JournalPath() const { return folder_ / Utf8Path(journalName_); }
 
-LedgerWrite Ledger::Record(LedgerRecord record) {
-    record.station = station_;
-    record.program = program_;
-    pending_.push_back(FormatJournalLine(record));
-    exportOwed_ = true;
-    const std::error_code journal = Append();
-    const std::error_code exported = Export();
-    return Result(journal, exported);
+Ledger::~Ledger() {
+    hints_.reset();
+    if (!worker_) return;
+    {
+        const std::lock_guard lock(mutex_);
+        worker_->stop = true;
+    }
+    worker_->wake.notify_all();
+    worker_->thread.join();
 }
+
+void Ledger::WriteOffThread(std::function<void()> written) {
+    if (worker_) return;
+    worker_ = std::make_unique<Worker>();
+    worker_->written = std::move(written);
+    worker_->thread = std::thread([this] { Work(); });
+    // The journals are read at once, so that the same-fixes check knows the
+    // folder's files before the first record.
+    (void)CatchUp();
+}
+
+void Ledger::Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        worker_->wake.wait(lock, [this] { return worker_->stop || !queue_.empty(); });
+        // Stopping, the queue is written first: nothing handed over is lost.
+        if (queue_.empty()) return;
+        working_.assign(std::make_move_iterator(queue_.begin()), std::make_move_iterator(queue_.end()));
+        queue_.clear();
+        lock.unlock();
+        const LedgerWrite write = Write();
+        lock.lock();
+        worker_->last = write;
+        worker_->idle.notify_all();
+        if (worker_->written) {
+            lock.unlock();
+            worker_->written();
+            lock.lock();
+        }
+    }
+}
+
+void Ledger::Flush() {
+    if (!worker_) return;
+    std::unique_lock lock(mutex_);
+    worker_->idle.wait(lock, [this] { return queue_.empty() && working_.empty() && !writing_; });
+}
+
+LedgerWrite Ledger::LastWrite() const {
+    const std::lock_guard lock(mutex_);
+    return worker_ ? worker_->last : LedgerWrite{};
+}
+
+LedgerWrite Ledger::Submit(std::optional<LedgerRecord> record, bool readBack) {
+    if (record) {
+        record->station = station_;
+        record->program = program_;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        queue_.push_back({std::move(record), readBack});
+        if (worker_) {
+            LedgerWrite queued;
+            queued.pending = pending_.size();
+            queued.queued = queue_.size() + working_.size();
+            worker_->wake.notify_one();
+            return queued;
+        }
+        working_.assign(std::make_move_iterator(queue_.begin()), std::make_move_iterator(queue_.end()));
+        queue_.clear();
+    }
+    return Write();
+}
+
+LedgerWrite Ledger::Write() {
+    {
+        const std::lock_guard lock(mutex_);
+        writing_ = true;
+    }
+    // One line per record, in the order handed over; the file's facts are
+    // read here, off the caller's thread.
+    std::size_t taken = 0;
+    for (;;) {
+        std::optional<LedgerRecord> record;
+        bool readBack = false;
+        {
+            const std::lock_guard lock(mutex_);
+            if (taken == working_.size()) break;
+            record = working_[taken].record;
+            readBack = working_[taken].readBack;
+        }
+        if (record) {
+            if (readBack) ReadBack(*record);
+            std::string line = FormatJournalLine(*record);
+            const std::lock_guard lock(mutex_);
+            pending_.push_back(std::move(line));
+            exportOwed_ = true;
+        }
+        ++taken;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        working_.clear();
+    }
+    const std::error_code journal = HasPending() ? Append() : std::error_code{};
+    const bool exporting = exportOwed_;
+    const std::error_code exported = exporting ? Export() : std::error_code{};
+    // The journals as they are now, for the same-fixes check, also when
+    // nothing was to be written.
+    if (!exporting) journals_.Update();
+    IndexFiles();
+    const std::lock_guard lock(mutex_);
+    writing_ = false;
+    return {journal, exported, pending_.size()};
+}
+
+void Ledger::ReadBack(LedgerRecord& record) const {
+    IgcFacts facts;
+    if (const std::error_code error = ReadIgcFile(folder_ / Utf8Path(record.file), facts)) {
+        record.note = WithCause("not read back", error);
+        return;
+    }
+    record.bytes = std::to_string(facts.bytes);
+    record.sha256 = facts.sha256;
+    record.fixes = std::to_string(facts.fixes);
+    if (facts.firstFix) record.firstFixUtc = IsoUtc(*facts.firstFix);
+    if (facts.lastFix) record.lastFixUtc = IsoUtc(*facts.lastFix);
+    record.fixesSha256 = facts.fixesSha256;
+}
+
+bool Ledger::HasPending() const {
+    const std::lock_guard lock(mutex_);
+    return !pending_.empty();
+}
+
+std::size_t Ledger::Pending() const {
+    const std::lock_guard lock(mutex_);
+    std::size_t held = pending_.size();
+    for (const Job& job : working_) held += job.record ? 1 : 0;
+    for (const Job& job : queue_) held += job.record ? 1 : 0;
+    return held;
+}
+
+LedgerWrite Ledger::Record(LedgerRecord record) { return Submit(std::move(record), false); }
 
 LedgerWrite Ledger::RecordFile(LedgerKind kind, const std::string& file, const LoggerFacts& logger,
                                const CompetitorFacts& competitor, std::string_view source,
@@ -133,18 +303,7 @@ LedgerWrite Ledger::RecordFile(LedgerKind kind, const std::string& file, const L
     record.file = file;
     record.source = source;
     record.checks = checks;
-    IgcFacts facts;
-    if (const std::error_code error = ReadIgcFile(folder_ / Utf8Path(file), facts)) {
-        record.note = WithCause("not read back", error);
-    } else {
-        record.bytes = std::to_string(facts.bytes);
-        record.sha256 = facts.sha256;
-        record.fixes = std::to_string(facts.fixes);
-        if (facts.firstFix) record.firstFixUtc = IsoUtc(*facts.firstFix);
-        if (facts.lastFix) record.lastFixUtc = IsoUtc(*facts.lastFix);
-        record.fixesSha256 = facts.fixesSha256;
-    }
-    return Record(std::move(record));
+    return Submit(std::move(record), true);
 }
 
 LedgerWrite Ledger::Mark(const CompetitorFacts& competitor, MarkKind mark, std::string_view who,
@@ -159,24 +318,24 @@ LedgerWrite Ledger::Mark(const CompetitorFacts& competitor, MarkKind mark, std::
     return Record(std::move(record));
 }
 
-LedgerWrite Ledger::CatchUp() {
-    const std::error_code journal = pending_.empty() ? std::error_code{} : Append();
-    const std::error_code exported = exportOwed_ ? Export() : std::error_code{};
-    return Result(journal, exported);
-}
+LedgerWrite Ledger::CatchUp() { return Submit(std::nullopt, false); }
 
 std::vector<LedgerRecord> Ledger::HeldRecords() const {
     std::vector<LedgerRecord> records;
+    const std::lock_guard lock(mutex_);
     for (const std::string& line : pending_) {
         std::string_view text = line;
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
         if (auto record = ParseJournalLine(text)) records.push_back(std::move(*record));
     }
+    // Handed over and not yet in a line: as recorded, without the facts
+    // that are read back from the file.
+    for (const std::deque<Job>* jobs : {&working_, &queue_}) {
+        for (const Job& job : *jobs) {
+            if (job.record) records.push_back(CleanRecord(*job.record));
+        }
+    }
     return records;
-}
-
-LedgerWrite Ledger::Result(std::error_code journal, std::error_code exported) const {
-    return {journal, exported, pending_.size()};
 }
 
 std::error_code Ledger::Append() {
@@ -187,8 +346,14 @@ std::error_code Ledger::Append() {
     if (const std::error_code error =
             lock.Acquire(LockFileFor(journal), journalLockPatience, journalLockStale))
         return error;
+    std::vector<std::string> lines;
+    {
+        const std::lock_guard held(mutex_);
+        lines = pending_;
+    }
     std::size_t written = 0;
-    const std::error_code error = AppendLines(journal, pending_, written);
+    const std::error_code error = AppendLines(journal, lines, written);
+    const std::lock_guard held(mutex_);
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(written));
     return error;
 }
@@ -198,13 +363,95 @@ std::error_code Ledger::Export() {
     SharedLock lock;
     if (const std::error_code error = lock.Acquire(LockFileFor(file), exportLockPatience, exportLockStale))
         return error;
-    JournalsRead read = ReadJournals(folder_);
-    // Lines this station still holds belong in the export all the same.
-    for (LedgerRecord& record : HeldRecords()) read.records.push_back(std::move(record));
-    SortRecords(read.records);
-    const std::error_code error = ReplaceAtomically(file, FormatExport(read.records));
+    if (!tookUp_) {
+        tookUp_ = true;
+        if (!indexFile_.empty() && journals_.Records().empty()) TakeUp(file);
+    }
+    journals_.Update();
+    std::error_code error;
+    if (HasPending()) {
+        journals_.Whole();
+        // Lines this station still holds belong in the export all the same,
+        // after the journals' lines of their time: the export is made whole.
+        JournalsRead read = journals_.Read();
+        for (LedgerRecord& record : HeldRecords()) read.records.push_back(std::move(record));
+        SortRecords(read.records);
+        error = ReplaceAtomically(file, FormatExport(read.records));
+        exported_ = {};
+    } else if (!GrowExport(file)) {
+        const std::vector<SharedRecord>& records = journals_.Records();
+        std::string text = ExportHeader();
+        AppendExportRows(text, records, 0);
+        error = ReplaceAtomically(file, text);
+        exported_ = {};
+        if (!error) Exported(records.size(), text);
+    }
+    if (!error && exported_.exact) KeepIndex();
     exportOwed_ = static_cast<bool>(error);
     return error;
+}
+
+void Ledger::KeepExportIndexIn(std::filesystem::path folder) {
+    if (folder.empty()) return;
+    std::error_code ignored;
+    const std::string key =
+        Sha256Hex(PathText(std::filesystem::absolute(folder_, ignored).lexically_normal()));
+    indexFile_ = std::move(folder) / (key.substr(0, 24) + ".ledger-index");
+}
+
+void Ledger::TakeUp(const std::filesystem::path& file) {
+    std::string text;
+    if (ReadFreshFile(indexFile_, text, maxExportBytes)) return;
+    const std::optional<ExportIndex> index = ParseExportIndex(text);
+    if (!index || index->lastRowBytes > index->bytes || index->lastRowBytes < 2) return;
+    std::string tail;
+    FileIdentity identity;
+    if (ReadFreshFrom(file, index->bytes - index->lastRowBytes, tail, maxExportBytes, identity) ||
+        tail.size() != index->lastRowBytes || Sha256Hex(tail) != index->lastRowSha256)
+        return;
+    journals_.Resume(index->marks, index->end.value_or(JournalSet::End{}));
+    exported_ = {true, journals_.Order(), 0, index->bytes, std::move(tail)};
+}
+
+void Ledger::KeepIndex() const {
+    if (indexFile_.empty()) return;
+    const ExportIndex index{exported_.bytes, Sha256Hex(exported_.lastRow), exported_.lastRow.size(),
+                            journals_.Marks(), journals_.Last()};
+    std::error_code ignored;
+    std::filesystem::create_directories(indexFile_.parent_path(), ignored);
+    (void)ReplaceAtomically(indexFile_, FormatExportIndex(index));
+}
+
+bool Ledger::GrowExport(const std::filesystem::path& file) {
+    const std::vector<SharedRecord>& records = journals_.Records();
+    if (!exported_.exact || exported_.order != journals_.Order() || exported_.rows > records.size())
+        return false;
+    // The file must still be the one written last, to its last byte: a
+    // station may have rebuilt it since, or a scorer saved it.
+    std::string tail;
+    FileIdentity identity;
+    if (ReadFreshFrom(file, exported_.bytes - exported_.lastRow.size(), tail, maxExportBytes, identity) ||
+        tail != exported_.lastRow)
+        return false;
+    if (exported_.rows == records.size()) return true;
+    std::string rows;
+    AppendExportRows(rows, records, exported_.rows);
+    std::size_t written = 0;
+    if (AppendLines(file, {rows}, written) || written != 1) return false;
+    Exported(records.size(), rows);
+    return true;
+}
+
+void Ledger::Exported(std::size_t rows, std::string_view written) {
+    const std::size_t bytes = exported_.exact ? exported_.bytes + written.size() : written.size();
+    exported_.exact = true;
+    exported_.order = journals_.Order();
+    exported_.rows = rows;
+    exported_.bytes = bytes;
+    // The last row (or the header): up to its line end, from the one before.
+    const std::size_t end = written.size() - 2;
+    const std::size_t start = written.rfind('\n', end == 0 ? 0 : end - 1);
+    exported_.lastRow = std::string(written.substr(start == std::string_view::npos ? 0 : start + 1));
 }
 
 JournalsRead ReadJournals(const std::filesystem::path& folder) {
@@ -253,21 +500,36 @@ void SortRecords(std::vector<LedgerRecord>& records) {
     records = std::move(once);
 }
 
-std::string FormatExport(const std::vector<LedgerRecord>& records) {
+namespace {
+
+void AppendExportRow(std::string& text, const LedgerRecord& record) {
+    const LedgerRow row = ToRow(record);
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (i > 0) text += ',';
+        AppendCsvField(text, row[i]);
+    }
+    text += "\r\n";
+}
+
+}  // namespace
+
+std::string ExportHeader() {
     std::string text;
     for (std::size_t i = 0; i < ledgerColumnNames.size(); ++i) {
         if (i > 0) text += ',';
         text += ledgerColumnNames[i];
     }
     text += "\r\n";
-    for (const LedgerRecord& record : records) {
-        const LedgerRow row = ToRow(record);
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (i > 0) text += ',';
-            AppendCsvField(text, row[i]);
-        }
-        text += "\r\n";
-    }
+    return text;
+}
+
+void AppendExportRows(std::string& text, const std::vector<SharedRecord>& records, std::size_t from) {
+    for (std::size_t i = from; i < records.size(); ++i) AppendExportRow(text, *records[i]);
+}
+
+std::string FormatExport(const std::vector<LedgerRecord>& records) {
+    std::string text = ExportHeader();
+    for (const LedgerRecord& record : records) AppendExportRow(text, record);
     return text;
 }
 

@@ -6,24 +6,38 @@
 // it shows, so each station appends only to a journal of its own,
 //     downloads-<station>-<program>.journal
 // one whole line per write, flushed; and downloads.csv, which a scorer
-// imports, is the merged export of all journals, rebuilt under the folder's
-// lock and put in place by a rename after each record. Nothing waits on
+// imports, is the merged export of all journals, kept under the folder's
+// lock: grown by its new rows while it is as this ledger wrote it and the
+// records only grew, else rebuilt and put in place by a rename. The
+// journals are read from where they were read last. Nothing waits on
 // anyone for long: a line that cannot be written now is kept and written
 // first at the next chance, an export that cannot be replaced now (an open
 // copy on Windows, a read-only file, a full disk) is rebuilt at the next.
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "flightlog/filenames.h"
 #include "flightlog/igc.h"
 #include "flightlog/logdata.h"
+#include "flightlog/samefixes.h"
 #include "ledger/journal.h"
+#include "ledger/journalset.h"
 #include "ledger/record.h"
 
 namespace quorvel {
@@ -91,7 +105,10 @@ struct LedgerWrite {
     std::error_code journal;   // the journal could not take the line(s) now
     std::error_code exported;  // downloads.csv could not be rebuilt now
     std::size_t pending = 0;   // lines held for the next chance
-    bool Complete() const noexcept { return !journal && !exported && pending == 0; }
+    // Records (and catch-ups) handed to the ledger's own thread and not yet
+    // done: none of them failed, they are on their way.
+    std::size_t queued = 0;
+    bool Complete() const noexcept { return !journal && !exported && pending == 0 && queued == 0; }
 };
 
 class Ledger {
@@ -99,6 +116,26 @@ public:
     // station: this computer's name (StationName()); program: programWindow
     // or programDownloader.
     Ledger(std::filesystem::path folder, std::string station, std::string program);
+    // With its own thread: the records handed over are written first.
+    ~Ledger();
+    Ledger(const Ledger&) = delete;
+    Ledger& operator=(const Ledger&) = delete;
+
+    // From now on the ledger's reads and writes run on a thread of its own,
+    // one record after another in the order handed over: Record, RecordFile,
+    // Mark and CatchUp return at once (LedgerWrite::queued), and written is
+    // called on that thread after each round of writing (LastWrite says how
+    // it went). For a front end whose thread must never wait on the disk.
+    void WriteOffThread(std::function<void()> written);
+    // Waits until everything handed over has been written (or tried).
+    void Flush();
+    // How the last round of writing on the ledger's thread went.
+    LedgerWrite LastWrite() const;
+    // Keeps what downloads.csv holds in a file of this folder (a cache of
+    // this computer's, not the data folder), so that the next program run
+    // on the data folder appends to the export instead of reading every
+    // journal and rewriting it. For a program run once per download.
+    void KeepExportIndexIn(std::filesystem::path folder);
 
     // Appends the record (station and program set to this ledger's) to the
     // journal, after any held lines, and rebuilds downloads.csv.
@@ -117,7 +154,9 @@ public:
     // for a timer, so that a station catches up without a new record.
     LedgerWrite CatchUp();
 
-    std::size_t Pending() const noexcept { return pending_.size(); }
+    // Records not yet in the journal: held after a failed write, or on
+    // their way on the ledger's thread.
+    std::size_t Pending() const;
     // The records held for the journal, for a view that shows them before
     // they are written (ReadJournals cannot see them).
     std::vector<LedgerRecord> HeldRecords() const;
@@ -125,16 +164,76 @@ public:
     std::filesystem::path JournalPath() const;
 
 private:
+    // A record to write (its file's facts read back first), or none: a
+    // catch-up.
+    struct Job {
+        std::optional<LedgerRecord> record;
+        bool readBack = false;
+    };
+    struct Worker {
+        std::thread thread;
+        std::condition_variable wake;
+        std::condition_variable idle;
+        bool stop = false;
+        std::function<void()> written;
+        LedgerWrite last;
+    };
+    LedgerWrite Submit(std::optional<LedgerRecord> record, bool readBack);
+    void Work();
+    // Writes what was handed over, then the journal and the export.
+    LedgerWrite Write();
+    void ReadBack(LedgerRecord& record) const;
+    bool HasPending() const;
+    // Brings the files' facts that the same-fixes check asks up to date
+    // with the journals.
+    void IndexFiles();
     std::error_code Append();
     std::error_code Export();
-    LedgerWrite Result(std::error_code journal, std::error_code exported) const;
+    // Appends the rows the export lacks when it is still as written last
+    // and the records only grew since; false when it must be rewritten.
+    bool GrowExport(const std::filesystem::path& file);
+    void Exported(std::size_t rows, std::string_view written);
+    // Takes up from the export index when it and the export agree.
+    void TakeUp(const std::filesystem::path& file);
+    void KeepIndex() const;
+
+    // What downloads.csv holds since this ledger wrote it last.
+    struct ExportState {
+        bool exact = false;       // the header and rows records[0, rows), nothing else
+        std::uint64_t order = 0;  // the journals' order then
+        std::size_t rows = 0;
+        std::uint64_t bytes = 0;
+        std::string lastRow;  // its last line, CR LF included
+    };
 
     std::filesystem::path folder_;
     std::string station_;
     std::string program_;
     std::string journalName_;
+    // Guards what the caller's thread and the ledger's share: the jobs, the
+    // held lines, the last outcome.
+    mutable std::mutex mutex_;
+    std::deque<Job> queue_;
+    std::deque<Job> working_;
+    bool writing_ = false;
     std::vector<std::string> pending_;  // whole lines, CR LF included
-    bool exportOwed_ = false;
+    std::atomic<bool> exportOwed_ = false;
+    std::unique_ptr<Worker> worker_;
+    JournalSet journals_;
+    ExportState exported_;
+    // What the journals say of each file (its size and the hash of its
+    // fixes), for the same-fixes check of this folder: shared with the
+    // check's filters, which may outlive the ledger.
+    struct KnownFiles {
+        std::mutex mutex;
+        std::map<std::string, std::pair<std::string, std::string>> files;
+    };
+    std::shared_ptr<KnownFiles> known_ = std::make_shared<KnownFiles>();
+    std::size_t indexed_ = 0;
+    std::uint64_t indexedOrder_ = ~std::uint64_t{0};
+    std::unique_ptr<FolderFixesHints> hints_;
+    std::filesystem::path indexFile_;
+    bool tookUp_ = false;
 };
 
 // Every record of every journal in folder, sorted by time (records of one
@@ -156,5 +255,10 @@ void SortRecords(std::vector<LedgerRecord>& records);
 // downloads.csv's bytes: the header row, then a row per record, CR LF,
 // quoted where needed, UTF-8 without a byte-order mark.
 std::string FormatExport(const std::vector<LedgerRecord>& records);
+// The header row alone, and the rows of records[from, end) appended to text.
+std::string ExportHeader();
+void AppendExportRows(std::string& text, const std::vector<SharedRecord>& records, std::size_t from);
+// An export far larger than a day's is no export of ours.
+inline constexpr std::size_t maxExportBytes = 512u * 1024 * 1024;
 
 }  // namespace quorvel

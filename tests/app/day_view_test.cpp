@@ -22,7 +22,11 @@ namespace {
 
 class DayWindow : public SelectionWindow {
 protected:
-    std::vector<LedgerRecord> Records() const { return ReadJournals(Folder().toStdString()).records; }
+    // The journals once the window's ledger has written what it was handed.
+    std::vector<LedgerRecord> Records() const {
+        window->Desk()->Recorder().Book().Flush();
+        return ReadJournals(Folder().toStdString()).records;
+    }
     QString Dialogue() const { return window->LogMemo->toPlainText(); }
 };
 
