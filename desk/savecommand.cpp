@@ -1,4 +1,4 @@
-#include "cli/cli_save.h"
+#include "desk/savecommand.h"
 
 #include "fileio/fileio.h"
 #include "lists/lists.h"
