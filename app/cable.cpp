@@ -28,10 +28,14 @@ constexpr std::size_t trimStep = 256;
 
 }  // namespace
 
-Cable::Cable(TMainForm& form, CableSetup setup, Clock& clock) : form_(form), setup_(std::move(setup)) {
-    port_ = std::make_unique<SerialLink>();
-    timers_ = std::make_unique<QtTimers>();
-    driver_ = std::make_unique<DownloadDriver>(*port_, *timers_, clock, *this);
+Cable::Cable(TMainForm& form, CableSetup setup, Clock& clock, DeskRecorder& recorder)
+    : form_(form),
+      setup_(std::move(setup)),
+      port_(std::make_unique<SerialLink>()),
+      timers_(std::make_unique<QtTimers>()),
+      driver_(std::make_unique<DownloadDriver>(*port_, *timers_, clock, *this)),
+      session_(recorder, *driver_) {
+    session_.SetChangeHandler([this] { form_.CableChanged(*this); });
     port_->SetReceiveGathering(receiveGathering);
     port_->SetReceiveHandler([this](std::span<const std::uint8_t> bytes) { Receive(bytes); });
     keeper_ = std::make_unique<PortKeeper>(*port_);
@@ -63,12 +67,14 @@ void Cable::OpenPort(const QString& name) { form_.CablePortChange(*this, name); 
 void Cable::PortOpened() {
     portLost_ = false;
     form_.CablePortOpened(*this);
+    form_.CableChanged(*this);
 }
 
 void Cable::PortLost() {
     if (port_->IsOpen()) return;
     portLost_ = true;
     form_.CablePortLost(*this);
+    form_.CableChanged(*this);
 }
 
 void Cable::RetryPort() {
@@ -119,15 +125,19 @@ void Cable::AppendLine(std::string_view line) {
 void Cable::ShowInfo(std::string_view text) {
     status_.assign(text);
     if (shown_) form_.ShowInfo(text);
+    form_.CableChanged(*this);
 }
 
 void Cable::ShowDownloadButton(ButtonOffer offer) {
     offer_ = offer;
     if (shown_) form_.ShowDownloadButton(offer);
+    form_.CableChanged(*this);
 }
 
 void Cable::SegmentsChanged(int first, int last) {
     if (shown_) form_.SegmentsChanged(first, last);
+    // The row counts the points.
+    form_.CableChanged(*this);
 }
 
 void Cable::SegmentsReset() {
@@ -136,22 +146,21 @@ void Cable::SegmentsReset() {
 
 std::string Cable::ShownSerial() const { return DecodeText(serial_, DetectEncoding(serial_)).toStdString(); }
 
-void Cable::ResolveHeldCompetitor() {
-    const Competitor competitor = ResolveCompetitor(form_.Loggers(), serial_);
-    const bool listed = competitor.source == Competitor::Source::Listed;
-    held_.competitorId = listed ? competitor.id : std::string(noCompetitorId);
-    held_.pilotNames = listed ? competitor.names : std::string(noPilotNames);
-    held_.competitorListed = listed;
+SessionFacts Cable::Facts() const {
+    SessionFacts facts{form_.Loggers(),       form_.Tasks(), PortName(), form_.ChosenTask(), {},
+                       form_.TheClock().Now()};
+    if (form_.SaveAutomatically()) facts.save.way = AutoSave::Way::TaskWindow;
+    return facts;
 }
 
 void Cable::ShowLoggerIdentity(std::string_view serial, std::string_view type) {
     serial_.assign(serial);
     type_.assign(type);
-    if (shown_) {
-        form_.ShowLoggerIdentity(serial, type);
-        return;
-    }
-    ResolveHeldCompetitor();
+    Competitor competitor = ResolveCompetitor(form_.Loggers(), serial_);
+    // The window reads the competitor's texts as the list is written.
+    competitor.encoding = form_.Loggers().encoding;
+    session_.Identified(competitor);
+    if (shown_) form_.ShowLoggerIdentity(serial, type);
 }
 
 void Cable::ClearDownloadFields() {
@@ -159,90 +168,48 @@ void Cable::ClearDownloadFields() {
     downloadEnd_.reset();
     serial_.clear();
     type_.clear();
-    verdict_.reset();
-    verdictWhat_.clear();
-    if (shown_) {
-        form_.ClearDownloadFields();
-        return;
-    }
-    held_.Reset();
-    held_.competitorId.clear();
-    held_.pilotNames.clear();
-    held_.competitorListed = false;
+    session_.Cleared();
+    if (shown_) form_.ClearDownloadFields();
 }
 
 void Cable::RefreshSelection() {
     if (shown_) form_.RefreshSelection();
 }
 
+void Cable::Show(const SessionReport& report) {
+    for (const std::string& line : report.lines) AppendLine(line);
+    if (report.status) ShowInfo(*report.status);
+    if (report.verdictNeedsAction) form_.VerdictBeeped();
+    for (int i = 0; i < report.beeps; ++i) form_.Prompter().Beep();
+    if (shown_) form_.SessionShown(*this, report);
+    if (report.saved && report.saved->Saved()) form_.DayChanged();
+}
+
 void Cable::DownloadCompleted(const Completion& completion) {
     downloadEnd_ = linesSeen_;
-    if (shown_) {
-        form_.DownloadCompleted(completion);
-        return;
-    }
-    held_.windowTask = form_.Selection().windowTask;
-    if (WindowDesk* desk = form_.Desk()) {
-        auto [verdict, what] = desk->CompletedAside(completion, {*driver_, held_, PortName(), Sayer()});
-        verdict_ = std::move(verdict);
-        verdictWhat_ = std::move(what);
-    }
-    SaveAside(completion);
+    // The pages bring the task window's selection up to date first.
+    if (shown_) form_.BeforeAutomaticSave();
+    Show(session_.Completed(completion, Facts()));
 }
 
 void Cable::PartialCopyKept(std::string_view file) {
     downloadEnd_ = linesSeen_;
-    if (shown_) {
-        form_.PartialCopyKept(file);
-        return;
-    }
-    if (WindowDesk* desk = form_.Desk()) {
-        auto [verdict, what] = desk->PartialKeptAside(file, {*driver_, held_, PortName(), Sayer()});
-        verdict_ = std::move(verdict);
-        verdictWhat_ = std::move(what);
-    }
+    Show(session_.PartialKept(file, Facts()));
 }
 
-void Cable::FollowListFiles() {
-    form_.FollowListFiles();
-    if (shown_ || serial_.empty()) return;
-    const Competitor competitor = ResolveCompetitor(form_.Loggers(), serial_);
-    // What the operator typed for a logger that is still not listed stays.
-    if (competitor.source != Competitor::Source::Listed && !held_.competitorListed) return;
-    ResolveHeldCompetitor();
+void Cable::OperatorSaved(const IgcSaveResult& result) { Show(session_.OperatorSaved(result, Facts())); }
+
+void Cable::Reopened() { Show(session_.Reopened(Facts())); }
+
+void Cable::ListsChanged() { Show(session_.ListsChanged(Facts())); }
+
+void Cable::TaskChosen() {
+    if (const std::optional<SessionReport> report = session_.TaskChosen(Facts())) Show(*report);
 }
+
+void Cable::FollowListFiles() { form_.FollowListFiles(); }
 
 std::string Cable::PortName() const { return keeper_->Name().toStdString(); }
-
-WindowDesk::Say Cable::Sayer() {
-    return [this](const std::string& text) { AppendLine(text); };
-}
-
-void Cable::SaveAside(const Completion& completion) {
-    if (!form_.SaveAutomatically() || !completion.log.trackComplete) return;
-    held_.SetTaskWindow(form_.Tasks(), driver_->ShowsLocalTime());
-    (void)held_.UpdateTask(completion.log, true);
-    const SaveRefusal block = held_.WindowRefusal(SaveWay::Automatic, !driver_->CopyFileName().empty());
-    if (block != SaveRefusal::None) {
-        driver_->AutoSaveRefused(block, ShownSerial());
-        form_.Prompter().Beep();
-        return;
-    }
-    const NameEncodings encodings{form_.Loggers().encoding, form_.Tasks().encoding};
-    // A track the folder holds already under this competitor and task (the
-    // logger back, or moved from another cable) is not written again.
-    if (auto earlier = held_.TaskSavedBefore(completion.log, ".", encodings)) {
-        if (completion.newTrack) Saved({std::move(*earlier), {}, true});
-        return;
-    }
-    Saved(held_.SaveTask(completion.log, form_.TheClock().Now(), ".", encodings));
-}
-
-void Cable::Saved(const IgcSaveResult& result) {
-    driver_->SaveDone(result, DownloadDriver::SaveKind::Automatic);
-    if (WindowDesk* desk = form_.Desk()) desk->SavedAside(result, {*driver_, held_, PortName(), Sayer()});
-    if (!result.Saved() && !result.earlier) form_.Prompter().Beep();
-}
 
 CableRowFacts Cable::RowFacts() const {
     CableRowFacts facts;
@@ -250,7 +217,7 @@ CableRowFacts Cable::RowFacts() const {
     facts.portOpen = port_->IsOpen();
     facts.portLost = portLost_ && !facts.portOpen;
     facts.serial = ShownSerial();
-    const SelectionState& selection = shown_ ? form_.Selection() : held_;
+    const SelectionState& selection = session_.Selection();
     const TextEncoding encoding = form_.Loggers().encoding;
     if (!serial_.empty()) {
         facts.competitorId = DecodeText(selection.competitorId, encoding).toStdString();
@@ -264,10 +231,9 @@ CableRowFacts Cable::RowFacts() const {
     if (kind != Kind::None) facts.outcome = DecodeShown(StatusText(driver_->Status())).toStdString();
     facts.outcomeNeedsOperator = !facts.transferring && (kind == Kind::NotAutoSaved ||
                                                          kind == Kind::SaveFailed || kind == Kind::PortLost);
-    const std::optional<TrackVerdict>* verdict = &verdict_;
-    if (shown_ && form_.Desk()) verdict = &form_.Desk()->Verdict();
-    if (*verdict && (*verdict)->NeedsAction()) {
-        const std::vector<std::string> texts = (*verdict)->Texts(driver_->ShowsLocalTime());
+    const std::optional<TrackVerdict>& verdict = session_.Verdict();
+    if (verdict && verdict->NeedsAction()) {
+        const std::vector<std::string> texts = verdict->Texts(driver_->ShowsLocalTime());
         if (!texts.empty()) facts.finding = texts.front();
     }
     return facts;

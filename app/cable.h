@@ -1,9 +1,9 @@
 #pragma once
-// One cable of the window's desk: its port, timers and download driver, and
-// what the window shows of it. The cable shown hands the driver's words on
-// to the window's panels as they come; the others keep them (the dialogue
-// within the memo's bounds, the status, the logger, the selection) for the
-// moment they are shown, and carry out their automatic saves on their own.
+// One cable of the window's desk: its port, timers, download driver and
+// session, and what the window shows of it. The cable owns its state (the
+// dialogue within the memo's bounds, the status, the logger, and through its
+// session the selection and the verdict); the panels show the cable
+// selected by reference, and the driver's words go on to them as they come.
 #include <QString>
 #include <cstdint>
 #include <deque>
@@ -15,6 +15,7 @@
 
 #include "app/cablesetup.h"
 #include "app/deskrows.h"
+#include "desk/cablesession.h"
 #include "download/driver.h"
 #include "download/interfaces.h"
 #include "selection/selection.h"
@@ -29,7 +30,7 @@ class TMainForm;
 
 class Cable final : public DriverView {
 public:
-    Cable(TMainForm& form, CableSetup setup, Clock& clock);
+    Cable(TMainForm& form, CableSetup setup, Clock& clock, DeskRecorder& recorder);
     ~Cable() override;
     Cable(const Cable&) = delete;
     Cable& operator=(const Cable&) = delete;
@@ -66,10 +67,19 @@ public:
     ButtonOffer Offer() const noexcept { return offer_; }
     const std::string& Serial() const { return serial_; }
     const std::string& Type() const { return type_; }
-    // The selection while not shown (the pages hold it while shown).
-    SelectionState& Held() { return held_; }
-    std::optional<TrackVerdict>& Verdict() { return verdict_; }
-    QString& VerdictWhat() { return verdictWhat_; }
+    // What follows the cable's downloads, and its selection and verdict.
+    CableSession& Session() { return session_; }
+    const CableSession& Session() const { return session_; }
+    // The facts the session decides on, as the window holds them now.
+    SessionFacts Facts() const;
+    // The operator's own save ended so.
+    void OperatorSaved(const IgcSaveResult& result);
+    // A download copy is shown on this cable's driver.
+    void Reopened();
+    // The lists were read again.
+    void ListsChanged();
+    // The task chosen may have changed.
+    void TaskChosen();
 
     // The facts of the cable's row in the desk list.
     CableRowFacts RowFacts() const;
@@ -93,15 +103,11 @@ private:
     std::uint64_t OwnLines() const;
     // Keeps the dialogue within the memo's bounds.
     void TrimDialogue();
-    // The automatic save of a completed download while another is shown.
-    void SaveAside(const Completion& completion);
-    void ResolveHeldCompetitor();
     std::string ShownSerial() const;
     std::string PortName() const;
-    // Says text in the cable's own dialogue.
-    std::function<void(const std::string&)> Sayer();
-    // The automatic save's outcome, said by the driver and put in the ledger.
-    void Saved(const IgcSaveResult& result);
+    // Says and shows what the session reported, in the cable's own dialogue
+    // and status, and on the panels while shown.
+    void Show(const SessionReport& report);
 
     TMainForm& form_;
     CableSetup setup_;
@@ -109,6 +115,7 @@ private:
     std::unique_ptr<QtTimers> timers_;
     std::unique_ptr<DownloadDriver> driver_;
     std::unique_ptr<PortKeeper> keeper_;
+    CableSession session_;
     bool shown_ = false;
 
     // Each line ended by '\n'; lineEnds_ holds the offset after each.
@@ -121,9 +128,6 @@ private:
     ButtonOffer offer_ = ButtonOffer::Force;
     std::string serial_;
     std::string type_;
-    SelectionState held_;
-    std::optional<TrackVerdict> verdict_;
-    QString verdictWhat_;
     bool portLost_ = false;
 };
 

@@ -28,13 +28,6 @@ void TMainForm::MoveCable(int from, int to) {
     auto cable = std::move(cables_[static_cast<std::size_t>(from)]);
     cables_.erase(cables_.begin() + from);
     cables_.insert(cables_.begin() + to, std::move(cable));
-    // The rows' past state moves with them, or a row would beep for
-    // another cable's lost port.
-    if (rowsPortLost_.size() == cables_.size()) {
-        const bool lost = rowsPortLost_[static_cast<std::size_t>(from)];
-        rowsPortLost_.erase(rowsPortLost_.begin() + from);
-        rowsPortLost_.insert(rowsPortLost_.begin() + to, lost);
-    }
     if (shown_ == from) {
         shown_ = to;
     } else if (from < shown_ && shown_ <= to) {

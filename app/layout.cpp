@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/cable.h"
 #include "app/comled.h"
 #include "app/formparts.h"
 #include "app/mainwindow.h"
@@ -263,7 +264,8 @@ QWidget* TMainForm::BuildCompetGroup() {
 }
 
 QWidget* TMainForm::BuildSelectionControl() {
-    SelectionControl = new TSelectionPages(Driver(), tasks_, loggers_, prompts_, *clock_, *SegmentsGrid);
+    SelectionControl = new TSelectionPages(Driver(), Shown().Session().Selection(), tasks_, loggers_,
+                                           prompts_, *clock_, *SegmentsGrid);
     return SelectionControl;
 }
 

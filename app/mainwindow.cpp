@@ -72,7 +72,9 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     // log. It says nothing before the port is opened, last.
     systemClock_ = std::make_unique<SystemClock>();
     clock_ = clock != nullptr ? clock : systemClock_.get();
-    cables_.push_back(std::make_unique<Cable>(*this, CableSetup{options.portName, {}}, *clock_));
+    // In the data folder, made current before anything is recorded.
+    recorder_ = std::make_unique<DeskRecorder>(".", programWindow);
+    cables_.push_back(std::make_unique<Cable>(*this, CableSetup{options.portName, {}}, *clock_, *recorder_));
     cables_.front()->SetShown(true);
     BuildLayout();
     statusLine_ = new StatusLine(*InfoPanel);
@@ -128,9 +130,11 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     // file, here or on another station, is too young to go.
     RemoveStaleTemporaries(".");
     CreateEditors();
-    desk_ = new WindowDesk(*this, *Verdict, prompts_, *clock_,
-                           [this] { return Shown().Keeper().Name().toStdString(); });
-    connect(SelectionControl, &TSelectionPages::SelectionShown, desk_, &WindowDesk::SelectionShown);
+    desk_ = new WindowDesk(*this, *Verdict, *recorder_, *clock_);
+    connect(SelectionControl, &TSelectionPages::SelectionShown, this, [this] { Shown().TaskChosen(); });
+    SelectionControl->completeSaveBeside = [this](const std::string& task) {
+        return Shown().Session().CompleteSaveBeside(task);
+    };
     // No change notice crosses a network file system: the lists are looked
     // at again every so often.
     listWatch_.setInterval(listWatchPeriod);
@@ -153,6 +157,9 @@ TMainForm::~TMainForm() {
     deskRefresh_.stop();
     // The cables go while the window they show in is whole.
     cables_.clear();
+    // The day's side and its view read the ledger, which goes with the window.
+    delete desk_;
+    desk_ = nullptr;
     // Closing moves the focus, and an editable combo box left by it reports
     // its text as chosen: no signal may reach this part once it is gone.
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
@@ -242,6 +249,8 @@ void TMainForm::CablePortLost(Cable& cable) {
         ComLed1->SetLit(false);
         ShowCaption();
     }
+    // In a desk the operator is called to the row of the port that went.
+    if (cables_.size() > 1) prompts_.Beep();
     // A transfer under way ends, and the driver says what became of it;
     // otherwise the operator must be told which port to plug back in.
     if (!cable.Driver().PortLost()) {
@@ -393,13 +402,20 @@ void TMainForm::ShowCompetitor(const Competitor& competitor) {
 void TMainForm::FollowListFiles() {
     if (!taskWindowsDlg_ || !serialNumbersDlg_) return;
     taskWindowsDlg_->FollowFile();
-    if (!serialNumbersDlg_->FollowFile()) return;
-    const std::string& serial = Driver().Log().serialNumber;
-    if (LoggerSN->text().isEmpty()) return;
-    const Competitor competitor = ResolveCompetitor(loggers_, serial);
-    // What the operator typed for a logger that is still not listed stays.
-    if (competitor.source != Competitor::Source::Listed && !Selection().competitorListed) return;
-    ShowCompetitor(competitor);
+    (void)serialNumbersDlg_->FollowFile();
+    // Also a list saved in this window's editor: every cable's download
+    // follows the list as it is now.
+    for (const auto& cable : cables_) cable->ListsChanged();
+}
+
+void TMainForm::ShowCompetitorOf(const Cable& cable) {
+    const SelectionState& selection = cable.Session().Selection();
+    if (cable.Serial().empty()) return;
+    ShowBytes(*CompetNo, selection.competitorId, loggers_.encoding);
+    ShowBytes(*PilotNames, selection.pilotNames, loggers_.encoding);
+    SetEditable(CompetNo, !selection.competitorListed);
+    SetEditable(PilotNames, !selection.competitorListed);
+    PilotNames->setCursorPosition(0);
 }
 
 void TMainForm::ClearDownloadFields() {
@@ -409,7 +425,7 @@ void TMainForm::ClearDownloadFields() {
     for (QLineEdit* edit : {CompetNo, PilotNames, LoggerType, LoggerSN}) edit->clear();
     SelectionControl->ClearFields();
     Preview->Reset();
-    if (desk_) desk_->NewLogger();
+    if (desk_) desk_->ShowVerdict(std::nullopt, {});
     // A copy reopened is no longer what the window shows.
     ShowCaption();
 }
@@ -418,16 +434,6 @@ void TMainForm::RefreshSelection() {
     // The selection works on the table: it must show the whole track first.
     refresh_->FlushTable();
     SelectionControl->RefreshSelection();
-}
-
-void TMainForm::DownloadCompleted(const Completion& completion) {
-    // The copy's ledger line goes before the automatic save's.
-    if (desk_) desk_->Completed(completion);
-    SelectionControl->SaveCompletedDownload(completion);
-}
-
-void TMainForm::PartialCopyKept(std::string_view file) {
-    if (desk_) desk_->PartialKept(file);
 }
 
 }  // namespace quorvel

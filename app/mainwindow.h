@@ -1,7 +1,8 @@
 #pragma once
-// The main window: the operator's view of a download. It shows what the
-// download driver reports and forwards the operator's actions to it; the
-// protocol itself lives in the driver.
+// The main window: the operator's view of the desk's downloads. It shows
+// the cable selected (what its driver reports and its session decided) and
+// forwards the operator's actions to them; the protocol lives in the
+// driver, what follows a download in the cable's session.
 #include <QMainWindow>
 #include <QTimer>
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "app/cablesetup.h"
 #include "app/startup.h"
+#include "desk/deskrecord.h"
 #include "download/driver.h"
 #include "download/interfaces.h"
 #include "lists/lists.h"
@@ -30,6 +32,7 @@ class QWidget;
 namespace quorvel {
 
 class Cable;
+struct SessionReport;
 class ComLed;
 class DeskListModel;
 class PortCombo;
@@ -48,7 +51,7 @@ class TTaskWindowsDlg;
 class TVerdictPanel;
 class WindowDesk;
 
-class TMainForm : public QMainWindow, public DriverView {
+class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
     // Runs the whole start-up: layout, time zone label, data folder, both
@@ -88,6 +91,7 @@ public:
     void SelectCable(int index);
     int SelectedCable() const { return shown_; }
     Cable& CableAt(int index) { return *cables_.at(static_cast<std::size_t>(index)); }
+    const Cable& ShownCable() const { return Shown(); }
     DownloadDriver& CableDriver(int index);
     // The desk list's rows as shown now, brought up to date first.
     DeskListModel* DeskRows();
@@ -150,21 +154,35 @@ public:
     // download from the line: what a save of it was made from.
     QString ReopenedCopyName() const;
 
-    // DriverView
-    void AppendLine(std::string_view line) override;
-    void ShowInfo(std::string_view text) override;
-    void ShowDownloadButton(ButtonOffer offer) override;
-    void SegmentsChanged(int first, int last) override;
-    void SegmentsReset() override;
-    void ShowLoggerIdentity(std::string_view serial, std::string_view type) override;
-    void ClearDownloadFields() override;
-    void RefreshSelection() override;
-    void DownloadCompleted(const Completion& completion) override;
-    void PartialCopyKept(std::string_view file) override;
+    // What the cable shown hands on to the panels as its driver says it.
+    void AppendLine(std::string_view line);
+    virtual void ShowInfo(std::string_view text);
+    virtual void ShowDownloadButton(ButtonOffer offer);
+    void SegmentsChanged(int first, int last);
+    void SegmentsReset();
+    void ShowLoggerIdentity(std::string_view serial, std::string_view type);
+    void ClearDownloadFields();
+    void RefreshSelection();
     // Reads again the lists that changed on disk and hold no unsaved edit;
-    // the task choices, the open editors and the competitor of the logger
-    // on the line follow. Run every listWatchPeriod and before each lookup.
-    void FollowListFiles() override;
+    // the task choices, the open editors and every cable's competitor
+    // follow. Run every listWatchPeriod and before each lookup.
+    void FollowListFiles();
+
+    // What a cable's session reported, while the cable is shown: the
+    // panels follow.
+    void SessionShown(Cable& cable, const SessionReport& report);
+    // Something a cable's row shows changed: its row is redrawn soon.
+    void CableChanged(Cable& cable);
+    // The task page's task, every cable's.
+    std::string ChosenTask() const;
+    // A completed download of the cable shown is about to be saved.
+    void BeforeAutomaticSave();
+    // A verdict that needs action was said (it beeps).
+    void VerdictBeeped();
+    // A save was written: the Day view, if open, shows it.
+    void DayChanged();
+    // The station's ledger, which every cable's files go into.
+    DeskRecorder& Recorder() { return *recorder_; }
 
     // Widgets, under the names the rest of the program uses.
     QLabel* InfoPanel = nullptr;
@@ -243,6 +261,8 @@ private:
     // The desk list, made with the second cable.
     void BuildDeskList();
     void RefreshDeskRows();
+    // The competitor fields show the cable's competitor.
+    void ShowCompetitorOf(const Cable& cable);
     // The list as high as its rows.
     void FitDeskList();
     // The panels take the cable's download as it is now.
@@ -262,6 +282,7 @@ private:
     std::unique_ptr<TTaskWindowsDlg> taskWindowsDlg_;
     std::unique_ptr<TSerialNumbersDlg> serialNumbersDlg_;
     std::unique_ptr<SystemClock> systemClock_;
+    std::unique_ptr<DeskRecorder> recorder_;
     Clock* clock_ = nullptr;
     // The first is the cable of the port given at start.
     std::vector<std::unique_ptr<Cable>> cables_;
@@ -270,9 +291,8 @@ private:
     // The segment table's model over the driver's log; the table owns it.
     SegmentTableModel* segmentModel_ = nullptr;
     DeskListModel* deskModel_ = nullptr;
-    // Brings the desk list's rows up to date a few times a second.
+    // Gathers the rows' changes into one redraw.
     QTimer deskRefresh_;
-    std::vector<bool> rowsPortLost_;
     // The height the desk list added to the window; 0 while it is hidden.
     int deskListHeight_ = 0;
     // Looks for list files changed by other stations.

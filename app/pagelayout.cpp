@@ -57,7 +57,7 @@ QWidget* TSelectionPages::BuildManualPage() {
     for (int task = 1; task <= 99; ++task) {
         ManTask->addItem(QStringLiteral("%1").arg(task, 2, 10, QLatin1Char('0')));
     }
-    ManTask->setEditText(DecodeText(selection_.manTask, tasks_.encoding));
+    ManTask->setEditText(DecodeText(selection_->manTask, tasks_.encoding));
     QLabel* manTaskLabel = RightLabel("Tas&k");
     manTaskLabel->setBuddy(ManTask);
     form->addRow(manTaskLabel, ManTask);
@@ -81,7 +81,7 @@ QWidget* TSelectionPages::BuildTaskPage() {
     auto* form = CompactForm(TabTask);
 
     WindowTask = TaskCombo("WindowTask", "Task number (select one)");
-    WindowTask->setEditText(DecodeText(selection_.windowTask, tasks_.encoding));
+    WindowTask->setEditText(DecodeText(selection_->windowTask, tasks_.encoding));
     EditTasksButton =
         Button("EditTasksButton", "&Edit", "Edit task windows (Task no., Date, Start time, End time)");
     auto* taskRow = new QHBoxLayout;

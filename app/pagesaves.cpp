@@ -1,7 +1,8 @@
-// The selection pages' saves: each page's Save, and the automatic save of a
-// completed download through the task window.
+// The selection pages' saves: each page's Save, asked first when it would put an
+// incomplete track beside a complete one.
 #include "app/prompts.h"
 #include "app/selectionpages.h"
+#include "editors/listtext.h"
 #include "lists/lists.h"
 
 namespace quorvel {
@@ -15,19 +16,34 @@ CalTime TSelectionPages::TransferTime() {
     return clock_.Now();
 }
 
+bool TSelectionPages::SaveBesideComplete(const std::string& task) {
+    if (!completeSaveBeside) return true;
+    const std::optional<std::string> complete = completeSaveBeside(task);
+    if (!complete) return true;
+    return prompts_.Confirm(
+        QStringLiteral("%1 holds a complete track of competitor %2 for task %3. Save this "
+                       "incomplete track beside it all the same?")
+            .arg(QString::fromStdString(*complete), DecodeText(selection_->competitorId, loggers_.encoding),
+                 DecodeText(task, tasks_.encoding)));
+}
+
 void TSelectionPages::ManSaveClick() {
-    emit Saved(selection_.SaveManual(driver_->Log(), TransferTime(), ".", NameEncodingsOf()),
+    if (!SaveBesideComplete(selection_->manTask)) return;
+    emit Saved(selection_->SaveManual(driver_->Log(), TransferTime(), ".", NameEncodingsOf()),
                DownloadDriver::SaveKind::ByOperator);
 }
 
 IgcSaveResult TSelectionPages::SaveTaskPage() {
-    return selection_.SaveTask(driver_->Log(), TransferTime(), ".", NameEncodingsOf());
+    return selection_->SaveTask(driver_->Log(), TransferTime(), ".", NameEncodingsOf());
 }
 
-void TSelectionPages::TimeSaveClick() { emit Saved(SaveTaskPage(), DownloadDriver::SaveKind::ByOperator); }
+void TSelectionPages::TimeSaveClick() {
+    if (!SaveBesideComplete(selection_->windowTask)) return;
+    emit Saved(SaveTaskPage(), DownloadDriver::SaveKind::ByOperator);
+}
 
 SaveRefusal TSelectionPages::AutoSaveRefusalNow() const {
-    return selection_.WindowRefusal(SaveWay::Automatic, !driver_->CopyFileName().empty());
+    return selection_->WindowRefusal(SaveWay::Automatic, !driver_->CopyFileName().empty());
 }
 
 void TSelectionPages::RecheckAutoSaveBlock() {
@@ -38,27 +54,9 @@ void TSelectionPages::RecheckAutoSaveBlock() {
     if (block != SaveRefusal::None) shownBlock_ = block;
 }
 
-void TSelectionPages::SaveCompletedDownload(const Completion& completion) {
-    if (!saveAutomatically_ || !completion.log.trackComplete) return;
+void TSelectionPages::BeforeAutomaticSave() {
     // The manual page does not keep the task window's selection up to date.
     if (currentWidget() != TabTask) UpdateTaskSelection();
-    const SaveRefusal block = AutoSaveRefusalNow();
-    if (block != SaveRefusal::None) {
-        emit AutoSaveRefused(block);
-        shownBlock_ = block;
-        prompts_.Beep();
-        return;
-    }
-    // Nobody pressed this save: a track the folder holds already under this
-    // competitor and task (the logger back with the same flight, or moved to
-    // another cable) is not written again.
-    if (auto earlier = selection_.TaskSavedBefore(driver_->Log(), ".", NameEncodingsOf())) {
-        // The same track again already says so on the status line.
-        if (completion.newTrack)
-            emit Saved(IgcSaveResult{std::move(*earlier), {}, true}, DownloadDriver::SaveKind::Automatic);
-        return;
-    }
-    emit Saved(SaveTaskPage(), DownloadDriver::SaveKind::Automatic);
 }
 
 }  // namespace quorvel

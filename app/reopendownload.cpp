@@ -52,7 +52,7 @@ bool TMainForm::OpenDownload(const QString& path) {
     }
     FlushLog();
     if (!Driver().ShowReopened(std::move(*reading.copy), name.toStdString())) return false;
-    if (desk_) desk_->Reopened();
+    Shown().Reopened();
     FlushLog();
     ShowCaption();
     return true;

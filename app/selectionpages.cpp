@@ -40,11 +40,12 @@ void SetComboText(QComboBox* combo, const QString& text) {
 
 }  // namespace
 
-TSelectionPages::TSelectionPages(const DownloadDriver& driver, const TaskList& tasks,
-                                 const LoggerList& loggers, Prompts& prompts, Clock& clock, QTableView& table,
-                                 QWidget* parent)
+TSelectionPages::TSelectionPages(const DownloadDriver& driver, SelectionState& selection,
+                                 const TaskList& tasks, const LoggerList& loggers, Prompts& prompts,
+                                 Clock& clock, QTableView& table, QWidget* parent)
     : QTabWidget(parent),
       driver_(&driver),
+      selection_(&selection),
       tasks_(tasks),
       loggers_(loggers),
       prompts_(prompts),
@@ -76,15 +77,15 @@ void TSelectionPages::ConnectPages() {
         };
     };
     connect(ManTask, &QComboBox::editTextChanged, this,
-            [this](const QString& text) { selection_.manTask = TaskBytes(text); });
+            [this](const QString& text) { selection_->manTask = TaskBytes(text); });
     connect(WindowTask, &QComboBox::editTextChanged, this,
-            [this](const QString& text) { selection_.windowTask = TaskBytes(text); });
+            [this](const QString& text) { selection_->windowTask = TaskBytes(text); });
     connect(ManTask, &QComboBox::textActivated, this, &TSelectionPages::ManTaskChange);
     connect(ManTask->lineEdit(), &QLineEdit::textEdited, this,
-            typed(selection_.manTask, &TSelectionPages::ManTaskChange));
+            typed(selection_->manTask, &TSelectionPages::ManTaskChange));
     connect(WindowTask, &QComboBox::textActivated, this, &TSelectionPages::WindowTaskChange);
     connect(WindowTask->lineEdit(), &QLineEdit::textEdited, this,
-            typed(selection_.windowTask, &TSelectionPages::WindowTaskChange));
+            typed(selection_->windowTask, &TSelectionPages::WindowTaskChange));
     connect(AutoSave, &QCheckBox::toggled, this, [this](bool on) { saveAutomatically_ = on; });
     connect(ManSave, &QPushButton::clicked, this, &TSelectionPages::ManSaveClick);
     connect(TimeSave, &QPushButton::clicked, this, &TSelectionPages::TimeSaveClick);
@@ -101,12 +102,12 @@ bool TSelectionPages::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TSelectionPages::ShowManTask(const std::string& task) {
-    selection_.manTask = task;
+    selection_->manTask = task;
     SetComboText(ManTask, Shown(task, tasks_));
 }
 
 void TSelectionPages::ShowWindowTask(const std::string& task) {
-    selection_.windowTask = task;
+    selection_->windowTask = task;
     SetComboText(WindowTask, Shown(task, tasks_));
 }
 
@@ -117,14 +118,14 @@ std::string TSelectionPages::TaskBytes(const QString& text) const {
 }
 
 void TSelectionPages::SetCompetitor(std::string id, std::string names, bool listed) {
-    selection_.competitorId = std::move(id);
-    selection_.pilotNames = std::move(names);
-    selection_.competitorListed = listed;
+    selection_->competitorId = std::move(id);
+    selection_->pilotNames = std::move(names);
+    selection_->competitorListed = listed;
 }
 
-void TSelectionPages::SetCompetitorId(std::string id) { selection_.competitorId = std::move(id); }
+void TSelectionPages::SetCompetitorId(std::string id) { selection_->competitorId = std::move(id); }
 
-void TSelectionPages::SetPilotNames(std::string names) { selection_.pilotNames = std::move(names); }
+void TSelectionPages::SetPilotNames(std::string names) { selection_->pilotNames = std::move(names); }
 
 void TSelectionPages::CompetitorChanged() {
     UpdateManualSelection();
@@ -135,7 +136,7 @@ void TSelectionPages::CompetitorChanged() {
 void TSelectionPages::ResetSelection() {
     // The stored times belong to the log just emptied: a save pressed now
     // would write the new log's points with the old selection's times.
-    selection_.Reset();
+    selection_->Reset();
     SetCompetitor({}, {}, false);
 }
 
@@ -155,9 +156,10 @@ void TSelectionPages::ChooseTask(const std::string& task) {
     WindowTaskChange();
 }
 
-SelectionState TSelectionPages::ShowDriver(const DownloadDriver& driver, SelectionState selection) {
-    selection.windowTask = selection_.windowTask;
-    SelectionState held = std::exchange(selection_, std::move(selection));
+void TSelectionPages::ShowCable(const DownloadDriver& driver, SelectionState& selection) {
+    // The task chosen is every cable's.
+    selection.windowTask = selection_->windowTask;
+    selection_ = &selection;
     driver_ = &driver;
     // The refusal the cable's status line shows follows the operator's
     // changes here as it would have had the cable been shown all along.
@@ -165,7 +167,6 @@ SelectionState TSelectionPages::ShowDriver(const DownloadDriver& driver, Selecti
     if (driver.Status().kind == DownloadStatus::Kind::NotAutoSaved) shownBlock_ = driver.Status().refusal;
     heldRows_ = {1, 1};
     ClearFields();
-    return held;
 }
 
 PreviewSource TSelectionPages::PreviewState() const {
@@ -175,11 +176,11 @@ PreviewSource TSelectionPages::PreviewState() const {
     source.growing = driver_->State() == DlState::stTRK;
     // Strong is what the Save of the page shown would write if pressed now.
     if (currentWidget() == TabTask) {
-        const auto [from, to] = selection_.TaskRange(driver_->Log());
+        const auto [from, to] = selection_->TaskRange(driver_->Log());
         source.saved = {from, to};
-        if (selection_.WindowSet()) source.taskWindow = {selection_.task.from, selection_.task.to};
+        if (selection_->WindowSet()) source.taskWindow = {selection_->task.from, selection_->task.to};
     } else {
-        const auto [from, to] = selection_.ManualRange();
+        const auto [from, to] = selection_->ManualRange();
         source.saved = {from, to};
     }
     return source;
@@ -221,14 +222,14 @@ void TSelectionPages::SelectTableRows(int top, int bottom) {
 void TSelectionPages::UpdateManualSelection() {
     emit SelectionShown();
     const auto [top, bottom] = SelectedRows();
-    if (!selection_.UpdateManual(driver_->Log(), top, bottom, driver_->ShowsLocalTime())) {
+    if (!selection_->UpdateManual(driver_->Log(), top, bottom, driver_->ShowsLocalTime())) {
         return;
     }
     ShowManualSelection();
 }
 
 void TSelectionPages::ShowManualSelection() {
-    const ManualSelection& man = selection_.man;
+    const ManualSelection& man = selection_->man;
     ManFrom->setText(ToQString(man.fromText));
     ManTo->setText(ToQString(man.toText));
     ManPoints->setText(ToQString(man.pointsText));
@@ -240,9 +241,9 @@ void TSelectionPages::UpdateTaskSelection() {
     emit SelectionShown();
     // The task window follows the table only while the button offers Force:
     // not during a new logger's download, nor after a cancelled one.
-    const auto update = selection_.UpdateTask(driver_->Log(), driver_->Complete());
+    const auto update = selection_->UpdateTask(driver_->Log(), driver_->Complete());
     if (update == SelectionState::TaskUpdate::Unchanged) return;
-    const TaskSelection& task = selection_.task;
+    const TaskSelection& task = selection_->task;
     if (update == SelectionState::TaskUpdate::Selected) {
         heldRows_ = {task.firstRow, task.lastRow};
         // On the manual page the highlighted rows are what its Save writes;
@@ -255,14 +256,14 @@ void TSelectionPages::UpdateTaskSelection() {
 }
 
 void TSelectionPages::ShowTaskWindow() {
-    const TaskSelection& task = selection_.task;
+    const TaskSelection& task = selection_->task;
     Date->setText(ToQString(task.dateText));
     TimeFrom->setText(ToQString(task.fromText));
     TimeTo->setText(ToQString(task.toText));
 }
 
 void TSelectionPages::WindowTaskChange() {
-    selection_.SetTaskWindow(tasks_, driver_->ShowsLocalTime());
+    selection_->SetTaskWindow(tasks_, driver_->ShowsLocalTime());
     ShowTaskWindow();
     UpdateTaskSelection();
     RecheckAutoSaveBlock();
@@ -277,7 +278,7 @@ void TSelectionPages::FillTaskNumbers() {
         WindowTask->clear();
         WindowTask->addItems(shown);
     }
-    ShowWindowTask(PickTask(taskChoices_, selection_.windowTask));
+    ShowWindowTask(PickTask(taskChoices_, selection_->windowTask));
     WindowTaskChange();
 }
 
@@ -286,14 +287,14 @@ void TSelectionPages::SelectionControlChange() {
     if (page == TabMan) {
         if (page != lastSelectionPage_) {
             lastSelectionPage_ = page;
-            ShowManTask(selection_.windowTask);
+            ShowManTask(selection_->windowTask);
         }
         table_.setSelectionMode(QAbstractItemView::ContiguousSelection);
         UpdateManualSelection();
     } else if (page == TabTask) {
         if (page != lastSelectionPage_) {
             lastSelectionPage_ = page;
-            ShowWindowTask(PickTask(taskChoices_, selection_.manTask));
+            ShowWindowTask(PickTask(taskChoices_, selection_->manTask));
             // Until a task window selects rows, the page holds the rows it found.
             heldRows_ = SelectedRows();
         }
@@ -325,14 +326,14 @@ void TSelectionPages::SegmentsGridMouseUp() { UpdateManualSelection(); }
 void TSelectionPages::ManTaskChange() { UpdateManualSelection(); }
 
 void TSelectionPages::ShowZone(bool local) {
-    selection_.ShowZone(local);
-    if (selection_.man.from != 0) ManFrom->setText(ToQString(selection_.man.fromText));
-    if (selection_.man.to != 0) ManTo->setText(ToQString(selection_.man.toText));
-    if (selection_.task.from != 0) {
-        Date->setText(ToQString(selection_.task.dateText));
-        TimeFrom->setText(ToQString(selection_.task.fromText));
+    selection_->ShowZone(local);
+    if (selection_->man.from != 0) ManFrom->setText(ToQString(selection_->man.fromText));
+    if (selection_->man.to != 0) ManTo->setText(ToQString(selection_->man.toText));
+    if (selection_->task.from != 0) {
+        Date->setText(ToQString(selection_->task.dateText));
+        TimeFrom->setText(ToQString(selection_->task.fromText));
     }
-    if (selection_.task.to != 0) TimeTo->setText(ToQString(selection_.task.toText));
+    if (selection_->task.to != 0) TimeTo->setText(ToQString(selection_->task.toText));
 }
 
 }  // namespace quorvel

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTabWidget>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,11 +38,13 @@ public:
     // table: the segment table, whose selection the manual page takes and
     // the task page sets. The driver, the lists and the table outlive the
     // pages.
-    TSelectionPages(const DownloadDriver& driver, const TaskList& tasks, const LoggerList& loggers,
-                    Prompts& prompts, Clock& clock, QTableView& table, QWidget* parent = nullptr);
+    // selection: the cable's, which the pages show and edit.
+    TSelectionPages(const DownloadDriver& driver, SelectionState& selection, const TaskList& tasks,
+                    const LoggerList& loggers, Prompts& prompts, Clock& clock, QTableView& table,
+                    QWidget* parent = nullptr);
     ~TSelectionPages() override;
 
-    const SelectionState& Selection() const { return selection_; }
+    const SelectionState& Selection() const { return *selection_; }
     // Who the saves are for: from the logger list (listed), or the
     // operator's for a logger it does not list. The window shows them.
     void SetCompetitor(std::string id, std::string names, bool listed);
@@ -63,14 +66,20 @@ public:
     // The task page's task chosen as the operator would pick it (a task
     // the list does not hold is shown as typed); the page comes to the front.
     void ChooseTask(const std::string& task);
-    // Another cable's download is shown: the pages read its driver and hold
-    // its selection (the task chosen stays, it is every cable's), and hand
-    // back the selection they held. Call RefreshSelection once the table
+    // Another cable's download is shown: the pages read its driver and show
+    // and edit its selection, which stays the cable's (the task chosen
+    // stays, it is every cable's). Call RefreshSelection once the table
     // shows the new log.
-    SelectionState ShowDriver(const DownloadDriver& driver, SelectionState selection);
+    void ShowCable(const DownloadDriver& driver, SelectionState& selection);
     // The status line shows something else than the automatic save's
     // refusal, which then no longer follows the operator's changes.
     void RefusalReplaced() { shownBlock_.reset(); }
+    // The status line shows the automatic save's refusal, which from now
+    // on follows the operator's changes.
+    void RefusalShown(SaveRefusal refusal) {
+        emit AutoSaveRefused(refusal);
+        shownBlock_ = refusal;
+    }
 
     // The preview's view of the log and of what Save would write now, and a
     // segment clicked in it.
@@ -111,13 +120,16 @@ public:
     // Saves each completed download through the task window; off at start.
     QCheckBox* AutoSave = nullptr;
 
-    // A download that has just completed is saved through the
-    // task window when the operator asked for it, or waits for him with the
-    // reason why it was not saved.
-    void SaveCompletedDownload(const Completion& completion);
+    // A download has just completed: the task window's selection is
+    // brought up to date for its automatic save, also while the manual
+    // page is shown.
+    void BeforeAutomaticSave();
+    // The complete save that an incomplete track saved for task would stand
+    // beside; the operator is asked before such a save.
+    std::function<std::optional<std::string>(const std::string& task)> completeSaveBeside;
 
 signals:
-    // A save ended so (automatic: the save of a completed download).
+    // The operator's save ended so.
     void Saved(const IgcSaveResult& result, DownloadDriver::SaveKind kind);
     // The automatic save refuses the completed download for this reason,
     // or (None) no longer refuses it.
@@ -145,6 +157,9 @@ private:
     std::pair<int, int> SelectedRows() const;
     // A task as the operator sees it, as the task list's bytes.
     std::string TaskBytes(const QString& text) const;
+    // False when the operator would rather not save an incomplete track for
+    // task beside a complete one.
+    bool SaveBesideComplete(const std::string& task);
     // What the task page's Save writes if pressed now.
     IgcSaveResult SaveTaskPage();
     // The transfer time a save writes: now, or a reopened copy's own.
@@ -159,14 +174,13 @@ private:
     SaveRefusal AutoSaveRefusalNow() const;
 
     const DownloadDriver* driver_;
+    SelectionState* selection_;
     const TaskList& tasks_;
     const LoggerList& loggers_;
     Prompts& prompts_;
     Clock& clock_;
     QTableView& table_;
 
-    // The competitor, the names and each page's task.
-    SelectionState selection_;
     // The task page's choices, as the task list holds them, in order.
     std::vector<std::string> taskChoices_;
     bool saveAutomatically_ = false;

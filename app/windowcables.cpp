@@ -34,8 +34,9 @@ namespace quorvel {
 
 namespace {
 
-// Often enough to see a row change, seldom enough for sixteen cables.
-constexpr std::chrono::milliseconds deskRefreshPeriod{300};
+// A row's changes (a transfer's points come many a second) are drawn
+// together this long after the first.
+constexpr std::chrono::milliseconds deskRedrawGathering{150};
 // The rows are read from a few steps away.
 constexpr double deskRowScale = 1.4;
 constexpr int deskRowsInSight = 16;
@@ -61,12 +62,11 @@ bool TMainForm::SaveAutomatically() const { return SelectionControl->SaveAutomat
 void TMainForm::ChooseTask(const std::string& task) { SelectionControl->ChooseTask(task); }
 
 int TMainForm::AddCable(const CableSetup& setup) {
-    cables_.push_back(std::make_unique<Cable>(*this, setup, *clock_));
+    cables_.push_back(std::make_unique<Cable>(*this, setup, *clock_, *recorder_));
     Cable& cable = *cables_.back();
     cable.Driver().SetShowLocalTime(Driver().ShowsLocalTime());
     BuildDeskList();
     DeskList->show();
-    deskRefresh_.start();
     FitDeskList();
     // Without a data folder the window is left unfinished: no port at all.
     if (hasDataFolder_) cable.OpenPort(setup.port);
@@ -85,10 +85,7 @@ bool TMainForm::RemoveCable(int index) {
     CableAt(index).Stop();
     cables_.erase(cables_.begin() + index);
     if (shown_ > index) --shown_;
-    if (CableCount() < 2) {
-        DeskList->hide();
-        deskRefresh_.stop();
-    }
+    if (CableCount() < 2) DeskList->hide();
     RefreshDeskRows();
     FitDeskList();
     return true;
@@ -98,16 +95,12 @@ void TMainForm::SelectCable(int index) {
     if (index < 0 || index >= CableCount() || index == shown_) return;
     // What the old cable has said so far is its own, in its dialogue too.
     refresh_->Flush();
-    Cable& old = Shown();
-    if (desk_) {
-        old.Verdict() = desk_->Verdict();
-        old.VerdictWhat() = desk_->VerdictWhat();
-    }
-    old.SetShown(false);
+    Shown().SetShown(false);
     shown_ = index;
     Cable& now = Shown();
     now.SetShown(true);
-    old.Held() = SelectionControl->ShowDriver(now.Driver(), std::move(now.Held()));
+    // The pages show the cable's own selection; it stays the cable's.
+    SelectionControl->ShowCable(now.Driver(), now.Session().Selection());
     ShowCablePanels(now);
 }
 
@@ -119,7 +112,7 @@ void TMainForm::ShowCablePanels(Cable& cable) {
     statusLine_->Show(DecodeShown(cable.Status()));
     ShowDownloadButton(cable.Offer());
     // The verdict first: the selection shown below must not check it again.
-    if (desk_) desk_->ShowHeld(cable.Verdict(), cable.VerdictWhat());
+    if (desk_) desk_->ShowVerdict(cable.Session().Verdict(), cable.Session().VerdictWhat());
     const SelectionState& selection = Selection();
     if (cable.Serial().empty()) {
         for (QLineEdit* edit : {CompetNo, PilotNames, LoggerType, LoggerSN}) edit->clear();
@@ -142,6 +135,12 @@ void TMainForm::ShowCablePanels(Cable& cable) {
         const QSignalBlocker quiet(DeskList->selectionModel());
         DeskList->selectRow(shown_);
     }
+}
+
+void TMainForm::CableChanged(Cable&) {
+    // The rows are drawn from their cables' facts once the changes of the
+    // moment are all in.
+    if (deskModel_ && !deskRefresh_.isActive()) deskRefresh_.start();
 }
 
 DeskListModel* TMainForm::DeskRows() {
@@ -179,7 +178,8 @@ void TMainForm::BuildDeskList() {
             });
     if (auto* column = qobject_cast<QBoxLayout*>(InfoPanel->parentWidget()->layout()))
         column->insertWidget(0, DeskList, 0);
-    deskRefresh_.setInterval(deskRefreshPeriod);
+    deskRefresh_.setSingleShot(true);
+    deskRefresh_.setInterval(deskRedrawGathering);
     connect(&deskRefresh_, &QTimer::timeout, this, &TMainForm::RefreshDeskRows);
 }
 
@@ -210,19 +210,14 @@ void TMainForm::FitDeskList() {
 
 void TMainForm::RefreshDeskRows() {
     if (!deskModel_) return;
+    deskRefresh_.stop();
     std::vector<CableRowWords> rows;
     std::vector<bool> open;
-    std::vector<bool> lost;
     for (const auto& cable : cables_) {
         const CableRowFacts facts = cable->RowFacts();
         rows.push_back(RowWords(facts));
         open.push_back(facts.portOpen);
-        lost.push_back(facts.portLost);
     }
-    // Refusals, failed saves and findings beep where they happen; a port
-    // that went away beeps here.
-    if (RowsTurnedUrgent(rowsPortLost_, lost) > 0) prompts_.Beep();
-    rowsPortLost_ = std::move(lost);
     deskModel_->Update(std::move(rows), std::move(open));
     if (DeskList && DeskList->currentIndex().row() != shown_) {
         const QSignalBlocker quiet(DeskList->selectionModel());

@@ -3,12 +3,11 @@
 #include <QPushButton>
 #include <chrono>
 
+#include "app/cable.h"
 #include "app/dayview.h"
 #include "app/mainwindow.h"
-#include "app/prompts.h"
 #include "app/verdictpanel.h"
-#include "editors/listtext.h"
-#include "lists/lists.h"
+#include "selection/selection.h"
 
 namespace quorvel {
 
@@ -19,15 +18,8 @@ namespace {
 constexpr std::chrono::seconds ledgerCatchUpPeriod{5};
 }  // namespace
 
-WindowDesk::WindowDesk(TMainForm& form, TVerdictPanel& panel, Prompts& prompts, Clock& clock,
-                       std::function<std::string()> portName)
-    : QObject(&form),
-      form_(form),
-      panel_(panel),
-      prompts_(prompts),
-      clock_(clock),
-      portName_(std::move(portName)),
-      recorder_(".", programWindow) {
+WindowDesk::WindowDesk(TMainForm& form, TVerdictPanel& panel, DeskRecorder& recorder, Clock& clock)
+    : QObject(&form), form_(form), panel_(panel), recorder_(recorder), clock_(clock) {
     // Marks set in the day view are owed too: the timer runs always and
     // costs nothing while nothing is owed.
     catchUp_.setInterval(ledgerCatchUpPeriod);
@@ -42,152 +34,27 @@ WindowDesk::WindowDesk(TMainForm& form, TVerdictPanel& panel, Prompts& prompts, 
 WindowDesk::~WindowDesk() {
     // The last chance for what the ledger still holds.
     if (recorder_.Owed()) (void)recorder_.CatchUp();
+    // The Day view reads the ledger, which goes with the window.
+    delete day_;
 }
 
-std::optional<CheckWindow> WindowDesk::ChosenWindow(QString& what) const {
-    // From the list, as the page derives it: the page's own times are unset
-    // between a new logger and its next refresh, which may come after the
-    // completion.
-    return WindowOf(form_.Selection().windowTask, what);
+const std::optional<TrackVerdict>& WindowDesk::Verdict() const {
+    return form_.ShownCable().Session().Verdict();
 }
 
-std::optional<CheckWindow> WindowDesk::WindowOf(const std::string& task, QString& what) const {
-    if (const std::optional<CheckWindow> window = TaskCheckWindow(form_.Tasks(), task)) {
-        what = QStringLiteral("task %1").arg(DecodeText(task, form_.Tasks().encoding));
-        return window;
-    }
-    what = QStringLiteral("newest flight");
-    return std::nullopt;
-}
+const std::string& WindowDesk::VerdictWhat() const { return form_.ShownCable().Session().VerdictWhat(); }
 
-const TrackVerdict& WindowDesk::Check(const QString& what, std::optional<CheckWindow> window) {
-    verdict_ = CheckTrack(form_.Driver().Log(), window, clock_.Now());
-    verdictWhat_ = what;
-    const bool local = form_.Driver().ShowsLocalTime();
-    panel_.ShowVerdict(*verdict_, local, what);
-    const std::string head = "Track check (" + what.toStdString() + "): ";
-    if (verdict_->findings.empty()) form_.AppendLine(head + "no finding");
-    for (const std::string& text : verdict_->Texts(local)) form_.AppendLine(head + text);
-    if (verdict_->NeedsAction()) {
-        ++verdictBeeps_;
-        prompts_.Beep();
-    }
-    return *verdict_;
-}
-
-void WindowDesk::Said(const LedgerWrite& write) {
-    Record(write, [this](const std::string& text) { form_.AppendLine(text); });
-}
-
-void WindowDesk::Record(const LedgerWrite& write, const Say& say) {
-    const std::string text = LedgerWriteText(write);
-    if (text.empty()) return;
-    say(text);
-}
-
-std::pair<TrackVerdict, QString> WindowDesk::CompletedAside(const Completion& completion,
-                                                            const Aside& cable) {
-    QString what;
-    const std::optional<CheckWindow> window = WindowOf(cable.selection.windowTask, what);
-    TrackVerdict verdict = CheckTrack(completion.log, window, clock_.Now());
-    const bool local = cable.driver.ShowsLocalTime();
-    const std::string head = "Track check (" + what.toStdString() + "): ";
-    if (verdict.findings.empty()) cable.say(head + "no finding");
-    for (const std::string& text : verdict.Texts(local)) cable.say(head + text);
-    if (verdict.NeedsAction()) {
-        ++verdictBeeps_;
-        prompts_.Beep();
-    }
-    if (!completion.copyFile.empty())
-        Record(recorder_.Copy(completion.log, completion.copyFile, false, cable.port, verdict, clock_.Now()),
-               cable.say);
-    return {std::move(verdict), what};
-}
-
-std::pair<TrackVerdict, QString> WindowDesk::PartialKeptAside(std::string_view file, const Aside& cable) {
-    TrackVerdict verdict = CheckTrack(cable.driver.Log(), std::nullopt, clock_.Now());
-    Record(recorder_.Copy(cable.driver.Log(), file, true, cable.port, verdict, clock_.Now()), cable.say);
-    return {std::move(verdict), QStringLiteral("partial copy")};
-}
-
-void WindowDesk::SavedAside(const IgcSaveResult& result, const Aside& cable) {
-    if (!result.Saved()) return;
-    RecordSave(result, cable);
-}
-
-void WindowDesk::RecordSave(const IgcSaveResult& result, const Aside& cable) {
-    const SelectionState& selection = cable.selection;
-    const DownloadDriver& driver = cable.driver;
-    SaveWho who{selection.competitorId,
-                selection.pilotNames,
-                {selection.windowTask, selection.manTask},
-                {form_.Loggers().encoding, form_.Tasks().encoding}};
-    // A save from a reopened copy is cut from that copy, on no port.
-    const auto& reopened = driver.Reopened();
-    const std::string& source = reopened                     ? reopened->fileName
-                                : driver.Log().trackComplete ? driver.CopyFileName()
-                                                             : driver.PartialFileName();
-    Record(recorder_.Save(driver.Log(), result.fileName, who, form_.Tasks(), reopened ? "" : cable.port,
-                          source, clock_.Now()),
-           cable.say);
-    if (day_ && day_->isVisible()) day_->Refresh();
-}
-
-void WindowDesk::ShowHeld(std::optional<TrackVerdict> verdict, QString what) {
-    verdict_ = std::move(verdict);
-    verdictWhat_ = std::move(what);
-    if (verdict_)
-        panel_.ShowVerdict(*verdict_, form_.Driver().ShowsLocalTime(), verdictWhat_);
+void WindowDesk::ShowVerdict(const std::optional<TrackVerdict>& verdict, const std::string& what) {
+    if (verdict)
+        panel_.ShowVerdict(*verdict, form_.Driver().ShowsLocalTime(), QString::fromStdString(what));
     else
         panel_.Clear();
 }
 
-void WindowDesk::Completed(const Completion& completion) {
-    QString what;
-    const std::optional<CheckWindow> window = ChosenWindow(what);
-    const TrackVerdict& verdict = Check(what, window);
-    if (completion.copyFile.empty()) return;
-    Said(recorder_.Copy(completion.log, completion.copyFile, false, portName_(), verdict, clock_.Now()));
-}
+void WindowDesk::ZoneChanged() { ShowVerdict(Verdict(), VerdictWhat()); }
 
-void WindowDesk::PartialKept(std::string_view file) {
-    const TrackVerdict& verdict = Check(QStringLiteral("partial copy"), std::nullopt);
-    Said(recorder_.Copy(form_.Driver().Log(), file, true, portName_(), verdict, clock_.Now()));
-}
-
-void WindowDesk::Saved(const IgcSaveResult& result) {
-    if (!result.Saved()) return;
-    RecordSave(result, {form_.Driver(), form_.Selection(), portName_(),
-                        [this](const std::string& text) { form_.AppendLine(text); }});
-}
-
-void WindowDesk::Reopened() {
-    const DownloadDriver& driver = form_.Driver();
-    QString what = QStringLiteral("partial copy");
-    std::optional<CheckWindow> window;
-    if (driver.Log().trackComplete) window = ChosenWindow(what);
-    (void)Check(what, window);
-}
-
-void WindowDesk::NewLogger() {
-    verdict_.reset();
-    verdictWhat_.clear();
-    panel_.Clear();
-}
-
-void WindowDesk::SelectionShown() {
-    const DownloadDriver& driver = form_.Driver();
-    if (!verdict_ || !driver.Complete() || !driver.Log().trackComplete) return;
-    QString what;
-    const std::optional<CheckWindow> window = ChosenWindow(what);
-    if (what == verdictWhat_ && window.has_value() == verdict_->window.has_value() &&
-        (!window || (window->from == verdict_->window->from && window->to == verdict_->window->to)))
-        return;
-    (void)Check(what, window);
-}
-
-void WindowDesk::ZoneChanged() {
-    if (verdict_) panel_.ShowVerdict(*verdict_, form_.Driver().ShowsLocalTime(), verdictWhat_);
+void WindowDesk::DayChanged() {
+    if (day_ && day_->isVisible()) day_->Refresh();
 }
 
 void WindowDesk::OpenDay() {

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <string>
 
+#include "app/cable.h"
 #include "app/mainwindow.h"
 #include "app/prompts.h"
 #include "app/refresh.h"
@@ -24,13 +25,38 @@ void TMainForm::ConnectSelection() {
     connect(TimeZoneItems, &QButtonGroup::idClicked, this, &TMainForm::TimeZoneClick);
 }
 
-void TMainForm::ShowSaveResult(const IgcSaveResult& result, DownloadDriver::SaveKind kind) {
-    Driver().SaveDone(result, kind);
-    if (desk_) desk_->Saved(result);
-    if (!result.Saved() && !result.earlier) prompts_.Beep();
+void TMainForm::ShowSaveResult(const IgcSaveResult& result, DownloadDriver::SaveKind) {
+    Shown().OperatorSaved(result);
 }
 
-void TMainForm::ShowAutoSaveRefusal(SaveRefusal refusal) { Driver().AutoSaveRefused(refusal, ShownSerial()); }
+std::string TMainForm::ChosenTask() const { return Selection().windowTask; }
+
+void TMainForm::BeforeAutomaticSave() { SelectionControl->BeforeAutomaticSave(); }
+
+void TMainForm::SessionShown(Cable& cable, const SessionReport& report) {
+    const CableSession& session = cable.Session();
+    if (report.verdictMade && desk_) desk_->ShowVerdict(session.Verdict(), session.VerdictWhat());
+    const DownloadStatus& status = cable.Driver().Status();
+    if (status.kind == DownloadStatus::Kind::NotAutoSaved) SelectionControl->RefusalShown(status.refusal);
+    if (report.competitorChanged) ShowCompetitorOf(cable);
+}
+
+void TMainForm::VerdictBeeped() {
+    if (desk_) desk_->VerdictBeeped();
+}
+
+void TMainForm::DayChanged() {
+    if (desk_) desk_->DayChanged();
+}
+
+void TMainForm::ShowAutoSaveRefusal(SaveRefusal refusal) {
+    // The session's refusal is on the status line already.
+    const DownloadStatus& status = Driver().Status();
+    if (refusal != SaveRefusal::None && status.kind == DownloadStatus::Kind::NotAutoSaved &&
+        status.refusal == refusal)
+        return;
+    Driver().AutoSaveRefused(refusal, ShownSerial());
+}
 
 std::string TMainForm::ShownSerial() const {
     const std::string& serial = Driver().Log().serialNumber;

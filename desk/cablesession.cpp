@@ -85,17 +85,18 @@ std::optional<CheckWindow> CableSession::WindowOf(const SessionFacts& facts, std
     return std::nullopt;
 }
 
-void CableSession::Check(const std::optional<CheckWindow>& window, std::string what, const SessionFacts& facts,
-                         SessionReport& report) {
+void CableSession::Check(const std::optional<CheckWindow>& window, std::string what,
+                         const SessionFacts& facts, SessionReport& report) {
     verdict_ = CheckTrack(driver_.Log(), window, facts.now);
     verdictWhat_ = std::move(what);
     report.verdictMade = true;
     const std::string head = "Track check (" + verdictWhat_ + "): ";
     if (verdict_->findings.empty()) report.lines.push_back(head + "no finding");
-    for (const std::string& text : verdict_->Texts(driver_.ShowsLocalTime())) report.lines.push_back(head + text);
+    for (const std::string& text : verdict_->Texts(driver_.ShowsLocalTime()))
+        report.lines.push_back(head + text);
     if (verdict_->NeedsAction()) {
         report.verdictNeedsAction = true;
-        report.beep = true;
+        ++report.beeps;
     }
 }
 
@@ -115,7 +116,8 @@ SessionReport CableSession::Completed(const Completion& completion, const Sessio
     // The same track as a copy the folder holds already wrote nothing: the
     // copy has its line from when it was written.
     if (!completion.copyFile.empty() && completion.newTrack)
-        Said(recorder_.Copy(completion.log, completion.copyFile, false, facts.port, *verdict_, facts.now), report);
+        Said(recorder_.Copy(completion.log, completion.copyFile, false, facts.port, *verdict_, facts.now),
+             report);
     AutomaticSave(completion.newTrack, facts, report);
     return Done(std::move(report));
 }
@@ -178,7 +180,7 @@ void CableSession::WindowSave(bool newTrack, const SessionFacts& facts, SessionR
     if (block != SaveRefusal::None) {
         driver_.AutoSaveRefused(block, ShownSerial());
         report.status = driver_.Board().Text();
-        report.beep = true;
+        ++report.beeps;
         awaitsListing_ = block == SaveRefusal::NotListed;
         return;
     }
@@ -201,7 +203,7 @@ void CableSession::WindowSave(bool newTrack, const SessionFacts& facts, SessionR
         RecordSave(result, facts, report);
     } else {
         report.saveError = WithCause("can't write " + result.fileName, result.error);
-        report.beep = true;
+        ++report.beeps;
     }
 }
 
@@ -244,7 +246,7 @@ SessionReport CableSession::OperatorSaved(const IgcSaveResult& result, const Ses
         awaitsListing_ = false;
         RecordSave(result, facts, report);
     } else if (!result.earlier) {
-        report.beep = true;
+        ++report.beeps;
     }
     return Done(std::move(report));
 }
@@ -274,8 +276,8 @@ SessionReport CableSession::ListsChanged(const SessionFacts& facts) {
     if (!listed && !selection_.competitorListed) return report;
     const std::string id = listed ? competitor.id : std::string(noCompetitorId);
     const std::string names = listed ? competitor.names : std::string(noPilotNames);
-    report.competitorChanged =
-        id != selection_.competitorId || names != selection_.pilotNames || listed != selection_.competitorListed;
+    report.competitorChanged = id != selection_.competitorId || names != selection_.pilotNames ||
+                               listed != selection_.competitorListed;
     if (!report.competitorChanged) return report;
     selection_.competitorId = id;
     selection_.pilotNames = names;

@@ -58,7 +58,8 @@ struct SessionReport {
     bool verdictNeedsAction = false;
     // The status line's new text, when it changed.
     std::optional<std::string> status;
-    bool beep = false;
+    // Beeps to sound: a verdict that needs action, a refusal, a failed save.
+    int beeps = 0;
     // The automatic save's outcome, when one was made or found made before.
     std::optional<IgcSaveResult> saved;
     // The automatic save was asked for and nothing is in the folder: why.
