@@ -182,7 +182,7 @@ void Cable::Show(const SessionReport& report) {
     if (report.verdictNeedsAction) form_.VerdictBeeped();
     for (int i = 0; i < report.beeps; ++i) form_.Prompter().Beep();
     if (shown_) form_.SessionShown(*this, report);
-    if (report.saved && report.saved->Saved()) form_.DayChanged();
+    if (report.saved && report.saved->Saved() && !report.saved->earlier) form_.DayChanged();
 }
 
 void Cable::DownloadCompleted(const Completion& completion) {

@@ -47,6 +47,9 @@ public:
     QString Label() const;
 
     bool Shown() const noexcept { return shown_; }
+    // The row of copies reopened, on no port: no cable of the desk.
+    bool IsCopy() const noexcept { return copy_; }
+    void MarkCopy() noexcept { copy_ = true; }
     void SetShown(bool shown) noexcept { shown_ = shown; }
 
     // Opens name (the operator's choice ends any wait for another port).
@@ -117,6 +120,7 @@ private:
     std::unique_ptr<PortKeeper> keeper_;
     CableSession session_;
     bool shown_ = false;
+    bool copy_ = false;
 
     // Each line ended by '\n'; lineEnds_ holds the offset after each.
     std::string dialogue_;

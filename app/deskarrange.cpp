@@ -18,6 +18,9 @@ namespace quorvel {
 void TMainForm::StartDesk(const std::vector<CableSetup>& cables, const QString& task) {
     if (!cables.empty()) LabelCable(0, cables.front().label);
     for (std::size_t i = 1; i < cables.size(); ++i) (void)AddCable(cables[i]);
+    // However the desk was started (the command line's ports, the menu's
+    // desk kept from before), the next start finds it as it is now.
+    RememberDesk();
     if (task.isEmpty()) return;
     const std::string listed = StartTask(TaskNumbers(tasks_), task);
     ChooseTask(listed != noTask ? listed : task.toStdString());
@@ -71,10 +74,15 @@ void TMainForm::ArrangeCableActions() {
 
 void TMainForm::RememberDesk() const {
     std::vector<CableSetup> desk;
-    if (cables_.size() > 1) {
-        // The port each serves now: the operator may have chosen another.
-        for (const auto& cable : cables_) desk.push_back({cable->Keeper().Name(), cable->Setup().label});
+    for (const auto& cable : cables_) {
+        if (cable->IsCopy()) continue;
+        // The port each serves now (the operator may have chosen another),
+        // or the one it waits for.
+        const QString port = cable->Keeper().Name().isEmpty() ? cable->Setup().port : cable->Keeper().Name();
+        desk.push_back({port, cable->Setup().label});
     }
+    // A single cable is kept as the port used last.
+    if (desk.size() < 2) desk.clear();
     RememberCables(desk);
 }
 

@@ -216,6 +216,10 @@ public:
     TrackPreview* Preview = nullptr;
 
 signals:
+    // What the cable at index shows changed (its status, logger,
+    // competitor, verdict, points): Cable::RowFacts and its session say
+    // what it is now.
+    void CableUpdated(int index);
     // The competitor id changed, typed or set by the program.
     void CompetitorIdChanged();
     // The operator asked for the logger list editor.
@@ -258,6 +262,9 @@ private:
     bool AskToSaveEditors();
     Cable& Shown() { return *cables_[static_cast<std::size_t>(shown_)]; }
     const Cable& Shown() const { return *cables_[static_cast<std::size_t>(shown_)]; }
+    // The row of reopened copies in a desk, made with the first.
+    Cable& CopyCable();
+    int CableIndex(const Cable& cable) const;
     // The desk list, made with the second cable.
     void BuildDeskList();
     void RefreshDeskRows();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QTableView>
 
 #include "app/cable.h"
 #include "app/mainwindow.h"
@@ -35,10 +36,27 @@ void TMainForm::OpenDownloadClick() {
     if (chosen) (void)OpenDownload(*chosen);
 }
 
+Cable& TMainForm::CopyCable() {
+    for (const auto& cable : cables_)
+        if (cable->IsCopy()) return *cable;
+    // Its own row, with no port: the cables keep their own loggers.
+    cables_.push_back(std::make_unique<Cable>(*this, CableSetup{}, *clock_, *recorder_));
+    Cable& copy = *cables_.back();
+    copy.MarkCopy();
+    copy.Driver().SetShowLocalTime(Driver().ShowsLocalTime());
+    BuildDeskList();
+    DeskList->show();
+    FitDeskList();
+    return copy;
+}
+
 bool TMainForm::OpenDownload(const QString& path) {
     const QString name = QFileInfo(path).fileName();
+    // In a desk the copy is shown on a row of its own, apart from the
+    // cables; a window of one cable shows it in the cable's place, marked.
+    const bool apart = cables_.size() > 1 || Shown().IsCopy();
     // Asked before the file is read: a transfer is never given up for a copy.
-    if (Driver().TransferActive()) {
+    if (!apart && Driver().TransferActive()) {
         prompts_.Error(QStringLiteral("A download is under way: %1 can be opened once it has ended or "
                                       "been cancelled.")
                            .arg(name));
@@ -51,11 +69,21 @@ bool TMainForm::OpenDownload(const QString& path) {
         return false;
     }
     FlushLog();
-    if (!Driver().ShowReopened(std::move(*reading.copy), name.toStdString())) return false;
-    Shown().Reopened();
+    Cable& cable = apart ? CopyCable() : Shown();
+    if (!cable.Driver().ShowReopened(std::move(*reading.copy), name.toStdString())) return false;
+    if (cable.IsCopy()) cable.SetLabel(QStringLiteral("Copy %1").arg(name));
+    cable.Reopened();
+    if (apart) SelectCable(CableIndex(cable));
     FlushLog();
     ShowCaption();
+    RefreshDeskRows();
     return true;
+}
+
+int TMainForm::CableIndex(const Cable& cable) const {
+    for (std::size_t i = 0; i < cables_.size(); ++i)
+        if (cables_[i].get() == &cable) return static_cast<int>(i);
+    return -1;
 }
 
 QString TMainForm::ReopenedCopyName() const {

@@ -137,10 +137,11 @@ void TMainForm::ShowCablePanels(Cable& cable) {
     }
 }
 
-void TMainForm::CableChanged(Cable&) {
+void TMainForm::CableChanged(Cable& cable) {
     // The rows are drawn from their cables' facts once the changes of the
     // moment are all in.
     if (deskModel_ && !deskRefresh_.isActive()) deskRefresh_.start();
+    emit CableUpdated(CableIndex(cable));
 }
 
 DeskListModel* TMainForm::DeskRows() {

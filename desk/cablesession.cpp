@@ -8,6 +8,9 @@ namespace quorvel {
 
 namespace {
 
+// A file was written, not found written before.
+bool Written(const IgcSaveResult& result) { return result.Saved() && !result.earlier; }
+
 bool FromPartial(std::string_view source) { return source.ends_with("-partial.igc"); }
 
 bool SameWindow(const std::optional<CheckWindow>& a, const std::optional<CheckWindow>& b) {
@@ -100,7 +103,7 @@ void CableSession::Check(const std::optional<CheckWindow>& window, std::string w
     }
 }
 
-void CableSession::Said(const LedgerWrite& write, SessionReport& report) {
+void CableSession::NoteLedger(const LedgerWrite& write, SessionReport& report) {
     const std::string text = LedgerWriteText(write);
     report.ledgerTrouble = text;
     if (!text.empty()) report.lines.push_back(text);
@@ -116,8 +119,9 @@ SessionReport CableSession::Completed(const Completion& completion, const Sessio
     // The same track as a copy the folder holds already wrote nothing: the
     // copy has its line from when it was written.
     if (!completion.copyFile.empty() && completion.newTrack)
-        Said(recorder_.Copy(completion.log, completion.copyFile, false, facts.port, *verdict_, facts.now),
-             report);
+        NoteLedger(
+            recorder_.Copy(completion.log, completion.copyFile, false, facts.port, *verdict_, facts.now),
+            report);
     AutomaticSave(completion.newTrack, facts, report);
     return Done(std::move(report));
 }
@@ -127,7 +131,7 @@ SessionReport CableSession::PartialKept(std::string_view file, const SessionFact
     current_ = false;
     awaitsListing_ = false;
     Check(std::nullopt, "partial copy", facts, report);
-    Said(recorder_.Copy(driver_.Log(), file, true, facts.port, *verdict_, facts.now), report);
+    NoteLedger(recorder_.Copy(driver_.Log(), file, true, facts.port, *verdict_, facts.now), report);
     return Done(std::move(report));
 }
 
@@ -199,7 +203,7 @@ void CableSession::WindowSave(bool newTrack, const SessionFacts& facts, SessionR
     const IgcSaveResult result = selection_.SaveTask(log, facts.now, driver_.DataFolder(), Encodings(facts));
     report.status = driver_.SaveDone(result, DownloadDriver::SaveKind::Automatic, false);
     report.saved = result;
-    if (result.Saved()) {
+    if (Written(result)) {
         RecordSave(result, facts, report);
     } else {
         report.saveError = WithCause("can't write " + result.fileName, result.error);
@@ -229,7 +233,7 @@ void CableSession::RequestSave(const SessionFacts& facts, SessionReport& report)
         report.saveError = out.error;
         return;
     }
-    if (out.saved->Saved()) RecordSave(*out.saved, facts, report);
+    if (Written(*out.saved)) RecordSave(*out.saved, facts, report);
 }
 
 SessionReport CableSession::SaveAsAsked(const SessionFacts& facts) {
@@ -242,7 +246,7 @@ SessionReport CableSession::OperatorSaved(const IgcSaveResult& result, const Ses
     SessionReport report;
     report.status = driver_.SaveDone(result, DownloadDriver::SaveKind::ByOperator, false);
     report.saved = result;
-    if (result.Saved()) {
+    if (Written(result)) {
         awaitsListing_ = false;
         RecordSave(result, facts, report);
     } else if (!result.earlier) {
@@ -261,9 +265,9 @@ void CableSession::RecordSave(const IgcSaveResult& result, const SessionFacts& f
     const std::string& source = reopened                      ? reopened->fileName
                                 : driver_.Log().trackComplete ? driver_.CopyFileName()
                                                               : driver_.PartialFileName();
-    Said(recorder_.Save(driver_.Log(), result.fileName, who, facts.tasks, reopened ? "" : facts.port, source,
-                        facts.now),
-         report);
+    NoteLedger(recorder_.Save(driver_.Log(), result.fileName, who, facts.tasks, reopened ? "" : facts.port,
+                              source, facts.now),
+               report);
 }
 
 SessionReport CableSession::ListsChanged(const SessionFacts& facts) {

@@ -134,7 +134,8 @@ private:
     void WindowSave(bool newTrack, const SessionFacts& facts, SessionReport& report);
     void RequestSave(const SessionFacts& facts, SessionReport& report);
     void RecordSave(const IgcSaveResult& result, const SessionFacts& facts, SessionReport& report);
-    void Said(const LedgerWrite& write, SessionReport& report);
+    // What the ledger could not take yet goes into the report.
+    void NoteLedger(const LedgerWrite& write, SessionReport& report);
     NameEncodings Encodings(const SessionFacts& facts) const;
     std::string ShownSerial() const;
     SessionReport Done(SessionReport report);

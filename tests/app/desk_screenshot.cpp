@@ -1,8 +1,10 @@
 // Shows a desk of several cables, each a simulated logger, once their first
 // downloads are in, and saves a picture of the window:
-//   desk_screenshot <folder> [cables...]  ->  <folder>/desk-<N>.png
+//   desk_screenshot <folder> [--reopen] [cables...]  ->  <folder>/desk-<N>.png
 // (4 and 16 cables when none are given). The fourth logger is not listed,
-// so that a row that waits for the operator is in the picture.
+// so that a row that waits for the operator is in the picture. --reopen
+// also opens the first cable's download copy again, on its own row
+// (desk-<N>-reopened.png).
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/deskmodel.h"
@@ -36,7 +39,7 @@ void Settle(int ms) {
     settle.exec();
 }
 
-bool Picture(int cables, const QString& target) {
+bool Picture(int cables, const QString& target, bool reopen) {
     QTemporaryDir data;
     std::string loggers;
     for (int i = 0; i < cables; ++i) {
@@ -93,8 +96,13 @@ bool Picture(int cables, const QString& target) {
             Settle(100);
         }
         window.SelectCable(1);
+        QString name = QStringLiteral("desk-%1.png").arg(cables);
+        if (reopen) {
+            (void)window.OpenDownload(QString::fromStdString(window.CableDriver(0).CopyFileName()));
+            name = QStringLiteral("desk-%1-reopened.png").arg(cables);
+        }
         Settle(800);
-        ok = window.grab().save(QDir(target).filePath(QStringLiteral("desk-%1.png").arg(cables)));
+        ok = window.grab().save(QDir(target).filePath(name));
     }
     for (auto& simulator : simulators) {
         simulator->terminate();
@@ -111,10 +119,16 @@ int main(int argc, char** argv) {
     const QString target =
         argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).absolutePath() : QDir::currentPath();
     std::vector<int> sizes;
-    for (int i = 2; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+    bool reopen = false;
+    for (int i = 2; i < argc; ++i) {
+        if (std::string(argv[i]) == "--reopen")
+            reopen = true;
+        else
+            sizes.push_back(std::atoi(argv[i]));
+    }
     if (sizes.empty()) sizes = {4, 16};
     bool ok = true;
-    for (const int cables : sizes) ok = Picture(std::max(cables, 2), target) && ok;
+    for (const int cables : sizes) ok = Picture(std::max(cables, 2), target, reopen) && ok;
     if (!ok) std::fprintf(stderr, "could not write the pictures to %s\n", qPrintable(target));
     return ok ? 0 : 1;
 }

@@ -304,10 +304,15 @@ TEST_F(FromCopyAgain, NothingWrittenIsNothingRecordedAndPartialStaysBesideComple
     WriteFile(whole, ReadFile(dataDir / "igc" / "full.igc"));
     const fs::path partial = dir_ / "MLR-012345-20260315-080709-partial.igc";
     WriteFile(partial, ReadFile(dataDir / "igc" / "full.igc"));
+    // Lines in the journals as written: two runs in one second would give
+    // the same line twice, which a reader counts once.
     const auto saves = [&] {
         std::size_t n = 0;
-        for (const LedgerRecord& record : ReadJournals(dir_ / "data").records)
-            n += record.kind == LedgerKind::Save;
+        for (const auto& entry : fs::directory_iterator(dir_ / "data")) {
+            if (entry.path().extension() != ".journal") continue;
+            std::istringstream lines(ReadFile(entry.path()));
+            for (std::string line; std::getline(lines, line);) n += line.find("T03V") != std::string::npos;
+        }
         return n;
     };
 

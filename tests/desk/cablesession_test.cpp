@@ -38,7 +38,9 @@ public:
         FakeView::DownloadCompleted(completion);
         reports.push_back(session->Completed(completion, facts()));
     }
-    void PartialCopyKept(std::string_view file) override { reports.push_back(session->PartialKept(file, facts())); }
+    void PartialCopyKept(std::string_view file) override {
+        reports.push_back(session->PartialKept(file, facts()));
+    }
 };
 
 enum class Way { Window, Downloader };
@@ -131,6 +133,8 @@ protected:
     // The logger comes back to the line with the same flight: it is
     // downloaded again in full, as after "Force download".
     const SessionReport& DownloadAgain() {
+        // Later, so that a line written again would not read as the first.
+        clock.now += 60;
         driver.DownloadButtonClick();
         return Download();
     }
@@ -139,11 +143,12 @@ protected:
     const SessionReport& DownloadCutOff() {
         constexpr std::uint32_t t0 = StandardFlight::t0;
         const std::string whole = logger.trackTransfer;
-        logger.trackTransfer = StartMarker(1, 'T') + RecordsPacket(2, 'T',
-                                                                   TrackRecord(1, t0, deg45, degMinus45, 1000, true) +
-                                                                       TrackRecord(2, t0 + 1, deg45, degMinus45, 1001, false) +
-                                                                       TrackRecord(3, t0 + 2, deg45, degMinus45, 1002, false),
-                                                                   3);
+        logger.trackTransfer =
+            StartMarker(1, 'T') + RecordsPacket(2, 'T',
+                                                TrackRecord(1, t0, deg45, degMinus45, 1000, true) +
+                                                    TrackRecord(2, t0 + 1, deg45, degMinus45, 1001, false) +
+                                                    TrackRecord(3, t0 + 2, deg45, degMinus45, 1002, false),
+                                                3);
         const std::size_t before = view.reports.size();
         logger.outbox = ZdaSentence();
         EXPECT_TRUE(RunUntil([&] { return driver.Log().trackPoints.size() >= 3; }));
@@ -157,8 +162,8 @@ protected:
 
     std::size_t Lines(LedgerKind kind) const {
         const std::vector<LedgerRecord> records = ReadJournals(folder.path()).records;
-        return static_cast<std::size_t>(
-            std::count_if(records.begin(), records.end(), [&](const LedgerRecord& r) { return r.kind == kind; }));
+        return static_cast<std::size_t>(std::count_if(records.begin(), records.end(),
+                                                      [&](const LedgerRecord& r) { return r.kind == kind; }));
     }
     std::vector<std::string> Saves() const {
         std::vector<std::string> saves;
@@ -185,10 +190,20 @@ struct RefusalRow {
 const RefusalRow refusalRows[] = {
     {"saved", {{"1234", "007", "Ada Lovelace"}}, "01", SaveRefusal::None, ""},
     {"unlisted", {{"4321", "008", "Grace Hopper"}}, "01", SaveRefusal::NotListed, "logger 1234 not listed"},
-    {"no valid id", {{"1234", "", "Ada Lovelace"}}, "01", SaveRefusal::BadCompetitor, "no valid competitor id"},
-    {"task without a window", {{"1234", "007", "Ada Lovelace"}}, "05", SaveRefusal::NoWindow,
+    {"no valid id",
+     {{"1234", "", "Ada Lovelace"}},
+     "01",
+     SaveRefusal::BadCompetitor,
+     "no valid competitor id"},
+    {"task without a window",
+     {{"1234", "007", "Ada Lovelace"}},
+     "05",
+     SaveRefusal::NoWindow,
      "choose a task window"},
-    {"window in a gap", {{"1234", "007", "Ada Lovelace"}}, "02", SaveRefusal::NoSegment,
+    {"window in a gap",
+     {{"1234", "007", "Ada Lovelace"}},
+     "02",
+     SaveRefusal::NoSegment,
      "window selects no segment"},
 };
 
@@ -317,7 +332,8 @@ TEST_F(Session, ALoggerListedLaterIsSavedOnce) {
         EXPECT_FALSE(again.saved.has_value());
         EXPECT_FALSE(ownSession.AwaitsListing());
         std::size_t saves = 0;
-        for (const LedgerRecord& record : ReadJournals(own.path()).records) saves += record.kind == LedgerKind::Save;
+        for (const LedgerRecord& record : ReadJournals(own.path()).records)
+            saves += record.kind == LedgerKind::Save;
         EXPECT_EQ(saves, row.saved ? 1u : 0u);
         if (!row.newLoggerFirst) {
             EXPECT_TRUE(listed.competitorChanged);
@@ -392,9 +408,10 @@ TEST_F(Session, AnIncompleteTrackStaysBesideACompleteOne) {
     EXPECT_EQ(session.CompleteSaveBeside("01"), "007T01V1_Ada_Lovelace.igc");
     EXPECT_EQ(session.CompleteSaveBeside("05"), std::nullopt);
     const SessionReport refused = session.SaveAsAsked(Facts());
-    EXPECT_EQ(refused.saveError,
-              "this track is incomplete and 007T01V1_Ada_Lovelace.igc holds a complete track of competitor 007 "
-              "for task 01");
+    EXPECT_EQ(
+        refused.saveError,
+        "this track is incomplete and 007T01V1_Ada_Lovelace.igc holds a complete track of competitor 007 "
+        "for task 01");
     EXPECT_FALSE(refused.saved.has_value());
     EXPECT_EQ(Saves(), std::vector<std::string>{"007T01V1_Ada_Lovelace.igc"});
     EXPECT_EQ(Lines(LedgerKind::Save), 1u);
