@@ -57,7 +57,8 @@ protected:
         id.serial = logger;
         FeedOn(cable, sim::IdentSentence(id));
         TickOn(cable);
-        for (const sim::Packet& packet : sim::EncodeAll(sim::TransferEncoder::WayPoints(FlightEvents(), 3, 0)))
+        for (const sim::Packet& packet :
+             sim::EncodeAll(sim::TransferEncoder::WayPoints(FlightEvents(), 3, 0)))
             FeedOn(cable, packet);
         TickOn(cable);
         ASSERT_EQ(window->CableDriver(cable).State(), DlState::stTRK);
@@ -133,7 +134,8 @@ TEST_F(CableSessions, AReopenedCopyStandsApartFromTheCables) {
     EXPECT_FALSE(window->CableDriver(0).Reopened().has_value());
     EXPECT_EQ(window->SelectedCable(), 2);
     EXPECT_EQ(Row(2).label, "Copy " + copy);
-    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" - reopened ") + QString::fromStdString(copy)));
+    EXPECT_TRUE(
+        window->windowTitle().endsWith(QStringLiteral(" - reopened ") + QString::fromStdString(copy)));
     // Its saves are the copy's: cut from it, on no port.
     TypeInto(Pages().WindowTask, QStringLiteral("10"));
     Pages().WindowTaskChange();
@@ -201,7 +203,8 @@ TEST_F(CableSessions, SavingAnIncompleteTrackBesideACompleteOneAsksFirst) {
     prompts.confirmAnswers = {false, true};
     QTest::mouseClick(Pages().TimeSave, Qt::LeftButton);
     ASSERT_EQ(prompts.confirms.size(), asked + 1);
-    EXPECT_TRUE(prompts.confirms.back().startsWith(QStringLiteral("007T02V1_Ada_Lovelace.igc holds a complete track")))
+    EXPECT_TRUE(prompts.confirms.back().startsWith(
+        QStringLiteral("007T02V1_Ada_Lovelace.igc holds a complete track")))
         << prompts.confirms.back().toStdString();
     EXPECT_FALSE(QFileInfo::exists(Folder() + "/007T02V2_Ada_Lovelace.igc"));
     QTest::mouseClick(Pages().TimeSave, Qt::LeftButton);
