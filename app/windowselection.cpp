@@ -37,7 +37,10 @@ void TMainForm::SessionShown(Cable& cable, const SessionReport& report) {
     const CableSession& session = cable.Session();
     if (report.verdictMade && desk_) desk_->ShowVerdict(session.Verdict(), session.VerdictWhat());
     const DownloadStatus& status = cable.Driver().Status();
-    if (status.kind == DownloadStatus::Kind::NotAutoSaved) SelectionControl->RefusalShown(status.refusal);
+    // A refusal this event put on the status line follows the operator's
+    // changes from now on.
+    if (report.status && status.kind == DownloadStatus::Kind::NotAutoSaved)
+        SelectionControl->RefusalShown(status.refusal);
     if (report.competitorChanged) ShowCompetitorOf(cable);
 }
 
