@@ -130,7 +130,7 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     // file, here or on another station, is too young to go.
     RemoveStaleTemporaries(".");
     CreateEditors();
-    desk_ = new WindowDesk(*this, *Verdict, *recorder_, *clock_);
+    day_ = new WindowDay(*this, *Verdict, *recorder_, *clock_);
     connect(SelectionControl, &TSelectionPages::SelectionShown, this, [this] { Shown().TaskChosen(); });
     SelectionControl->completeSaveBeside = [this](const std::string& task) {
         return Shown().Session().CompleteSaveBeside(task);
@@ -158,8 +158,8 @@ TMainForm::~TMainForm() {
     // The cables go while the window they show in is whole.
     cables_.clear();
     // The day's side and its view read the ledger, which goes with the window.
-    delete desk_;
-    desk_ = nullptr;
+    delete day_;
+    day_ = nullptr;
     // Closing moves the focus, and an editable combo box left by it reports
     // its text as chosen: no signal may reach this part once it is gone.
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
@@ -425,7 +425,7 @@ void TMainForm::ClearDownloadFields() {
     for (QLineEdit* edit : {CompetNo, PilotNames, LoggerType, LoggerSN}) edit->clear();
     SelectionControl->ClearFields();
     Preview->Reset();
-    if (desk_) desk_->ShowVerdict(std::nullopt, {});
+    if (day_) day_->ShowVerdict(std::nullopt, {});
     // A copy reopened is no longer what the window shows.
     ShowCaption();
 }

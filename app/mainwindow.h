@@ -49,7 +49,7 @@ class SegmentTableModel;
 class TSerialNumbersDlg;
 class TTaskWindowsDlg;
 class TVerdictPanel;
-class WindowDesk;
+class WindowDay;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -108,7 +108,7 @@ public:
     void CablePortLost(Cable& cable);
     // The day's ledger, the verdicts and the Day view (nullptr without a
     // data folder).
-    WindowDesk* Desk() const { return desk_; }
+    WindowDay* Day() const { return day_; }
     const LoggerList& Loggers() const { return loggers_; }
     const TaskList& Tasks() const { return tasks_; }
     const SelectionState& Selection() const;
@@ -305,7 +305,7 @@ private:
     // Looks for list files changed by other stations.
     QTimer listWatch_;
     StatusLine* statusLine_ = nullptr;
-    WindowDesk* desk_ = nullptr;
+    WindowDay* day_ = nullptr;
     bool hasDataFolder_ = false;
 };
 

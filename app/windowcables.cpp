@@ -112,7 +112,7 @@ void TMainForm::ShowCablePanels(Cable& cable) {
     statusLine_->Show(DecodeShown(cable.Status()));
     ShowDownloadButton(cable.Offer());
     // The verdict first: the selection shown below must not check it again.
-    if (desk_) desk_->ShowVerdict(cable.Session().Verdict(), cable.Session().VerdictWhat());
+    if (day_) day_->ShowVerdict(cable.Session().Verdict(), cable.Session().VerdictWhat());
     const SelectionState& selection = Selection();
     if (cable.Serial().empty()) {
         for (QLineEdit* edit : {CompetNo, PilotNames, LoggerType, LoggerSN}) edit->clear();

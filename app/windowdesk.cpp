@@ -18,7 +18,7 @@ namespace {
 constexpr std::chrono::seconds ledgerCatchUpPeriod{5};
 }  // namespace
 
-WindowDesk::WindowDesk(TMainForm& form, TVerdictPanel& panel, DeskRecorder& recorder, Clock& clock)
+WindowDay::WindowDay(TMainForm& form, TVerdictPanel& panel, DeskRecorder& recorder, Clock& clock)
     : QObject(&form), form_(form), panel_(panel), recorder_(recorder), clock_(clock) {
     // Marks set in the day view are owed too: the timer runs always and
     // costs nothing while nothing is owed.
@@ -28,51 +28,51 @@ WindowDesk::WindowDesk(TMainForm& form, TVerdictPanel& panel, DeskRecorder& reco
         if (recorder_.CatchUp().Complete()) form_.AppendLine("The day's ledger caught up");
     });
     catchUp_.start();
-    connect(panel_.DayButton, &QPushButton::clicked, this, &WindowDesk::OpenDay);
+    connect(panel_.DayButton, &QPushButton::clicked, this, &WindowDay::OpenDay);
 }
 
-WindowDesk::~WindowDesk() {
+WindowDay::~WindowDay() {
     // The last chance for what the ledger still holds.
     if (recorder_.Owed()) (void)recorder_.CatchUp();
     // The Day view reads the ledger, which goes with the window.
-    delete day_;
+    delete dayDlg_;
 }
 
-const std::optional<TrackVerdict>& WindowDesk::Verdict() const {
+const std::optional<TrackVerdict>& WindowDay::Verdict() const {
     return form_.ShownCable().Session().Verdict();
 }
 
-const std::string& WindowDesk::VerdictWhat() const { return form_.ShownCable().Session().VerdictWhat(); }
+const std::string& WindowDay::VerdictWhat() const { return form_.ShownCable().Session().VerdictWhat(); }
 
-void WindowDesk::ShowVerdict(const std::optional<TrackVerdict>& verdict, const std::string& what) {
+void WindowDay::ShowVerdict(const std::optional<TrackVerdict>& verdict, const std::string& what) {
     if (verdict)
         panel_.ShowVerdict(*verdict, form_.Driver().ShowsLocalTime(), QString::fromStdString(what));
     else
         panel_.Clear();
 }
 
-void WindowDesk::ZoneChanged() { ShowVerdict(Verdict(), VerdictWhat()); }
+void WindowDay::ZoneChanged() { ShowVerdict(Verdict(), VerdictWhat()); }
 
-void WindowDesk::DayChanged() {
-    if (day_ && day_->isVisible()) day_->Refresh();
+void WindowDay::DayChanged() {
+    if (dayDlg_ && dayDlg_->isVisible()) dayDlg_->Refresh();
 }
 
-void WindowDesk::OpenDay() {
-    if (!day_) {
-        day_ = new TDayDlg(form_.Loggers(), form_.Tasks(), recorder_, clock_, &form_);
+void WindowDay::OpenDay() {
+    if (!dayDlg_) {
+        dayDlg_ = new TDayDlg(form_.Loggers(), form_.Tasks(), recorder_, clock_, &form_);
         const SelectionState& selection = form_.Selection();
-        if (selection.windowTask != noTask) day_->ChooseTask(selection.windowTask);
-        connect(day_, &TDayDlg::OpenRequested, this, [this](const QString& path) {
+        if (selection.windowTask != noTask) dayDlg_->ChooseTask(selection.windowTask);
+        connect(dayDlg_, &TDayDlg::OpenRequested, this, [this](const QString& path) {
             if (!form_.OpenDownload(path)) return;
             // The operator goes on in the window, where the copy is shown.
             form_.raise();
             form_.activateWindow();
         });
     }
-    day_->show();
-    day_->raise();
-    day_->activateWindow();
-    day_->Refresh();
+    dayDlg_->show();
+    dayDlg_->raise();
+    dayDlg_->activateWindow();
+    dayDlg_->Refresh();
 }
 
 }  // namespace quorvel

@@ -19,11 +19,11 @@ class TDayDlg;
 class TMainForm;
 class TVerdictPanel;
 
-class WindowDesk final : public QObject {
+class WindowDay final : public QObject {
     Q_OBJECT
 public:
-    WindowDesk(TMainForm& form, TVerdictPanel& panel, DeskRecorder& recorder, Clock& clock);
-    ~WindowDesk() override;
+    WindowDay(TMainForm& form, TVerdictPanel& panel, DeskRecorder& recorder, Clock& clock);
+    ~WindowDay() override;
 
     // The panel shows the cable shown's verdict (none: cleared).
     void ShowVerdict(const std::optional<TrackVerdict>& verdict, const std::string& what);
@@ -35,7 +35,7 @@ public:
     void DayChanged();
 
     void OpenDay();
-    TDayDlg* DayDlg() const { return day_; }
+    TDayDlg* DayDlg() const { return dayDlg_; }
     DeskRecorder& Recorder() { return recorder_; }
     // The verdict of the cable shown, if any.
     const std::optional<TrackVerdict>& Verdict() const;
@@ -52,7 +52,7 @@ private:
     // Catches up with a journal or an export that could not be written.
     QTimer catchUp_;
     // The window's child, made when first opened.
-    TDayDlg* day_ = nullptr;
+    TDayDlg* dayDlg_ = nullptr;
 };
 
 }  // namespace quorvel

@@ -35,7 +35,7 @@ void TMainForm::BeforeAutomaticSave() { SelectionControl->BeforeAutomaticSave();
 
 void TMainForm::SessionShown(Cable& cable, const SessionReport& report) {
     const CableSession& session = cable.Session();
-    if (report.verdictMade && desk_) desk_->ShowVerdict(session.Verdict(), session.VerdictWhat());
+    if (report.verdictMade && day_) day_->ShowVerdict(session.Verdict(), session.VerdictWhat());
     const DownloadStatus& status = cable.Driver().Status();
     // A refusal this event put on the status line follows the operator's
     // changes from now on.
@@ -45,11 +45,11 @@ void TMainForm::SessionShown(Cable& cable, const SessionReport& report) {
 }
 
 void TMainForm::VerdictBeeped() {
-    if (desk_) desk_->VerdictBeeped();
+    if (day_) day_->VerdictBeeped();
 }
 
 void TMainForm::DayChanged() {
-    if (desk_) desk_->DayChanged();
+    if (day_) day_->DayChanged();
 }
 
 void TMainForm::ShowAutoSaveRefusal(SaveRefusal refusal) {
@@ -79,7 +79,7 @@ void TMainForm::TimeZoneClick(int id) {
     // from now on takes the new zone.
     if (!segmentModel_->Complete()) return;
     SelectionControl->ShowZone(local);
-    if (desk_) desk_->ZoneChanged();
+    if (day_) day_->ZoneChanged();
 }
 
 }  // namespace quorvel

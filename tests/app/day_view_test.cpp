@@ -55,7 +55,7 @@ TEST_F(DayWindow, ATrackFromTheFutureNeedsActionAndItsSaveIsRecorded) {
     EXPECT_TRUE(panel.VerdictMark->text().startsWith(QStringLiteral("\u2716 1 to act on")))
         << panel.VerdictMark->text().toStdString();
     ASSERT_EQ(panel.VerdictList->count(), 1);
-    const std::optional<TrackVerdict>& verdict = window->Desk()->Verdict();
+    const std::optional<TrackVerdict>& verdict = window->Day()->Verdict();
     ASSERT_TRUE(verdict && verdict->NeedsAction());
     EXPECT_EQ(verdict->findings.front().kind, FindingKind::FutureDate);
     EXPECT_EQ(prompts.beeps, beeps + 1);
@@ -86,7 +86,7 @@ TEST_F(DayWindow, TheChosenTaskWindowIsChecked) {
     window->SelectionControl->setCurrentWidget(Pages().TabTask);
     TypeInto(Pages().WindowTask, "01");  // in the blind gap after segment 1
     Download();
-    const std::optional<TrackVerdict>& verdict = window->Desk()->Verdict();
+    const std::optional<TrackVerdict>& verdict = window->Day()->Verdict();
     ASSERT_TRUE(verdict && verdict->window);
     ASSERT_EQ(verdict->findings.size(), 1u);
     EXPECT_EQ(verdict->findings.front().kind, FindingKind::NoFixInWindow);
@@ -97,7 +97,7 @@ TEST_F(DayWindow, TheChosenTaskWindowIsChecked) {
 
     TypeInto(Pages().WindowTask, "02");  // end of segment 1, start of 2
     EXPECT_EQ(window->Verdict->title(), QStringLiteral("Track check: task 02"));
-    EXPECT_FALSE(window->Desk()->Verdict()->NeedsAction());
+    EXPECT_FALSE(window->Day()->Verdict()->NeedsAction());
 }
 
 int RowOf(const QTableView& grid, const char* id) {
@@ -115,7 +115,7 @@ TEST_F(DayWindow, TheDayViewReachesAllAccountedForOnceTheAbsentAreMarked) {
     RestartWithLoggers("4711\t007\tAda Lovelace\r\n1002\t002\tBob\r\n1003\t003\tCid\r\n");
     WriteFile(Folder() + "/007T10V1_Ada_Lovelace.igc", "AXXX\r\n");
     window->Verdict->DayButton->click();
-    TDayDlg* day = window->Desk()->DayDlg();
+    TDayDlg* day = window->Day()->DayDlg();
     ASSERT_NE(day, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(day));
     day->ChooseTask("10");
@@ -147,7 +147,7 @@ TEST_F(DayWindow, TheDayViewReachesAllAccountedForOnceTheAbsentAreMarked) {
     for (const LedgerRecord& r : Records()) {
         if (r.kind != LedgerKind::Mark) continue;
         ++marks;
-        EXPECT_EQ(r.station, window->Desk()->Recorder().Station());
+        EXPECT_EQ(r.station, window->Day()->Recorder().Station());
         EXPECT_EQ(r.task, "10");
         EXPECT_FALSE(r.timeUtc.empty());
     }
@@ -165,7 +165,7 @@ TEST_F(DayWindow, ADownloadedCompetitorIsReopenedFromItsDayLine) {
     ASSERT_EQ(window->ReopenedCopyName(), QString());
 
     window->Verdict->DayButton->click();
-    TDayDlg* day = window->Desk()->DayDlg();
+    TDayDlg* day = window->Day()->DayDlg();
     ASSERT_NE(day, nullptr);
     day->ChooseTask("02");
     day->Refresh();
@@ -180,7 +180,7 @@ TEST_F(DayWindow, ADownloadedCompetitorIsReopenedFromItsDayLine) {
     EXPECT_EQ(window->ReopenedCopyName(), QString::fromStdString(copy));
     EXPECT_EQ(window->CompetNo->text(), "007");
     ASSERT_EQ(TableRows(*window->SegmentsGrid), 5);
-    ASSERT_TRUE(window->Desk()->Verdict().has_value());
+    ASSERT_TRUE(window->Day()->Verdict().has_value());
     EXPECT_TRUE(window->Verdict->VerdictMark->text().startsWith(QStringLiteral("\u2714 No finding")));
     EXPECT_TRUE(Dialogue().contains(QStringLiteral("Track check (newest flight): no finding")));
 
