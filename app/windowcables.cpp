@@ -6,6 +6,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTableView>
 #include <algorithm>
@@ -129,6 +130,9 @@ void TMainForm::ShowCablePanels(Cable& cable) {
     SetEditable(CompetNo, !cable.Serial().empty() && !selection.competitorListed);
     SetEditable(PilotNames, !cable.Serial().empty() && !selection.competitorListed);
     PortName->SetPortText(cable.Keeper().Name());
+    // A copy's row has no port to choose nor a logger to download.
+    PortName->setEnabled(!cable.IsCopy());
+    DownloadButton->setEnabled(!cable.IsCopy());
     ComLed1->SetLit(cable.Port().IsOpen());
     ShowCaption();
     if (DeskList) {

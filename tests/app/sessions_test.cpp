@@ -134,6 +134,11 @@ TEST_F(CableSessions, AReopenedCopyStandsApartFromTheCables) {
     EXPECT_FALSE(window->CableDriver(0).Reopened().has_value());
     EXPECT_EQ(window->SelectedCable(), 2);
     EXPECT_EQ(Row(2).label, "Copy " + copy);
+    EXPECT_FALSE(window->DownloadButton->isEnabled());
+    window->SelectCable(0);
+    EXPECT_TRUE(window->DownloadButton->isEnabled());
+    EXPECT_EQ(window->LoggerSN->text(), QString::fromLatin1(serial));
+    window->SelectCable(2);
     EXPECT_TRUE(
         window->windowTitle().endsWith(QStringLiteral(" - reopened ") + QString::fromStdString(copy)));
     // Its saves are the copy's: cut from it, on no port.
