@@ -7,10 +7,12 @@
 #include <QTimer>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <span>
 #include <vector>
 
 #include "app/cablesetup.h"
+#include "app/deskrows.h"
 #include "app/startup.h"
 #include "desk/deskrecord.h"
 #include "download/driver.h"
@@ -267,7 +269,11 @@ private:
     int CableIndex(const Cable& cable) const;
     // The desk list, made with the second cable.
     void BuildDeskList();
+    // Every row drawn anew from its cable's facts.
     void RefreshDeskRows();
+    // The rows of the cables that reported a change since.
+    void RedrawChangedRows();
+    void ShowDeskRows();
     // The competitor fields show the cable's competitor.
     void ShowCompetitorOf(const Cable& cable);
     // The list as high as its rows.
@@ -300,6 +306,10 @@ private:
     DeskListModel* deskModel_ = nullptr;
     // Gathers the rows' changes into one redraw.
     QTimer deskRefresh_;
+    std::set<const Cable*> changedCables_;
+    // The rows as last drawn, a cable's each.
+    std::vector<CableRowWords> rowWords_;
+    std::vector<bool> rowsOpen_;
     // The height the desk list added to the window; 0 while it is hidden.
     int deskListHeight_ = 0;
     // Looks for list files changed by other stations.

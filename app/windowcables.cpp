@@ -84,6 +84,7 @@ bool TMainForm::RemoveCable(int index) {
         return false;
     if (index == shown_) SelectCable(index == 0 ? 1 : index - 1);
     CableAt(index).Stop();
+    changedCables_.erase(&CableAt(index));
     cables_.erase(cables_.begin() + index);
     if (shown_ > index) --shown_;
     if (CableCount() < 2) DeskList->hide();
@@ -142,8 +143,9 @@ void TMainForm::ShowCablePanels(Cable& cable) {
 }
 
 void TMainForm::CableChanged(Cable& cable) {
-    // The rows are drawn from their cables' facts once the changes of the
+    // The row is drawn from its cable's facts once the changes of the
     // moment are all in.
+    changedCables_.insert(&cable);
     if (deskModel_ && !deskRefresh_.isActive()) deskRefresh_.start();
     emit CableUpdated(CableIndex(cable));
 }
@@ -185,7 +187,7 @@ void TMainForm::BuildDeskList() {
         column->insertWidget(0, DeskList, 0);
     deskRefresh_.setSingleShot(true);
     deskRefresh_.setInterval(deskRedrawGathering);
-    connect(&deskRefresh_, &QTimer::timeout, this, &TMainForm::RefreshDeskRows);
+    connect(&deskRefresh_, &QTimer::timeout, this, &TMainForm::RedrawChangedRows);
 }
 
 void TMainForm::FitDeskList() {
@@ -216,14 +218,36 @@ void TMainForm::FitDeskList() {
 void TMainForm::RefreshDeskRows() {
     if (!deskModel_) return;
     deskRefresh_.stop();
-    std::vector<CableRowWords> rows;
-    std::vector<bool> open;
+    changedCables_.clear();
+    rowWords_.clear();
+    rowsOpen_.clear();
     for (const auto& cable : cables_) {
         const CableRowFacts facts = cable->RowFacts();
-        rows.push_back(RowWords(facts));
-        open.push_back(facts.portOpen);
+        rowWords_.push_back(RowWords(facts));
+        rowsOpen_.push_back(facts.portOpen);
     }
-    deskModel_->Update(std::move(rows), std::move(open));
+    ShowDeskRows();
+}
+
+void TMainForm::RedrawChangedRows() {
+    if (!deskModel_) return;
+    if (rowWords_.size() != cables_.size()) {
+        RefreshDeskRows();
+        return;
+    }
+    // Only the cables that reported a change are asked again.
+    for (std::size_t i = 0; i < cables_.size(); ++i) {
+        if (!changedCables_.contains(cables_[i].get())) continue;
+        const CableRowFacts facts = cables_[i]->RowFacts();
+        rowWords_[i] = RowWords(facts);
+        rowsOpen_[i] = facts.portOpen;
+    }
+    changedCables_.clear();
+    ShowDeskRows();
+}
+
+void TMainForm::ShowDeskRows() {
+    deskModel_->Update(rowWords_, rowsOpen_);
     if (DeskList && DeskList->currentIndex().row() != shown_) {
         const QSignalBlocker quiet(DeskList->selectionModel());
         DeskList->selectRow(shown_);

@@ -89,6 +89,21 @@ TEST_F(CableSessions, TheShownCablesLinesStayInItsDialogue) {
     EXPECT_NE(Memo().find(check), std::string::npos) << Memo();
 }
 
+// A row is drawn again when its cable reports a change, the others left as
+// they were drawn: no reading of every row on a timer.
+TEST_F(CableSessions, ARowFollowsItsCablesReports) {
+    ASSERT_NO_FATAL_FAILURE(StartDesk(2));
+    const auto* rows = qobject_cast<const DeskListModel*>(window->DeskList->model());
+    ASSERT_NE(rows, nullptr);
+    ASSERT_NO_FATAL_FAILURE(DownloadOn(1, serial));
+    ASSERT_TRUE(WaitFor([&] {
+        return rows->Row(1).verdict.find("007T02V1_Ada_Lovelace.igc saved automatically") !=
+               std::string::npos;
+    })) << rows->Row(1).verdict;
+    EXPECT_EQ(rows->Row(1).pilot, "Ada Lovelace");
+    EXPECT_EQ(rows->Row(0).logger, "");
+}
+
 // A cable not shown that keeps a partial copy after its port went says its
 // track check and beeps, as the cable shown does.
 TEST_F(CableSessions, ACableNotShownSaysAndBeepsItsPartialCopy) {
