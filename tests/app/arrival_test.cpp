@@ -14,7 +14,7 @@
 #include <QTabWidget>
 #include <memory>
 
-#include "app/windowdesk.h"
+#include "app/day/windowday.h"
 #include "selection_fixture.h"
 
 namespace quorvel::test {

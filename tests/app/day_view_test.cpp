@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 
-#include "app/dayview.h"
-#include "app/verdictpanel.h"
-#include "app/windowdesk.h"
+#include "app/day/dayview.h"
+#include "app/day/verdictpanel.h"
+#include "app/day/windowday.h"
 #include "desk/daytask.h"
 #include "ledger/ledger.h"
 #include "selection_fixture.h"

@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "app/deskmodel.h"
-#include "app/mainwindow.h"
-#include "app/prompts.h"
-#include "app/startup.h"
+#include "app/cables/deskmodel.h"
+#include "app/startup/startup.h"
+#include "app/window/mainwindow.h"
+#include "app/window/prompts.h"
 #include "download/driver.h"
 
 namespace {

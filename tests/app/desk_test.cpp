@@ -21,9 +21,9 @@
 #include <map>
 #include <memory>
 
-#include "app/cable.h"
-#include "app/cables.h"
-#include "app/deskmodel.h"
+#include "app/cables/cable.h"
+#include "app/cables/cables.h"
+#include "app/cables/deskmodel.h"
 #include "flightlog/refusal.h"
 #include "selection_fixture.h"
 #include "support/line_diff.h"

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/prompts.h"
+#include "app/window/prompts.h"
 
 namespace quorvel::test {
 

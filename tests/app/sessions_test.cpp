@@ -14,11 +14,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/cable.h"
-#include "app/deskmodel.h"
-#include "app/selectionpages.h"
-#include "app/startup.h"
-#include "app/windowdesk.h"
+#include "app/cables/cable.h"
+#include "app/cables/deskmodel.h"
+#include "app/day/windowday.h"
+#include "app/startup/startup.h"
+#include "app/window/selectionpages.h"
 #include "ledger/ledger.h"
 #include "selection_fixture.h"
 

@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/startup.h"
+#include "app/startup/startup.h"
 #include "platform/portnames.h"
 #include "support/zone_guard.h"
 #include "window_fixture.h"
