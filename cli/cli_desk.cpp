@@ -27,37 +27,6 @@ std::string VerdictText(const TrackVerdict& verdict, std::string_view what, bool
     return text;
 }
 
-PortDesk::PortDesk(DeskRecorder& recorder, const TaskList& tasks, Clock& clock, std::string port,
-                   std::string task)
-    : recorder_(recorder), tasks_(tasks), clock_(clock), port_(std::move(port)), task_(std::move(task)) {}
-
-void PortDesk::Said(const LedgerWrite& write) { trouble_ = LedgerWriteText(write); }
-
-std::string PortDesk::Completed(const TMlrLogData& log, std::string_view copyFile, bool local) {
-    const CalTime now = clock_.Now();
-    const std::optional<CheckWindow> window = TaskCheckWindow(tasks_, task_);
-    const TrackVerdict verdict = CheckTrack(log, window, now);
-    trouble_.clear();
-    if (!copyFile.empty()) Said(recorder_.Copy(log, copyFile, false, port_, verdict, now));
-    return VerdictText(verdict, window ? "task " + task_ : std::string("newest flight"), local);
-}
-
-std::string PortDesk::PartialKept(const TMlrLogData& log, std::string_view file, bool local) {
-    const CalTime now = clock_.Now();
-    const TrackVerdict verdict = CheckTrack(log, std::nullopt, now);
-    Said(recorder_.Copy(log, file, true, port_, verdict, now));
-    return VerdictText(verdict, "partial copy", local);
-}
-
-void PortDesk::Saved(const TMlrLogData& log, std::string_view file, const SelectionState& selection,
-                     TextEncoding competitorEncoding, std::string_view source) {
-    const SaveWho who{selection.competitorId,
-                      selection.pilotNames,
-                      {task_, selection.windowTask, selection.manTask},
-                      {competitorEncoding, tasks_.encoding}};
-    Said(recorder_.Save(log, file, who, tasks_, port_, source, clock_.Now()));
-}
-
 int RunDay(std::string task, const LoggerList& loggers, const TaskList& tasks, CalTime now, std::FILE* out,
            std::FILE* err) {
     if (task.empty()) {

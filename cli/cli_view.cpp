@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cli/console.h"
+#include "desk/cablesession.h"
 #include "download/driver.h"
 #include "selection/segmenttable.h"
 
@@ -42,8 +43,20 @@ void CliView::SegmentsChanged(int, int last) {
 
 void CliView::SegmentsReset() { segmentRows_ = 1; }
 
+SelectionState& CliView::Selection() { return session_ ? session_->Selection() : selection_; }
+
+const SelectionState& CliView::Selection() const { return session_ ? session_->Selection() : selection_; }
+
+TextEncoding CliView::CompetitorEncoding() const noexcept {
+    return session_ ? session_->CompetitorEncoding() : competitorEncoding_;
+}
+
 void CliView::ShowLoggerIdentity(std::string_view serial, std::string_view) {
     const Competitor competitor = resolveCompetitor ? resolveCompetitor(serial) : Competitor{};
+    if (session_) {
+        session_->Identified(competitor);
+        return;
+    }
     selection_.competitorId = competitor.id;
     selection_.pilotNames = competitor.names;
     selection_.competitorListed = competitor.source == Competitor::Source::Listed;
@@ -51,8 +64,13 @@ void CliView::ShowLoggerIdentity(std::string_view serial, std::string_view) {
 }
 
 void CliView::ClearDownloadFields() {
-    selection_.Reset();
     const Competitor unlisted;
+    if (session_) {
+        session_->Cleared();
+        session_->Identified(unlisted);
+        return;
+    }
+    selection_.Reset();
     selection_.competitorId = unlisted.id;
     selection_.pilotNames = unlisted.names;
     selection_.competitorListed = false;
@@ -126,11 +144,13 @@ std::string CliView::Report() const {
     const TMlrLogData& log = driver_->Log();
     out += "Logger serial number: " + log.serialNumber + "\n";
     out += "Logger type: " + log.loggerType + "\n";
-    if (selection_.competitorListed) {
+    const SelectionState& selection = Selection();
+    const TextEncoding competitorEncoding = CompetitorEncoding();
+    if (selection.competitorListed) {
         // The list's bytes as characters: an 8-bit list's names would show
         // as question marks on a UTF-8 console.
-        out += "Competitor: " + NameText(selection_.competitorId, competitorEncoding_) + "\t" +
-               NameText(selection_.pilotNames, competitorEncoding_) + "\n";
+        out += "Competitor: " + NameText(selection.competitorId, competitorEncoding) + "\t" +
+               NameText(selection.pilotNames, competitorEncoding) + "\n";
     } else {
         out += "Competitor: not found in loggers.tsv\n";
     }

@@ -15,6 +15,7 @@
 
 namespace quorvel {
 
+class CableSession;
 class DownloadDriver;
 
 class CliView : public DriverView {
@@ -48,7 +49,12 @@ public:
     // What the run does with each completed download.
     std::function<void(const Completion&)> completed;
 
-    void Attach(const DownloadDriver* driver) { driver_ = driver; }
+    // session: the port's, which holds the competitor and the selection
+    // (nullptr: the view holds them itself).
+    void Attach(const DownloadDriver* driver, CableSession* session = nullptr) {
+        driver_ = driver;
+        session_ = session;
+    }
     // Text put before every line of the dialogue and the progress: the
     // port's name when one process serves several ports.
     void SetLabel(std::string label) { label_ = std::move(label); }
@@ -62,9 +68,10 @@ public:
     // The selection the save options work on, with the competitor of the
     // logger identified last as the logger list gives it; a reset empties
     // it, as in the window.
-    SelectionState& Selection() { return selection_; }
+    SelectionState& Selection();
+    const SelectionState& Selection() const;
     // How the competitor's texts read as characters.
-    TextEncoding CompetitorEncoding() const noexcept { return competitorEncoding_; }
+    TextEncoding CompetitorEncoding() const noexcept;
 
 private:
     void UpdateProgress(bool force);
@@ -78,6 +85,7 @@ private:
     std::FILE* progress_;
     bool inPlace_;
     const DownloadDriver* driver_ = nullptr;
+    CableSession* session_ = nullptr;
     std::string label_;
     std::string info_;
     // Rows of the segment table the report prints: one empty row until the

@@ -8,6 +8,7 @@
 #include "cli/cli_save.h"
 #include "cli/cli_view.h"
 #include "cli/ledgercache.h"
+#include "desk/cablesession.h"
 #include "desk/deskrecord.h"
 #include "download/driver.h"
 #include "fileio/fileio.h"
@@ -53,54 +54,41 @@ CopySave SaveFromCopy(const Options& opt, const std::filesystem::path& path, con
         result.exitCode = exitSave;
         return result;
     }
-    const CalTime transferTime = reading.copy->header.transferTime;
 
     NoPort port;
     NoTimers timers;
     NoClock clock;
     CliView view(nullptr, nullptr, false);
     DownloadDriver driver(port, timers, clock, view, DriverOptions{".", !opt.utc});
+    // Cut from the copy, not from a logger on a port: the copy is the
+    // save's source, and the ledger's time is when it was written.
+    DeskRecorder recorder(".", programDownloader);
+    recorder.Book().KeepExportIndexIn(LedgerIndexFolder());
+    CableSession session(recorder, driver);
     view.resolveCompetitor = [&](std::string_view serial) {
         return ResolveCompetitor(loggers, serial, opt.save.competitor, opt.save.names);
     };
-    view.Attach(&driver);
+    view.Attach(&driver, &session);
     (void)driver.ShowReopened(std::move(*reading.copy), result.copyName);
     std::fputs(view.Report().c_str(), stdout);
+    const SessionFacts facts{loggers,           tasks, {}, opt.save.task, {AutoSave::Way::Request, opt.save},
+                             std::time(nullptr)};
     // The verdict a download of this track printed, checked now.
-    const std::optional<CheckWindow> window = TaskCheckWindow(tasks, opt.save.task);
-    std::fputs(
-        VerdictText(CheckTrack(driver.Log(), window, std::time(nullptr)),
-                    window ? "task " + opt.save.task : std::string("newest flight"), driver.ShowsLocalTime())
-            .c_str(),
-        stdout);
+    (void)session.Reopened(facts);
+    if (session.Verdict())
+        std::fputs(VerdictText(*session.Verdict(), session.VerdictWhat(), driver.ShowsLocalTime()).c_str(),
+                   stdout);
 
     const std::string& serial = driver.Log().serialNumber;
-    SelectionState& selection = view.Selection();
-    if (selection.competitorListed && (opt.save.competitor || opt.save.names))
+    if (session.Selection().competitorListed && (opt.save.competitor || opt.save.names))
         std::fprintf(stderr, "note: logger %s is in loggers.tsv; its entry is used\n", serial.c_str());
-    const CliSaveOutcome out = RunSave(opt.save, selection, driver.Log(), tasks, view.CompetitorEncoding(),
-                                       driver.ShowsLocalTime(), transferTime, ".");
-    result.saved = out.saved;
-    if (out.saved) {
-        const std::string status = driver.SaveDone(*out.saved, DownloadDriver::SaveKind::ByOperator, false);
-        std::printf("%s\n", status.c_str());
-    }
-    if (out.ok) {
-        // Cut from the copy, not from a logger on a port: the copy is the
-        // save's source, and the ledger's time is when it was written.
-        DeskRecorder recorder(".", programDownloader);
-        recorder.Book().KeepExportIndexIn(LedgerIndexFolder());
-        const SaveWho who{selection.competitorId,
-                          selection.pilotNames,
-                          {opt.save.task},
-                          {view.CompetitorEncoding(), tasks.encoding}};
-        const std::string trouble = LedgerWriteText(recorder.Save(
-            driver.Log(), out.saved->fileName, who, tasks, {}, result.copyName, std::time(nullptr)));
-        if (!trouble.empty()) std::fprintf(stderr, "%s\n", trouble.c_str());
-    }
+    const SessionReport report = session.SaveAsAsked(facts);
+    result.saved = report.saved;
+    if (report.saved && report.status) std::printf("%s\n", report.status->c_str());
+    if (!report.ledgerTrouble.empty()) std::fprintf(stderr, "%s\n", report.ledgerTrouble.c_str());
     std::fflush(stdout);
-    if (!out.ok) {
-        std::fprintf(stderr, "Nothing saved for logger %s: %s\n", serial.c_str(), out.error.c_str());
+    if (!report.saveError.empty()) {
+        std::fprintf(stderr, "Nothing saved for logger %s: %s\n", serial.c_str(), report.saveError.c_str());
         result.exitCode = exitSave;
     }
     return result;

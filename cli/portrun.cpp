@@ -33,20 +33,24 @@ PortRun::PortRun(Desk& desk, std::string name, std::function<void()> onEnd)
             // Lines of several ports cannot share one line in place.
             !desk.opt.quiet && !desk.severalPorts && ::isatty(2)),
       driver_(port_, timers_, desk.clock, view_, quorvel::DriverOptions{".", !desk.opt.utc}),
-      record_(desk.recorder, desk.tasks, desk.clock, name_,
-              desk.opt.save.kind == quorvel::SaveRequest::Kind::None ? std::string() : desk.opt.save.task) {
+      session_(desk.recorder, driver_) {
     view_.SetLabel(label_);
     view_.followLists = [this] { desk_.FollowLists(); };
     view_.resolveCompetitor = [this](std::string_view serial) {
         return quorvel::ResolveCompetitor(desk_.loggers, serial, desk_.opt.save.competitor,
                                           desk_.opt.save.names);
     };
-    view_.completed = [this](const quorvel::Completion&) { completed_ = true; };
-    view_.partialKept = [this](std::string_view file) {
-        Say(stdout, label_, record_.PartialKept(driver_.Log(), file, driver_.ShowsLocalTime()));
-        TellLedger();
+    view_.completed = [this](const quorvel::Completion& completion) {
+        completed_ = true;
+        completedNewTrack_ = completion.newTrack;
     };
-    view_.Attach(&driver_);
+    view_.partialKept = [this](std::string_view file) {
+        const quorvel::SessionReport report = session_.PartialKept(file, Facts());
+        Say(stdout, label_,
+            VerdictText(*session_.Verdict(), session_.VerdictWhat(), driver_.ShowsLocalTime()));
+        TellLedger(report);
+    };
+    view_.Attach(&driver_, &session_);
 }
 
 bool PortRun::Start() {
@@ -82,6 +86,9 @@ bool PortRun::Start() {
     timers_.SetModeSwitchHandler([this] {
         if (!Ended()) driver_.ModeTimerTimer();
     });
+    listWatch_.setInterval(std::chrono::seconds{2});
+    QObject::connect(&listWatch_, &QTimer::timeout, [this] { FollowLists(); });
+    listWatch_.start();
     if (desk_.opt.timeoutSeconds > 0) {
         deadline_.setSingleShot(true);
         QObject::connect(&deadline_, &QTimer::timeout, [this] {
@@ -140,6 +147,7 @@ void PortRun::Finish(int code) {
     code_ = code;
     deadline_.stop();
     giveUp_.stop();
+    listWatch_.stop();
     keeper_.Stop();
     timers_.StopTimeout();
     timers_.StopModeSwitch();
@@ -162,14 +170,33 @@ void PortRun::Receive(std::span<const std::uint8_t> bytes) {
     if (std::exchange(completed_, false)) Completed();
 }
 
+quorvel::SessionFacts PortRun::Facts() const {
+    const Options& opt = desk_.opt;
+    quorvel::SessionFacts facts{desk_.loggers, desk_.tasks, name_, {}, {}, desk_.clock.Now()};
+    if (opt.save.kind != quorvel::SaveRequest::Kind::None) {
+        facts.task = opt.save.task;
+        facts.save = {quorvel::AutoSave::Way::Request, opt.save};
+    }
+    return facts;
+}
+
 void PortRun::Completed() {
     completedAny_ = true;
     view_.EndProgress();
     Say(stdout, label_, view_.Report());
-    Say(stdout, label_, record_.Completed(driver_.Log(), driver_.CopyFileName(), driver_.ShowsLocalTime()));
-    TellLedger();
-    if (desk_.logFile) std::fflush(desk_.logFile);
-    if (!SaveAfterDownload()) {
+    const Options& opt = desk_.opt;
+    if (opt.save.kind != quorvel::SaveRequest::Kind::None) {
+        desk_.tasks.Refresh(quorvel::tasksFileName);
+        // The command line's competitor went into the selection when the
+        // logger was identified, unless the list gives one.
+        if (session_.Selection().competitorListed && (opt.save.competitor || opt.save.names))
+            Say(stderr, label_,
+                "note: logger " + driver_.Log().serialNumber + " is in loggers.tsv; its entry is used");
+    }
+    const quorvel::SessionReport report = session_.Completed(
+        {driver_.Log(), driver_.CopyFileName(), driver_.CompletedErrors(), completedNewTrack_}, Facts());
+    Say(stdout, label_, VerdictText(*session_.Verdict(), session_.VerdictWhat(), driver_.ShowsLocalTime()));
+    if (!ShowSave(report)) {
         // One logger that cannot be saved must not close the cable for the
         // next ones: the operator saves it by hand.
         saveFailed_ = true;
@@ -178,36 +205,30 @@ void PortRun::Completed() {
                  std::to_string(exitSave));
         }
     }
+    if (desk_.logFile) std::fflush(desk_.logFile);
     if (desk_.opt.once) Finish(0);
 }
 
-bool PortRun::SaveAfterDownload() {
-    const Options& opt = desk_.opt;
-    if (opt.save.kind == quorvel::SaveRequest::Kind::None) return true;
-    const std::string& serial = driver_.Log().serialNumber;
-    desk_.tasks.Refresh(quorvel::tasksFileName);
-    quorvel::SelectionState& selection = view_.Selection();
-    // The command line's competitor went into the selection when the logger
-    // was identified, unless the list gives one.
-    if (selection.competitorListed && (opt.save.competitor || opt.save.names))
-        Say(stderr, label_, "note: logger " + serial + " is in loggers.tsv; its entry is used");
-    const quorvel::CliSaveOutcome out =
-        quorvel::RunSave(opt.save, selection, driver_.Log(), desk_.tasks, view_.CompetitorEncoding(),
-                         driver_.ShowsLocalTime(), desk_.clock.Now(), driver_.DataFolder());
-    if (out.saved) {
-        // The window shows the save's result in its status line, and so
-        // does the driver when the same logger is shown again; here it
-        // goes to stdout.
-        Say(stdout, label_,
-            driver_.SaveDone(*out.saved, quorvel::DownloadDriver::SaveKind::ByOperator, false));
+bool PortRun::ShowSave(const quorvel::SessionReport& report) {
+    TellLedger(report);
+    // The window shows the save's result in its status line, and so does
+    // the driver when the same logger is shown again; here it goes to stdout.
+    if (report.saved && report.status) Say(stdout, label_, *report.status);
+    if (report.saveError.empty()) return true;
+    Tell("Nothing saved for logger " + driver_.Log().serialNumber + ": " + report.saveError);
+    return false;
+}
+
+void PortRun::FollowLists() {
+    if (Ended() || !session_.AwaitsListing()) return;
+    desk_.FollowLists();
+    const quorvel::SessionReport report = session_.ListsChanged(Facts());
+    if (!report.saved) return;
+    Say(stdout, label_, "Logger " + driver_.Log().serialNumber + " is listed now");
+    if (ShowSave(report) && saveFailed_) {
+        saveFailed_ = false;
+        if (!desk_.opt.once) Tell("Port " + name_ + ": the logger refused before is saved");
     }
-    if (out.ok) {
-        record_.Saved(driver_.Log(), out.saved->fileName, selection, view_.CompetitorEncoding(),
-                      driver_.CopyFileName());
-        TellLedger();
-    }
-    if (!out.ok) Tell("Nothing saved for logger " + serial + ": " + out.error);
-    return out.ok;
 }
 
 void PortRun::PortLost(const QString& reason) {
@@ -256,8 +277,8 @@ void PortRun::Tell(const std::string& text) {
     if (desk_.logFile) Say(desk_.logFile, label_, text);
 }
 
-void PortRun::TellLedger() {
-    if (!record_.Trouble().empty()) Tell(record_.Trouble());
+void PortRun::TellLedger(const quorvel::SessionReport& report) {
+    if (!report.ledgerTrouble.empty()) Tell(report.ledgerTrouble);
 }
 
 void PortRun::KeepIncomplete(const std::string& why) {

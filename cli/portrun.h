@@ -13,6 +13,7 @@
 #include "cli/cli_desk.h"
 #include "cli/cli_view.h"
 #include "cli/options.h"
+#include "desk/cablesession.h"
 #include "download/driver.h"
 #include "lists/lists.h"
 #include "platform/portkeeper.h"
@@ -72,9 +73,15 @@ private:
     // Reports the download just completed and carries out the save options.
     void Completed();
 
-    // Carries out the save options on the download just completed; false
-    // when they asked for a save and nothing was saved.
-    bool SaveAfterDownload();
+    // What the session reports of the download just completed or of a
+    // change of the lists: the save's outcome printed; false when a save was
+    // asked for and nothing is in the folder.
+    bool ShowSave(const quorvel::SessionReport& report);
+    // The facts the session decides on, as they are now.
+    quorvel::SessionFacts Facts() const;
+    // The lists may have changed: a download refused because its logger was
+    // not listed is saved once it is.
+    void FollowLists();
 
     // The port went away: a transfer under way ends there (its track kept
     // as partial), and the port is awaited, within --timeout-s if given.
@@ -96,7 +103,7 @@ private:
 
     // A ledger line that could not be written yet is said, as a save's
     // trouble is.
-    void TellLedger();
+    void TellLedger(const quorvel::SessionReport& report);
 
     Desk& desk_;
     const std::string name_;
@@ -107,7 +114,9 @@ private:
     quorvel::CliView view_;
     quorvel::QtTimers timers_;
     quorvel::DownloadDriver driver_;
-    PortDesk record_;
+    quorvel::CableSession session_;
+    // Looks at the lists while a download waits for its logger to be listed.
+    QTimer listWatch_;
     QTimer deadline_;
     // Limits the wait for a port that went away (--timeout-s).
     QTimer giveUp_;
@@ -115,6 +124,7 @@ private:
     // The driver announced a completed download while handling the bytes
     // under way: reported once they are all handled.
     bool completed_ = false;
+    bool completedNewTrack_ = true;
     // A download completed on this port: the time limit no longer applies.
     bool completedAny_ = false;
     std::optional<int> code_;

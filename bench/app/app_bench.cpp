@@ -13,8 +13,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/mainwindow.h"
-#include "app/prompts.h"
+#include "app/window/mainwindow.h"
+#include "app/window/prompts.h"
 #include "download/driver.h"
 #include "sim/encode.h"
 #include "sim/flight.h"

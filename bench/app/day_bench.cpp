@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "app/dayview.h"
+#include "app/day/dayview.h"
 #include "desk/deskrecord.h"
 #include "download/interfaces.h"
 #include "ledger/append.h"

@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <ctime>
 
-#include "app/trackpreview.h"
+#include "app/preview/trackpreview.h"
 #include "sim/encode.h"
 #include "sim/flight.h"
 

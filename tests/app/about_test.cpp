@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/about.h"
+#include "app/window/about.h"
 #include "quorvel/version.h"
 #include "window_fixture.h"
 

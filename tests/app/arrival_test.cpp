@@ -14,7 +14,7 @@
 #include <QTabWidget>
 #include <memory>
 
-#include "app/windowdesk.h"
+#include "app/day/windowday.h"
 #include "selection_fixture.h"
 
 namespace quorvel::test {
@@ -96,7 +96,7 @@ TEST_F(ArrivalWindow, AnotherFlightAfterSilenceAndAfterALostPortIsANewVersion) {
     EXPECT_EQ(window->InfoText(), " 042T01V3_Ada_Lovelace.igc saved automatically");
     EXPECT_EQ(Named("MLR-4711-*").size(), 3);
     // No save refused; a beep only for a track check that needs action.
-    EXPECT_EQ(prompts.beeps, window->Desk()->VerdictBeeps());
+    EXPECT_EQ(prompts.beeps, window->Day()->VerdictBeeps());
 }
 
 // The same flight after a lost port: downloaded to find out, then said to be

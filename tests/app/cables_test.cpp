@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/cables.h"
-#include "app/startup.h"
+#include "app/cables/cables.h"
+#include "app/startup/startup.h"
 
 namespace quorvel {
 

@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "app/refresh.h"
+#include "app/window/refresh.h"
 #include "selection_fixture.h"
 #include "sim/flight.h"
 

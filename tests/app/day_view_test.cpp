@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 
-#include "app/dayview.h"
-#include "app/verdictpanel.h"
-#include "app/windowdesk.h"
+#include "app/day/dayview.h"
+#include "app/day/verdictpanel.h"
+#include "app/day/windowday.h"
 #include "desk/daytask.h"
 #include "fileio/fileio.h"
 #include "ledger/ledger.h"
@@ -24,7 +24,7 @@ class DayWindow : public SelectionWindow {
 protected:
     // The journals once the window's ledger has written what it was handed.
     std::vector<LedgerRecord> Records() const {
-        window->Desk()->Recorder().Book().Flush();
+        window->Day()->Recorder().Book().Flush();
         return ReadJournals(Folder().toStdString()).records;
     }
     QString Dialogue() const { return window->LogMemo->toPlainText(); }
@@ -60,7 +60,7 @@ TEST_F(DayWindow, ATrackFromTheFutureNeedsActionAndItsSaveIsRecorded) {
     EXPECT_TRUE(panel.VerdictMark->text().startsWith(QStringLiteral("\u2716 1 to act on")))
         << panel.VerdictMark->text().toStdString();
     ASSERT_EQ(panel.VerdictList->count(), 1);
-    const std::optional<TrackVerdict>& verdict = window->Desk()->Verdict();
+    const std::optional<TrackVerdict>& verdict = window->Day()->Verdict();
     ASSERT_TRUE(verdict && verdict->NeedsAction());
     EXPECT_EQ(verdict->findings.front().kind, FindingKind::FutureDate);
     EXPECT_EQ(prompts.beeps, beeps + 1);
@@ -91,7 +91,7 @@ TEST_F(DayWindow, TheChosenTaskWindowIsChecked) {
     window->SelectionControl->setCurrentWidget(Pages().TabTask);
     TypeInto(Pages().WindowTask, "01");  // in the blind gap after segment 1
     Download();
-    const std::optional<TrackVerdict>& verdict = window->Desk()->Verdict();
+    const std::optional<TrackVerdict>& verdict = window->Day()->Verdict();
     ASSERT_TRUE(verdict && verdict->window);
     ASSERT_EQ(verdict->findings.size(), 1u);
     EXPECT_EQ(verdict->findings.front().kind, FindingKind::NoFixInWindow);
@@ -102,7 +102,7 @@ TEST_F(DayWindow, TheChosenTaskWindowIsChecked) {
 
     TypeInto(Pages().WindowTask, "02");  // end of segment 1, start of 2
     EXPECT_EQ(window->Verdict->title(), QStringLiteral("Track check: task 02"));
-    EXPECT_FALSE(window->Desk()->Verdict()->NeedsAction());
+    EXPECT_FALSE(window->Day()->Verdict()->NeedsAction());
 }
 
 int RowOf(const QTableView& grid, const char* id) {
@@ -120,7 +120,7 @@ TEST_F(DayWindow, TheDayViewReachesAllAccountedForOnceTheAbsentAreMarked) {
     RestartWithLoggers("4711\t007\tAda Lovelace\r\n1002\t002\tBob\r\n1003\t003\tCid\r\n");
     WriteFile(Folder() + "/007T10V1_Ada_Lovelace.igc", "AXXX\r\n");
     window->Verdict->DayButton->click();
-    TDayDlg* day = window->Desk()->DayDlg();
+    TDayDlg* day = window->Day()->DayDlg();
     ASSERT_NE(day, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(day));
     day->ChooseTask("10");
@@ -152,7 +152,7 @@ TEST_F(DayWindow, TheDayViewReachesAllAccountedForOnceTheAbsentAreMarked) {
     for (const LedgerRecord& r : Records()) {
         if (r.kind != LedgerKind::Mark) continue;
         ++marks;
-        EXPECT_EQ(r.station, window->Desk()->Recorder().Station());
+        EXPECT_EQ(r.station, window->Day()->Recorder().Station());
         EXPECT_EQ(r.task, "10");
         EXPECT_FALSE(r.timeUtc.empty());
     }
@@ -170,7 +170,7 @@ TEST_F(DayWindow, ADownloadedCompetitorIsReopenedFromItsDayLine) {
     ASSERT_EQ(window->ReopenedCopyName(), QString());
 
     window->Verdict->DayButton->click();
-    TDayDlg* day = window->Desk()->DayDlg();
+    TDayDlg* day = window->Day()->DayDlg();
     ASSERT_NE(day, nullptr);
     day->ChooseTask("02");
     day->Refresh();
@@ -185,7 +185,7 @@ TEST_F(DayWindow, ADownloadedCompetitorIsReopenedFromItsDayLine) {
     EXPECT_EQ(window->ReopenedCopyName(), QString::fromStdString(copy));
     EXPECT_EQ(window->CompetNo->text(), "007");
     ASSERT_EQ(TableRows(*window->SegmentsGrid), 5);
-    ASSERT_TRUE(window->Desk()->Verdict().has_value());
+    ASSERT_TRUE(window->Day()->Verdict().has_value());
     EXPECT_TRUE(window->Verdict->VerdictMark->text().startsWith(QStringLiteral("\u2714 No finding")));
     EXPECT_TRUE(Dialogue().contains(QStringLiteral("Track check (newest flight): no finding")));
 
@@ -209,7 +209,7 @@ TEST_F(DayWindow, TheDayViewNamesAnUnlistedLoggerAndLinesNotTaken) {
     RestartWithLoggers("1002\t002\tBob\r\n");
     Download();
     window->Verdict->DayButton->click();
-    TDayDlg* day = window->Desk()->DayDlg();
+    TDayDlg* day = window->Day()->DayDlg();
     ASSERT_NE(day, nullptr);
     day->ChooseTask("02");
     day->Refresh();
@@ -222,7 +222,7 @@ TEST_F(DayWindow, TheDayViewNamesAnUnlistedLoggerAndLinesNotTaken) {
         << notes.toStdString();
     EXPECT_TRUE(notes.endsWith(", not saved")) << notes.toStdString();
 
-    const std::filesystem::path journal = window->Desk()->Recorder().Book().JournalPath();
+    const std::filesystem::path journal = window->Day()->Recorder().Book().JournalPath();
     std::string bytes = ReadFile(journal);
     bytes += "2026-06-15T10:15:02Z,edited by hand\r\n";
     WriteFile(journal, bytes);

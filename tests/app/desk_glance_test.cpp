@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "app/deskmodel.h"
+#include "app/cables/deskmodel.h"
 #include "flightlog/refusal.h"
 #include "support/zone_guard.h"
 #include "window_fixture.h"

@@ -2,7 +2,7 @@
 // as well as a colour, and a row turning so is counted once.
 #include <gtest/gtest.h>
 
-#include "app/deskrows.h"
+#include "app/cables/deskrows.h"
 #include "flightlog/refusal.h"
 
 namespace quorvel::test {

@@ -1,8 +1,10 @@
 // Shows a desk of several cables, each a simulated logger, once their first
 // downloads are in, and saves a picture of the window:
-//   desk_screenshot <folder> [--width W] [cables...]  ->  <folder>/desk-<N>[-<W>].png
-// (4 and 16 cables when none are given; the window's own width without W). The fourth logger is not listed,
-// so that a row that waits for the operator is in the picture.
+//   desk_screenshot <folder> [--width W] [--reopen] [cables...]  ->  <folder>/desk-<N>[-<W>][-reopened].png
+// (4 and 16 cables when none are given; the window's own width without W).
+// The fourth logger is not listed, so that a row that waits for the operator
+// is in the picture. --reopen also opens the first cable's download copy
+// again, on its own row.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "app/deskmodel.h"
-#include "app/mainwindow.h"
-#include "app/prompts.h"
-#include "app/startup.h"
+#include "app/cables/deskmodel.h"
+#include "app/startup/startup.h"
+#include "app/window/mainwindow.h"
+#include "app/window/prompts.h"
 #include "download/driver.h"
 
 namespace {
@@ -37,7 +39,7 @@ void Settle(int ms) {
     settle.exec();
 }
 
-bool Picture(int cables, int width, const QString& target) {
+bool Picture(int cables, int width, const QString& target, bool reopen) {
     QTemporaryDir data;
     std::string loggers;
     for (int i = 0; i < cables; ++i) {
@@ -94,9 +96,14 @@ bool Picture(int cables, int width, const QString& target) {
             Settle(100);
         }
         window.SelectCable(1);
+        QString name = width > 0 ? QStringLiteral("desk-%1-%2").arg(cables).arg(width)
+                                 : QStringLiteral("desk-%1").arg(cables);
+        if (reopen) {
+            (void)window.OpenDownload(QString::fromStdString(window.CableDriver(0).CopyFileName()));
+            name += QStringLiteral("-reopened");
+        }
+        name += QStringLiteral(".png");
         Settle(800);
-        const QString name = width > 0 ? QStringLiteral("desk-%1-%2.png").arg(cables).arg(width)
-                                       : QStringLiteral("desk-%1.png").arg(cables);
         ok = window.grab().save(QDir(target).filePath(name));
     }
     for (auto& simulator : simulators) {
@@ -115,16 +122,18 @@ int main(int argc, char** argv) {
         argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).absolutePath() : QDir::currentPath();
     std::vector<int> sizes;
     int width = 0;
+    bool reopen = false;
     for (int i = 2; i < argc; ++i) {
-        if (std::string(argv[i]) == "--width" && i + 1 < argc) {
+        if (std::string(argv[i]) == "--width" && i + 1 < argc)
             width = std::atoi(argv[++i]);
-            continue;
-        }
-        sizes.push_back(std::atoi(argv[i]));
+        else if (std::string(argv[i]) == "--reopen")
+            reopen = true;
+        else
+            sizes.push_back(std::atoi(argv[i]));
     }
     if (sizes.empty()) sizes = {4, 16};
     bool ok = true;
-    for (const int cables : sizes) ok = Picture(std::max(cables, 2), width, target) && ok;
+    for (const int cables : sizes) ok = Picture(std::max(cables, 2), width, target, reopen) && ok;
     if (!ok) std::fprintf(stderr, "could not write the pictures to %s\n", qPrintable(target));
     return ok ? 0 : 1;
 }

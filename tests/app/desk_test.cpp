@@ -21,10 +21,10 @@
 #include <map>
 #include <memory>
 
-#include "app/cable.h"
-#include "app/cables.h"
-#include "app/deskmodel.h"
-#include "app/windowdesk.h"
+#include "app/cables/cable.h"
+#include "app/cables/cables.h"
+#include "app/cables/deskmodel.h"
+#include "app/day/windowday.h"
 #include "flightlog/refusal.h"
 #include "selection_fixture.h"
 #include "support/line_diff.h"
@@ -188,7 +188,7 @@ TEST_F(DeskWindow, TheSelectedCablesPanelsAndSavesAreItsOwn) {
     EXPECT_TRUE(window->InfoText().contains(QStringLiteral("044T01V1_Hedy_Lamarr.igc")));
     EXPECT_EQ(window->CableAt(0).Status().find("044T01V1"), std::string::npos);
     // The day's ledger has the save on the fourth cable's port.
-    window->Desk()->Recorder().Book().Flush();
+    window->Day()->Recorder().Book().Flush();
     const std::string ledger = ReadFile(Folder().toStdString() + "/downloads.csv");
     const std::size_t saved = ledger.find("044T01V1_Hedy_Lamarr.igc");
     ASSERT_NE(saved, std::string::npos) << ledger;

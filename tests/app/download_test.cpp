@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/comled.h"
+#include "app/window/comled.h"
 #include "download/driver.h"
 #include "selection/segmenttable.h"
 #include "window_fixture.h"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/prompts.h"
+#include "app/window/prompts.h"
 
 namespace quorvel::test {
 

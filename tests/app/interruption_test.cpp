@@ -15,7 +15,7 @@
 
 #include "sim/flight.h"
 
-#include "app/comled.h"
+#include "app/window/comled.h"
 #include "selection_fixture.h"
 
 namespace quorvel::test {

@@ -15,7 +15,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
-#include "app/comled.h"
+#include "app/window/comled.h"
 #include "window_fixture.h"
 
 namespace quorvel::test {

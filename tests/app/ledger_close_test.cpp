@@ -6,7 +6,7 @@
 
 #include <QLabel>
 
-#include "app/windowdesk.h"
+#include "app/day/windowday.h"
 #include "fileio/sharedlock.h"
 #include "ledger/append.h"
 #include "ledger/journal.h"
@@ -33,7 +33,7 @@ TEST_F(LedgerClose, ClosedWithRecordsPendingTheExportIsTheRebuild) {
     std::size_t written = 0;
     ASSERT_FALSE(AppendLines(folder / JournalFileName("desk-9", programDownloader),
                              {FormatJournalLine(other)}, written));
-    Ledger& ledger = window->Desk()->Recorder().Book();
+    Ledger& ledger = window->Day()->Recorder().Book();
     ledger.Flush();
     // The journal busy for a moment: the copy's record waits, held.
     SharedLock busy;

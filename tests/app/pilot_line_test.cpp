@@ -12,7 +12,7 @@
 #include <set>
 #include <string>
 
-#include "app/pilotscreen.h"
+#include "app/pilot/pilotscreen.h"
 #include "support/zone_guard.h"
 #include "window_fixture.h"
 

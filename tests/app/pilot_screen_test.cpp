@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "app/pilotscreen.h"
-#include "app/pilottile.h"
-#include "app/verdictpanel.h"
+#include "app/day/verdictpanel.h"
+#include "app/pilot/pilotscreen.h"
+#include "app/pilot/pilottile.h"
 #include "window_fixture.h"
 
 namespace quorvel::test {

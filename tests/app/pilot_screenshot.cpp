@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/pilotscreen.h"
+#include "app/pilot/pilotscreen.h"
 
 namespace {
 

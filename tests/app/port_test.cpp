@@ -14,9 +14,9 @@
 
 #include <functional>
 
-#include "app/comled.h"
-#include "app/portcombo.h"
-#include "app/startup.h"
+#include "app/startup/startup.h"
+#include "app/window/comled.h"
+#include "app/window/portcombo.h"
 #include "platform/portnames.h"
 #include "window_fixture.h"
 

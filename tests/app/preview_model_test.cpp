@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "app/previewmodel.h"
+#include "app/preview/previewmodel.h"
 #include "link/gpstime.h"
 #include "selection/selection.h"
 #include "support/points.h"

@@ -17,8 +17,8 @@
 #include <QToolTip>
 #include <numeric>
 
-#include "app/screenfit.h"
-#include "app/statusline.h"
+#include "app/window/screenfit.h"
+#include "app/window/statusline.h"
 #include "editors/textfit.h"
 #include "selection_fixture.h"
 #include "support/faces.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/refresh.h"
+#include "app/window/refresh.h"
 #include "window_fixture.h"
 
 namespace quorvel::test {

@@ -8,8 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "app/cables.h"
-#include "app/comled.h"
+#include "app/cables/cables.h"
+#include "app/window/comled.h"
 #include "window_fixture.h"
 
 namespace quorvel::test {

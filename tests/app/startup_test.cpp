@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/startup.h"
+#include "app/startup/startup.h"
 #include "platform/portnames.h"
 #include "support/small_folder.h"
 #include "support/zone_guard.h"

@@ -9,8 +9,8 @@
 #include <QSplitter>
 #include <QTabWidget>
 
-#include "app/previewplacement.h"
-#include "app/trackpreview.h"
+#include "app/preview/previewplacement.h"
+#include "app/preview/trackpreview.h"
 #include "selection_fixture.h"
 #include "support/points.h"
 #include "trackchecks/trackchecks.h"

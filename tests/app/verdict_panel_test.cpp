@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "app/verdictpanel.h"
+#include "app/day/verdictpanel.h"
 #include "support/event_loop.h"
 
 namespace quorvel::test {

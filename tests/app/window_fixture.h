@@ -23,9 +23,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/mainwindow.h"
-#include "app/selectionpages.h"
-#include "app/startup.h"
+#include "app/startup/startup.h"
+#include "app/window/mainwindow.h"
+#include "app/window/selectionpages.h"
 #include "fake_prompts.h"
 #include "sim/encode.h"
 #include "support/event_loop.h"

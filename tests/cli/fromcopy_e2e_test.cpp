@@ -265,6 +265,82 @@ INSTANTIATE_TEST_SUITE_P(Cases, FromCopy, ::testing::ValuesIn(cases),
                              return std::string(info.param.name);
                          });
 
+class FromCopyAgain : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* old = std::getenv("TZ")) oldZone_ = old;
+        ::setenv("TZ", "UTC", 1);
+        ::tzset();
+        dir_ = fs::temp_directory_path() / ("quorvel-fromcopy-again-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "data");
+        WriteFile(dir_ / "data" / "tasks.tsv", tasks);
+        WriteFile(dir_ / "data" / "loggers.tsv", "012345\t012\tPilot One\r\n");
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(dir_);
+        if (oldZone_)
+            ::setenv("TZ", oldZone_->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+    int Run(const fs::path& copy) {
+        int code = -1;
+        {
+            Child dl({QUORVEL_DOWNLOAD, "--from-copy", copy.string(), "--data", (dir_ / "data").string(),
+                      "--save-task", "03"},
+                     dir_ / "out", dir_ / "err");
+            code = dl.Wait(30s);
+        }
+        out_ = ReadFile(dir_ / "out");
+        err_ = ReadFile(dir_ / "err");
+        return code;
+    }
+
+    fs::path dir_;
+    std::optional<std::string> oldZone_;
+    std::string out_;
+    std::string err_;
+};
+
+// What the folder holds already is neither written nor recorded again, and
+// an incomplete track never takes the place of a complete one: a save from
+// the copy run twice is one save line; the partial copy of the same flight
+// after the complete one is refused (exit 4), and the day keeps V1.
+TEST_F(FromCopyAgain, NothingWrittenIsNothingRecordedAndPartialStaysBesideComplete) {
+    const fs::path whole = dir_ / copyName;
+    WriteFile(whole, ReadFile(dataDir / "igc" / "full.igc"));
+    const fs::path partial = dir_ / "MLR-012345-20260315-080709-partial.igc";
+    WriteFile(partial, ReadFile(dataDir / "igc" / "full.igc"));
+    // Lines in the journals as written: two runs in one second would give
+    // the same line twice, which a reader counts once.
+    const auto saves = [&] {
+        std::size_t n = 0;
+        for (const auto& entry : fs::directory_iterator(dir_ / "data")) {
+            if (entry.path().extension() != ".journal") continue;
+            std::istringstream lines(ReadFile(entry.path()));
+            for (std::string line; std::getline(lines, line);) n += line.find("T03V") != std::string::npos;
+        }
+        return n;
+    };
+
+    EXPECT_EQ(Run(whole), 0) << err_;
+    EXPECT_EQ(Run(whole), 0) << err_;
+    EXPECT_TRUE(out_.ends_with("\n 012T03V1_Pilot_One.igc holds this track already: nothing saved\n"))
+        << out_;
+    EXPECT_EQ(saves(), 1u);
+
+    EXPECT_EQ(Run(partial), 4) << out_;
+    EXPECT_NE(
+        err_.find("Nothing saved for logger 012345: this track is incomplete and 012T03V1_Pilot_One.igc "
+                  "holds a complete track of competitor 012 for task 03"),
+        std::string::npos)
+        << err_;
+    EXPECT_FALSE(fs::exists(dir_ / "data" / "012T03V2_Pilot_One.igc"));
+    EXPECT_EQ(saves(), 1u);
+}
+
 // The golden saves are the live download's: what the writer makes of the
 // flight itself, at the copy's transfer time, for the same competitor, task
 // and segments.

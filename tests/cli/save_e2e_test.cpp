@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <thread>
 
 #include "e2e_fixture.h"
+#include "ledger/ledger.h"
 #include "selection/timetext.h"
 #include "support/refusal_cases.h"
 
@@ -194,6 +197,41 @@ TEST_F(SaveE2E, NothingToSaveAfterTheDownloadEndsWithFour) {
         EXPECT_EQ(run.out.find(" saved\n"), std::string::npos) << run.out;
     }
     EXPECT_TRUE(Saves().empty());
+}
+
+// A logger refused as not listed is saved once loggers.tsv lists it, while
+// its download is still the port's last; the run then no longer ends as
+// failed for it, and the save is one line of the day's ledger.
+TEST_F(SaveE2E, ALoggerListedLaterIsSavedAndTheRunDoesNotFailForIt) {
+    const auto& s = log_.segments;
+    WriteList("tasks.tsv", TaskLine("03", s[0].start, s[0].finish));
+    WriteList("loggers.tsv", "");
+    StartFlight("4713");
+    const auto until = [](const std::function<bool()>& done) {
+        const auto limit = std::chrono::steady_clock::now() + 30s;
+        while (!done() && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(20ms);
+        return done();
+    };
+    Child dl({QUORVEL_DOWNLOAD, "--port", (dir_ / "port").string(), "--data", (dir_ / "data").string(),
+              "--quiet", "--save-task", "03"},
+             dir_ / "dl.out", dir_ / "dl.err");
+    ASSERT_TRUE(until([&] {
+        return ReadFile(dir_ / "dl.err").find("Nothing saved for logger 4713: logger 4713 not listed") !=
+               std::string::npos;
+    })) << ReadFile(dir_ / "dl.err");
+    EXPECT_TRUE(Saves().empty());
+
+    WriteList("loggers.tsv", "4713\t013\tMary Jackson\r\n");
+    ASSERT_TRUE(until([&] { return Saves() == std::vector<std::string>{"013T03V1_Mary_Jackson.igc"}; }));
+    ASSERT_TRUE(until([&] {
+        return ReadFile(dir_ / "dl.out").find("013T03V1_Mary_Jackson.igc saved") != std::string::npos;
+    })) << ReadFile(dir_ / "dl.out");
+    dl.Signal(SIGINT);
+    EXPECT_EQ(dl.Wait(10s), 0) << ReadFile(dir_ / "dl.err");
+    std::size_t saves = 0;
+    for (const quorvel::LedgerRecord& record : quorvel::ReadJournals(dir_ / "data").records)
+        saves += record.kind == quorvel::LedgerKind::Save;
+    EXPECT_EQ(saves, 1u);
 }
 
 TEST_F(SaveE2E, InvalidValuesAreRefusedBeforeAnyDownload) {

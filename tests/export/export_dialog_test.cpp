@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/dayview.h"
-#include "app/exportdlg.h"
+#include "app/day/dayview.h"
+#include "app/day/exportdlg.h"
 #include "day_fixture.h"
 #include "desk/deskrecord.h"
 #include "download/interfaces.h"

@@ -1,0 +1,140 @@
+#include "app/day/exportdlg.h"
+
+#include <QButtonGroup>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/window/formparts.h"
+#include "desk/daytask.h"
+#include "desk/deskrecord.h"
+#include "download/interfaces.h"
+#include "fileio/fileio.h"
+#include "lists/lists.h"
+#include "platform/fsdbread.h"
+#include "selection/selection.h"
+
+namespace quorvel {
+
+namespace {
+constexpr int exportWidth = 760;
+constexpr int exportHeight = 420;
+
+std::filesystem::path PathOf(const QLineEdit* edit) { return Utf8Path(edit->text().trimmed().toStdString()); }
+}  // namespace
+
+TExportDlg::TExportDlg(const LoggerList& loggers, const TaskList& tasks, DeskRecorder& recorder, Clock& clock,
+                       QWidget* parent)
+    : QDialog(parent), loggers_(loggers), tasks_(tasks), recorder_(recorder), clock_(clock) {
+    setObjectName(QStringLiteral("ExportDlg"));
+    auto* column = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    ForFs = new QRadioButton(QStringLiteral("&FS: each track into the task's tracklog folder"));
+    ForFs->setObjectName(QStringLiteral("ForFs"));
+    ForAirScore = new QRadioButton(QStringLiteral("&AirScore: one zip for the bulk submission"));
+    ForAirScore->setObjectName(QStringLiteral("ForAirScore"));
+    auto* programs = new QButtonGroup(this);
+    programs->addButton(ForFs);
+    programs->addButton(ForAirScore);
+    ForFs->setChecked(true);
+    auto* programColumn = new QVBoxLayout;
+    programColumn->addWidget(ForFs);
+    programColumn->addWidget(ForAirScore);
+    form->addRow(QStringLiteral("For"), programColumn);
+
+    FsdbFile = new QLineEdit;
+    FsdbFile->setObjectName(QStringLiteral("FsdbFile"));
+    FsdbFile->setToolTip(
+        QStringLiteral("The competition's .fsdb: pilot names, CIVL ids and the task's folder"));
+    auto* fsdbBrowse = Button("FsdbBrowse", "Browse...", "Choose the competition's .fsdb");
+    auto* fsdbRow = new QHBoxLayout;
+    fsdbRow->addWidget(FsdbFile, 1);
+    fsdbRow->addWidget(fsdbBrowse);
+    form->addRow(QStringLiteral(".fsdb file"), fsdbRow);
+
+    ToFolder = new QLineEdit;
+    ToFolder->setObjectName(QStringLiteral("ToFolder"));
+    ToFolder->setToolTip(
+        QStringLiteral("Where the zip goes, or FS's tracks when the .fsdb gives the task no folder; empty: "
+                       "the data folder"));
+    auto* toBrowse = Button("ToBrowse", "Browse...", "Choose the folder");
+    auto* toRow = new QHBoxLayout;
+    toRow->addWidget(ToFolder, 1);
+    toRow->addWidget(toBrowse);
+    form->addRow(QStringLiteral("Folder"), toRow);
+    column->addLayout(form);
+
+    Summary = new QPlainTextEdit;
+    Summary->setObjectName(QStringLiteral("ExportSummary"));
+    Summary->setReadOnly(true);
+    Summary->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The summary's columns: id, pilot, what became of the track.
+    Summary->setTabStopDistance(Summary->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 24);
+    column->addWidget(Summary, 1);
+
+    auto* buttons = new QHBoxLayout;
+    ExportButton = Button("ExportButton", "&Export", "Export the task's tracks");
+    CloseButton = Button("ExportCloseButton", "Close", "Close");
+    buttons->addStretch(1);
+    buttons->addWidget(ExportButton);
+    buttons->addWidget(CloseButton);
+    column->addLayout(buttons);
+    resize(exportWidth, exportHeight);
+
+    connect(fsdbBrowse, &QPushButton::clicked, this, [this] {
+        const QString file =
+            QFileDialog::getOpenFileName(this, QStringLiteral("Competition"), FsdbFile->text(),
+                                         QStringLiteral("FS competition (*.fsdb);;All files (*)"));
+        if (!file.isEmpty()) FsdbFile->setText(QDir::toNativeSeparators(file));
+    });
+    connect(toBrowse, &QPushButton::clicked, this, [this] {
+        const QString folder =
+            QFileDialog::getExistingDirectory(this, QStringLiteral("Export into"), ToFolder->text());
+        if (!folder.isEmpty()) ToFolder->setText(QDir::toNativeSeparators(folder));
+    });
+    connect(ExportButton, &QPushButton::clicked, this, &TExportDlg::Export);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void TExportDlg::SetTask(const std::string& task) {
+    task_ = task;
+    setWindowTitle(QStringLiteral("Export task %1").arg(QString::fromStdString(task)));
+    ExportButton->setEnabled(!task.empty());
+}
+
+void TExportDlg::Export() {
+    if (task_.empty()) return;
+    ExportRequest rq;
+    rq.program = ForAirScore->isChecked() ? ScoringProgram::AirScore : ScoringProgram::Fs;
+    rq.task = task_;
+    rq.dataFolder = ".";
+    rq.now = clock_.Now();
+    if (const TaskWindow window = FindTaskWindow(tasks_, task_); window.from != 0) rq.taskOpens = window.from;
+    std::optional<FsdbCompetition> fsdb;
+    if (!FsdbFile->text().trimmed().isEmpty()) {
+        std::string error;
+        fsdb = ReadFsdb(PathOf(FsdbFile), error);
+        if (!fsdb) {
+            result_ = {};
+            Summary->setPlainText(QString::fromStdString(error));
+            return;
+        }
+        rq.fsdb = &*fsdb;
+        rq.fsdbFolder = PathOf(FsdbFile).parent_path();
+    }
+    if (!ToFolder->text().trimmed().isEmpty()) rq.to = PathOf(ToFolder);
+    const DayTable day =
+        ReadDay(".", loggers_, task_, DayOptionsFor(tasks_, task_), recorder_.Book().HeldRecords());
+    result_ = ExportTask(day, rq, &recorder_.Book());
+    QString text = QString::fromStdString(result_.SummaryText());
+    if (const std::string trouble = LedgerWriteText(result_.ledgerWrite); !trouble.empty())
+        text += QString::fromStdString(trouble) + '\n';
+    Summary->setPlainText(text);
+}
+
+}  // namespace quorvel

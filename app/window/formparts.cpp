@@ -1,0 +1,59 @@
+#include "app/window/formparts.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "editors/textfit.h"
+
+namespace quorvel {
+
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLabel* RightLabel(const char* text) {
+    auto* label = new QLabel(QString::fromLatin1(text));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QFormLayout* CompactForm(QWidget* parent) {
+    auto* form = new QFormLayout(parent);
+    form->setContentsMargins(4, 4, 4, 4);
+    form->setHorizontalSpacing(4);
+    form->setVerticalSpacing(3);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    return form;
+}
+
+QPushButton* Button(const char* name, const char* text, const char* hint) {
+    auto* button = new QPushButton(QString::fromLatin1(text));
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(QString::fromLatin1(hint));
+    button->setAutoDefault(true);
+    return button;
+}
+
+QLineEdit* DisplayEdit(const char* name, const char* hint) {
+    auto* edit = new QLineEdit;
+    edit->setObjectName(QString::fromLatin1(name));
+    if (hint != nullptr) edit->setToolTip(QString::fromLatin1(hint));
+    SetEditable(edit, false);
+    TipCutText(*edit);
+    return edit;
+}
+
+void SetEditable(QLineEdit* edit, bool editable) {
+    edit->setReadOnly(!editable);
+    QPalette palette = edit->palette();
+    const QPalette standard = QApplication::palette(edit);
+    palette.setColor(QPalette::Base,
+                     editable ? standard.color(QPalette::Base) : standard.color(QPalette::Button));
+    edit->setPalette(palette);
+}
+
+}  // namespace quorvel
