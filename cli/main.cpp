@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
     // The folder as typed, whatever characters it holds; a refusal in the
     // system's own words.
     if (const std::error_code ec = quorvel::EnterFolder(quorvel::Utf8Path(opt.data))) {
-        std::fprintf(stderr, "Can't use data folder %s: %s\n", opt.data.c_str(), ec.message().c_str());
+        std::fprintf(stderr, "Can't use data folder %s: %s\n", opt.data.c_str(),
+                     quorvel::CauseText(ec).c_str());
         return exitUsage;
     }
     // What a station killed while writing left behind; a live writer's
@@ -78,7 +79,8 @@ int main(int argc, char** argv) {
     std::FILE* logFile = nullptr;
     if (opt.log) {
         if (const std::error_code ec = quorvel::OpenForWriting(quorvel::Utf8Path(*opt.log), logFile)) {
-            std::fprintf(stderr, "Can't write log file %s: %s\n", opt.log->c_str(), ec.message().c_str());
+            std::fprintf(stderr, "Can't write log file %s: %s\n", opt.log->c_str(),
+                         quorvel::CauseText(ec).c_str());
             return exitUsage;
         }
     }
