@@ -8,6 +8,7 @@
 
 #include "app/about.h"
 #include "app/cables.h"
+#include "app/formparts.h"
 #include "app/loopprobe.h"
 #include "app/mainwindow.h"
 #include "app/prompts.h"
@@ -37,6 +38,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromLatin1(quorvel::appTitle));
     QApplication::setApplicationVersion(QString::fromLatin1(quorvel::programVersion));
     QApplication::setWindowIcon(quorvel::AppIcon());
+    // One face for every window and dialogue, set before any exists: it also
+    // stands in for the faces Windows gives menus, tables and message boxes.
+    QApplication::setFont(quorvel::WindowFont());
     // Lets the desktop match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
     try {
