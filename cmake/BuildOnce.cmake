@@ -4,14 +4,17 @@
 # fresh clone's rebuild of what an earlier clone compiled, take their objects
 # from it. CCACHE_BASEDIR (scripts/test sets it to the tree) makes the paths
 # relative, so that a clone in another folder hits too. The sloppiness lets
-# the cache take sources compiled against a precompiled header.
+# the cache take sources compiled against a precompiled header; the depend
+# mode takes the headers from the compiler's dependency file instead of
+# running the preprocessor once more for each source it has not seen.
 find_program(QUORVEL_CCACHE ccache)
 option(QUORVEL_USE_CCACHE "Compile through ccache when it is installed" ON)
 if(QUORVEL_CCACHE AND QUORVEL_USE_CCACHE)
   foreach(lang C CXX)
     if(NOT CMAKE_${lang}_COMPILER_LAUNCHER OR CMAKE_${lang}_COMPILER_LAUNCHER MATCHES "^[^;]*ccache$")
       set(CMAKE_${lang}_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${QUORVEL_CCACHE})
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=true
+        ${QUORVEL_CCACHE})
     endif()
   endforeach()
 endif()
