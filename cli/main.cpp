@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
     std::error_code refused = opt.day ? quorvel::EnterExistingFolder(data) : quorvel::EnterFolder(data);
     if (!refused && !opt.day) refused = quorvel::FolderWritable(".");
     if (refused) {
-        std::fprintf(stderr, "Can't use data folder %s: %s\n", opt.data.c_str(), refused.message().c_str());
+        std::fprintf(stderr, "Can't use data folder %s: %s\n", opt.data.c_str(),
+                     quorvel::CauseText(refused).c_str());
         return exitUsage;
     }
     // What a station killed while writing left behind; a live writer's
@@ -87,7 +88,8 @@ int main(int argc, char** argv) {
     std::FILE* logFile = nullptr;
     if (opt.log) {
         if (const std::error_code ec = quorvel::OpenForWriting(quorvel::Utf8Path(*opt.log), logFile)) {
-            std::fprintf(stderr, "Can't write log file %s: %s\n", opt.log->c_str(), ec.message().c_str());
+            std::fprintf(stderr, "Can't write log file %s: %s\n", opt.log->c_str(),
+                         quorvel::CauseText(ec).c_str());
             return exitUsage;
         }
     }

@@ -145,8 +145,12 @@ std::error_code ReplaceAtomically(const std::filesystem::path& file, std::string
 
 #endif  // !_WIN32
 
+#ifndef _WIN32
+std::string CauseText(const std::error_code& cause) { return cause.message(); }
+#endif
+
 std::string WithCause(std::string text, const std::error_code& cause) {
-    if (cause) text += ": " + cause.message();
+    if (cause) text += ": " + CauseText(cause);
     return text;
 }
 

@@ -55,9 +55,24 @@ std::error_code OpenForWriting(const std::filesystem::path& file, std::FILE*& st
 // Writes every byte, retrying short and interrupted writes.
 std::error_code WriteAll(int fd, std::string_view bytes) noexcept;
 
-// text + ": " + the cause's message ("No space left on device"), or text
-// alone when there is no cause to name.
+// The cause in the system's own words: its message ("No space left on
+// device") on POSIX; on Windows the system's message for the Windows error
+// (FormatMessageW), also for a C library error number, which is first taken
+// to the Windows error it stands for.
+std::string CauseText(const std::error_code& cause);
+
+// text + ": " + CauseText(cause), or text alone when there is no cause to
+// name.
 std::string WithCause(std::string text, const std::error_code& cause);
+
+#ifdef _WIN32
+// Opens file as a C runtime descriptor over the system's handle, its
+// failure the Windows error: for reading (shared with writers and with a
+// rename over it, as a file that another station writes must be), or for
+// appending, created when missing.
+enum class OpenFor { reading, appending };
+std::error_code OpenDescriptor(const std::filesystem::path& file, OpenFor purpose, int& fd) noexcept;
+#endif
 
 // Creates path for writing, never over an existing name and never through a
 // symbolic link (std::errc::file_exists then); fd receives the descriptor.

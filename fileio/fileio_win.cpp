@@ -5,6 +5,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cerrno>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -88,6 +89,98 @@ std::string PathText(const std::filesystem::path& path) {
 }
 
 std::uint32_t ProcessId() noexcept { return GetCurrentProcessId(); }
+
+namespace {
+
+// The Windows error that a C library error number stands for, where the C
+// runtime took it from one; 0 for a number with no such error.
+DWORD SystemErrorOf(int number) noexcept {
+    switch (number) {
+    case ENOENT:
+        return ERROR_FILE_NOT_FOUND;
+    case ENOTDIR:
+        return ERROR_PATH_NOT_FOUND;
+    case EACCES:
+    case EPERM:
+        return ERROR_ACCESS_DENIED;
+    case EEXIST:
+        return ERROR_FILE_EXISTS;
+    case ENOSPC:
+        return ERROR_DISK_FULL;
+    case EFBIG:
+        return ERROR_FILE_TOO_LARGE;
+    case ENOMEM:
+        return ERROR_NOT_ENOUGH_MEMORY;
+    case EMFILE:
+        return ERROR_TOO_MANY_OPEN_FILES;
+    case EBADF:
+        return ERROR_INVALID_HANDLE;
+    case EROFS:
+        return ERROR_WRITE_PROTECT;
+    case EINVAL:
+        return ERROR_INVALID_PARAMETER;
+    case ENAMETOOLONG:
+        return ERROR_FILENAME_EXCED_RANGE;
+    case EBUSY:
+        return ERROR_BUSY;
+    case EIO:
+        return ERROR_GEN_FAILURE;
+    case ENOTEMPTY:
+        return ERROR_DIR_NOT_EMPTY;
+    default:
+        return 0;
+    }
+}
+
+// The system's message for a Windows error, without its line end and its
+// closing full stop, as a cause is put after a colon; empty when the system
+// has none.
+std::string SystemMessage(DWORD code) {
+    wchar_t* buffer = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::wstring text = length > 0 ? std::wstring(buffer, length) : std::wstring();
+    if (buffer != nullptr) LocalFree(buffer);
+    while (!text.empty() &&
+           (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ' || text.back() == L'.')) {
+        text.pop_back();
+    }
+    return PathText(std::filesystem::path(std::move(text)));
+}
+
+}  // namespace
+
+std::string CauseText(const std::error_code& cause) {
+    DWORD code = 0;
+    if (cause.category() == std::system_category()) {
+        code = static_cast<DWORD>(cause.value());
+    } else if (cause.category() == std::generic_category()) {
+        code = SystemErrorOf(cause.value());
+    }
+    if (code != 0) {
+        std::string text = SystemMessage(code);
+        if (!text.empty()) return text;
+        if (cause.category() == std::system_category()) return "System error " + std::to_string(code);
+    }
+    return cause.message();
+}
+
+std::error_code OpenDescriptor(const std::filesystem::path& file, OpenFor purpose, int& fd) noexcept {
+    fd = -1;
+    const bool reading = purpose == OpenFor::reading;
+    const HANDLE handle = CreateFileW(file.c_str(), reading ? GENERIC_READ : FILE_APPEND_DATA | GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      reading ? OPEN_EXISTING : OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return LastError();
+    fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle),
+                         (reading ? _O_RDONLY : _O_APPEND | _O_RDWR) | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(handle);
+        return {ERROR_TOO_MANY_OPEN_FILES, std::system_category()};
+    }
+    return {};
+}
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "fileio/freshread.h"
 
 #ifdef _WIN32
-#include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "fileio/fileio.h"
+
 namespace quorvel {
 
 #ifdef _WIN32
@@ -24,14 +26,15 @@ namespace quorvel {
 std::error_code ReadFreshFile(const std::filesystem::path& file, std::string& bytes, std::size_t limit) {
     std::error_code status;
     if (std::filesystem::is_directory(file, status)) return std::make_error_code(std::errc::is_a_directory);
-    const int fd = ::_wopen(file.c_str(), _O_RDONLY | _O_BINARY);
-    if (fd < 0) return {errno, std::generic_category()};
+    int fd = -1;
+    if (const std::error_code error = OpenDescriptor(file, OpenFor::reading, fd)) return error;
+    const HANDLE handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
     bytes.clear();
     char buffer[64 * 1024];
     for (;;) {
-        const int n = ::_read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            const std::error_code error{errno, std::generic_category()};
+        DWORD n = 0;
+        if (!::ReadFile(handle, buffer, sizeof buffer, &n, nullptr)) {
+            const std::error_code error{static_cast<int>(::GetLastError()), std::system_category()};
             ::_close(fd);
             return error;
         }

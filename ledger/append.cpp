@@ -18,12 +18,10 @@ namespace quorvel {
 
 namespace {
 
-std::error_code LastError() noexcept { return {errno, std::generic_category()}; }
-
 #ifdef _WIN32
-int OpenForAppend(const std::filesystem::path& file) noexcept {
-    return ::_wopen(file.c_str(), _O_RDWR | _O_APPEND | _O_CREAT | _O_BINARY | _O_NOINHERIT,
-                    _S_IREAD | _S_IWRITE);
+// The system's handle, and its error when it cannot be opened.
+std::error_code OpenForAppend(const std::filesystem::path& file, int& fd) noexcept {
+    return OpenDescriptor(file, OpenFor::appending, fd);
 }
 void CloseFile(int fd) noexcept { ::_close(fd); }
 // The last byte, or -1 for an empty file (or one that cannot be read).
@@ -34,12 +32,12 @@ int LastByte(int fd) noexcept {
     return ::_read(fd, &byte, 1) == 1 ? byte : -1;
 }
 #else
-int OpenForAppend(const std::filesystem::path& file) noexcept {
-    int fd = -1;
+std::error_code OpenForAppend(const std::filesystem::path& file, int& fd) noexcept {
     do {
         fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     } while (fd < 0 && errno == EINTR);
-    return fd;
+    if (fd < 0) return {errno, std::generic_category()};
+    return {};
 }
 void CloseFile(int fd) noexcept { ::close(fd); }
 int LastByte(int fd) noexcept {
@@ -55,8 +53,8 @@ int LastByte(int fd) noexcept {
 std::error_code AppendLines(const std::filesystem::path& file, const std::vector<std::string>& lines,
                             std::size_t& written) noexcept {
     written = 0;
-    const int fd = OpenForAppend(file);
-    if (fd < 0) return LastError();
+    int fd = -1;
+    if (const std::error_code error = OpenForAppend(file, fd)) return error;
     std::error_code error;
     const int last = LastByte(fd);
     if (last >= 0 && last != '\n') error = WriteAll(fd, "\r\n");

@@ -35,6 +35,7 @@ bool PortKeeper::RetryNow() {
 void PortKeeper::Stop() { retry_.stop(); }
 
 bool PortKeeper::TryOpen() {
+    ++tries_;
     if (!link_.Open(name_)) return false;
     retry_.stop();
     if (opened_) opened_();

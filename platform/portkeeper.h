@@ -39,6 +39,8 @@ public:
     bool Waiting() const { return retry_.isActive(); }
     // The port opened or awaited.
     const QString& Name() const { return name_; }
+    // How often the port has been tried, by Open, a retry or RetryNow.
+    int Tries() const noexcept { return tries_; }
 
     // Called each time the port opens, through Open or a retry.
     void SetOpenedHandler(OpenedHandler handler) { opened_ = std::move(handler); }
@@ -52,6 +54,7 @@ private:
     SerialLink& link_;
     QString name_;
     QTimer retry_;
+    int tries_ = 0;
     OpenedHandler opened_;
     LostHandler lost_;
 };

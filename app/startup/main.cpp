@@ -11,6 +11,7 @@
 #include "app/startup/loopprobe.h"
 #include "app/startup/startup.h"
 #include "app/window/about.h"
+#include "app/window/formparts.h"
 #include "app/window/mainwindow.h"
 #include "app/window/prompts.h"
 #include "link/gpstime.h"
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromLatin1(quorvel::appTitle));
     QApplication::setApplicationVersion(QString::fromLatin1(quorvel::programVersion));
     QApplication::setWindowIcon(quorvel::AppIcon());
+    // One face for every window and dialogue, set before any exists: it also
+    // stands in for the faces Windows gives menus, tables and message boxes.
+    QApplication::setFont(quorvel::WindowFont());
     // Lets the desktop match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
     try {

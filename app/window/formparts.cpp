@@ -10,6 +10,15 @@
 
 namespace quorvel {
 
+QFont WindowFont() {
+    QFont font;
+    font.setFamilies(
+        {"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Nimbus Sans", "Liberation Sans", "DejaVu Sans"});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    return font;
+}
+
 QString Latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }

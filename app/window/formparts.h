@@ -1,6 +1,7 @@
 #pragma once
 // The pieces the window's groups and its selection pages build their forms
 // from, so that both look and behave alike.
+#include <QFont>
 #include <QString>
 #include <string_view>
 
@@ -11,6 +12,12 @@ class QPushButton;
 class QWidget;
 
 namespace quorvel {
+
+// The face of the window as designed, in Windows' fonts; the list ends in
+// what Linux has. The program's default, so that every window and dialogue
+// shows it: a dialogue of its own is a window, which takes the application's
+// face, not its parent's, and Windows' own faces differ by kind of widget.
+QFont WindowFont();
 
 QString Latin1(std::string_view text);
 // A form label, set against its field.

@@ -73,16 +73,7 @@ constexpr int competNoWidth = 49;
 constexpr int segmentRowHeight = 16;
 constexpr int segmentColumnWidths[] = {30, 120, 116, 60, 58, 49, 46};
 
-// The designed faces are Windows fonts; these lists end in what Linux has.
-QFont WindowFont() {
-    QFont font;
-    font.setFamilies(
-        {"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Nimbus Sans", "Liberation Sans", "DejaVu Sans"});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    return font;
-}
-
+// The designed faces are Windows fonts; the list ends in what Linux has.
 QFont InfoPanelFont() {
     QFont font;
     font.setFamilies({"Arial", "Liberation Sans", "Nimbus Sans", "Helvetica", "DejaVu Sans"});

@@ -16,6 +16,7 @@
 
 #include "app/day/windowday.h"
 #include "selection_fixture.h"
+#include "support/wall_clock.h"
 
 namespace quorvel::test {
 namespace {
@@ -109,11 +110,12 @@ TEST_F(ArrivalWindow, TheSameFlightAgainIsNotSavedTwice) {
         << Dialogue().toStdString();
     ASSERT_TRUE(WaitFor([&] { return !QFileInfo::exists(link_); }, std::chrono::seconds(20)));
     simulator_->waitForFinished(5000);
+    const std::time_t firstDone = WallSecond();
     const QStringList copies = Named("MLR-4711-*");
     ASSERT_EQ(copies.size(), 1);
 
-    // A second later, so that a copy would get a name of its own.
-    QTest::qWait(1100);
+    // In a later second, so that a copy would get a name of its own.
+    WaitUntilPast(firstDone);
     ASSERT_NO_FATAL_FAILURE(StartSimulator({"--once"}));
     const QString again =
         QStringLiteral(" Logger 4711 again: same track as %1, nothing new").arg(copies.front());

@@ -14,9 +14,11 @@
 
 #include <functional>
 
+#include "app/cables/cable.h"
 #include "app/startup/startup.h"
 #include "app/window/comled.h"
 #include "app/window/portcombo.h"
+#include "platform/portkeeper.h"
 #include "platform/portnames.h"
 #include "window_fixture.h"
 
@@ -162,7 +164,10 @@ TEST_F(PortTest, MissingPortIsWaitedForAndOpenedWhenItAppears) {
     EXPECT_EQ(form.InfoPanel->text(), QStringLiteral(" Waiting for port %1").arg(link));
     EXPECT_EQ(form.windowTitle(), "Quorvel");
     EXPECT_FALSE(form.ComLed1->IsLit());
-    QTest::qWait(1200);
+    // Tried again a second later, and still missing.
+    const PortKeeper& keeper = form.CableAt(0).Keeper();
+    const int tried = keeper.Tries();
+    ASSERT_TRUE(WaitFor([&] { return keeper.Tries() > tried; }, 3000ms));
     EXPECT_FALSE(form.PortOpen());
 
     PseudoTerminal line;

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "e2e_fixture.h"
+#include "support/wall_clock.h"
 
 namespace {
 
@@ -99,12 +100,13 @@ TEST_F(ArrivalE2E, TheSameTrackAgainWritesNoSecondCopyAndNoSecondSave) {
     std::vector<std::string> args = saveRow;
     args.insert(args.end(), {"--once", "--timeout-s", "60"});
     const DownloadRun first = Download(args);
+    const std::time_t firstDone = WallSecond();
     ASSERT_EQ(first.exitCode, 0) << first.err << first.out;
     const std::vector<std::string> copies = Files("MLR-4711-");
     ASSERT_EQ(copies.size(), 1u);
 
-    // A second later: another transfer time, so another copy's name.
-    std::this_thread::sleep_for(1100ms);
+    // In a later second: another transfer time, so another copy's name.
+    WaitUntilPast(firstDone);
     const DownloadRun second = Download(args);
     ASSERT_EQ(second.exitCode, 0) << second.err << second.out;
     EXPECT_NE(second.out.find("\n Logger 4711 again: same track as " + copies.front() + ", nothing new\n"),

@@ -14,6 +14,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -352,74 +353,82 @@ TEST_F(MultiPortE2E, AnUnsavedLoggerLeavesItsPortServingAndTheListIsReadAgain) {
     EXPECT_TRUE(LinesOf(run.err, Label(1)).empty()) << run.err;
 }
 
-TEST_F(MultiPortE2E, ExitCodeIsTheFirstFailingPortsInCommandLineOrder) {
-    // Each case: what each port does, and the process's exit code. A port
-    // that fails late still wins over one later on the command line that
-    // failed at once.
-    enum class Does { complete, missing, stall, silent, vanish };
-    struct Case {
-        const char* name;
-        std::vector<Does> ports;
-        int exitCode;
-    } cases[] = {
-        {"missing port beside a good one", {Does::missing, Does::complete}, exitPort},
-        {"stalled logger after a good one", {Does::complete, Does::stall}, exitIncomplete},
-        {"late stall before an early missing port", {Does::stall, Does::missing}, exitIncomplete},
-        {"early missing port before a late stall", {Does::missing, Does::stall}, exitPort},
-        {"silent line beside a good one", {Does::complete, Does::silent}, exitTimeout},
-        {"port gone for good before a good one", {Does::vanish, Does::complete}, exitPort},
-    };
+// What each port does, and the process's exit code. A port that fails late
+// still wins over one later on the command line that failed at once. Each
+// case is a test of its own: they wait on the downloader's time limits, side
+// by side.
+enum class Does { complete, missing, stall, silent, vanish };
+struct ExitCase {
+    const char* name;
+    std::vector<Does> ports;
+    int exitCode;
+};
+
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+
+class MultiPortExitCodes : public MultiPortE2E, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(MultiPortExitCodes, AreTheFirstFailingPortsInCommandLineOrder) {
+    const ExitCase& c = GetParam();
     int serial = 700;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        sims_.clear();
-        for (std::size_t i = 0; i < 3; ++i) fs::remove(PortPath(i));
-        std::vector<int> masters;
-        std::vector<std::string> completes;
-        for (std::size_t i = 0; i < c.ports.size(); ++i) {
-            const std::string s = std::to_string(++serial);
-            std::vector<std::string> argv = {
-                QUORVEL_SIM, "--link", PortPath(i).string(), "--tick-ms", "200",   "--serial", s,
-                "--points",  "300",    "--events",           "1",         "--per", "20"};
-            switch (c.ports[i]) {
-            case Does::complete:
-                completes.push_back(s);
-                break;
-            case Does::stall:
-                argv.insert(argv.end(), {"--stall-after", "100"});
-                break;
-            case Does::vanish:
-                argv.insert(argv.end(), {"--unplug-after", "100"});
-                break;
-            case Does::missing:
-                continue;
-            case Does::silent: {
-                const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-                ASSERT_GE(master, 0);
-                ASSERT_EQ(::grantpt(master), 0);
-                ASSERT_EQ(::unlockpt(master), 0);
-                fs::create_symlink(::ptsname(master), PortPath(i));
-                masters.push_back(master);
-                continue;
-            }
-            }
-            sims_.push_back(std::make_unique<Child>(argv, dir_ / "sim.out", dir_ / "sim.err"));
-            ASSERT_TRUE(WaitForPath(PortPath(i), 5s));
+    sims_.clear();
+    for (std::size_t i = 0; i < 3; ++i) fs::remove(PortPath(i));
+    std::vector<int> masters;
+    std::vector<std::string> completes;
+    for (std::size_t i = 0; i < c.ports.size(); ++i) {
+        const std::string s = std::to_string(++serial);
+        std::vector<std::string> argv = {
+            QUORVEL_SIM, "--link", PortPath(i).string(), "--tick-ms", "200",   "--serial", s,
+            "--points",  "300",    "--events",           "1",         "--per", "20"};
+        switch (c.ports[i]) {
+        case Does::complete:
+            completes.push_back(s);
+            break;
+        case Does::stall:
+            argv.insert(argv.end(), {"--stall-after", "100"});
+            break;
+        case Does::vanish:
+            argv.insert(argv.end(), {"--unplug-after", "100"});
+            break;
+        case Does::missing:
+            continue;
+        case Does::silent: {
+            const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+            ASSERT_GE(master, 0);
+            ASSERT_EQ(::grantpt(master), 0);
+            ASSERT_EQ(::unlockpt(master), 0);
+            fs::create_symlink(::ptsname(master), PortPath(i));
+            masters.push_back(master);
+            continue;
         }
-        std::vector<std::string> args = PortArgs(c.ports.size());
-        // The stall time leaves a good port room for a slow moment of a
-        // loaded machine; a stalled logger sends nothing more at all.
-        args.insert(args.end(), {"--once", "--timeout-s", "8", "--stall-s", "5", "--quiet"});
-        const DownloadRun run = Run(args);
-        for (const int m : masters) ::close(m);
-        EXPECT_EQ(run.exitCode, c.exitCode) << run.err << run.out;
-        // The good ports were served to the end all the same.
-        for (const std::string& s : completes) {
-            quorvel::CalTime now = 0;
-            EXPECT_FALSE(DownloadCopy(run.data, s, &now).empty()) << s << "\n" << run.err;
         }
+        sims_.push_back(std::make_unique<Child>(argv, dir_ / "sim.out", dir_ / "sim.err"));
+        ASSERT_TRUE(WaitForPath(PortPath(i), 5s));
+    }
+    std::vector<std::string> args = PortArgs(c.ports.size());
+    // The stall time leaves a good port room for a slow moment of a
+    // loaded machine; a stalled logger sends nothing more at all.
+    args.insert(args.end(), {"--once", "--timeout-s", "8", "--stall-s", "5", "--quiet"});
+    const DownloadRun run = Run(args);
+    for (const int m : masters) ::close(m);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err << run.out;
+    // The good ports were served to the end all the same.
+    for (const std::string& s : completes) {
+        quorvel::CalTime now = 0;
+        EXPECT_FALSE(DownloadCopy(run.data, s, &now).empty()) << s << "\n" << run.err;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ports, MultiPortExitCodes,
+    ::testing::Values(
+        ExitCase{"missing_port_beside_a_good_one", {Does::missing, Does::complete}, exitPort},
+        ExitCase{"stalled_logger_after_a_good_one", {Does::complete, Does::stall}, exitIncomplete},
+        ExitCase{"late_stall_before_an_early_missing_port", {Does::stall, Does::missing}, exitIncomplete},
+        ExitCase{"early_missing_port_before_a_late_stall", {Does::missing, Does::stall}, exitPort},
+        ExitCase{"silent_line_beside_a_good_one", {Does::complete, Does::silent}, exitTimeout},
+        ExitCase{"port_gone_for_good_before_a_good_one", {Does::vanish, Does::complete}, exitPort}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MultiPortE2E, CommandLine) {
     // No simulator: a command line that got past its checks would go on to

@@ -62,7 +62,8 @@ TEST_F(FaultFixture, SimulatorKilledMidTrackExitsWithTwo) {
                                      "--data",         data_.string(), "--once",
                                      "--timeout-s",    "10",           "--quiet"};
     Child dl(argv, dir_ / "dl.out", dir_ / "dl.err");
-    std::this_thread::sleep_for(4s);
+    // Killed once the track is on the line, some 25 s before its end.
+    ASSERT_TRUE(WaitForText(dir_ / "sim.err", "streaming track", 10s)) << ReadFile(dir_ / "sim.err");
     sim_->Signal(SIGKILL);
     // Its link goes with it, as a device's link does: left behind, it would
     // name whatever pseudo-terminal takes the number next, and the tool

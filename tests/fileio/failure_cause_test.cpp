@@ -2,7 +2,9 @@
 // produced where this machine can produce it.
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "fileio/fileio.h"
+#include "fileio/freshread.h"
 #include "support/files.h"
 
 namespace quorvel::test {
@@ -22,8 +25,14 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(FailureCause, IsNamedAfterTheText) {
+#ifdef _WIN32
+    // The system's words for the error the C library's number stands for.
+    EXPECT_EQ(WithCause(" a.igc couldn't be saved", std::make_error_code(std::errc::no_space_on_device)),
+              " a.igc couldn't be saved: " + CauseText({ERROR_DISK_FULL, std::system_category()}));
+#else
     EXPECT_EQ(WithCause(" a.igc couldn't be saved", std::make_error_code(std::errc::no_space_on_device)),
               " a.igc couldn't be saved: No space left on device");
+#endif
     EXPECT_EQ(WithCause("Can't write tasks file", std::error_code{}), "Can't write tasks file");
 }
 
@@ -140,6 +149,87 @@ TEST(FailureCause, ReplaceAtomicallyWithoutPermission) {
     });
 }
 
+#endif
+
+#ifdef _WIN32
+// A Windows error in the system's words, Wine's or Windows' own (the first
+// or the second), never in the C library's.
+struct SystemWords {
+    const char* what;
+    std::error_code cause;
+    const char* wine;
+    const char* windows;
+    const char* cLibrary;
+};
+
+bool SaidAsTheSystemSays(const std::string& text, const SystemWords& row) {
+    return text == row.wine || text == row.windows;
+}
+
+std::error_code System(DWORD code) { return {static_cast<int>(code), std::system_category()}; }
+
+TEST(FailureCause, WindowsErrorsAreInTheSystemsWords) {
+    const SystemWords rows[] = {
+        {"file not found", System(ERROR_FILE_NOT_FOUND), "File not found",
+         "The system cannot find the file specified", "No such file or directory"},
+        {"path not found", System(ERROR_PATH_NOT_FOUND), "Path not found",
+         "The system cannot find the path specified", "No such file or directory"},
+        {"access denied", System(ERROR_ACCESS_DENIED), "Access denied", "Access is denied",
+         "Permission denied"},
+        {"file held open", System(ERROR_SHARING_VIOLATION), "Sharing violation",
+         "The process cannot access the file because it is being used by another process",
+         "Permission denied"},
+        {"disk full", System(ERROR_DISK_FULL), "Disk full", "There is not enough space on the disk",
+         "No space left on device"},
+        {"name taken", System(ERROR_FILE_EXISTS), "File exists", "The file exists", ""},
+        {"write-protected medium", System(ERROR_WRITE_PROTECT), "Write protected",
+         "The media is write protected", "Read-only file system"},
+        // The C runtime's error numbers stand for the system's errors.
+        {"C runtime: no such file", std::make_error_code(std::errc::no_such_file_or_directory),
+         "File not found", "The system cannot find the file specified", "No such file or directory"},
+        {"C runtime: permission denied", std::make_error_code(std::errc::permission_denied), "Access denied",
+         "Access is denied", "Permission denied"},
+        {"C runtime: no space", std::make_error_code(std::errc::no_space_on_device), "Disk full",
+         "There is not enough space on the disk", "No space left on device"},
+    };
+    for (const SystemWords& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string text = CauseText(row.cause);
+        EXPECT_TRUE(SaidAsTheSystemSays(text, row)) << text;
+        EXPECT_NE(text, row.cLibrary);
+        EXPECT_EQ(WithCause("the file cannot be read", row.cause), "the file cannot be read: " + text);
+    }
+}
+
+// The failures that reading a download copy meets, produced here: a file
+// that is not there, and one another program holds open without sharing.
+TEST(FailureCause, ReadingIsRefusedInTheSystemsWords) {
+    TempFolder folder;
+    std::string bytes;
+    const std::error_code missing = ReadFreshFile(folder.Path() / "gone.igc", bytes, 1 << 20);
+    EXPECT_EQ(missing, System(ERROR_FILE_NOT_FOUND)) << missing.message();
+    EXPECT_TRUE(SaidAsTheSystemSays(
+        CauseText(missing), {"", {}, "File not found", "The system cannot find the file specified", ""}))
+        << CauseText(missing);
+
+    const fs::path held = folder.Path() / "held.igc";
+    WriteFile(held, "AXXX\r\n");
+    const HANDLE handle = CreateFileW(held.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+    const std::error_code shared = ReadFreshFile(held, bytes, 1 << 20);
+    CloseHandle(handle);
+    EXPECT_EQ(shared, System(ERROR_SHARING_VIOLATION)) << shared.message();
+    EXPECT_TRUE(SaidAsTheSystemSays(
+        CauseText(shared), {"",
+                            {},
+                            "Sharing violation",
+                            "The process cannot access the file because it is being used by another process",
+                            ""}))
+        << CauseText(shared);
+    EXPECT_FALSE(ReadFreshFile(held, bytes, 1 << 20));
+    EXPECT_EQ(bytes, "AXXX\r\n");
+}
 #endif
 
 }  // namespace

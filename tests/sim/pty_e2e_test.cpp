@@ -63,7 +63,7 @@ TEST(SimEndToEnd, FullDownloadAtTheRightSpeeds) {
 
     const Flight flight = GenerateFlight({.points = 500, .events = 6, .seed = 11});
     Port::End end{};
-    const auto events = port.Transfer(cmdReqWayPoints, true, end);
+    const auto events = port.Transfer(sim, cmdReqWayPoints, true, end);
     ASSERT_EQ(end, Port::End::done);
     EXPECT_EQ(events.eventStarts, 1);
     EXPECT_EQ(events.errorCount, 0);
@@ -73,7 +73,7 @@ TEST(SimEndToEnd, FullDownloadAtTheRightSpeeds) {
         EXPECT_EQ(events.events[i].time, flight.events[i].time);
     }
 
-    const auto track = port.Transfer(cmdReqTrack, true, end);
+    const auto track = port.Transfer(sim, cmdReqTrack, true, end);
     ASSERT_EQ(end, Port::End::done);
     EXPECT_EQ(track.trackStarts, 1);
     EXPECT_EQ(track.trackEnds, 1);
@@ -108,7 +108,7 @@ TEST(SimEndToEnd, LoggersTakeTurnsOnTheLine) {
             ASSERT_TRUE(port.Expect("PMLR", "IDGPS", 3s, &id));
             EXPECT_EQ(id.Field(5), sameSerial ? serials[0] : serials[n]);
             Port::End end{};
-            const auto track = port.Transfer(cmdReqTrack, true, end);
+            const auto track = port.Transfer(sim, cmdReqTrack, true, end);
             ASSERT_EQ(end, Port::End::done);
             ExpectTrack(GenerateFlight({.points = 60, .events = 0, .seed = 1 + n}).track, track.track);
             if (n == 2) break;
@@ -251,7 +251,7 @@ TEST(SimEndToEnd, UnpluggedLoggerStopsAfterTheGivenRecord) {
     Port port(sim.path);
     ASSERT_TRUE(port.Ok());
     Port::End end{};
-    const auto track = port.Transfer(cmdReqTrack, true, end);
+    const auto track = port.Transfer(sim, cmdReqTrack, true, end);
     EXPECT_EQ(end, Port::End::hangup);
     EXPECT_EQ(track.trackStarts, 1);
     EXPECT_EQ(track.trackEnds, 0);
@@ -281,7 +281,7 @@ TEST(SimEndToEnd, FaultOptionsReachTheLine) {
         Port port(sim.path);
         ASSERT_TRUE(port.Ok());
         Port::End end{};
-        const auto track = port.Transfer(cmdReqTrack, true, end);
+        const auto track = port.Transfer(sim, cmdReqTrack, true, end);
         EXPECT_EQ(end, Port::End::done);
         EXPECT_EQ(track.errorCount, c.errors);
         EXPECT_EQ(static_cast<int>(track.track.size()), c.records);
@@ -299,7 +299,7 @@ TEST(SimEndToEnd, RealtimePacesTheFastLine) {
     ASSERT_TRUE(port.Ok());
     const auto start = Clock::now();
     Port::End end{};
-    const auto track = port.Transfer(cmdReqTrack, true, end, 20s);
+    const auto track = port.Transfer(sim, cmdReqTrack, true, end, 20s);
     const auto took = Clock::now() - start;
     EXPECT_EQ(end, Port::End::done);
     EXPECT_EQ(track.track.size(), 200u);
@@ -319,7 +319,7 @@ TEST(SimEndToEnd, CancelStopsAStreamUnderWay) {
     Port port(sim.path);
     ASSERT_TRUE(port.Ok());
     port.Send(mlrCommands[cmdReqTrack]);
-    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(sim.WaitUntilSaid("track requested", 1, 3s));
     port.SetSpeed(B38400);
     test::PacketCollector rx;
     port.ReadUntil([&](std::uint8_t b) { return rx.Feed(b); }, 400ms);

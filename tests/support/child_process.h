@@ -94,4 +94,20 @@ inline bool WaitForPath(const std::filesystem::path& p, std::chrono::millisecond
     return false;
 }
 
+// Waits until the file (a child's output, the simulator's status lines)
+// holds text, up to limit: the event a test goes on at, rather than a time
+// it guesses.
+inline bool WaitForText(const std::filesystem::path& file, const std::string& text,
+                        std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream whole;
+        whole << in.rdbuf();
+        if (whole.str().find(text) != std::string::npos) return true;
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
 }  // namespace quorvel::test

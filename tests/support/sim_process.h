@@ -13,6 +13,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,9 +32,6 @@ namespace quorvel::test {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// The tool's own delay between a transfer request and its switch to 38400.
-constexpr auto toolSwitchDelay = 100ms;
-
 class SimProcess {
 public:
     SimProcess() = default;
@@ -44,11 +43,25 @@ public:
             waitpid(pid_, nullptr, 0);
         }
         if (out_ >= 0) close(out_);
+        if (ownStatus_) {
+            std::error_code ignored;
+            std::filesystem::remove(status_, ignored);
+        }
     }
 
     // Starts the simulator and reads the device path it prints; its status
-    // lines go to statusFile when one is named.
-    bool Start(const std::vector<std::string>& options, const std::string& statusFile = {}) {
+    // lines go to statusFile when one is named, else to a file of its own
+    // that Said reads.
+    bool Start(const std::vector<std::string>& options, std::string statusFile = {}) {
+        if (statusFile.empty()) {
+            static int started = 0;
+            statusFile =
+                (std::filesystem::temp_directory_path() /
+                 ("quorvel-sim-" + std::to_string(getpid()) + "-" + std::to_string(++started) + ".status"))
+                    .string();
+            ownStatus_ = true;
+        }
+        status_ = statusFile;
         int pipeFds[2];
         if (pipe(pipeFds) != 0) return false;
         posix_spawn_file_actions_t actions;
@@ -95,6 +108,25 @@ public:
         if (pid_ > 0) kill(pid_, sig);
     }
 
+    // How many of its status lines so far hold text.
+    std::size_t Said(const std::string& text) const {
+        std::ifstream in(status_, std::ios::binary);
+        std::size_t count = 0;
+        for (std::string line; std::getline(in, line);) {
+            if (line.find(text) != std::string::npos) ++count;
+        }
+        return count;
+    }
+    // Waits until count of its status lines hold text, up to limit.
+    bool WaitUntilSaid(const std::string& text, std::size_t count, std::chrono::milliseconds limit) const {
+        const auto until = Clock::now() + limit;
+        while (Said(text) < count) {
+            if (Clock::now() >= until) return false;
+            std::this_thread::sleep_for(5ms);
+        }
+        return true;
+    }
+
     std::string path;
 
 private:
@@ -114,6 +146,8 @@ private:
 
     pid_t pid_ = -1;
     int out_ = -1;
+    std::filesystem::path status_;
+    bool ownStatus_ = false;
 };
 
 // The tool's side of the line.
@@ -180,12 +214,16 @@ public:
         return end == End::done;
     }
 
-    // A transfer as the tool runs it: request at 4800, switch to 38400 a
-    // moment later, packets until the end marker, then cancel.
-    PacketReport Transfer(std::size_t request, bool switchSpeed, End& end,
+    // A transfer as the tool runs it: request at 4800, switch to 38400 once
+    // the logger has the request (it reads a command at the speed the line
+    // has when the command arrives), packets until the end marker, then
+    // cancel.
+    PacketReport Transfer(const SimProcess& sim, std::size_t request, bool switchSpeed, End& end,
                           std::chrono::milliseconds limit = 10s) {
+        const std::string heard = request == cmdReqTrack ? "track requested" : "pilot events requested";
+        const std::size_t before = sim.Said(heard);
         Send(mlrCommands[request]);
-        std::this_thread::sleep_for(toolSwitchDelay);
+        EXPECT_TRUE(sim.WaitUntilSaid(heard, before + 1, 3s)) << "the logger never heard the request";
         if (switchSpeed) SetSpeed(B38400);
         PacketCollector rx;
         end = ReadUntil([&](std::uint8_t b) { return rx.Feed(b); }, limit);

@@ -1,0 +1,131 @@
+# Building the tree once, and building less of it again.
+#
+# A compiler cache, when there is one: the four builds of a CI run, and a
+# fresh clone's rebuild of what an earlier clone compiled, take their objects
+# from it. CCACHE_BASEDIR (scripts/test sets it to the tree) makes the paths
+# relative, so that a clone in another folder hits too. The sloppiness lets
+# the cache take sources compiled against a precompiled header; the depend
+# mode takes the headers from the compiler's dependency file instead of
+# running the preprocessor once more for each source it has not seen.
+find_program(QUORVEL_CCACHE ccache)
+option(QUORVEL_USE_CCACHE "Compile through ccache when it is installed" ON)
+if(QUORVEL_CCACHE AND QUORVEL_USE_CCACHE)
+  foreach(lang C CXX)
+    if(NOT CMAKE_${lang}_COMPILER_LAUNCHER OR CMAKE_${lang}_COMPILER_LAUNCHER MATCHES "^[^;]*ccache$")
+      set(CMAKE_${lang}_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=true
+        ${QUORVEL_CCACHE})
+    endif()
+  endforeach()
+endif()
+
+# Precompiled headers: Qt's and GoogleTest's headers are parsed once for a
+# program or library of several sources, not once for each of them.
+option(QUORVEL_PCH "Precompile Qt's and GoogleTest's headers for targets of several sources" ON)
+if(QUORVEL_PCH AND CMAKE_CXX_COMPILER_LAUNCHER AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # ccache takes a source compiled against GCC's precompiled header only when
+  # the preprocessor marks where the header goes.
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fpch-preprocess>)
+endif()
+
+set(QUORVEL_PCH_STD <algorithm> <chrono> <cstdint> <filesystem> <functional> <map> <memory> <optional> <string>
+  <vector>)
+set(QUORVEL_PCH_QTCORE <QString> <QStringList> <QObject> <QTimer> <QDir> <QFile> <QFileInfo>)
+set(QUORVEL_PCH_QTWIDGETS <QApplication> <QWidget> <QDialog> <QLabel> <QLineEdit> <QPushButton> <QPlainTextEdit>
+  <QTabWidget> <QTableView> <QComboBox> <QCheckBox> <QMainWindow>)
+
+# quorvel_precompile(<target>): the headers its sources share, precompiled,
+# chosen by what it links directly (GoogleTest, Qt Core, Widgets, Test). A
+# target of fewer than three sources gains nothing from it.
+function(quorvel_precompile target)
+  if(NOT QUORVEL_PCH)
+    return()
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(NOT type MATCHES "EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY")
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources count)
+  if(count LESS 3)
+    return()
+  endif()
+  get_target_property(links ${target} LINK_LIBRARIES)
+  if(NOT links)
+    set(links "")
+  endif()
+  set(headers ${QUORVEL_PCH_STD})
+  set(gtest OFF)
+  set(core OFF)
+  set(widgets OFF)
+  set(qtest OFF)
+  foreach(lib IN LISTS links)
+    if(lib MATCHES "^(GTest::|quorvel_test_support$)")
+      set(gtest ON)
+    endif()
+    if(lib MATCHES "^(Qt6::Core|quorvel_platform|quorvel_app|quorvel_editors|quorvel_test_qt_main|Qt6::Widgets)$")
+      set(core ON)
+    endif()
+    if(lib MATCHES "^(quorvel_app|quorvel_editors|quorvel_test_qt_main|Qt6::Widgets)$")
+      set(widgets ON)
+    endif()
+    if(lib MATCHES "^(Qt6::Test|quorvel_test_qt_main)$")
+      set(qtest ON)
+      set(gtest ON)
+    endif()
+  endforeach()
+  if(gtest)
+    list(APPEND headers <gtest/gtest.h>)
+  endif()
+  if(core)
+    list(APPEND headers ${QUORVEL_PCH_QTCORE})
+  endif()
+  if(widgets)
+    list(APPEND headers ${QUORVEL_PCH_QTWIDGETS})
+  endif()
+  if(qtest)
+    list(APPEND headers <QTest>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
+# quorvel_precompile_folder(<folder>): quorvel_precompile for every target
+# that <folder>'s CMakeLists.txt made, and those of its subfolders.
+function(quorvel_precompile_folder folder)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    quorvel_precompile(${target})
+  endforeach()
+  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subfolders)
+    quorvel_precompile_folder(${sub})
+  endforeach()
+endfunction()
+
+# quorvel_test_code_folder(<folder>): the test programs' own sources (not the
+# code they test, which keeps the build's flags) compiled with less
+# optimisation and line tables only, when the build optimises: half the
+# compile time of a test file, and stacks and sanitizer reports still name
+# file and line.
+option(QUORVEL_LIGHT_TEST_CODE "Compile the test programs' own sources with -O1 -g1 in optimised builds" ON)
+function(quorvel_test_code_folder folder)
+  if(NOT QUORVEL_LIGHT_TEST_CODE OR NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    return()
+  endif()
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY")
+      target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo,Release>:-O1;-g1>")
+      # At -O1 GCC takes Qt's std::optional<QString> for uninitialised.
+      if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo,Release>:-Wno-maybe-uninitialized>")
+      endif()
+    endif()
+  endforeach()
+  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subfolders)
+    quorvel_test_code_folder(${sub})
+  endforeach()
+endfunction()
