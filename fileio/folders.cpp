@@ -1,6 +1,11 @@
 #include "fileio/folders.h"
 
 #include <new>
+#ifndef _WIN32
+#include <unistd.h>
+
+#include <cerrno>
+#endif
 
 #include "fileio/fileio.h"
 
@@ -24,12 +29,22 @@ std::error_code EnterExistingFolder(const std::filesystem::path& folder) noexcep
 }
 
 std::error_code FolderWritable(const std::filesystem::path& folder) noexcept {
+#ifndef _WIN32
+    // The system answers for its own file systems (a read-only mount, the
+    // folder's permissions) without a file appearing in a folder that other
+    // stations list at the same moment.
+    if (::access(folder.c_str(), W_OK) != 0) return {errno, std::system_category()};
+    return {};
+#else
+    // Windows' access checks read only the read-only attribute, not the
+    // folder's permissions: a file of our own is the one sure answer.
     try {
         StagedFile probe;
         return probe.Create(folder / "folder-check");
     } catch (const std::bad_alloc&) {
         return std::make_error_code(std::errc::not_enough_memory);
     }
+#endif
 }
 
 }  // namespace quorvel

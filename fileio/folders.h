@@ -12,8 +12,9 @@ namespace quorvel {
 // refused with its cause.
 std::error_code EnterExistingFolder(const std::filesystem::path& folder) noexcept;
 
-// Whether a new file can be written in folder: a temporary file of this
-// program's own is created there and removed at once. Nothing is left.
+// Whether a new file can be written in folder: asked of the system where it
+// can tell (POSIX), else a temporary file of this program's own is created
+// there and removed at once. Nothing is left.
 std::error_code FolderWritable(const std::filesystem::path& folder) noexcept;
 
 }  // namespace quorvel
