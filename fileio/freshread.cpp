@@ -53,8 +53,8 @@ std::error_code ReadFreshFrom(const std::filesystem::path& file, std::uint64_t f
                               std::size_t limit, FileIdentity& identity) {
     identity = {};
     bytes.clear();
-    const int fd = ::_wopen(file.c_str(), _O_RDONLY | _O_BINARY);
-    if (fd < 0) return {errno, std::generic_category()};
+    int fd = -1;
+    if (const std::error_code error = OpenDescriptor(file, OpenFor::reading, fd)) return error;
     const long long size = ::_lseeki64(fd, 0, SEEK_END);
     std::error_code error;
     if (size < 0) {
