@@ -12,6 +12,7 @@
 #include "app/mainwindow.h"
 #include "app/prompts.h"
 #include "app/startup.h"
+#include "i18n/language.h"
 #include "link/gpstime.h"
 #include "platform/commandline.h"
 #include "quorvel/version.h"
@@ -19,9 +20,13 @@
 int main(int argc, char** argv) {
     // --help and --version are answered before any window exists, so that
     // they work without a display.
-    const quorvel::StartOptions line = quorvel::ReadCommandLine(quorvel::CommandLineArguments(argc, argv));
+    const QStringList arguments = quorvel::CommandLineArguments(argc, argv);
+    const quorvel::StartOptions line = quorvel::ReadCommandLine(arguments);
     if (line.info == quorvel::StartOptions::Info::Help) {
-        std::fputs(line.helpText.toLocal8Bit().constData(), stdout);
+        // In the operator's language: a catalogue needs an application, not a display.
+        QCoreApplication core(argc, argv);
+        quorvel::StartLanguage(core, quorvel::AskedLanguage(arguments));
+        std::fputs(quorvel::ReadCommandLine(arguments).helpText.toLocal8Bit().constData(), stdout);
         return 0;
     }
     if (line.info == quorvel::StartOptions::Info::Version) {
@@ -37,6 +42,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromLatin1(quorvel::appTitle));
     QApplication::setApplicationVersion(QString::fromLatin1(quorvel::programVersion));
     QApplication::setWindowIcon(quorvel::AppIcon());
+    quorvel::StartLanguage(*app, quorvel::AskedLanguage(QApplication::arguments()));
     // Lets the desktop match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
     try {

@@ -17,6 +17,7 @@
 #include "app/cable.h"
 #include "app/comled.h"
 #include "app/formparts.h"
+#include "app/languagemenu.h"
 #include "app/portcombo.h"
 #include "app/previewplacement.h"
 #include "app/prompts.h"
@@ -119,6 +120,7 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     setWindowTitle(QString::fromLatin1(appTitle));
     AddOpenDownloadAction();
     AddCableAction();
+    AddLanguageAction(this);
     AddAboutAction(this);
     PortName->SetPortText(options.portName);
     SelectionControl->SetSaveAutomatically(options.saveAutomatically);

@@ -2,9 +2,11 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 
+#include "i18n/language.h"
 #include "link/zone.h"
 #include "platform/portnames.h"
 #include "selection/selection.h"
@@ -83,9 +85,16 @@ StartOptions ReadCommandLine(const QStringList& arguments) {
     const QCommandLineOption saveAutomatically(
         QStringLiteral("save-automatically"),
         QStringLiteral("start with \"Save automatically\" checked on the task page"));
+    const QCommandLineOption lang(
+        QStringLiteral("lang"),
+        QCoreApplication::translate("quorvel",
+                                    "the language of the window, e.g. de, fr, pt_BR or en (default: the "
+                                    "one chosen in the window, else the system's)"),
+        QStringLiteral("CODE"));
     parser.addOption(port);
     parser.addOption(task);
     parser.addOption(saveAutomatically);
+    parser.addOption(lang);
     parser.addOption(help);
     parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("FIRST-ARGUMENT"),
@@ -129,6 +138,7 @@ constexpr const char* dataFolderKey = "dataFolder";
 constexpr const char* cablesKey = "cables";
 constexpr const char* cablePortKey = "port";
 constexpr const char* cableLabelKey = "label";
+constexpr const char* languageKey = "language";
 
 // The user's own settings of this program, wherever the system keeps them.
 QSettings UserSettings() { return QSettings(QString::fromLatin1(appTitle), QString::fromLatin1(appTitle)); }
@@ -171,6 +181,22 @@ void RememberCables(const std::vector<CableSetup>& cables) {
         settings.setValue(QLatin1String(cableLabelKey), cables[i].label);
     }
     settings.endArray();
+}
+
+QString LanguageSetting() { return UserSettings().value(QLatin1String(languageKey)).toString(); }
+
+void RememberLanguage(const QString& code) {
+    QSettings settings = UserSettings();
+    if (code.isEmpty()) {
+        settings.remove(QLatin1String(languageKey));
+    } else if (settings.value(QLatin1String(languageKey)).toString() != code) {
+        settings.setValue(QLatin1String(languageKey), code);
+    }
+}
+
+QString AskedLanguage(const QStringList& arguments) {
+    const QString option = LanguageOption(arguments);
+    return option.isEmpty() ? LanguageSetting() : option;
 }
 
 QString LastDataFolder() { return UserSettings().value(QLatin1String(dataFolderKey)).toString(); }

@@ -18,6 +18,7 @@
 #include "cli/stop_request.h"
 #include "fileio/fileio.h"
 #include "flightlog/filenames.h"
+#include "i18n/language.h"
 #include "lists/lists.h"
 #include "platform/commandline.h"
 #include "platform/systemclock.h"
@@ -27,6 +28,8 @@ using namespace quorvel::cli;
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // Read first, so that the command line's own errors are in that language.
+    quorvel::StartLanguage(app, quorvel::LanguageOption(quorvel::CommandLineArguments(argc, argv)));
     Options opt;
     if (std::string error; !ParseOptions(quorvel::ByteArguments(argc, argv), opt, error)) {
         if (!error.empty()) std::fprintf(stderr, "quorvel-download: %s\n", error.c_str());

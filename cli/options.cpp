@@ -19,6 +19,9 @@ const char* const usage =
     "                        [--competitor ID] [--names TEXT]\n"
     "       quorvel-download --help | --version\n"
     "  --help            print this text; --version: print the version\n"
+    "  --lang CODE       the language of the messages, e.g. de, fr, pt_BR or en\n"
+    "                    (default: the system's); what is written to files is the\n"
+    "                    same in every language\n"
     "  --port NAME       the logger's serial port; given again (or NAME,NAME,...),\n"
     "                    several ports served at once, each as if alone. A port\n"
     "                    that goes away (adapter unplugged) is tried each second\n"
@@ -98,7 +101,7 @@ std::optional<int> Seconds(const std::string& text) {
 bool ParseDayOptions(const QCommandLineParser& parser, const QCommandLineOption& task,
                      const QCommandLineOption& data, Options& o, std::string& error) {
     for (const QString& name : parser.optionNames()) {
-        if (name != "day" && name != "task" && name != "data") {
+        if (name != "day" && name != "task" && name != "data" && name != "lang") {
             error = "--day takes only --task and --data, not --" + Bytes(name);
             return false;
         }
@@ -120,10 +123,10 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
         timeout("timeout-s", {}, "N"), stall("stall-s", {}, "N"), saveTask("save-task", {}, "NN"),
         saveRows("save-rows", {}, "A-B"), task("task", {}, "NN"), competitor("competitor", {}, "ID"),
         names("names", {}, "TEXT"), fromCopy("from-copy", {}, "FILE"), once("once"), quiet("quiet"),
-        utc("utc"), help("help"), version("version"), day("day");
+        utc("utc"), help("help"), version("version"), day("day"), lang("lang", {}, "CODE");
     QCommandLineParser parser;
     parser.addOptions({port, data, log, timeout, stall, saveTask, saveRows, task, competitor, names, fromCopy,
-                       once, quiet, utc, help, version, day});
+                       once, quiet, utc, help, version, day, lang});
     if (!parser.parse(args)) {
         error = Bytes(parser.errorText());
         return false;

@@ -1,5 +1,7 @@
 #include "editors/serialnumbersdlg.h"
 
+#include <QCoreApplication>
+
 #include "editors/listtext.h"
 #include "editors/sharedsave.h"
 #include "fileio/fileio.h"
@@ -12,22 +14,27 @@ ListGridLayout LoggerGridLayout() {
     ListGridLayout layout;
     layout.gridName = QStringLiteral("SerialNumGrid");
     layout.fileName = QString::fromLatin1(loggersFileName);
-    layout.caption = QStringLiteral("Serial Numbers");
-    layout.headers = {QStringLiteral("Serial Number"), QStringLiteral("Comp #"),
-                      QStringLiteral("Comp Name(s)")};
+    layout.caption = QCoreApplication::translate("LoggerList", "Serial Numbers");
+    layout.headers = {QCoreApplication::translate("LoggerList", "Serial Number"),
+                      QCoreApplication::translate("LoggerList", "Comp #"),
+                      QCoreApplication::translate("LoggerList", "Comp Name(s)")};
     layout.columnWidths = {110, 54, 202};
     // The id keeps only the digits typed: an id never typed stays empty.
     layout.editing = {
         {},
         {QStringLiteral("999;?"), false,
-         QStringLiteral("Comp # takes three digits, for example 007. Complete it or clear the "
-                        "cell.")},
+         QCoreApplication::translate("LoggerList",
+                                     "Comp # takes three digits, for example 007. Complete it or clear the "
+                                     "cell.")},
         {},
     };
     layout.repeated = {
-        QStringLiteral("This serial number is listed more than once: this row is the one used."),
-        QStringLiteral("This serial number is listed above already: this row is not used. Remove it, "
-                       "or correct its serial number."),
+        QCoreApplication::translate("LoggerList",
+                                    "This serial number is listed more than once: this row is the one used."),
+        QCoreApplication::translate(
+            "LoggerList",
+            "This serial number is listed above already: this row is not used. Remove it, "
+            "or correct its serial number."),
     };
     layout.clientWidth = TSerialNumbersDlg::clientWidth;
     layout.frameWidth = TSerialNumbersDlg::frameWidth;
@@ -46,7 +53,8 @@ TSerialNumbersDlg::TSerialNumbersDlg(LoggerList& loggers, std::filesystem::path 
 }
 
 void ReadLoggerList(LoggerList& loggers, const std::filesystem::path& folder, ListPrompts& prompts) {
-    if (quorvel::LoadLoggers(loggers, folder)) prompts.Error(QStringLiteral("Can't read Loggers file"));
+    if (quorvel::LoadLoggers(loggers, folder))
+        prompts.Error(QCoreApplication::translate("LoggerList", "Can't read Loggers file"));
 }
 
 void TSerialNumbersDlg::LoadLoggers() {
@@ -56,8 +64,8 @@ void TSerialNumbersDlg::LoadLoggers() {
 ListSave TSerialNumbersDlg::SaveLoggers() {
     ListSave done = ListSave::Saved;
     FollowRows([&] {
-        done = SaveSharedList(loggers_, folder_, loggersFileName, QStringLiteral("serial number"), Prompts(),
-                              "Can't write Loggers file");
+        done = SaveSharedList(loggers_, folder_, loggersFileName, tr("serial number"), Prompts(),
+                              tr("Can't write Loggers file"));
     });
     if (done == ListSave::Saved) TellSharedSerials();
     return done;
@@ -74,14 +82,13 @@ void TSerialNumbersDlg::TellSharedSerials() {
         if ((*first)[1] == row[1] && (*first)[2] == row[2]) continue;
         const auto shown = [&](const std::string& cell) { return DecodeText(cell, loggers_.encoding); };
         lines.append(
-            QStringLiteral("%1: %2 %3, not %4 %5")
+            tr("%1: %2 %3, not %4 %5")
                 .arg(shown(row[0]), shown((*first)[1]), shown((*first)[2]), shown(row[1]), shown(row[2])));
     }
     if (lines.isEmpty()) return;
-    Prompts().Error(
-        QStringLiteral("A serial number is listed for more than one competitor; a logger is looked up "
+    Prompts().Error(tr("A serial number is listed for more than one competitor; a logger is looked up "
                        "by its first row only:\n\n%1\n\nCorrect or remove the rows marked in the list.")
-            .arg(lines.join(QLatin1Char('\n'))));
+                        .arg(lines.join(QLatin1Char('\n'))));
 }
 
 bool TSerialNumbersDlg::FollowFile() {
@@ -99,7 +106,7 @@ bool TSerialNumbersDlg::IsRowBlank(int row) const {
 }
 
 QString TSerialNumbersDlg::HelpText() const {
-    return QStringLiteral(
+    return tr(
         "One row per logger: its Serial Number exactly as the logger reports it, the "
         "competitor's id in Comp # (three digits) and the competitor's name or names.\n\n"
         "Down on the last row adds a row; Up on an empty last row removes it.\n\n"
