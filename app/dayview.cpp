@@ -43,14 +43,14 @@ TDayDlg::TDayDlg(const LoggerList& loggers, const TaskList& tasks, DeskRecorder&
                  QWidget* parent)
     : QDialog(parent), loggers_(loggers), tasks_(tasks), recorder_(recorder), clock_(clock) {
     setObjectName(QStringLiteral("DayDlg"));
-    setWindowTitle(QStringLiteral("Day"));
+    setWindowTitle(tr("Day"));
     auto* column = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
     DayTask = new QComboBox;
     DayTask->setObjectName(QStringLiteral("DayTask"));
-    DayTask->setToolTip(QStringLiteral("The task whose competitors are listed"));
-    auto* taskLabel = new QLabel(QStringLiteral("&Task"));
+    DayTask->setToolTip(tr("The task whose competitors are listed"));
+    auto* taskLabel = new QLabel(tr("&Task"));
     taskLabel->setBuddy(DayTask);
     DayCounts = new QLabel;
     DayCounts->setObjectName(QStringLiteral("DayCounts"));
@@ -82,15 +82,16 @@ TDayDlg::TDayDlg(const LoggerList& loggers, const TaskList& tasks, DeskRecorder&
     column->addWidget(DayGrid, 1);
 
     auto* buttons = new QHBoxLayout;
-    AbsentButton = Button("AbsentButton", "&Absent", "Mark the selected competitors absent for the task");
-    DidNotFlyButton =
-        Button("DidNotFlyButton", "Did &not fly", "Mark the selected competitors as not flown in the task");
+    AbsentButton =
+        Button("AbsentButton", tr("&Absent"), tr("Mark the selected competitors absent for the task"));
+    DidNotFlyButton = Button("DidNotFlyButton", tr("Did &not fly"),
+                             tr("Mark the selected competitors as not flown in the task"));
     TakeBackButton =
-        Button("TakeBackButton", "Ta&ke back", "Take back the marks of the selected competitors");
+        Button("TakeBackButton", tr("Ta&ke back"), tr("Take back the marks of the selected competitors"));
     OpenButton =
-        Button("OpenButton", "&Open download",
-               "Show the selected logger's download copy in the window, to save it without the logger");
-    CloseButton = Button("CloseButton", "Close", "Close the day view");
+        Button("OpenButton", tr("&Open download"),
+               tr("Show the selected logger's download copy in the window, to save it without the logger"));
+    CloseButton = Button("CloseButton", tr("Close"), tr("Close the day view"));
     buttons->addWidget(AbsentButton);
     buttons->addWidget(DidNotFlyButton);
     buttons->addWidget(TakeBackButton);
@@ -155,8 +156,7 @@ void TDayDlg::Refresh() {
     const std::string task = Task();
     DayTable table =
         ReadDay(".", loggers_, task, DayOptionsFor(tasks_, task), recorder_.Book().HeldRecords());
-    DayCounts->setText(task.empty() ? QStringLiteral("No task chosen")
-                                    : QString::fromStdString(table.CountsText()));
+    DayCounts->setText(task.empty() ? tr("No task chosen") : QString::fromStdString(table.CountsText()));
     const bool newRows = table.rows.size() != model_->Table().rows.size();
     model_->SetTable(std::move(table));
     // Fitted to what the rows hold when they first come or change in
@@ -196,10 +196,9 @@ void TDayDlg::UpdateButtons() {
     const std::vector<const DayRow*> rows = SelectedRows();
     const DayDownload* copy = rows.size() == 1 ? CopyToReopen(*rows.front()) : nullptr;
     OpenButton->setEnabled(copy != nullptr);
-    OpenButton->setToolTip(copy != nullptr
-                               ? QStringLiteral("Show %1 in the window, to save it without the logger")
-                                     .arg(QString::fromStdString(copy->file))
-                               : QStringLiteral("Select one logger with a download copy"));
+    OpenButton->setToolTip(copy != nullptr ? tr("Show %1 in the window, to save it without the logger")
+                                                 .arg(QString::fromStdString(copy->file))
+                                           : tr("Select one logger with a download copy"));
 }
 
 void TDayDlg::OpenSelected() {

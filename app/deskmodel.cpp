@@ -48,7 +48,7 @@ QVariant DeskListModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         switch (index.column()) {
         case Led:
-            return portsOpen_[row] ? QStringLiteral("on") : QStringLiteral("off");
+            return portsOpen_[row] ? tr("on") : tr("off");
         case Label:
             return Text(words.label);
         case Logger:
@@ -86,10 +86,11 @@ QVariant DeskListModel::data(const QModelIndex& index, int role) const {
 QVariant DeskListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const titles[ColumnCount] = {"Port",  "Cable",  "Logger", "Id",
-                                                    "Pilot", "Points", "Verdict"};
+    static const char* const titles[ColumnCount] = {
+        QT_TR_NOOP("Port"),  QT_TR_NOOP("Cable"),  QT_TR_NOOP("Logger"), QT_TR_NOOP("Id"),
+        QT_TR_NOOP("Pilot"), QT_TR_NOOP("Points"), QT_TR_NOOP("Verdict")};
     if (section < 0 || section >= ColumnCount) return {};
-    return QString::fromLatin1(titles[section]);
+    return tr(titles[section]);
 }
 
 void DeskListModel::Update(std::vector<CableRowWords> rows, std::vector<bool> portsOpen) {

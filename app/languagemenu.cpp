@@ -29,7 +29,8 @@ QString Said(const QString& code, const QString& current) {
     if (code.isEmpty() || code == current) return text;
     QString chosen = QString::fromLatin1(source).arg(name);
     QTranslator translator;
-    if (code != QLatin1String("en") && translator.load(QStringLiteral("quorvel_") + code, QStringLiteral(":/i18n"))) {
+    if (code != QLatin1String("en") &&
+        translator.load(QStringLiteral("quorvel_") + code, QStringLiteral(":/i18n"))) {
         if (const QString t = translator.translate(context, source); !t.isEmpty()) chosen = t.arg(name);
     }
     if (chosen != text) text += QStringLiteral("\n\n") + chosen;
@@ -40,7 +41,7 @@ QString Said(const QString& code, const QString& current) {
 
 void AddLanguageAction(QWidget* window) {
     const QString current = LanguageInForce();
-    auto* language = new QAction(QCoreApplication::translate(context, "Language"), window);
+    auto* language = new QAction(QCoreApplication::translate("LanguageMenu", "Language"), window);
     language->setObjectName(QStringLiteral("LanguageAction"));
     auto* menu = new QMenu(window);
     menu->setObjectName(QStringLiteral("LanguageMenu"));
@@ -48,21 +49,23 @@ void AddLanguageAction(QWidget* window) {
     const QString kept = LanguageSetting();
     auto add = [&](const QString& code, const QString& text) {
         QAction* choice = menu->addAction(text);
-        choice->setObjectName(QStringLiteral("Language_") + (code.isEmpty() ? QStringLiteral("system") : code));
+        choice->setObjectName(QStringLiteral("Language_") +
+                              (code.isEmpty() ? QStringLiteral("system") : code));
         choice->setCheckable(true);
         choice->setChecked(code == kept);
         group->addAction(choice);
         QObject::connect(choice, &QAction::triggered, window, [window, code, current] {
             if (LanguageSetting() == code) return;
             RememberLanguage(code);
-            auto* box = new QMessageBox(QMessageBox::Information, QCoreApplication::translate(context, "Language"),
+            auto* box = new QMessageBox(QMessageBox::Information,
+                                        QCoreApplication::translate("LanguageMenu", "Language"),
                                         Said(code, current), QMessageBox::Ok, window);
             box->setObjectName(QStringLiteral("LanguageBox"));
             box->setAttribute(Qt::WA_DeleteOnClose);
             box->open();
         });
     };
-    add(QString(), QCoreApplication::translate(context, "System language"));
+    add(QString(), QCoreApplication::translate("LanguageMenu", "System language"));
     menu->addSeparator();
     for (const QString& code : AvailableLanguages()) add(code, LanguageName(code));
     language->setMenu(menu);

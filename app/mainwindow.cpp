@@ -163,7 +163,7 @@ TMainForm::~TMainForm() {
 void TMainForm::LabelLocalTime() {
     RefreshLocalZone();
     const std::string offset = LocalOffsetText(std::time(nullptr));
-    TimeZoneLocal->setText(QStringLiteral("&Local (%1)").arg(QString::fromStdString(offset)));
+    TimeZoneLocal->setText(tr("&Local (%1)").arg(QString::fromStdString(offset)));
 }
 
 bool TMainForm::SettleDataFolder(const StartOptions& options) {
@@ -290,13 +290,13 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TMainForm::AskToSaveEditors() {
-    const std::pair<TListEditorDlg*, const char*> editors[] = {
-        {taskWindowsDlg_.get(), "Save the changes to the task windows list?"},
-        {serialNumbersDlg_.get(), "Save the changes to the logger list?"},
+    const std::pair<TListEditorDlg*, QString> editors[] = {
+        {taskWindowsDlg_.get(), tr("Save the changes to the task windows list?")},
+        {serialNumbersDlg_.get(), tr("Save the changes to the logger list?")},
     };
     for (const auto& [editor, question] : editors) {
         if (editor == nullptr || !editor->UnsavedEdits()) continue;
-        switch (prompts_.AskSave(QString::fromLatin1(question))) {
+        switch (prompts_.AskSave(question)) {
         case Prompts::SaveAnswer::Save:
             editor->OKBtnClick();
             // A save that failed, or that the operator called off over another
@@ -318,7 +318,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     // arrived is kept as when the port goes away.
     bool running = false;
     for (const auto& cable : cables_) running = running || cable->Driver().TransferActive();
-    if (running && !prompts_.Confirm(QStringLiteral("A download is running: close anyway?"))) {
+    if (running && !prompts_.Confirm(tr("A download is running: close anyway?"))) {
         event->ignore();
         return;
     }

@@ -31,13 +31,15 @@ QStringList PortsOf(const QStringList& values) {
 QString TaskOf(const QString& value, QStringList& problems) {
     const int n = ReadNumber(value.trimmed().toStdString());
     if (TaskNumberValid(n)) return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-    problems.append(
-        QStringLiteral("--task \"%1\" is not a task number from 1 to 99: no task is chosen.").arg(value));
+    problems.append(QCoreApplication::translate(
+                        "quorvel", "--task \"%1\" is not a task number from 1 to 99: no task is chosen.")
+                        .arg(value));
     return {};
 }
 
 QString Description() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "quorvel",
         "The operator's window: downloads each GPS logger plugged into one of its\n"
         "cables (a serial port each) and saves ranges of its track as IGC files in\n"
         "the data folder.\n"
@@ -53,18 +55,20 @@ QCommandLineOption PortOption() {
     // A COM number stays with its USB socket by itself.
     const QString socket;
 #else
-    const QString socket = QStringLiteral(
+    const QString socket = QCoreApplication::translate(
+        "quorvel",
         " A port on a USB socket is kept as that socket (/dev/serial/by-path), so the cable stays "
         "when the ttyUSB numbers change.");
 #endif
-    return QCommandLineOption(
-        QStringLiteral("port"),
-        QStringLiteral("serial port of a logger's cable; given again (or NAME,NAME,...) a cable "
-                       "for each, in that order.%1 Default: the cables of the last run, else the "
-                       "port used last, else the first USB serial adapter present, else the first "
-                       "serial port present, else %2. A port that is missing is waited for")
-            .arg(socket, UsualFirstPort()),
-        QStringLiteral("NAME"));
+    return QCommandLineOption(QStringLiteral("port"),
+                              QCoreApplication::translate(
+                                  "quorvel",
+                                  "serial port of a logger's cable; given again (or NAME,NAME,...) a cable "
+                                  "for each, in that order.%1 Default: the cables of the last run, else the "
+                                  "port used last, else the first USB serial adapter present, else the first "
+                                  "serial port present, else %2. A port that is missing is waited for")
+                                  .arg(socket, UsualFirstPort()),
+                              QStringLiteral("NAME"));
 }
 
 }  // namespace
@@ -77,14 +81,16 @@ StartOptions ReadCommandLine(const QStringList& arguments) {
     const QCommandLineOption port = PortOption();
     const QCommandLineOption task(
         QStringLiteral("task"),
-        QStringLiteral("choose task NN of tasks.tsv on the task page at start (1 to 99)"),
+        QCoreApplication::translate("quorvel",
+                                    "choose task NN of tasks.tsv on the task page at start (1 to 99)"),
         QStringLiteral("NN"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("print this text"));
-    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("print the version"));
+                                  QCoreApplication::translate("quorvel", "print this text"));
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QCoreApplication::translate("quorvel", "print the version"));
     const QCommandLineOption saveAutomatically(
         QStringLiteral("save-automatically"),
-        QStringLiteral("start with \"Save automatically\" checked on the task page"));
+        QCoreApplication::translate("quorvel", "start with \"Save automatically\" checked on the task page"));
     const QCommandLineOption lang(
         QStringLiteral("lang"),
         QCoreApplication::translate("quorvel",
@@ -97,9 +103,10 @@ StartOptions ReadCommandLine(const QStringList& arguments) {
     parser.addOption(lang);
     parser.addOption(help);
     parser.addOption(version);
-    parser.addPositionalArgument(QStringLiteral("FIRST-ARGUMENT"),
-                                 QStringLiteral("any text: use the current directory as the data folder"),
-                                 QStringLiteral("[FIRST-ARGUMENT]"));
+    parser.addPositionalArgument(
+        QStringLiteral("FIRST-ARGUMENT"),
+        QCoreApplication::translate("quorvel", "any text: use the current directory as the data folder"),
+        QStringLiteral("[FIRST-ARGUMENT]"));
     // Unknown options and a --port without its name leave an error text
     // behind; neither stops the window, as neither did ever.
     (void)parser.parse(arguments);

@@ -23,7 +23,7 @@ void Colour(QLabel* label, const QColor& colour) {
 }
 }  // namespace
 
-TVerdictPanel::TVerdictPanel(QWidget* parent) : QGroupBox(QStringLiteral("Track check"), parent) {
+TVerdictPanel::TVerdictPanel(QWidget* parent) : QGroupBox(tr("Track check"), parent) {
     setObjectName(QStringLiteral("VerdictPanel"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 0, 4, 2);
@@ -37,15 +37,15 @@ TVerdictPanel::TVerdictPanel(QWidget* parent) : QGroupBox(QStringLiteral("Track 
     VerdictMark->setFont(bold);
     VerdictList = new QListWidget;
     VerdictList->setObjectName(QStringLiteral("VerdictList"));
-    VerdictList->setToolTip(QStringLiteral("Findings of the track checks; no file is changed"));
+    VerdictList->setToolTip(tr("Findings of the track checks; no file is changed"));
     VerdictList->setWordWrap(true);
     VerdictList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The same height with findings or without, so that the table under it
     // does not move from one logger to the next.
     VerdictList->setFixedHeight(VerdictList->fontMetrics().lineSpacing() * findingRows +
                                 2 * VerdictList->frameWidth() + 2);
-    DayButton =
-        Button("DayButton", "Da&y...", "Who of the logger list is saved, marked or missing for a task");
+    DayButton = Button("DayButton", tr("Da&y..."),
+                       tr("Who of the logger list is saved, marked or missing for a task"));
     row->addWidget(VerdictMark);
     row->addWidget(VerdictList, 1);
     row->addWidget(DayButton, 0, Qt::AlignTop);
@@ -70,24 +70,24 @@ void TVerdictPanel::ShowVerdict(const TrackVerdict& verdict, bool local, const Q
     const std::size_t notes = verdict.findings.size() - actions;
     QString mark;
     if (verdict.findings.empty()) {
-        mark = QStringLiteral("\u2714 No finding");
+        mark = QStringLiteral("\u2714 ") + tr("No finding");
         Colour(VerdictMark, clearColour);
     } else {
-        if (actions > 0) mark = QStringLiteral("\u2716 %1 to act on").arg(actions);
+        if (actions > 0) mark = QStringLiteral("\u2716 ") + tr("%1 to act on").arg(actions);
         if (notes > 0) {
             if (!mark.isEmpty()) mark += QStringLiteral(", ");
-            mark += QStringLiteral("%1 %2").arg(notes).arg(notes == 1 ? "note" : "notes");
+            mark += notes == 1 ? tr("1 note") : tr("%1 notes").arg(notes);
         }
         Colour(VerdictMark, actions > 0 ? needsActionColour : palette().color(QPalette::WindowText));
     }
     VerdictMark->setText(mark);
-    setTitle(QStringLiteral("Track check: %1").arg(what));
+    setTitle(tr("Track check: %1").arg(what));
 }
 
 void TVerdictPanel::Clear() {
     VerdictList->clear();
-    VerdictMark->setText(QStringLiteral("No track yet"));
-    setTitle(QStringLiteral("Track check"));
+    VerdictMark->setText(tr("No track yet"));
+    setTitle(tr("Track check"));
     Colour(VerdictMark, palette().color(QPalette::WindowText));
 }
 

@@ -53,10 +53,10 @@ std::optional<CheckWindow> WindowDesk::ChosenWindow(QString& what) const {
 
 std::optional<CheckWindow> WindowDesk::WindowOf(const std::string& task, QString& what) const {
     if (const std::optional<CheckWindow> window = TaskCheckWindow(form_.Tasks(), task)) {
-        what = QStringLiteral("task %1").arg(DecodeText(task, form_.Tasks().encoding));
+        what = tr("task %1").arg(DecodeText(task, form_.Tasks().encoding));
         return window;
     }
-    what = QStringLiteral("newest flight");
+    what = tr("newest flight");
     return std::nullopt;
 }
 
@@ -107,7 +107,7 @@ std::pair<TrackVerdict, QString> WindowDesk::CompletedAside(const Completion& co
 std::pair<TrackVerdict, QString> WindowDesk::PartialKeptAside(std::string_view file, const Aside& cable) {
     TrackVerdict verdict = CheckTrack(cable.driver.Log(), std::nullopt, clock_.Now());
     Record(recorder_.Copy(cable.driver.Log(), file, true, cable.port, verdict, clock_.Now()), cable.say);
-    return {std::move(verdict), QStringLiteral("partial copy")};
+    return {std::move(verdict), tr("partial copy")};
 }
 
 void WindowDesk::SavedAside(const IgcSaveResult& result, const Aside& cable) {
@@ -151,7 +151,7 @@ void WindowDesk::Completed(const Completion& completion) {
 }
 
 void WindowDesk::PartialKept(std::string_view file) {
-    const TrackVerdict& verdict = Check(QStringLiteral("partial copy"), std::nullopt);
+    const TrackVerdict& verdict = Check(tr("partial copy"), std::nullopt);
     Said(recorder_.Copy(form_.Driver().Log(), file, true, portName_(), verdict, clock_.Now()));
 }
 
@@ -163,7 +163,7 @@ void WindowDesk::Saved(const IgcSaveResult& result) {
 
 void WindowDesk::Reopened() {
     const DownloadDriver& driver = form_.Driver();
-    QString what = QStringLiteral("partial copy");
+    QString what = tr("partial copy");
     std::optional<CheckWindow> window;
     if (driver.Log().trackComplete) window = ChosenWindow(what);
     (void)Check(what, window);

@@ -17,9 +17,9 @@ struct Language {
 };
 
 constexpr Language languages[] = {
-    {"en", "English"},     {"de", "Deutsch"},       {"fr", "Français"}, {"es", "Español"},
-    {"it", "Italiano"},    {"pt_BR", "Português (Brasil)"}, {"sl", "Slovenščina"},
-    {"cs", "Čeština"},     {"pl", "Polski"},
+    {"en", "English"},     {"de", "Deutsch"},  {"fr", "Français"},
+    {"es", "Español"},     {"it", "Italiano"}, {"pt_BR", "Português (Brasil)"},
+    {"sl", "Slovenščina"}, {"cs", "Čeština"},  {"pl", "Polski"},
 };
 
 // "de-CH" and "de_CH" alike, language in lower case, region in upper.
@@ -52,8 +52,8 @@ bool LoadQtCatalogue(QTranslator& translator, const QString& code) {
     if (translator.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return true;
     // Debian names Brazil's catalogue after its region; others after the language.
     const QString language = code.section(QLatin1Char('_'), 0, 0);
-    return language != code &&
-           translator.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return language != code && translator.load(QStringLiteral("qtbase_") + language,
+                                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 QString& InForce() {
@@ -101,7 +101,8 @@ QString ChooseLanguage(const QString& asked, const QStringList& systemLanguages)
 
 bool InstallLanguage(QCoreApplication& app, const QString& code) {
     if (code == QLatin1String("en")) InForce() = code;
-    if (code == QLatin1String("en") || !AvailableLanguages().contains(code)) return code == QLatin1String("en");
+    if (code == QLatin1String("en") || !AvailableLanguages().contains(code))
+        return code == QLatin1String("en");
     // Owned by the application: a catalogue lives as long as its program.
     auto* ours = new QTranslator(&app);
     const bool loaded = ours->load(QStringLiteral("quorvel_") + code, QStringLiteral(":/i18n"));

@@ -2,157 +2,476 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>About</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Quorvel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Downloads GPS loggers at flying competitions and saves their flights as IGC files.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or any later version (GPL-3.0-or-later).&lt;br&gt;This program comes with ABSOLUTELY NO WARRANTY. You may redistribute it under the terms of that licence.&lt;/p&gt;&lt;p&gt;Runs on Qt %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Quorvel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Stahuje GPS loggery na leteckých soutěžích a ukládá jejich lety jako soubory IGC.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, verze 3 nebo jakákoli pozdější (GPL-3.0-or-later).&lt;br&gt;Tento program je poskytován BEZ JAKÉKOLI ZÁRUKY. Smíte jej šířit za podmínek této licence.&lt;/p&gt;&lt;p&gt;Běží na Qt %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Quorvel</source>
+        <translation>O programu Quorvel</translation>
+    </message>
+</context>
+<context>
+    <name>Cables</name>
+    <message>
+        <source>
+Now </source>
+        <translation>
+Nyní </translation>
+    </message>
+    <message>
+        <source>
+Nothing plugged in there now</source>
+        <translation>
+Nyní v ní nic není zapojeno</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>%1 can&apos;t be created</source>
+        <translation>%1 nelze vytvořit</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be read</source>
+        <translation>%1 nelze přečíst</translation>
+    </message>
+    <message>
+        <source>No file can be written in it</source>
+        <translation>Nelze do ní zapsat žádný soubor</translation>
+    </message>
+    <message>
+        <source>Quorvel is installed in it; the data belong in a folder of your own.</source>
+        <translation>Je v ní nainstalován Quorvel; data patří do vlastní složky.</translation>
+    </message>
+    <message>
+        <source>It can&apos;t be opened.</source>
+        <translation>Nelze ji otevřít.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t use %1 as the data folder:
+%2</source>
+        <translation>%1 nelze použít jako datovou složku:
+%2</translation>
+    </message>
+    <message>
+        <source>Please, select a directory to store downloaded tracks</source>
+        <translation>Vyberte složku pro stažené tracklogy</translation>
+    </message>
+    <message>
+        <source>Sorry, you can&apos;t use that directory. Select a different one</source>
+        <translation>Tuto složku nelze použít. Vyberte jinou</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Quorvel speaks %1 from its next start.</source>
+        <translation>Quorvel bude od příštího spuštění mluvit jazykem: %1.</translation>
+    </message>
+    <message>
+        <source>Quorvel speaks the system&apos;s language from its next start.</source>
+        <translation>Quorvel bude od příštího spuštění mluvit jazykem systému.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Jazyk systému</translation>
+    </message>
+</context>
+<context>
     <name>ListEditorDlg</name>
     <message>
         <source>(removed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(odstraněn)</translation>
     </message>
     <message>
         <source>Another station changed the same rows of %1, or added a row with the same %2, since you opened it:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Jiná stanice od vašeho otevření změnila stejné řádky %1 nebo přidala řádek se stejnou hodnotou (%2):
+</translation>
     </message>
     <message>
         <source>Another station changed the same rows of %1 since you opened it:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Jiná stanice od vašeho otevření změnila stejné řádky %1:
+</translation>
     </message>
     <message>
         <source>
 Yours: %1
 Theirs: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Vaše: %1
+Její: %2
+</translation>
     </message>
     <message>
         <source>
 ... and %1 more rows
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+... a další řádky: %1
+</translation>
     </message>
     <message>
         <source>
 Keep your rows or theirs? All other changes of both are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ponechat vaše řádky, nebo její? Všechny ostatní změny obou zůstanou.</translation>
     </message>
 </context>
 <context>
     <name>LoggerList</name>
     <message>
         <source>Serial Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériová čísla</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové číslo</translation>
     </message>
     <message>
         <source>Comp #</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. záv.</translation>
     </message>
     <message>
         <source>Comp Name(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno (jména)</translation>
     </message>
     <message>
         <source>Comp # takes three digits, for example 007. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. záv. má tři číslice, například 007. Doplňte je nebo vyprázdněte buňku.</translation>
     </message>
     <message>
         <source>This serial number is listed more than once: this row is the one used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto sériové číslo je v seznamu vícekrát: platí tento řádek.</translation>
     </message>
     <message>
         <source>This serial number is listed above already: this row is not used. Remove it, or correct its serial number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto sériové číslo je už výše: tento řádek neplatí. Odstraňte ho nebo opravte jeho sériové číslo.</translation>
     </message>
     <message>
         <source>Can&apos;t read Loggers file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam loggerů nelze přečíst</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Port of the new cable:</source>
+        <translation>Port nového kabelu:</translation>
     </message>
 </context>
 <context>
     <name>QtListPrompts</name>
     <message>
         <source>Keep mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponechat moje</translation>
     </message>
     <message>
         <source>Keep theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponechat její</translation>
     </message>
     <message>
         <source>Convert to UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Převést na UTF-8</translation>
     </message>
     <message>
         <source>Back to the cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět do buňky</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentTable</name>
+    <message>
+        <source>Sgm</source>
+        <translation>Sgm</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Začátek</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Blind</source>
+        <translation>Mezera</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Zazn.</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Události</translation>
     </message>
 </context>
 <context>
     <name>TaskList</name>
     <message>
         <source>Task Windows - USE LOCAL TIME !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Okna úloh - POUŽÍVEJTE MÍSTNÍ ČAS !!!</translation>
     </message>
     <message>
         <source>Task #</source>
-        <translation type="unfinished"></translation>
+        <translation>Úloha č.</translation>
     </message>
     <message>
         <source>Date (yyyy/mm/dd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum (rrrr/mm/dd)</translation>
     </message>
     <message>
         <source>Start (hh:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Začátek (hh:mm:ss)</translation>
     </message>
     <message>
         <source>Finish (hh:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec (hh:mm:ss)</translation>
     </message>
     <message>
         <source>Task # takes two digits, for example 03. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo úlohy má dvě číslice, například 03. Doplňte je nebo vyprázdněte buňku.</translation>
     </message>
     <message>
         <source>The date takes every digit: yyyy/mm/dd. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum potřebuje všechny číslice: rrrr/mm/dd. Doplňte je nebo vyprázdněte buňku.</translation>
     </message>
     <message>
         <source>Start takes hours, minutes and seconds: hh:mm:ss. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Začátek potřebuje hodiny, minuty a sekundy: hh:mm:ss. Doplňte jej nebo vyprázdněte buňku.</translation>
     </message>
     <message>
         <source>Finish takes hours, minutes and seconds: hh:mm:ss. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec potřebuje hodiny, minuty a sekundy: hh:mm:ss. Doplňte jej nebo vyprázdněte buňku.</translation>
     </message>
     <message>
         <source>This task number is listed more than once: this row is the one used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto číslo úlohy je v seznamu vícekrát: platí tento řádek.</translation>
     </message>
     <message>
         <source>This task number is listed above already: this row is not used. Remove it, or correct its task number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto číslo úlohy je už výše: tento řádek neplatí. Odstraňte ho nebo opravte jeho číslo úlohy.</translation>
     </message>
     <message>
         <source>Can&apos;t read Tasks file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam úloh nelze přečíst</translation>
     </message>
 </context>
 <context>
     <name>quorvel</name>
     <message>
         <source>the language of the window, e.g. de, fr, pt_BR or en (default: the one chosen in the window, else the system&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>jazyk okna, např. de, fr, pt_BR nebo en (výchozí: zvolený v okně, jinak jazyk systému)</translation>
+    </message>
+    <message>
+        <source>--task &quot;%1&quot; is not a task number from 1 to 99: no task is chosen.</source>
+        <translation>--task &quot;%1&quot; není číslo úlohy od 1 do 99: žádná úloha není zvolena.</translation>
+    </message>
+    <message>
+        <source>The operator&apos;s window: downloads each GPS logger plugged into one of its
+cables (a serial port each) and saves ranges of its track as IGC files in
+the data folder.
+Without arguments it asks for the data folder, starting in the one used
+last; Cancel ends the program. Any other first argument skips the question
+and uses the current directory, unless that is the program&apos;s own folder:
+then the data folder used last (else Documents/Quorvel) is taken.
+The window shows its data folder under the serial dialogue.</source>
+        <translation>Okno operátora: stáhne každý GPS logger zapojený do jednoho z jeho kabelů
+(každý na svém sériovém portu) a uloží úseky jeho tracklogu jako soubory
+IGC do datové složky.
+Bez argumentů se zeptá na datovou složku, počínaje naposledy použitou;
+Zrušit ukončí program. Jakýkoli jiný první argument otázku přeskočí a použije
+aktuální adresář, pokud to není složka programu: pak se vezme naposledy
+použitá datová složka (jinak Dokumenty/Quorvel).
+Okno ukazuje svou datovou složku pod sériovým dialogem.</translation>
+    </message>
+    <message>
+        <source> A port on a USB socket is kept as that socket (/dev/serial/by-path), so the cable stays when the ttyUSB numbers change.</source>
+        <translation> Port na zásuvce USB se pamatuje jako tato zásuvka (/dev/serial/by-path), aby kabel zůstal, když se čísla ttyUSB změní.</translation>
+    </message>
+    <message>
+        <source>serial port of a logger&apos;s cable; given again (or NAME,NAME,...) a cable for each, in that order.%1 Default: the cables of the last run, else the port used last, else the first USB serial adapter present, else the first serial port present, else %2. A port that is missing is waited for</source>
+        <translation>sériový port kabelu loggeru; opakovaně (nebo NÁZEV,NÁZEV,...) kabel pro každý, v tomto pořadí.%1 Výchozí: kabely posledního běhu, jinak naposledy použitý port, jinak první přítomný převodník USB-sériový port, jinak první přítomný sériový port, jinak %2. Na chybějící port se čeká</translation>
+    </message>
+    <message>
+        <source>choose task NN of tasks.tsv on the task page at start (1 to 99)</source>
+        <translation>při spuštění zvolit úlohu NN z tasks.tsv na stránce úlohy (1 až 99)</translation>
+    </message>
+    <message>
+        <source>print this text</source>
+        <translation>vypsat tento text</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>vypsat verzi</translation>
+    </message>
+    <message>
+        <source>start with &quot;Save automatically&quot; checked on the task page</source>
+        <translation>spustit se zaškrtnutým &quot;Ukládat automaticky&quot; na stránce úlohy</translation>
+    </message>
+    <message>
+        <source>any text: use the current directory as the data folder</source>
+        <translation>libovolný text: použít aktuální adresář jako datovou složku</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DayTableModel</name>
+    <message>
+        <source>Id</source>
+        <translation>Č.</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Pilot</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Downloaded (UTC)</source>
+        <translation>Staženo (UTC)</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Uloženo</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Zjištění</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Značka</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DeskListModel</name>
+    <message>
+        <source>on</source>
+        <translation>otevřen</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>zavřen</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Kabel</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Č.</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Pilot</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdikt</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TDayDlg</name>
+    <message>
+        <source>Day</source>
+        <translation>Den</translation>
+    </message>
+    <message>
+        <source>The task whose competitors are listed</source>
+        <translation>Úloha, jejíž závodníci jsou vypsáni</translation>
+    </message>
+    <message>
+        <source>&amp;Task</source>
+        <translation>Úlo&amp;ha</translation>
+    </message>
+    <message>
+        <source>&amp;Absent</source>
+        <translation>&amp;Nepřítomen</translation>
+    </message>
+    <message>
+        <source>Mark the selected competitors absent for the task</source>
+        <translation>Označit vybrané závodníky jako nepřítomné v úloze</translation>
+    </message>
+    <message>
+        <source>Did &amp;not fly</source>
+        <translation>Ne&amp;letěl</translation>
+    </message>
+    <message>
+        <source>Mark the selected competitors as not flown in the task</source>
+        <translation>Označit, že vybraní závodníci úlohu neletěli</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ke back</source>
+        <translation>&amp;Zrušit značku</translation>
+    </message>
+    <message>
+        <source>Take back the marks of the selected competitors</source>
+        <translation>Zrušit značky vybraných závodníků</translation>
+    </message>
+    <message>
+        <source>&amp;Open download</source>
+        <translation>&amp;Otevřít stažení</translation>
+    </message>
+    <message>
+        <source>Show the selected logger&apos;s download copy in the window, to save it without the logger</source>
+        <translation>Ukázat v okně kopii stažení vybraného loggeru, aby se dala uložit bez loggeru</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Close the day view</source>
+        <translation>Zavřít přehled dne</translation>
+    </message>
+    <message>
+        <source>No task chosen</source>
+        <translation>Žádná úloha není zvolena</translation>
+    </message>
+    <message>
+        <source>Show %1 in the window, to save it without the logger</source>
+        <translation>Ukázat %1 v okně, aby se dala uložit bez loggeru</translation>
+    </message>
+    <message>
+        <source>Select one logger with a download copy</source>
+        <translation>Vyberte jeden logger s kopií stažení</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TListEditorDlg</name>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápo&amp;věda</translation>
     </message>
     <message>
         <source>%1 is 8-bit text (Windows-1252), which cannot hold %2.
@@ -160,41 +479,355 @@ Keep your rows or theirs? All other changes of both are kept.</source>
 Change the entry, or convert the list to UTF-8. Once converted, every other program that reads %1 must read it as UTF-8, or its names will read wrongly there; IGC files saved from then on carry the names&apos; UTF-8 bytes.
 
 Convert %1 to UTF-8?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je 8bitový text (Windows-1252), který nemůže obsahovat %2.
+
+Změňte položku nebo převeďte seznam na UTF-8. Po převodu jej musí každý jiný program, který čte %1, číst jako UTF-8, jinak se v něm jména zobrazí špatně; soubory IGC uložené od té doby nesou bajty UTF-8 jmen.
+
+Převést %1 na UTF-8?</translation>
     </message>
     <message>
         <source>Discard changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahodit změny?</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TMainForm</name>
+    <message>
+        <source>Name cable...</source>
+        <translation>Pojmenovat kabel...</translation>
+    </message>
+    <message>
+        <source>Give the cable selected a name the desk knows it by</source>
+        <translation>Dát vybranému kabelu jméno, pod kterým ho stůl zná</translation>
+    </message>
+    <message>
+        <source>Name cable</source>
+        <translation>Pojmenovat kabel</translation>
+    </message>
+    <message>
+        <source>Name of the cable (empty: its port&apos;s):</source>
+        <translation>Jméno kabelu (prázdné: jméno jeho portu):</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Posunout nahoru</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Posunout dolů</translation>
+    </message>
+    <message>
+        <source> Logger not connected or serial port inactive</source>
+        <translation> Logger není připojen nebo sériový port není aktivní</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Komunikace</translation>
+    </message>
+    <message>
+        <source>Selected COM port</source>
+        <translation>Zvolený port COM</translation>
+    </message>
+    <message>
+        <source>Port is open when led is lit</source>
+        <translation>Port je otevřený, když LED svítí</translation>
+    </message>
+    <message>
+        <source>&amp;Force download</source>
+        <translation>&amp;Stáhnout znovu</translation>
+    </message>
+    <message>
+        <source>Download process is fully automatic. You can Force a repetition or Cancel the process</source>
+        <translation>Stahování je plně automatické. Můžete vynutit opakování nebo je zrušit</translation>
+    </message>
+    <message>
+        <source>Time displayed as</source>
+        <translation>Zobrazený čas</translation>
+    </message>
+    <message>
+        <source>Select time format</source>
+        <translation>Zvolit formát času</translation>
+    </message>
+    <message>
+        <source>&amp;UTC</source>
+        <translation>&amp;UTC</translation>
+    </message>
+    <message>
+        <source>&amp;Local</source>
+        <translation>&amp;Místní</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identifikace</translation>
+    </message>
+    <message>
+        <source>Competitor Id (tree digits). Editable when logger number not in list.</source>
+        <translation>Číslo závodníka (tři číslice). Lze upravit, když logger není v seznamu.</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>Uprav&amp;it</translation>
+    </message>
+    <message>
+        <source>Edit logger list (Serial Number - Competitor Id - Competitor Names)</source>
+        <translation>Upravit seznam loggerů (Sériové číslo - Číslo závodníka - Jména)</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Č.</translation>
+    </message>
+    <message>
+        <source>Competitor name(s). Editable when logger number not in list.</source>
+        <translation>Jméno (jména) závodníka. Lze upravit, když logger není v seznamu.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Jméno</translation>
+    </message>
+    <message>
+        <source>Logger serial number</source>
+        <translation>Sériové číslo loggeru</translation>
+    </message>
+    <message>
+        <source>Serial #</source>
+        <translation>Sér. č.</translation>
+    </message>
+    <message>
+        <source>Logger type</source>
+        <translation>Typ loggeru</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>The folder of the lists and the IGC files</source>
+        <translation>Složka seznamů a souborů IGC</translation>
+    </message>
+    <message>
+        <source>Data folder</source>
+        <translation>Datová složka</translation>
+    </message>
+    <message>
+        <source>Track segment table. Select one or more consecutive rows for manual download.</source>
+        <translation>Tabulka úseků tracklogu. Pro ruční uložení vyberte jeden nebo více po sobě jdoucích řádků.</translation>
+    </message>
+    <message>
+        <source>Serial dialog window. Minimize it for your comfort.</source>
+        <translation>Sériový dialog. Zmenšete ho pro větší pohodlí.</translation>
+    </message>
+    <message>
+        <source>Move to resize track segments table against serial dialog window</source>
+        <translation>Tažením rozdělte místo mezi tabulku úseků a sériový dialog</translation>
+    </message>
+    <message>
+        <source>&amp;Local (%1)</source>
+        <translation>&amp;Místní (%1)</translation>
+    </message>
+    <message>
+        <source>Save the changes to the task windows list?</source>
+        <translation>Uložit změny seznamu oken úloh?</translation>
+    </message>
+    <message>
+        <source>Save the changes to the logger list?</source>
+        <translation>Uložit změny seznamu loggerů?</translation>
+    </message>
+    <message>
+        <source>A download is running: close anyway?</source>
+        <translation>Probíhá stahování: přesto zavřít?</translation>
+    </message>
+    <message>
+        <source>Open download...</source>
+        <translation>Otevřít stažení...</translation>
+    </message>
+    <message>
+        <source>Show a download copy again, to save it without the logger</source>
+        <translation>Znovu ukázat kopii stažení, aby se dala uložit bez loggeru</translation>
+    </message>
+    <message>
+        <source>Open download</source>
+        <translation>Otevřít stažení</translation>
+    </message>
+    <message>
+        <source>Download copies (MLR-*.igc);;All files (*)</source>
+        <translation>Kopie stažení (MLR-*.igc);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>A download is under way: %1 can be opened once it has ended or been cancelled.</source>
+        <translation>Probíhá stahování: %1 lze otevřít, až skončí nebo bude zrušeno.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1 as a download: %2</source>
+        <translation>%1 nelze otevřít jako stažení: %2</translation>
+    </message>
+    <message>
+        <source> on port %1</source>
+        <translation> na portu %1</translation>
+    </message>
+    <message>
+        <source> - reopened %1</source>
+        <translation> - znovu otevřeno: %1</translation>
+    </message>
+    <message>
+        <source>A download is running: remove the cable anyway?</source>
+        <translation>Probíhá stahování: přesto odebrat kabel?</translation>
+    </message>
+    <message>
+        <source>The desk: a row per cable. Select one to see its download below.</source>
+        <translation>Stůl: řádek pro každý kabel. Vyberte jeden a dole uvidíte jeho stažení.</translation>
+    </message>
+    <message>
+        <source>Add cable...</source>
+        <translation>Přidat kabel...</translation>
+    </message>
+    <message>
+        <source>Serve one more port in this window</source>
+        <translation>Obsluhovat v tomto okně další port</translation>
+    </message>
+    <message>
+        <source>Add cable</source>
+        <translation>Přidat kabel</translation>
+    </message>
+    <message>
+        <source>Remove cable</source>
+        <translation>Odebrat kabel</translation>
+    </message>
+    <message>
+        <source>Stop serving the cable selected</source>
+        <translation>Přestat obsluhovat vybraný kabel</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TOKBottomDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TSelectionPages</name>
+    <message>
+        <source>&amp;Manual Selection</source>
+        <translation>&amp;Ručně</translation>
+    </message>
+    <message>
+        <source>&amp;Task window</source>
+        <translation>&amp;Okno úlohy</translation>
+    </message>
+    <message>
+        <source>Task number (two digits)</source>
+        <translation>Číslo úlohy (dvě číslice)</translation>
+    </message>
+    <message>
+        <source>Tas&amp;k</source>
+        <translation>Úlo&amp;ha</translation>
+    </message>
+    <message>
+        <source>Time of first track point selected in the track segments table</source>
+        <translation>Čas prvního bodu tracklogu vybraného v tabulce úseků</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>Time of last track point selected in the track segments table</source>
+        <translation>Čas posledního bodu tracklogu vybraného v tabulce úseků</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Number of track points selected for download</source>
+        <translation>Počet bodů tracklogu vybraných k uložení</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Number of pilot events selected for download</source>
+        <translation>Počet událostí pilota vybraných k uložení</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Události</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>U&amp;ložit</translation>
+    </message>
+    <message>
+        <source>Save current manual selection to IGC file</source>
+        <translation>Uložit ruční výběr do souboru IGC</translation>
+    </message>
+    <message>
+        <source>Task number (select one)</source>
+        <translation>Číslo úlohy (vyberte jedno)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Upr&amp;avit</translation>
+    </message>
+    <message>
+        <source>Edit task windows (Task no., Date, Start time, End time)</source>
+        <translation>Upravit okna úloh (Č. úlohy, datum, čas začátku, čas konce)</translation>
+    </message>
+    <message>
+        <source>Task date</source>
+        <translation>Datum úlohy</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Task window start</source>
+        <translation>Začátek okna úlohy</translation>
+    </message>
+    <message>
+        <source>Task window end</source>
+        <translation>Konec okna úlohy</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Okno</translation>
+    </message>
+    <message>
+        <source>Save current track selection to IGC file</source>
+        <translation>Uložit výběr tracklogu do souboru IGC</translation>
+    </message>
+    <message>
+        <source>Save &amp;automatically</source>
+        <translation>Uklá&amp;dat automaticky</translation>
+    </message>
+    <message>
+        <source>Save each completed download of a listed logger through the task window</source>
+        <translation>Ukládat každé dokončené stažení loggeru ze seznamu podle okna úlohy</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TSerialNumbersDlg</name>
     <message>
         <source>serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>sériové číslo</translation>
     </message>
     <message>
         <source>Can&apos;t write Loggers file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam loggerů nelze zapsat</translation>
     </message>
     <message>
         <source>%1: %2 %3, not %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3, ne %4 %5</translation>
     </message>
     <message>
         <source>A serial number is listed for more than one competitor; a logger is looked up by its first row only:
@@ -202,7 +835,11 @@ Convert %1 to UTF-8?</source>
 %1
 
 Correct or remove the rows marked in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové číslo je v seznamu u více závodníků; logger se hledá jen podle prvního řádku:
+
+%1
+
+Opravte nebo odstraňte řádky označené v seznamu.</translation>
     </message>
     <message>
         <source>One row per logger: its Serial Number exactly as the logger reports it, the competitor&apos;s id in Comp # (three digits) and the competitor&apos;s name or names.
@@ -210,18 +847,22 @@ Correct or remove the rows marked in the list.</source>
 Down on the last row adds a row; Up on an empty last row removes it.
 
 OK saves the list to loggers.tsv in the data folder: one line per row, the three fields separated by tabs, lines ending in CR LF. Cancel offers to throw away the changes and read the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden řádek pro každý logger: jeho sériové číslo přesně tak, jak ho logger hlásí, číslo závodníka v Č. záv. (tři číslice) a jméno či jména závodníka.
+
+Dolů na posledním řádku přidá řádek; Nahoru na prázdném posledním řádku ho odebere.
+
+OK uloží seznam do loggers.tsv v datové složce: jeden řádek na záznam, tři pole oddělená tabulátory, řádky končí CR LF. Zrušit nabídne zahodit změny a znovu načíst soubor.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TTaskWindowsDlg</name>
     <message>
         <source>task number</source>
-        <translation type="unfinished"></translation>
+        <translation>číslo úlohy</translation>
     </message>
     <message>
         <source>Can&apos;t write tasks file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam úloh nelze zapsat</translation>
     </message>
     <message>
         <source>One row per task window, in local time: Task # (two digits), Date (yyyy/mm/dd), Start and Finish (hh:mm:ss) on that date.
@@ -229,7 +870,84 @@ OK saves the list to loggers.tsv in the data folder: one line per row, the three
 Down on the last row adds a row; Up on an empty last row removes it.
 
 OK saves the list to tasks.tsv in the data folder: one line per row, the four fields separated by tabs, lines ending in CR LF. Cancel offers to throw away the changes and read the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden řádek pro každé okno úlohy, v místním čase: Úloha č. (dvě číslice), Datum (rrrr/mm/dd), Začátek a Konec (hh:mm:ss) v ten den.
+
+Dolů na posledním řádku přidá řádek; Nahoru na prázdném posledním řádku ho odebere.
+
+OK uloží seznam do tasks.tsv v datové složce: jeden řádek na záznam, čtyři pole oddělená tabulátory, řádky končí CR LF. Zrušit nabídne zahodit změny a znovu načíst soubor.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TVerdictPanel</name>
+    <message>
+        <source>Track check</source>
+        <translation>Kontrola tracklogu</translation>
+    </message>
+    <message>
+        <source>Findings of the track checks; no file is changed</source>
+        <translation>Zjištění kontrol tracklogu; žádný soubor se nemění</translation>
+    </message>
+    <message>
+        <source>Da&amp;y...</source>
+        <translation>D&amp;en...</translation>
+    </message>
+    <message>
+        <source>Who of the logger list is saved, marked or missing for a task</source>
+        <translation>Kdo ze seznamu loggerů je pro úlohu uložen, označen nebo chybí</translation>
+    </message>
+    <message>
+        <source>No finding</source>
+        <translation>Bez zjištění</translation>
+    </message>
+    <message>
+        <source>%1 to act on</source>
+        <translation>K řešení: %1</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 poznámka</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>Poznámky: %1</translation>
+    </message>
+    <message>
+        <source>Track check: %1</source>
+        <translation>Kontrola tracklogu: %1</translation>
+    </message>
+    <message>
+        <source>No track yet</source>
+        <translation>Zatím žádný tracklog</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TrackPreview</name>
+    <message>
+        <source>No track</source>
+        <translation>Žádný tracklog</translation>
+    </message>
+    <message>
+        <source>  event </source>
+        <translation>  událost </translation>
+    </message>
+    <message>
+        <source>event </source>
+        <translation>událost </translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::WindowDesk</name>
+    <message>
+        <source>task %1</source>
+        <translation>úloha %1</translation>
+    </message>
+    <message>
+        <source>newest flight</source>
+        <translation>nejnovější let</translation>
+    </message>
+    <message>
+        <source>partial copy</source>
+        <translation>částečná kopie</translation>
     </message>
 </context>
 </TS>

@@ -2,157 +2,477 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>About</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Quorvel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Downloads GPS loggers at flying competitions and saves their flights as IGC files.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or any later version (GPL-3.0-or-later).&lt;br&gt;This program comes with ABSOLUTELY NO WARRANTY. You may redistribute it under the terms of that licence.&lt;/p&gt;&lt;p&gt;Runs on Qt %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Quorvel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Lädt GPS-Logger bei Flugwettbewerben aus und speichert ihre Flüge als IGC-Dateien.&lt;/p&gt;&lt;p&gt;Lizenz: GNU General Public License, Version 3 oder jede spätere Version (GPL-3.0-or-later).&lt;br&gt;Dieses Programm wird OHNE JEDE GEWÄHRLEISTUNG bereitgestellt. Sie dürfen es unter den Bedingungen dieser Lizenz weitergeben.&lt;/p&gt;&lt;p&gt;Läuft mit Qt %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Quorvel</source>
+        <translation>Über Quorvel</translation>
+    </message>
+</context>
+<context>
+    <name>Cables</name>
+    <message>
+        <source>
+Now </source>
+        <translation>
+Jetzt </translation>
+    </message>
+    <message>
+        <source>
+Nothing plugged in there now</source>
+        <translation>
+Dort ist jetzt nichts eingesteckt</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>%1 can&apos;t be created</source>
+        <translation>%1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be read</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>No file can be written in it</source>
+        <translation>Darin kann keine Datei geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Quorvel is installed in it; the data belong in a folder of your own.</source>
+        <translation>Quorvel ist darin installiert; die Daten gehören in einen eigenen Ordner.</translation>
+    </message>
+    <message>
+        <source>It can&apos;t be opened.</source>
+        <translation>Er kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t use %1 as the data folder:
+%2</source>
+        <translation>%1 kann nicht als Datenordner verwendet werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Please, select a directory to store downloaded tracks</source>
+        <translation>Bitte einen Ordner für die ausgelesenen Tracks wählen</translation>
+    </message>
+    <message>
+        <source>Sorry, you can&apos;t use that directory. Select a different one</source>
+        <translation>Dieser Ordner kann nicht verwendet werden. Bitte einen anderen wählen</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Quorvel speaks %1 from its next start.</source>
+        <translation>Quorvel spricht ab dem nächsten Start %1.</translation>
+    </message>
+    <message>
+        <source>Quorvel speaks the system&apos;s language from its next start.</source>
+        <translation>Quorvel spricht ab dem nächsten Start die Sprache des Systems.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Sprache des Systems</translation>
+    </message>
+</context>
+<context>
     <name>ListEditorDlg</name>
     <message>
         <source>(removed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(entfernt)</translation>
     </message>
     <message>
         <source>Another station changed the same rows of %1, or added a row with the same %2, since you opened it:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere Station hat seit dem Öffnen dieselben Zeilen von %1 geändert oder eine Zeile mit derselben %2 hinzugefügt:
+</translation>
     </message>
     <message>
         <source>Another station changed the same rows of %1 since you opened it:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere Station hat seit dem Öffnen dieselben Zeilen von %1 geändert:
+</translation>
     </message>
     <message>
         <source>
 Yours: %1
 Theirs: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ihre: %1
+Die andere: %2
+</translation>
     </message>
     <message>
         <source>
 ... and %1 more rows
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+... und %1 weitere Zeilen
+</translation>
     </message>
     <message>
         <source>
 Keep your rows or theirs? All other changes of both are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ihre Zeilen oder die der anderen Station behalten? Alle übrigen Änderungen beider bleiben erhalten.</translation>
     </message>
 </context>
 <context>
     <name>LoggerList</name>
     <message>
         <source>Serial Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummern</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>Comp #</source>
-        <translation type="unfinished"></translation>
+        <translation>Wettb.-Nr.</translation>
     </message>
     <message>
         <source>Comp Name(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Name(n)</translation>
     </message>
     <message>
         <source>Comp # takes three digits, for example 007. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wettb.-Nr. hat drei Ziffern, zum Beispiel 007. Vervollständigen oder Zelle leeren.</translation>
     </message>
     <message>
         <source>This serial number is listed more than once: this row is the one used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seriennummer steht mehrmals in der Liste: diese Zeile gilt.</translation>
     </message>
     <message>
         <source>This serial number is listed above already: this row is not used. Remove it, or correct its serial number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seriennummer steht schon weiter oben: diese Zeile gilt nicht. Entfernen oder die Seriennummer berichtigen.</translation>
     </message>
     <message>
         <source>Can&apos;t read Loggers file</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerliste kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Port of the new cable:</source>
+        <translation>Port des neuen Kabels:</translation>
     </message>
 </context>
 <context>
     <name>QtListPrompts</name>
     <message>
         <source>Keep mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine behalten</translation>
     </message>
     <message>
         <source>Keep theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Die anderen behalten</translation>
     </message>
     <message>
         <source>Convert to UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>In UTF-8 umwandeln</translation>
     </message>
     <message>
         <source>Back to the cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zur Zelle</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentTable</name>
+    <message>
+        <source>Sgm</source>
+        <translation>Sgm</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Blind</source>
+        <translation>Lücke</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Aufgez.</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Ereign.</translation>
     </message>
 </context>
 <context>
     <name>TaskList</name>
     <message>
         <source>Task Windows - USE LOCAL TIME !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskfenster - ORTSZEIT VERWENDEN !!!</translation>
     </message>
     <message>
         <source>Task #</source>
-        <translation type="unfinished"></translation>
+        <translation>Task-Nr.</translation>
     </message>
     <message>
         <source>Date (yyyy/mm/dd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum (jjjj/mm/tt)</translation>
     </message>
     <message>
         <source>Start (hh:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Start (hh:mm:ss)</translation>
     </message>
     <message>
         <source>Finish (hh:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende (hh:mm:ss)</translation>
     </message>
     <message>
         <source>Task # takes two digits, for example 03. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Task-Nr. hat zwei Ziffern, zum Beispiel 03. Vervollständigen oder Zelle leeren.</translation>
     </message>
     <message>
         <source>The date takes every digit: yyyy/mm/dd. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datum braucht alle Ziffern: jjjj/mm/tt. Vervollständigen oder Zelle leeren.</translation>
     </message>
     <message>
         <source>Start takes hours, minutes and seconds: hh:mm:ss. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start braucht Stunden, Minuten und Sekunden: hh:mm:ss. Vervollständigen oder Zelle leeren.</translation>
     </message>
     <message>
         <source>Finish takes hours, minutes and seconds: hh:mm:ss. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende braucht Stunden, Minuten und Sekunden: hh:mm:ss. Vervollständigen oder Zelle leeren.</translation>
     </message>
     <message>
         <source>This task number is listed more than once: this row is the one used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Task-Nummer steht mehrmals in der Liste: diese Zeile gilt.</translation>
     </message>
     <message>
         <source>This task number is listed above already: this row is not used. Remove it, or correct its task number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Task-Nummer steht schon weiter oben: diese Zeile gilt nicht. Entfernen oder die Task-Nummer berichtigen.</translation>
     </message>
     <message>
         <source>Can&apos;t read Tasks file</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskliste kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>
     <name>quorvel</name>
     <message>
         <source>the language of the window, e.g. de, fr, pt_BR or en (default: the one chosen in the window, else the system&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache des Fensters, z. B. de, fr, pt_BR oder en (Vorgabe: die im Fenster gewählte, sonst die des Systems)</translation>
+    </message>
+    <message>
+        <source>--task &quot;%1&quot; is not a task number from 1 to 99: no task is chosen.</source>
+        <translation>--task &quot;%1&quot; ist keine Task-Nummer von 1 bis 99: kein Task gewählt.</translation>
+    </message>
+    <message>
+        <source>The operator&apos;s window: downloads each GPS logger plugged into one of its
+cables (a serial port each) and saves ranges of its track as IGC files in
+the data folder.
+Without arguments it asks for the data folder, starting in the one used
+last; Cancel ends the program. Any other first argument skips the question
+and uses the current directory, unless that is the program&apos;s own folder:
+then the data folder used last (else Documents/Quorvel) is taken.
+The window shows its data folder under the serial dialogue.</source>
+        <translation>Das Fenster des Operators: lädt jeden GPS-Logger aus, der an einem seiner
+Kabel (je ein serieller Port) steckt, und speichert Abschnitte seines Tracks
+als IGC-Dateien im Datenordner.
+Ohne Argumente fragt es nach dem Datenordner, beginnend beim zuletzt
+benutzten; Abbrechen beendet das Programm. Jedes andere erste Argument
+überspringt die Frage und nimmt das aktuelle Verzeichnis, außer es ist der
+Ordner des Programms: dann gilt der zuletzt benutzte Datenordner (sonst
+Dokumente/Quorvel).
+Das Fenster zeigt seinen Datenordner unter dem seriellen Dialog.</translation>
+    </message>
+    <message>
+        <source> A port on a USB socket is kept as that socket (/dev/serial/by-path), so the cable stays when the ttyUSB numbers change.</source>
+        <translation> Ein Port an einer USB-Buchse wird als diese Buchse gemerkt (/dev/serial/by-path), damit das Kabel bleibt, wenn sich die ttyUSB-Nummern ändern.</translation>
+    </message>
+    <message>
+        <source>serial port of a logger&apos;s cable; given again (or NAME,NAME,...) a cable for each, in that order.%1 Default: the cables of the last run, else the port used last, else the first USB serial adapter present, else the first serial port present, else %2. A port that is missing is waited for</source>
+        <translation>serieller Port des Kabels eines Loggers; mehrfach angegeben (oder NAME,NAME,...) je ein Kabel, in dieser Reihenfolge.%1 Vorgabe: die Kabel des letzten Laufs, sonst der zuletzt benutzte Port, sonst der erste vorhandene USB-Seriell-Adapter, sonst der erste vorhandene serielle Port, sonst %2. Auf einen fehlenden Port wird gewartet</translation>
+    </message>
+    <message>
+        <source>choose task NN of tasks.tsv on the task page at start (1 to 99)</source>
+        <translation>Task NN aus tasks.tsv beim Start auf der Taskseite wählen (1 bis 99)</translation>
+    </message>
+    <message>
+        <source>print this text</source>
+        <translation>diesen Text ausgeben</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>die Version ausgeben</translation>
+    </message>
+    <message>
+        <source>start with &quot;Save automatically&quot; checked on the task page</source>
+        <translation>mit angehaktem &quot;Automatisch speichern&quot; auf der Taskseite starten</translation>
+    </message>
+    <message>
+        <source>any text: use the current directory as the data folder</source>
+        <translation>beliebiger Text: das aktuelle Verzeichnis als Datenordner nehmen</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DayTableModel</name>
+    <message>
+        <source>Id</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Pilot</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Downloaded (UTC)</source>
+        <translation>Ausgelesen (UTC)</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Befunde</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Markierung</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DeskListModel</name>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Kabel</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Pilot</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Logger</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TDayDlg</name>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>The task whose competitors are listed</source>
+        <translation>Der Task, dessen Teilnehmer aufgeführt sind</translation>
+    </message>
+    <message>
+        <source>&amp;Task</source>
+        <translation>&amp;Task</translation>
+    </message>
+    <message>
+        <source>&amp;Absent</source>
+        <translation>&amp;Abwesend</translation>
+    </message>
+    <message>
+        <source>Mark the selected competitors absent for the task</source>
+        <translation>Die gewählten Teilnehmer für den Task als abwesend markieren</translation>
+    </message>
+    <message>
+        <source>Did &amp;not fly</source>
+        <translation>&amp;Nicht geflogen</translation>
+    </message>
+    <message>
+        <source>Mark the selected competitors as not flown in the task</source>
+        <translation>Die gewählten Teilnehmer als im Task nicht geflogen markieren</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ke back</source>
+        <translation>&amp;Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Take back the marks of the selected competitors</source>
+        <translation>Die Markierungen der gewählten Teilnehmer zurücknehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Open download</source>
+        <translation>Download ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Show the selected logger&apos;s download copy in the window, to save it without the logger</source>
+        <translation>Die Download-Kopie des gewählten Loggers im Fenster zeigen, um sie ohne den Logger zu speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the day view</source>
+        <translation>Die Tagesansicht schließen</translation>
+    </message>
+    <message>
+        <source>No task chosen</source>
+        <translation>Kein Task gewählt</translation>
+    </message>
+    <message>
+        <source>Show %1 in the window, to save it without the logger</source>
+        <translation>%1 im Fenster zeigen, um sie ohne den Logger zu speichern</translation>
+    </message>
+    <message>
+        <source>Select one logger with a download copy</source>
+        <translation>Einen Logger mit Download-Kopie wählen</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TListEditorDlg</name>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>%1 is 8-bit text (Windows-1252), which cannot hold %2.
@@ -160,41 +480,355 @@ Keep your rows or theirs? All other changes of both are kept.</source>
 Change the entry, or convert the list to UTF-8. Once converted, every other program that reads %1 must read it as UTF-8, or its names will read wrongly there; IGC files saved from then on carry the names&apos; UTF-8 bytes.
 
 Convert %1 to UTF-8?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist 8-Bit-Text (Windows-1252) und kann %2 nicht enthalten.
+
+Den Eintrag ändern oder die Liste in UTF-8 umwandeln. Danach muss jedes andere Programm, das %1 liest, sie als UTF-8 lesen, sonst erscheinen die Namen dort falsch; ab dann gespeicherte IGC-Dateien enthalten die UTF-8-Bytes der Namen.
+
+%1 in UTF-8 umwandeln?</translation>
     </message>
     <message>
         <source>Discard changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen verwerfen?</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TMainForm</name>
+    <message>
+        <source>Name cable...</source>
+        <translation>Kabel benennen...</translation>
+    </message>
+    <message>
+        <source>Give the cable selected a name the desk knows it by</source>
+        <translation>Dem gewählten Kabel einen Namen geben, unter dem der Tisch es kennt</translation>
+    </message>
+    <message>
+        <source>Name cable</source>
+        <translation>Kabel benennen</translation>
+    </message>
+    <message>
+        <source>Name of the cable (empty: its port&apos;s):</source>
+        <translation>Name des Kabels (leer: der seines Ports):</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source> Logger not connected or serial port inactive</source>
+        <translation> Logger nicht verbunden oder serieller Port inaktiv</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Selected COM port</source>
+        <translation>Gewählter COM-Port</translation>
+    </message>
+    <message>
+        <source>Port is open when led is lit</source>
+        <translation>Der Port ist offen, wenn die LED leuchtet</translation>
+    </message>
+    <message>
+        <source>&amp;Force download</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>Download process is fully automatic. You can Force a repetition or Cancel the process</source>
+        <translation>Das Auslesen läuft ganz automatisch. Sie können es wiederholen lassen oder abbrechen</translation>
+    </message>
+    <message>
+        <source>Time displayed as</source>
+        <translation>Zeitanzeige</translation>
+    </message>
+    <message>
+        <source>Select time format</source>
+        <translation>Zeitformat wählen</translation>
+    </message>
+    <message>
+        <source>&amp;UTC</source>
+        <translation>&amp;UTC</translation>
+    </message>
+    <message>
+        <source>&amp;Local</source>
+        <translation>&amp;Lokal</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identifikation</translation>
+    </message>
+    <message>
+        <source>Competitor Id (tree digits). Editable when logger number not in list.</source>
+        <translation>Wettbewerbsnummer (drei Ziffern). Editierbar, wenn der Logger nicht in der Liste steht.</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit logger list (Serial Number - Competitor Id - Competitor Names)</source>
+        <translation>Loggerliste bearbeiten (Seriennummer - Wettbewerbsnummer - Namen)</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Competitor name(s). Editable when logger number not in list.</source>
+        <translation>Name(n) des Teilnehmers. Editierbar, wenn der Logger nicht in der Liste steht.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Logger serial number</source>
+        <translation>Seriennummer des Loggers</translation>
+    </message>
+    <message>
+        <source>Serial #</source>
+        <translation>Serien-Nr.</translation>
+    </message>
+    <message>
+        <source>Logger type</source>
+        <translation>Loggertyp</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>The folder of the lists and the IGC files</source>
+        <translation>Der Ordner der Listen und der IGC-Dateien</translation>
+    </message>
+    <message>
+        <source>Data folder</source>
+        <translation>Datenordner</translation>
+    </message>
+    <message>
+        <source>Track segment table. Select one or more consecutive rows for manual download.</source>
+        <translation>Tabelle der Trackabschnitte. Eine oder mehrere aufeinanderfolgende Zeilen für das manuelle Speichern wählen.</translation>
+    </message>
+    <message>
+        <source>Serial dialog window. Minimize it for your comfort.</source>
+        <translation>Serieller Dialog. Für mehr Ruhe verkleinern.</translation>
+    </message>
+    <message>
+        <source>Move to resize track segments table against serial dialog window</source>
+        <translation>Ziehen, um die Tabelle der Trackabschnitte gegen den seriellen Dialog zu verschieben</translation>
+    </message>
+    <message>
+        <source>&amp;Local (%1)</source>
+        <translation>&amp;Lokal (%1)</translation>
+    </message>
+    <message>
+        <source>Save the changes to the task windows list?</source>
+        <translation>Änderungen an der Liste der Taskfenster speichern?</translation>
+    </message>
+    <message>
+        <source>Save the changes to the logger list?</source>
+        <translation>Änderungen an der Loggerliste speichern?</translation>
+    </message>
+    <message>
+        <source>A download is running: close anyway?</source>
+        <translation>Ein Download läuft: trotzdem schließen?</translation>
+    </message>
+    <message>
+        <source>Open download...</source>
+        <translation>Download öffnen...</translation>
+    </message>
+    <message>
+        <source>Show a download copy again, to save it without the logger</source>
+        <translation>Eine Download-Kopie wieder zeigen, um sie ohne den Logger zu speichern</translation>
+    </message>
+    <message>
+        <source>Open download</source>
+        <translation>Download öffnen</translation>
+    </message>
+    <message>
+        <source>Download copies (MLR-*.igc);;All files (*)</source>
+        <translation>Download-Kopien (MLR-*.igc);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>A download is under way: %1 can be opened once it has ended or been cancelled.</source>
+        <translation>Ein Download läuft: %1 kann geöffnet werden, wenn er beendet oder abgebrochen ist.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1 as a download: %2</source>
+        <translation>%1 kann nicht als Download geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source> on port %1</source>
+        <translation> an Port %1</translation>
+    </message>
+    <message>
+        <source> - reopened %1</source>
+        <translation> - %1 wieder geöffnet</translation>
+    </message>
+    <message>
+        <source>A download is running: remove the cable anyway?</source>
+        <translation>Ein Download läuft: das Kabel trotzdem entfernen?</translation>
+    </message>
+    <message>
+        <source>The desk: a row per cable. Select one to see its download below.</source>
+        <translation>Der Tisch: eine Zeile je Kabel. Eine wählen, um ihren Download unten zu sehen.</translation>
+    </message>
+    <message>
+        <source>Add cable...</source>
+        <translation>Kabel hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Serve one more port in this window</source>
+        <translation>Einen weiteren Port in diesem Fenster bedienen</translation>
+    </message>
+    <message>
+        <source>Add cable</source>
+        <translation>Kabel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove cable</source>
+        <translation>Kabel entfernen</translation>
+    </message>
+    <message>
+        <source>Stop serving the cable selected</source>
+        <translation>Das gewählte Kabel nicht mehr bedienen</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TOKBottomDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TSelectionPages</name>
+    <message>
+        <source>&amp;Manual Selection</source>
+        <translation>&amp;Manuell</translation>
+    </message>
+    <message>
+        <source>&amp;Task window</source>
+        <translation>&amp;Taskfenster</translation>
+    </message>
+    <message>
+        <source>Task number (two digits)</source>
+        <translation>Task-Nummer (zwei Ziffern)</translation>
+    </message>
+    <message>
+        <source>Tas&amp;k</source>
+        <translation>Tas&amp;k</translation>
+    </message>
+    <message>
+        <source>Time of first track point selected in the track segments table</source>
+        <translation>Zeit des ersten in der Tabelle gewählten Trackpunkts</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>Time of last track point selected in the track segments table</source>
+        <translation>Zeit des letzten in der Tabelle gewählten Trackpunkts</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Number of track points selected for download</source>
+        <translation>Zahl der zum Speichern gewählten Trackpunkte</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Number of pilot events selected for download</source>
+        <translation>Zahl der zum Speichern gewählten Pilotenereignisse</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Ereign.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save current manual selection to IGC file</source>
+        <translation>Die manuelle Auswahl als IGC-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Task number (select one)</source>
+        <translation>Task-Nummer (eine wählen)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Bearb&amp;eiten</translation>
+    </message>
+    <message>
+        <source>Edit task windows (Task no., Date, Start time, End time)</source>
+        <translation>Taskfenster bearbeiten (Task-Nr., Datum, Startzeit, Endzeit)</translation>
+    </message>
+    <message>
+        <source>Task date</source>
+        <translation>Datum des Tasks</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Task window start</source>
+        <translation>Beginn des Taskfensters</translation>
+    </message>
+    <message>
+        <source>Task window end</source>
+        <translation>Ende des Taskfensters</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Save current track selection to IGC file</source>
+        <translation>Die Trackauswahl als IGC-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;automatically</source>
+        <translation>&amp;Automatisch speichern</translation>
+    </message>
+    <message>
+        <source>Save each completed download of a listed logger through the task window</source>
+        <translation>Jeden fertigen Download eines gelisteten Loggers über das Taskfenster speichern</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TSerialNumbersDlg</name>
     <message>
         <source>serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>Can&apos;t write Loggers file</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerliste kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>%1: %2 %3, not %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3, nicht %4 %5</translation>
     </message>
     <message>
         <source>A serial number is listed for more than one competitor; a logger is looked up by its first row only:
@@ -202,7 +836,11 @@ Convert %1 to UTF-8?</source>
 %1
 
 Correct or remove the rows marked in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Seriennummer steht für mehr als einen Teilnehmer in der Liste; ein Logger wird nur über seine erste Zeile gefunden:
+
+%1
+
+Die markierten Zeilen berichtigen oder entfernen.</translation>
     </message>
     <message>
         <source>One row per logger: its Serial Number exactly as the logger reports it, the competitor&apos;s id in Comp # (three digits) and the competitor&apos;s name or names.
@@ -210,18 +848,22 @@ Correct or remove the rows marked in the list.</source>
 Down on the last row adds a row; Up on an empty last row removes it.
 
 OK saves the list to loggers.tsv in the data folder: one line per row, the three fields separated by tabs, lines ending in CR LF. Cancel offers to throw away the changes and read the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile je Logger: seine Seriennummer genau so, wie der Logger sie meldet, die Nummer des Teilnehmers in Wettb.-Nr. (drei Ziffern) und sein Name oder seine Namen.
+
+Pfeil ab in der letzten Zeile fügt eine Zeile an; Pfeil auf in einer leeren letzten Zeile entfernt sie.
+
+OK speichert die Liste als loggers.tsv im Datenordner: eine Zeile je Eintrag, die drei Felder durch Tabulatoren getrennt, Zeilenende CR LF. Abbrechen bietet an, die Änderungen zu verwerfen und die Datei neu zu lesen.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TTaskWindowsDlg</name>
     <message>
         <source>task number</source>
-        <translation type="unfinished"></translation>
+        <translation>Task-Nummer</translation>
     </message>
     <message>
         <source>Can&apos;t write tasks file</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskliste kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>One row per task window, in local time: Task # (two digits), Date (yyyy/mm/dd), Start and Finish (hh:mm:ss) on that date.
@@ -229,7 +871,84 @@ OK saves the list to loggers.tsv in the data folder: one line per row, the three
 Down on the last row adds a row; Up on an empty last row removes it.
 
 OK saves the list to tasks.tsv in the data folder: one line per row, the four fields separated by tabs, lines ending in CR LF. Cancel offers to throw away the changes and read the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile je Taskfenster, in Ortszeit: Task-Nr. (zwei Ziffern), Datum (jjjj/mm/tt), Start und Ende (hh:mm:ss) an diesem Tag.
+
+Pfeil ab in der letzten Zeile fügt eine Zeile an; Pfeil auf in einer leeren letzten Zeile entfernt sie.
+
+OK speichert die Liste als tasks.tsv im Datenordner: eine Zeile je Eintrag, die vier Felder durch Tabulatoren getrennt, Zeilenende CR LF. Abbrechen bietet an, die Änderungen zu verwerfen und die Datei neu zu lesen.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TVerdictPanel</name>
+    <message>
+        <source>Track check</source>
+        <translation>Trackprüfung</translation>
+    </message>
+    <message>
+        <source>Findings of the track checks; no file is changed</source>
+        <translation>Befunde der Trackprüfung; keine Datei wird geändert</translation>
+    </message>
+    <message>
+        <source>Da&amp;y...</source>
+        <translation>Ta&amp;g...</translation>
+    </message>
+    <message>
+        <source>Who of the logger list is saved, marked or missing for a task</source>
+        <translation>Wer aus der Loggerliste für einen Task gespeichert, markiert oder noch offen ist</translation>
+    </message>
+    <message>
+        <source>No finding</source>
+        <translation>Kein Befund</translation>
+    </message>
+    <message>
+        <source>%1 to act on</source>
+        <translation>%1 zu erledigen</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 Hinweis</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 Hinweise</translation>
+    </message>
+    <message>
+        <source>Track check: %1</source>
+        <translation>Trackprüfung: %1</translation>
+    </message>
+    <message>
+        <source>No track yet</source>
+        <translation>Noch kein Track</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TrackPreview</name>
+    <message>
+        <source>No track</source>
+        <translation>Kein Track</translation>
+    </message>
+    <message>
+        <source>  event </source>
+        <translation>  Ereignis </translation>
+    </message>
+    <message>
+        <source>event </source>
+        <translation>Ereignis </translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::WindowDesk</name>
+    <message>
+        <source>task %1</source>
+        <translation>Task %1</translation>
+    </message>
+    <message>
+        <source>newest flight</source>
+        <translation>neuester Flug</translation>
+    </message>
+    <message>
+        <source>partial copy</source>
+        <translation>Teilkopie</translation>
     </message>
 </context>
 </TS>

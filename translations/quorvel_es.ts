@@ -2,157 +2,476 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>About</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Quorvel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Downloads GPS loggers at flying competitions and saves their flights as IGC files.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or any later version (GPL-3.0-or-later).&lt;br&gt;This program comes with ABSOLUTELY NO WARRANTY. You may redistribute it under the terms of that licence.&lt;/p&gt;&lt;p&gt;Runs on Qt %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Quorvel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Descarga los loggers GPS en las competiciones de vuelo y guarda sus vuelos como archivos IGC.&lt;/p&gt;&lt;p&gt;Licencia: GNU General Public License, versión 3 o cualquier versión posterior (GPL-3.0-or-later).&lt;br&gt;Este programa se ofrece SIN NINGUNA GARANTÍA. Puede redistribuirlo según los términos de esa licencia.&lt;/p&gt;&lt;p&gt;Funciona con Qt %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Quorvel</source>
+        <translation>Acerca de Quorvel</translation>
+    </message>
+</context>
+<context>
+    <name>Cables</name>
+    <message>
+        <source>
+Now </source>
+        <translation>
+Ahora </translation>
+    </message>
+    <message>
+        <source>
+Nothing plugged in there now</source>
+        <translation>
+Ahora no hay nada enchufado ahí</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>%1 can&apos;t be created</source>
+        <translation>%1 no se puede crear</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be read</source>
+        <translation>%1 no se puede leer</translation>
+    </message>
+    <message>
+        <source>No file can be written in it</source>
+        <translation>No se puede escribir ningún archivo en ella</translation>
+    </message>
+    <message>
+        <source>Quorvel is installed in it; the data belong in a folder of your own.</source>
+        <translation>Quorvel está instalado en ella; los datos van en una carpeta propia.</translation>
+    </message>
+    <message>
+        <source>It can&apos;t be opened.</source>
+        <translation>No se puede abrir.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t use %1 as the data folder:
+%2</source>
+        <translation>No se puede usar %1 como carpeta de datos:
+%2</translation>
+    </message>
+    <message>
+        <source>Please, select a directory to store downloaded tracks</source>
+        <translation>Elija una carpeta para guardar los tracks descargados</translation>
+    </message>
+    <message>
+        <source>Sorry, you can&apos;t use that directory. Select a different one</source>
+        <translation>No se puede usar esa carpeta. Elija otra</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Quorvel speaks %1 from its next start.</source>
+        <translation>Quorvel hablará %1 desde el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Quorvel speaks the system&apos;s language from its next start.</source>
+        <translation>Quorvel hablará el idioma del sistema desde el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+</context>
+<context>
     <name>ListEditorDlg</name>
     <message>
         <source>(removed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(eliminada)</translation>
     </message>
     <message>
         <source>Another station changed the same rows of %1, or added a row with the same %2, since you opened it:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Otro puesto cambió las mismas filas de %1, o añadió una fila con el mismo %2, desde que usted lo abrió:
+</translation>
     </message>
     <message>
         <source>Another station changed the same rows of %1 since you opened it:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Otro puesto cambió las mismas filas de %1 desde que usted lo abrió:
+</translation>
     </message>
     <message>
         <source>
 Yours: %1
 Theirs: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Suyas: %1
+Del otro: %2
+</translation>
     </message>
     <message>
         <source>
 ... and %1 more rows
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+... y %1 filas más
+</translation>
     </message>
     <message>
         <source>
 Keep your rows or theirs? All other changes of both are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+¿Conservar sus filas o las del otro? Todos los demás cambios de ambos se conservan.</translation>
     </message>
 </context>
 <context>
     <name>LoggerList</name>
     <message>
         <source>Serial Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números de serie</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie</translation>
     </message>
     <message>
         <source>Comp #</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º comp.</translation>
     </message>
     <message>
         <source>Comp Name(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre(s)</translation>
     </message>
     <message>
         <source>Comp # takes three digits, for example 007. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>El N.º comp. lleva tres cifras, por ejemplo 007. Complételo o vacíe la celda.</translation>
     </message>
     <message>
         <source>This serial number is listed more than once: this row is the one used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este número de serie figura más de una vez: vale esta fila.</translation>
     </message>
     <message>
         <source>This serial number is listed above already: this row is not used. Remove it, or correct its serial number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este número de serie ya figura más arriba: esta fila no vale. Elimínela o corrija su número de serie.</translation>
     </message>
     <message>
         <source>Can&apos;t read Loggers file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la lista de loggers</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Port of the new cable:</source>
+        <translation>Puerto del nuevo cable:</translation>
     </message>
 </context>
 <context>
     <name>QtListPrompts</name>
     <message>
         <source>Keep mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar las mías</translation>
     </message>
     <message>
         <source>Keep theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar las del otro</translation>
     </message>
     <message>
         <source>Convert to UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir a UTF-8</translation>
     </message>
     <message>
         <source>Back to the cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la celda</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentTable</name>
+    <message>
+        <source>Sgm</source>
+        <translation>Sgm</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Blind</source>
+        <translation>Hueco</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Grabado</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventos</translation>
     </message>
 </context>
 <context>
     <name>TaskList</name>
     <message>
         <source>Task Windows - USE LOCAL TIME !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventanas de manga - ¡¡¡HORA LOCAL!!!</translation>
     </message>
     <message>
         <source>Task #</source>
-        <translation type="unfinished"></translation>
+        <translation>Manga</translation>
     </message>
     <message>
         <source>Date (yyyy/mm/dd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha (aaaa/mm/dd)</translation>
     </message>
     <message>
         <source>Start (hh:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio (hh:mm:ss)</translation>
     </message>
     <message>
         <source>Finish (hh:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin (hh:mm:ss)</translation>
     </message>
     <message>
         <source>Task # takes two digits, for example 03. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>La manga lleva dos cifras, por ejemplo 03. Complétela o vacíe la celda.</translation>
     </message>
     <message>
         <source>The date takes every digit: yyyy/mm/dd. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha lleva todas sus cifras: aaaa/mm/dd. Complétela o vacíe la celda.</translation>
     </message>
     <message>
         <source>Start takes hours, minutes and seconds: hh:mm:ss. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>El inicio lleva horas, minutos y segundos: hh:mm:ss. Complételo o vacíe la celda.</translation>
     </message>
     <message>
         <source>Finish takes hours, minutes and seconds: hh:mm:ss. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>El fin lleva horas, minutos y segundos: hh:mm:ss. Complételo o vacíe la celda.</translation>
     </message>
     <message>
         <source>This task number is listed more than once: this row is the one used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este número de manga figura más de una vez: vale esta fila.</translation>
     </message>
     <message>
         <source>This task number is listed above already: this row is not used. Remove it, or correct its task number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este número de manga ya figura más arriba: esta fila no vale. Elimínela o corrija su número de manga.</translation>
     </message>
     <message>
         <source>Can&apos;t read Tasks file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la lista de mangas</translation>
     </message>
 </context>
 <context>
     <name>quorvel</name>
     <message>
         <source>the language of the window, e.g. de, fr, pt_BR or en (default: the one chosen in the window, else the system&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>el idioma de la ventana, p. ej. de, fr, pt_BR o en (por defecto: el elegido en la ventana, si no el del sistema)</translation>
+    </message>
+    <message>
+        <source>--task &quot;%1&quot; is not a task number from 1 to 99: no task is chosen.</source>
+        <translation>--task &quot;%1&quot; no es un número de manga de 1 a 99: no se elige ninguna manga.</translation>
+    </message>
+    <message>
+        <source>The operator&apos;s window: downloads each GPS logger plugged into one of its
+cables (a serial port each) and saves ranges of its track as IGC files in
+the data folder.
+Without arguments it asks for the data folder, starting in the one used
+last; Cancel ends the program. Any other first argument skips the question
+and uses the current directory, unless that is the program&apos;s own folder:
+then the data folder used last (else Documents/Quorvel) is taken.
+The window shows its data folder under the serial dialogue.</source>
+        <translation>La ventana del operador: descarga cada logger GPS enchufado en uno de sus
+cables (un puerto serie cada uno) y guarda tramos de su track como archivos
+IGC en la carpeta de datos.
+Sin argumentos pide la carpeta de datos, empezando por la última usada;
+Cancelar termina el programa. Cualquier otro primer argumento omite la
+pregunta y usa el directorio actual, salvo que sea la carpeta del programa:
+entonces se toma la última carpeta de datos usada (si no, Documentos/Quorvel).
+La ventana muestra su carpeta de datos bajo el diálogo serie.</translation>
+    </message>
+    <message>
+        <source> A port on a USB socket is kept as that socket (/dev/serial/by-path), so the cable stays when the ttyUSB numbers change.</source>
+        <translation> Un puerto en una toma USB se recuerda como esa toma (/dev/serial/by-path), para que el cable se mantenga cuando cambian los números ttyUSB.</translation>
+    </message>
+    <message>
+        <source>serial port of a logger&apos;s cable; given again (or NAME,NAME,...) a cable for each, in that order.%1 Default: the cables of the last run, else the port used last, else the first USB serial adapter present, else the first serial port present, else %2. A port that is missing is waited for</source>
+        <translation>puerto serie del cable de un logger; repetido (o NOMBRE,NOMBRE,...) un cable para cada uno, en ese orden.%1 Por defecto: los cables de la última sesión, si no el último puerto usado, si no el primer adaptador USB-serie presente, si no el primer puerto serie presente, si no %2. Se espera a un puerto que falta</translation>
+    </message>
+    <message>
+        <source>choose task NN of tasks.tsv on the task page at start (1 to 99)</source>
+        <translation>elegir al inicio la manga NN de tasks.tsv en la página de manga (1 a 99)</translation>
+    </message>
+    <message>
+        <source>print this text</source>
+        <translation>mostrar este texto</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>mostrar la versión</translation>
+    </message>
+    <message>
+        <source>start with &quot;Save automatically&quot; checked on the task page</source>
+        <translation>iniciar con «Guardar automáticamente» marcado en la página de manga</translation>
+    </message>
+    <message>
+        <source>any text: use the current directory as the data folder</source>
+        <translation>cualquier texto: usar el directorio actual como carpeta de datos</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DayTableModel</name>
+    <message>
+        <source>Id</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Piloto</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Downloaded (UTC)</source>
+        <translation>Descargado (UTC)</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Hallazgos</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Marca</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DeskListModel</name>
+    <message>
+        <source>on</source>
+        <translation>abierto</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>cerrado</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Cable</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Piloto</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredicto</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TDayDlg</name>
+    <message>
+        <source>Day</source>
+        <translation>Jornada</translation>
+    </message>
+    <message>
+        <source>The task whose competitors are listed</source>
+        <translation>La manga cuyos competidores se listan</translation>
+    </message>
+    <message>
+        <source>&amp;Task</source>
+        <translation>&amp;Manga</translation>
+    </message>
+    <message>
+        <source>&amp;Absent</source>
+        <translation>&amp;Ausente</translation>
+    </message>
+    <message>
+        <source>Mark the selected competitors absent for the task</source>
+        <translation>Marcar a los competidores elegidos como ausentes en la manga</translation>
+    </message>
+    <message>
+        <source>Did &amp;not fly</source>
+        <translation>&amp;No voló</translation>
+    </message>
+    <message>
+        <source>Mark the selected competitors as not flown in the task</source>
+        <translation>Marcar a los competidores elegidos como que no volaron la manga</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ke back</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Take back the marks of the selected competitors</source>
+        <translation>Quitar las marcas de los competidores elegidos</translation>
+    </message>
+    <message>
+        <source>&amp;Open download</source>
+        <translation>Abrir &amp;descarga</translation>
+    </message>
+    <message>
+        <source>Show the selected logger&apos;s download copy in the window, to save it without the logger</source>
+        <translation>Mostrar en la ventana la copia de descarga del logger elegido, para guardarla sin el logger</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the day view</source>
+        <translation>Cerrar la vista de la jornada</translation>
+    </message>
+    <message>
+        <source>No task chosen</source>
+        <translation>Ninguna manga elegida</translation>
+    </message>
+    <message>
+        <source>Show %1 in the window, to save it without the logger</source>
+        <translation>Mostrar %1 en la ventana, para guardarla sin el logger</translation>
+    </message>
+    <message>
+        <source>Select one logger with a download copy</source>
+        <translation>Elija un logger con copia de descarga</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TListEditorDlg</name>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>%1 is 8-bit text (Windows-1252), which cannot hold %2.
@@ -160,41 +479,355 @@ Keep your rows or theirs? All other changes of both are kept.</source>
 Change the entry, or convert the list to UTF-8. Once converted, every other program that reads %1 must read it as UTF-8, or its names will read wrongly there; IGC files saved from then on carry the names&apos; UTF-8 bytes.
 
 Convert %1 to UTF-8?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es texto de 8 bits (Windows-1252), que no puede contener %2.
+
+Cambie la entrada o convierta la lista a UTF-8. Una vez convertida, cualquier otro programa que lea %1 debe leerla como UTF-8, o los nombres se leerán mal allí; los archivos IGC guardados desde entonces llevan los bytes UTF-8 de los nombres.
+
+¿Convertir %1 a UTF-8?</translation>
     </message>
     <message>
         <source>Discard changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Descartar los cambios?</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TMainForm</name>
+    <message>
+        <source>Name cable...</source>
+        <translation>Nombrar cable...</translation>
+    </message>
+    <message>
+        <source>Give the cable selected a name the desk knows it by</source>
+        <translation>Dar al cable elegido un nombre con el que el puesto lo conoce</translation>
+    </message>
+    <message>
+        <source>Name cable</source>
+        <translation>Nombrar cable</translation>
+    </message>
+    <message>
+        <source>Name of the cable (empty: its port&apos;s):</source>
+        <translation>Nombre del cable (vacío: el de su puerto):</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source> Logger not connected or serial port inactive</source>
+        <translation> Logger no conectado o puerto serie inactivo</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Comunicación</translation>
+    </message>
+    <message>
+        <source>Selected COM port</source>
+        <translation>Puerto COM elegido</translation>
+    </message>
+    <message>
+        <source>Port is open when led is lit</source>
+        <translation>El puerto está abierto cuando el LED está encendido</translation>
+    </message>
+    <message>
+        <source>&amp;Force download</source>
+        <translation>Re&amp;petir</translation>
+    </message>
+    <message>
+        <source>Download process is fully automatic. You can Force a repetition or Cancel the process</source>
+        <translation>La descarga es totalmente automática. Puede forzar que se repita o cancelarla</translation>
+    </message>
+    <message>
+        <source>Time displayed as</source>
+        <translation>Hora mostrada en</translation>
+    </message>
+    <message>
+        <source>Select time format</source>
+        <translation>Elegir el formato de la hora</translation>
+    </message>
+    <message>
+        <source>&amp;UTC</source>
+        <translation>&amp;UTC</translation>
+    </message>
+    <message>
+        <source>&amp;Local</source>
+        <translation>&amp;Local</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>Competitor Id (tree digits). Editable when logger number not in list.</source>
+        <translation>N.º de competidor (tres cifras). Editable si el logger no está en la lista.</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>E&amp;ditar</translation>
+    </message>
+    <message>
+        <source>Edit logger list (Serial Number - Competitor Id - Competitor Names)</source>
+        <translation>Editar la lista de loggers (N.º de serie - N.º de competidor - Nombres)</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Competitor name(s). Editable when logger number not in list.</source>
+        <translation>Nombre(s) del competidor. Editable si el logger no está en la lista.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Logger serial number</source>
+        <translation>Número de serie del logger</translation>
+    </message>
+    <message>
+        <source>Serial #</source>
+        <translation>N.º serie</translation>
+    </message>
+    <message>
+        <source>Logger type</source>
+        <translation>Tipo de logger</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>The folder of the lists and the IGC files</source>
+        <translation>La carpeta de las listas y de los archivos IGC</translation>
+    </message>
+    <message>
+        <source>Data folder</source>
+        <translation>Carpeta de datos</translation>
+    </message>
+    <message>
+        <source>Track segment table. Select one or more consecutive rows for manual download.</source>
+        <translation>Tabla de tramos del track. Elija una o más filas seguidas para guardar a mano.</translation>
+    </message>
+    <message>
+        <source>Serial dialog window. Minimize it for your comfort.</source>
+        <translation>Diálogo serie. Minimícelo para mayor comodidad.</translation>
+    </message>
+    <message>
+        <source>Move to resize track segments table against serial dialog window</source>
+        <translation>Arrastrar para repartir el espacio entre la tabla de tramos y el diálogo serie</translation>
+    </message>
+    <message>
+        <source>&amp;Local (%1)</source>
+        <translation>&amp;Local (%1)</translation>
+    </message>
+    <message>
+        <source>Save the changes to the task windows list?</source>
+        <translation>¿Guardar los cambios de la lista de ventanas de manga?</translation>
+    </message>
+    <message>
+        <source>Save the changes to the logger list?</source>
+        <translation>¿Guardar los cambios de la lista de loggers?</translation>
+    </message>
+    <message>
+        <source>A download is running: close anyway?</source>
+        <translation>Hay una descarga en curso: ¿cerrar de todos modos?</translation>
+    </message>
+    <message>
+        <source>Open download...</source>
+        <translation>Abrir descarga...</translation>
+    </message>
+    <message>
+        <source>Show a download copy again, to save it without the logger</source>
+        <translation>Volver a mostrar una copia de descarga, para guardarla sin el logger</translation>
+    </message>
+    <message>
+        <source>Open download</source>
+        <translation>Abrir descarga</translation>
+    </message>
+    <message>
+        <source>Download copies (MLR-*.igc);;All files (*)</source>
+        <translation>Copias de descarga (MLR-*.igc);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>A download is under way: %1 can be opened once it has ended or been cancelled.</source>
+        <translation>Hay una descarga en curso: %1 se podrá abrir cuando termine o se cancele.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1 as a download: %2</source>
+        <translation>No se puede abrir %1 como descarga: %2</translation>
+    </message>
+    <message>
+        <source> on port %1</source>
+        <translation> en el puerto %1</translation>
+    </message>
+    <message>
+        <source> - reopened %1</source>
+        <translation> - %1 reabierto</translation>
+    </message>
+    <message>
+        <source>A download is running: remove the cable anyway?</source>
+        <translation>Hay una descarga en curso: ¿quitar el cable de todos modos?</translation>
+    </message>
+    <message>
+        <source>The desk: a row per cable. Select one to see its download below.</source>
+        <translation>El puesto: una fila por cable. Elija una para ver su descarga debajo.</translation>
+    </message>
+    <message>
+        <source>Add cable...</source>
+        <translation>Añadir cable...</translation>
+    </message>
+    <message>
+        <source>Serve one more port in this window</source>
+        <translation>Atender un puerto más en esta ventana</translation>
+    </message>
+    <message>
+        <source>Add cable</source>
+        <translation>Añadir cable</translation>
+    </message>
+    <message>
+        <source>Remove cable</source>
+        <translation>Quitar cable</translation>
+    </message>
+    <message>
+        <source>Stop serving the cable selected</source>
+        <translation>Dejar de atender el cable elegido</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TOKBottomDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TSelectionPages</name>
+    <message>
+        <source>&amp;Manual Selection</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>&amp;Task window</source>
+        <translation>&amp;Ventana de manga</translation>
+    </message>
+    <message>
+        <source>Task number (two digits)</source>
+        <translation>Número de manga (dos cifras)</translation>
+    </message>
+    <message>
+        <source>Tas&amp;k</source>
+        <translation>Mang&amp;a</translation>
+    </message>
+    <message>
+        <source>Time of first track point selected in the track segments table</source>
+        <translation>Hora del primer punto del track elegido en la tabla de tramos</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Time of last track point selected in the track segments table</source>
+        <translation>Hora del último punto del track elegido en la tabla de tramos</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Number of track points selected for download</source>
+        <translation>Número de puntos del track elegidos para guardar</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Number of pilot events selected for download</source>
+        <translation>Número de eventos del piloto elegidos para guardar</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save current manual selection to IGC file</source>
+        <translation>Guardar la selección manual en un archivo IGC</translation>
+    </message>
+    <message>
+        <source>Task number (select one)</source>
+        <translation>Número de manga (elija uno)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Edit task windows (Task no., Date, Start time, End time)</source>
+        <translation>Editar las ventanas de manga (N.º de manga, fecha, hora de inicio, hora de fin)</translation>
+    </message>
+    <message>
+        <source>Task date</source>
+        <translation>Fecha de la manga</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Task window start</source>
+        <translation>Inicio de la ventana de manga</translation>
+    </message>
+    <message>
+        <source>Task window end</source>
+        <translation>Fin de la ventana de manga</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>Save current track selection to IGC file</source>
+        <translation>Guardar la selección del track en un archivo IGC</translation>
+    </message>
+    <message>
+        <source>Save &amp;automatically</source>
+        <translation>Guardar au&amp;tomáticamente</translation>
+    </message>
+    <message>
+        <source>Save each completed download of a listed logger through the task window</source>
+        <translation>Guardar cada descarga completa de un logger de la lista según la ventana de manga</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TSerialNumbersDlg</name>
     <message>
         <source>serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>número de serie</translation>
     </message>
     <message>
         <source>Can&apos;t write Loggers file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir la lista de loggers</translation>
     </message>
     <message>
         <source>%1: %2 %3, not %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3, no %4 %5</translation>
     </message>
     <message>
         <source>A serial number is listed for more than one competitor; a logger is looked up by its first row only:
@@ -202,7 +835,11 @@ Convert %1 to UTF-8?</source>
 %1
 
 Correct or remove the rows marked in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un número de serie figura para más de un competidor; un logger se busca solo por su primera fila:
+
+%1
+
+Corrija o elimine las filas marcadas en la lista.</translation>
     </message>
     <message>
         <source>One row per logger: its Serial Number exactly as the logger reports it, the competitor&apos;s id in Comp # (three digits) and the competitor&apos;s name or names.
@@ -210,18 +847,22 @@ Correct or remove the rows marked in the list.</source>
 Down on the last row adds a row; Up on an empty last row removes it.
 
 OK saves the list to loggers.tsv in the data folder: one line per row, the three fields separated by tabs, lines ending in CR LF. Cancel offers to throw away the changes and read the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una fila por logger: su número de serie tal como lo indica el logger, el número del competidor en N.º comp. (tres cifras) y el nombre o los nombres del competidor.
+
+Abajo en la última fila añade una fila; Arriba en una última fila vacía la quita.
+
+Aceptar guarda la lista en loggers.tsv en la carpeta de datos: una línea por fila, los tres campos separados por tabuladores, líneas terminadas en CR LF. Cancelar ofrece descartar los cambios y volver a leer el archivo.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TTaskWindowsDlg</name>
     <message>
         <source>task number</source>
-        <translation type="unfinished"></translation>
+        <translation>número de manga</translation>
     </message>
     <message>
         <source>Can&apos;t write tasks file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir la lista de mangas</translation>
     </message>
     <message>
         <source>One row per task window, in local time: Task # (two digits), Date (yyyy/mm/dd), Start and Finish (hh:mm:ss) on that date.
@@ -229,7 +870,84 @@ OK saves the list to loggers.tsv in the data folder: one line per row, the three
 Down on the last row adds a row; Up on an empty last row removes it.
 
 OK saves the list to tasks.tsv in the data folder: one line per row, the four fields separated by tabs, lines ending in CR LF. Cancel offers to throw away the changes and read the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una fila por ventana de manga, en hora local: Manga (dos cifras), Fecha (aaaa/mm/dd), Inicio y Fin (hh:mm:ss) en esa fecha.
+
+Abajo en la última fila añade una fila; Arriba en una última fila vacía la quita.
+
+Aceptar guarda la lista en tasks.tsv en la carpeta de datos: una línea por fila, los cuatro campos separados por tabuladores, líneas terminadas en CR LF. Cancelar ofrece descartar los cambios y volver a leer el archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TVerdictPanel</name>
+    <message>
+        <source>Track check</source>
+        <translation>Control del track</translation>
+    </message>
+    <message>
+        <source>Findings of the track checks; no file is changed</source>
+        <translation>Hallazgos de los controles del track; no se cambia ningún archivo</translation>
+    </message>
+    <message>
+        <source>Da&amp;y...</source>
+        <translation>&amp;Jornada...</translation>
+    </message>
+    <message>
+        <source>Who of the logger list is saved, marked or missing for a task</source>
+        <translation>Quién de la lista de loggers está guardado, marcado o falta en una manga</translation>
+    </message>
+    <message>
+        <source>No finding</source>
+        <translation>Sin hallazgos</translation>
+    </message>
+    <message>
+        <source>%1 to act on</source>
+        <translation>%1 por atender</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 nota</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 notas</translation>
+    </message>
+    <message>
+        <source>Track check: %1</source>
+        <translation>Control del track: %1</translation>
+    </message>
+    <message>
+        <source>No track yet</source>
+        <translation>Aún no hay track</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TrackPreview</name>
+    <message>
+        <source>No track</source>
+        <translation>Sin track</translation>
+    </message>
+    <message>
+        <source>  event </source>
+        <translation>  evento </translation>
+    </message>
+    <message>
+        <source>event </source>
+        <translation>evento </translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::WindowDesk</name>
+    <message>
+        <source>task %1</source>
+        <translation>manga %1</translation>
+    </message>
+    <message>
+        <source>newest flight</source>
+        <translation>último vuelo</translation>
+    </message>
+    <message>
+        <source>partial copy</source>
+        <translation>copia parcial</translation>
     </message>
 </context>
 </TS>

@@ -2,157 +2,477 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>About</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Quorvel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Downloads GPS loggers at flying competitions and saves their flights as IGC files.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or any later version (GPL-3.0-or-later).&lt;br&gt;This program comes with ABSOLUTELY NO WARRANTY. You may redistribute it under the terms of that licence.&lt;/p&gt;&lt;p&gt;Runs on Qt %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Quorvel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Télécharge les loggers GPS lors des compétitions de vol et enregistre leurs vols en fichiers IGC.&lt;/p&gt;&lt;p&gt;Licence : GNU General Public License, version 3 ou toute version ultérieure (GPL-3.0-or-later).&lt;br&gt;Ce programme est fourni SANS AUCUNE GARANTIE. Vous pouvez le redistribuer selon les termes de cette licence.&lt;/p&gt;&lt;p&gt;Fonctionne avec Qt %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Quorvel</source>
+        <translation>À propos de Quorvel</translation>
+    </message>
+</context>
+<context>
+    <name>Cables</name>
+    <message>
+        <source>
+Now </source>
+        <translation>
+Actuellement </translation>
+    </message>
+    <message>
+        <source>
+Nothing plugged in there now</source>
+        <translation>
+Rien n&apos;y est branché actuellement</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>%1 can&apos;t be created</source>
+        <translation>%1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be read</source>
+        <translation>%1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>No file can be written in it</source>
+        <translation>Aucun fichier ne peut y être écrit</translation>
+    </message>
+    <message>
+        <source>Quorvel is installed in it; the data belong in a folder of your own.</source>
+        <translation>Quorvel y est installé ; les données vont dans un dossier à vous.</translation>
+    </message>
+    <message>
+        <source>It can&apos;t be opened.</source>
+        <translation>Il ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t use %1 as the data folder:
+%2</source>
+        <translation>Impossible d&apos;utiliser %1 comme dossier de données :
+%2</translation>
+    </message>
+    <message>
+        <source>Please, select a directory to store downloaded tracks</source>
+        <translation>Choisissez un dossier pour les traces téléchargées</translation>
+    </message>
+    <message>
+        <source>Sorry, you can&apos;t use that directory. Select a different one</source>
+        <translation>Ce dossier ne peut pas être utilisé. Choisissez-en un autre</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Quorvel speaks %1 from its next start.</source>
+        <translation>Quorvel parlera %1 au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Quorvel speaks the system&apos;s language from its next start.</source>
+        <translation>Quorvel parlera la langue du système au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Langue du système</translation>
+    </message>
+</context>
+<context>
     <name>ListEditorDlg</name>
     <message>
         <source>(removed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(supprimée)</translation>
     </message>
     <message>
         <source>Another station changed the same rows of %1, or added a row with the same %2, since you opened it:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre poste a modifié les mêmes lignes de %1, ou ajouté une ligne avec le même %2, depuis que vous l&apos;avez ouvert :
+</translation>
     </message>
     <message>
         <source>Another station changed the same rows of %1 since you opened it:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre poste a modifié les mêmes lignes de %1 depuis que vous l&apos;avez ouvert :
+</translation>
     </message>
     <message>
         <source>
 Yours: %1
 Theirs: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Les vôtres : %1
+Les siennes : %2
+</translation>
     </message>
     <message>
         <source>
 ... and %1 more rows
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+... et %1 lignes de plus
+</translation>
     </message>
     <message>
         <source>
 Keep your rows or theirs? All other changes of both are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Garder vos lignes ou les siennes ? Toutes les autres modifications des deux sont gardées.</translation>
     </message>
 </context>
 <context>
     <name>LoggerList</name>
     <message>
         <source>Serial Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros de série</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série</translation>
     </message>
     <message>
         <source>Comp #</source>
-        <translation type="unfinished"></translation>
+        <translation>N° conc.</translation>
     </message>
     <message>
         <source>Comp Name(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom(s)</translation>
     </message>
     <message>
         <source>Comp # takes three digits, for example 007. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le N° conc. a trois chiffres, par exemple 007. Complétez-le ou videz la cellule.</translation>
     </message>
     <message>
         <source>This serial number is listed more than once: this row is the one used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce numéro de série figure plusieurs fois : c&apos;est cette ligne qui compte.</translation>
     </message>
     <message>
         <source>This serial number is listed above already: this row is not used. Remove it, or correct its serial number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce numéro de série figure déjà plus haut : cette ligne ne compte pas. Supprimez-la ou corrigez son numéro de série.</translation>
     </message>
     <message>
         <source>Can&apos;t read Loggers file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la liste des loggers</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Port of the new cable:</source>
+        <translation>Port du nouveau câble :</translation>
     </message>
 </context>
 <context>
     <name>QtListPrompts</name>
     <message>
         <source>Keep mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder les miennes</translation>
     </message>
     <message>
         <source>Keep theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder les siennes</translation>
     </message>
     <message>
         <source>Convert to UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en UTF-8</translation>
     </message>
     <message>
         <source>Back to the cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à la cellule</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentTable</name>
+    <message>
+        <source>Sgm</source>
+        <translation>Sgm</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Blind</source>
+        <translation>Trou</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Enreg.</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Évén.</translation>
     </message>
 </context>
 <context>
     <name>TaskList</name>
     <message>
         <source>Task Windows - USE LOCAL TIME !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres de manche - HEURE LOCALE !!!</translation>
     </message>
     <message>
         <source>Task #</source>
-        <translation type="unfinished"></translation>
+        <translation>Manche</translation>
     </message>
     <message>
         <source>Date (yyyy/mm/dd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Date (aaaa/mm/jj)</translation>
     </message>
     <message>
         <source>Start (hh:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Début (hh:mm:ss)</translation>
     </message>
     <message>
         <source>Finish (hh:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin (hh:mm:ss)</translation>
     </message>
     <message>
         <source>Task # takes two digits, for example 03. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de manche a deux chiffres, par exemple 03. Complétez-le ou videz la cellule.</translation>
     </message>
     <message>
         <source>The date takes every digit: yyyy/mm/dd. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date prend tous ses chiffres : aaaa/mm/jj. Complétez-la ou videz la cellule.</translation>
     </message>
     <message>
         <source>Start takes hours, minutes and seconds: hh:mm:ss. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le début prend heures, minutes et secondes : hh:mm:ss. Complétez-le ou videz la cellule.</translation>
     </message>
     <message>
         <source>Finish takes hours, minutes and seconds: hh:mm:ss. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fin prend heures, minutes et secondes : hh:mm:ss. Complétez-la ou videz la cellule.</translation>
     </message>
     <message>
         <source>This task number is listed more than once: this row is the one used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce numéro de manche figure plusieurs fois : c&apos;est cette ligne qui compte.</translation>
     </message>
     <message>
         <source>This task number is listed above already: this row is not used. Remove it, or correct its task number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce numéro de manche figure déjà plus haut : cette ligne ne compte pas. Supprimez-la ou corrigez son numéro de manche.</translation>
     </message>
     <message>
         <source>Can&apos;t read Tasks file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la liste des manches</translation>
     </message>
 </context>
 <context>
     <name>quorvel</name>
     <message>
         <source>the language of the window, e.g. de, fr, pt_BR or en (default: the one chosen in the window, else the system&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>la langue de la fenêtre, p. ex. de, fr, pt_BR ou en (par défaut : celle choisie dans la fenêtre, sinon celle du système)</translation>
+    </message>
+    <message>
+        <source>--task &quot;%1&quot; is not a task number from 1 to 99: no task is chosen.</source>
+        <translation>--task &quot;%1&quot; n&apos;est pas un numéro de manche de 1 à 99 : aucune manche choisie.</translation>
+    </message>
+    <message>
+        <source>The operator&apos;s window: downloads each GPS logger plugged into one of its
+cables (a serial port each) and saves ranges of its track as IGC files in
+the data folder.
+Without arguments it asks for the data folder, starting in the one used
+last; Cancel ends the program. Any other first argument skips the question
+and uses the current directory, unless that is the program&apos;s own folder:
+then the data folder used last (else Documents/Quorvel) is taken.
+The window shows its data folder under the serial dialogue.</source>
+        <translation>La fenêtre de l&apos;opérateur : télécharge chaque logger GPS branché sur l&apos;un de
+ses câbles (un port série chacun) et enregistre des portions de sa trace en
+fichiers IGC dans le dossier de données.
+Sans argument, elle demande le dossier de données en partant du dernier
+utilisé ; Annuler termine le programme. Tout autre premier argument saute la
+question et prend le répertoire courant, sauf si c&apos;est le dossier du
+programme : alors le dernier dossier de données utilisé (sinon
+Documents/Quorvel) est pris.
+La fenêtre montre son dossier de données sous le dialogue série.</translation>
+    </message>
+    <message>
+        <source> A port on a USB socket is kept as that socket (/dev/serial/by-path), so the cable stays when the ttyUSB numbers change.</source>
+        <translation> Un port sur une prise USB est retenu comme cette prise (/dev/serial/by-path), pour que le câble reste quand les numéros ttyUSB changent.</translation>
+    </message>
+    <message>
+        <source>serial port of a logger&apos;s cable; given again (or NAME,NAME,...) a cable for each, in that order.%1 Default: the cables of the last run, else the port used last, else the first USB serial adapter present, else the first serial port present, else %2. A port that is missing is waited for</source>
+        <translation>port série du câble d&apos;un logger ; répété (ou NOM,NOM,...) un câble pour chacun, dans cet ordre.%1 Par défaut : les câbles de la dernière session, sinon le dernier port utilisé, sinon le premier adaptateur USB-série présent, sinon le premier port série présent, sinon %2. Un port absent est attendu</translation>
+    </message>
+    <message>
+        <source>choose task NN of tasks.tsv on the task page at start (1 to 99)</source>
+        <translation>choisir au démarrage la manche NN de tasks.tsv sur la page de manche (1 à 99)</translation>
+    </message>
+    <message>
+        <source>print this text</source>
+        <translation>afficher ce texte</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>afficher la version</translation>
+    </message>
+    <message>
+        <source>start with &quot;Save automatically&quot; checked on the task page</source>
+        <translation>démarrer avec « Enregistrer automatiquement » coché sur la page de manche</translation>
+    </message>
+    <message>
+        <source>any text: use the current directory as the data folder</source>
+        <translation>tout texte : prendre le répertoire courant comme dossier de données</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DayTableModel</name>
+    <message>
+        <source>Id</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Pilote</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Downloaded (UTC)</source>
+        <translation>Téléchargé (UTC)</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Constats</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Marque</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DeskListModel</name>
+    <message>
+        <source>on</source>
+        <translation>ouvert</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>fermé</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Câble</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Pilote</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TDayDlg</name>
+    <message>
+        <source>Day</source>
+        <translation>Journée</translation>
+    </message>
+    <message>
+        <source>The task whose competitors are listed</source>
+        <translation>La manche dont les concurrents sont listés</translation>
+    </message>
+    <message>
+        <source>&amp;Task</source>
+        <translation>&amp;Manche</translation>
+    </message>
+    <message>
+        <source>&amp;Absent</source>
+        <translation>&amp;Absent</translation>
+    </message>
+    <message>
+        <source>Mark the selected competitors absent for the task</source>
+        <translation>Marquer les concurrents choisis absents pour la manche</translation>
+    </message>
+    <message>
+        <source>Did &amp;not fly</source>
+        <translation>N&apos;a &amp;pas volé</translation>
+    </message>
+    <message>
+        <source>Mark the selected competitors as not flown in the task</source>
+        <translation>Marquer les concurrents choisis comme n&apos;ayant pas volé la manche</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ke back</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Take back the marks of the selected competitors</source>
+        <translation>Retirer les marques des concurrents choisis</translation>
+    </message>
+    <message>
+        <source>&amp;Open download</source>
+        <translation>&amp;Ouvrir le téléchargement</translation>
+    </message>
+    <message>
+        <source>Show the selected logger&apos;s download copy in the window, to save it without the logger</source>
+        <translation>Montrer la copie de téléchargement du logger choisi dans la fenêtre, pour l&apos;enregistrer sans le logger</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close the day view</source>
+        <translation>Fermer la vue de la journée</translation>
+    </message>
+    <message>
+        <source>No task chosen</source>
+        <translation>Aucune manche choisie</translation>
+    </message>
+    <message>
+        <source>Show %1 in the window, to save it without the logger</source>
+        <translation>Montrer %1 dans la fenêtre, pour l&apos;enregistrer sans le logger</translation>
+    </message>
+    <message>
+        <source>Select one logger with a download copy</source>
+        <translation>Choisissez un logger ayant une copie de téléchargement</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TListEditorDlg</name>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>%1 is 8-bit text (Windows-1252), which cannot hold %2.
@@ -160,41 +480,355 @@ Keep your rows or theirs? All other changes of both are kept.</source>
 Change the entry, or convert the list to UTF-8. Once converted, every other program that reads %1 must read it as UTF-8, or its names will read wrongly there; IGC files saved from then on carry the names&apos; UTF-8 bytes.
 
 Convert %1 to UTF-8?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en texte 8 bits (Windows-1252), qui ne peut pas contenir %2.
+
+Modifiez la saisie, ou convertissez la liste en UTF-8. Une fois convertie, tout autre programme qui lit %1 doit la lire en UTF-8, sinon les noms y seront mal lus ; les fichiers IGC enregistrés ensuite portent les octets UTF-8 des noms.
+
+Convertir %1 en UTF-8 ?</translation>
     </message>
     <message>
         <source>Discard changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner les modifications ?</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TMainForm</name>
+    <message>
+        <source>Name cable...</source>
+        <translation>Nommer le câble...</translation>
+    </message>
+    <message>
+        <source>Give the cable selected a name the desk knows it by</source>
+        <translation>Donner au câble choisi un nom sous lequel le poste le connaît</translation>
+    </message>
+    <message>
+        <source>Name cable</source>
+        <translation>Nommer le câble</translation>
+    </message>
+    <message>
+        <source>Name of the cable (empty: its port&apos;s):</source>
+        <translation>Nom du câble (vide : celui de son port) :</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source> Logger not connected or serial port inactive</source>
+        <translation> Logger non connecté ou port série inactif</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Communication</translation>
+    </message>
+    <message>
+        <source>Selected COM port</source>
+        <translation>Port COM choisi</translation>
+    </message>
+    <message>
+        <source>Port is open when led is lit</source>
+        <translation>Le port est ouvert quand la LED est allumée</translation>
+    </message>
+    <message>
+        <source>&amp;Force download</source>
+        <translation>&amp;Relancer</translation>
+    </message>
+    <message>
+        <source>Download process is fully automatic. You can Force a repetition or Cancel the process</source>
+        <translation>Le téléchargement est entièrement automatique. Vous pouvez le faire répéter ou l&apos;annuler</translation>
+    </message>
+    <message>
+        <source>Time displayed as</source>
+        <translation>Heures affichées en</translation>
+    </message>
+    <message>
+        <source>Select time format</source>
+        <translation>Choisir le format de l&apos;heure</translation>
+    </message>
+    <message>
+        <source>&amp;UTC</source>
+        <translation>&amp;UTC</translation>
+    </message>
+    <message>
+        <source>&amp;Local</source>
+        <translation>&amp;Locale</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Competitor Id (tree digits). Editable when logger number not in list.</source>
+        <translation>N° du concurrent (trois chiffres). Modifiable si le logger n&apos;est pas dans la liste.</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>Mo&amp;difier</translation>
+    </message>
+    <message>
+        <source>Edit logger list (Serial Number - Competitor Id - Competitor Names)</source>
+        <translation>Modifier la liste des loggers (N° de série - N° du concurrent - Noms)</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Competitor name(s). Editable when logger number not in list.</source>
+        <translation>Nom(s) du concurrent. Modifiable si le logger n&apos;est pas dans la liste.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Logger serial number</source>
+        <translation>Numéro de série du logger</translation>
+    </message>
+    <message>
+        <source>Serial #</source>
+        <translation>N° série</translation>
+    </message>
+    <message>
+        <source>Logger type</source>
+        <translation>Type de logger</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>The folder of the lists and the IGC files</source>
+        <translation>Le dossier des listes et des fichiers IGC</translation>
+    </message>
+    <message>
+        <source>Data folder</source>
+        <translation>Dossier de données</translation>
+    </message>
+    <message>
+        <source>Track segment table. Select one or more consecutive rows for manual download.</source>
+        <translation>Table des segments de trace. Choisissez une ou plusieurs lignes consécutives pour un enregistrement manuel.</translation>
+    </message>
+    <message>
+        <source>Serial dialog window. Minimize it for your comfort.</source>
+        <translation>Dialogue série. Réduisez-le pour plus de confort.</translation>
+    </message>
+    <message>
+        <source>Move to resize track segments table against serial dialog window</source>
+        <translation>Glisser pour répartir la place entre la table des segments et le dialogue série</translation>
+    </message>
+    <message>
+        <source>&amp;Local (%1)</source>
+        <translation>&amp;Locale (%1)</translation>
+    </message>
+    <message>
+        <source>Save the changes to the task windows list?</source>
+        <translation>Enregistrer les modifications de la liste des fenêtres de manche ?</translation>
+    </message>
+    <message>
+        <source>Save the changes to the logger list?</source>
+        <translation>Enregistrer les modifications de la liste des loggers ?</translation>
+    </message>
+    <message>
+        <source>A download is running: close anyway?</source>
+        <translation>Un téléchargement est en cours : fermer quand même ?</translation>
+    </message>
+    <message>
+        <source>Open download...</source>
+        <translation>Ouvrir un téléchargement...</translation>
+    </message>
+    <message>
+        <source>Show a download copy again, to save it without the logger</source>
+        <translation>Montrer à nouveau une copie de téléchargement, pour l&apos;enregistrer sans le logger</translation>
+    </message>
+    <message>
+        <source>Open download</source>
+        <translation>Ouvrir un téléchargement</translation>
+    </message>
+    <message>
+        <source>Download copies (MLR-*.igc);;All files (*)</source>
+        <translation>Copies de téléchargement (MLR-*.igc);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>A download is under way: %1 can be opened once it has ended or been cancelled.</source>
+        <translation>Un téléchargement est en cours : %1 pourra être ouvert quand il sera fini ou annulé.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1 as a download: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 comme téléchargement : %2</translation>
+    </message>
+    <message>
+        <source> on port %1</source>
+        <translation> sur le port %1</translation>
+    </message>
+    <message>
+        <source> - reopened %1</source>
+        <translation> - %1 rouvert</translation>
+    </message>
+    <message>
+        <source>A download is running: remove the cable anyway?</source>
+        <translation>Un téléchargement est en cours : retirer le câble quand même ?</translation>
+    </message>
+    <message>
+        <source>The desk: a row per cable. Select one to see its download below.</source>
+        <translation>Le poste : une ligne par câble. Choisissez-en une pour voir son téléchargement en dessous.</translation>
+    </message>
+    <message>
+        <source>Add cable...</source>
+        <translation>Ajouter un câble...</translation>
+    </message>
+    <message>
+        <source>Serve one more port in this window</source>
+        <translation>Servir un port de plus dans cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Add cable</source>
+        <translation>Ajouter un câble</translation>
+    </message>
+    <message>
+        <source>Remove cable</source>
+        <translation>Retirer le câble</translation>
+    </message>
+    <message>
+        <source>Stop serving the cable selected</source>
+        <translation>Ne plus servir le câble choisi</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TOKBottomDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TSelectionPages</name>
+    <message>
+        <source>&amp;Manual Selection</source>
+        <translation>&amp;Manuelle</translation>
+    </message>
+    <message>
+        <source>&amp;Task window</source>
+        <translation>&amp;Fenêtre de manche</translation>
+    </message>
+    <message>
+        <source>Task number (two digits)</source>
+        <translation>Numéro de manche (deux chiffres)</translation>
+    </message>
+    <message>
+        <source>Tas&amp;k</source>
+        <translation>Ma&amp;nche</translation>
+    </message>
+    <message>
+        <source>Time of first track point selected in the track segments table</source>
+        <translation>Heure du premier point de trace choisi dans la table des segments</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Time of last track point selected in the track segments table</source>
+        <translation>Heure du dernier point de trace choisi dans la table des segments</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>Number of track points selected for download</source>
+        <translation>Nombre de points de trace choisis pour l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Number of pilot events selected for download</source>
+        <translation>Nombre d&apos;événements pilote choisis pour l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Évén.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save current manual selection to IGC file</source>
+        <translation>Enregistrer la sélection manuelle en fichier IGC</translation>
+    </message>
+    <message>
+        <source>Task number (select one)</source>
+        <translation>Numéro de manche (en choisir un)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Modif&amp;ier</translation>
+    </message>
+    <message>
+        <source>Edit task windows (Task no., Date, Start time, End time)</source>
+        <translation>Modifier les fenêtres de manche (N° de manche, date, heure de début, heure de fin)</translation>
+    </message>
+    <message>
+        <source>Task date</source>
+        <translation>Date de la manche</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Task window start</source>
+        <translation>Début de la fenêtre de manche</translation>
+    </message>
+    <message>
+        <source>Task window end</source>
+        <translation>Fin de la fenêtre de manche</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Save current track selection to IGC file</source>
+        <translation>Enregistrer la sélection de trace en fichier IGC</translation>
+    </message>
+    <message>
+        <source>Save &amp;automatically</source>
+        <translation>Enregistrer &amp;automatiquement</translation>
+    </message>
+    <message>
+        <source>Save each completed download of a listed logger through the task window</source>
+        <translation>Enregistrer chaque téléchargement terminé d&apos;un logger listé selon la fenêtre de manche</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TSerialNumbersDlg</name>
     <message>
         <source>serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>numéro de série</translation>
     </message>
     <message>
         <source>Can&apos;t write Loggers file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la liste des loggers</translation>
     </message>
     <message>
         <source>%1: %2 %3, not %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 %3, et non %4 %5</translation>
     </message>
     <message>
         <source>A serial number is listed for more than one competitor; a logger is looked up by its first row only:
@@ -202,7 +836,11 @@ Convert %1 to UTF-8?</source>
 %1
 
 Correct or remove the rows marked in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un numéro de série figure pour plus d&apos;un concurrent ; un logger n&apos;est cherché que par sa première ligne :
+
+%1
+
+Corrigez ou supprimez les lignes marquées dans la liste.</translation>
     </message>
     <message>
         <source>One row per logger: its Serial Number exactly as the logger reports it, the competitor&apos;s id in Comp # (three digits) and the competitor&apos;s name or names.
@@ -210,18 +848,22 @@ Correct or remove the rows marked in the list.</source>
 Down on the last row adds a row; Up on an empty last row removes it.
 
 OK saves the list to loggers.tsv in the data folder: one line per row, the three fields separated by tabs, lines ending in CR LF. Cancel offers to throw away the changes and read the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne par logger : son numéro de série exactement tel que le logger l&apos;indique, le numéro du concurrent dans N° conc. (trois chiffres) et le ou les noms du concurrent.
+
+Bas sur la dernière ligne ajoute une ligne ; Haut sur une dernière ligne vide la supprime.
+
+OK enregistre la liste dans loggers.tsv du dossier de données : une ligne par ligne, les trois champs séparés par des tabulations, fins de ligne CR LF. Annuler propose d&apos;abandonner les modifications et de relire le fichier.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TTaskWindowsDlg</name>
     <message>
         <source>task number</source>
-        <translation type="unfinished"></translation>
+        <translation>numéro de manche</translation>
     </message>
     <message>
         <source>Can&apos;t write tasks file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la liste des manches</translation>
     </message>
     <message>
         <source>One row per task window, in local time: Task # (two digits), Date (yyyy/mm/dd), Start and Finish (hh:mm:ss) on that date.
@@ -229,7 +871,84 @@ OK saves the list to loggers.tsv in the data folder: one line per row, the three
 Down on the last row adds a row; Up on an empty last row removes it.
 
 OK saves the list to tasks.tsv in the data folder: one line per row, the four fields separated by tabs, lines ending in CR LF. Cancel offers to throw away the changes and read the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne par fenêtre de manche, en heure locale : Manche (deux chiffres), Date (aaaa/mm/jj), Début et Fin (hh:mm:ss) ce jour-là.
+
+Bas sur la dernière ligne ajoute une ligne ; Haut sur une dernière ligne vide la supprime.
+
+OK enregistre la liste dans tasks.tsv du dossier de données : une ligne par ligne, les quatre champs séparés par des tabulations, fins de ligne CR LF. Annuler propose d&apos;abandonner les modifications et de relire le fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TVerdictPanel</name>
+    <message>
+        <source>Track check</source>
+        <translation>Contrôle de la trace</translation>
+    </message>
+    <message>
+        <source>Findings of the track checks; no file is changed</source>
+        <translation>Constats des contrôles de la trace ; aucun fichier n&apos;est modifié</translation>
+    </message>
+    <message>
+        <source>Da&amp;y...</source>
+        <translation>&amp;Jour...</translation>
+    </message>
+    <message>
+        <source>Who of the logger list is saved, marked or missing for a task</source>
+        <translation>Qui, dans la liste des loggers, est enregistré, marqué ou manquant pour une manche</translation>
+    </message>
+    <message>
+        <source>No finding</source>
+        <translation>Aucun constat</translation>
+    </message>
+    <message>
+        <source>%1 to act on</source>
+        <translation>%1 à traiter</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 remarque</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 remarques</translation>
+    </message>
+    <message>
+        <source>Track check: %1</source>
+        <translation>Contrôle de la trace : %1</translation>
+    </message>
+    <message>
+        <source>No track yet</source>
+        <translation>Pas encore de trace</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TrackPreview</name>
+    <message>
+        <source>No track</source>
+        <translation>Pas de trace</translation>
+    </message>
+    <message>
+        <source>  event </source>
+        <translation>  événement </translation>
+    </message>
+    <message>
+        <source>event </source>
+        <translation>événement </translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::WindowDesk</name>
+    <message>
+        <source>task %1</source>
+        <translation>manche %1</translation>
+    </message>
+    <message>
+        <source>newest flight</source>
+        <translation>dernier vol</translation>
+    </message>
+    <message>
+        <source>partial copy</source>
+        <translation>copie partielle</translation>
     </message>
 </context>
 </TS>

@@ -2,157 +2,477 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>About</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Quorvel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Downloads GPS loggers at flying competitions and saves their flights as IGC files.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or any later version (GPL-3.0-or-later).&lt;br&gt;This program comes with ABSOLUTELY NO WARRANTY. You may redistribute it under the terms of that licence.&lt;/p&gt;&lt;p&gt;Runs on Qt %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Quorvel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Scarica i logger GPS nelle gare di volo e salva i loro voli come file IGC.&lt;/p&gt;&lt;p&gt;Licenza: GNU General Public License, versione 3 o qualsiasi versione successiva (GPL-3.0-or-later).&lt;br&gt;Questo programma è fornito SENZA ALCUNA GARANZIA. Può essere ridistribuito secondo i termini di tale licenza.&lt;/p&gt;&lt;p&gt;Funziona con Qt %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Quorvel</source>
+        <translation>Informazioni su Quorvel</translation>
+    </message>
+</context>
+<context>
+    <name>Cables</name>
+    <message>
+        <source>
+Now </source>
+        <translation>
+Ora </translation>
+    </message>
+    <message>
+        <source>
+Nothing plugged in there now</source>
+        <translation>
+Ora lì non è collegato nulla</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>%1 can&apos;t be created</source>
+        <translation>%1 non può essere creato</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be read</source>
+        <translation>%1 non può essere letto</translation>
+    </message>
+    <message>
+        <source>No file can be written in it</source>
+        <translation>Non vi si può scrivere alcun file</translation>
+    </message>
+    <message>
+        <source>Quorvel is installed in it; the data belong in a folder of your own.</source>
+        <translation>Quorvel è installato lì; i dati vanno in una cartella propria.</translation>
+    </message>
+    <message>
+        <source>It can&apos;t be opened.</source>
+        <translation>Non può essere aperta.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t use %1 as the data folder:
+%2</source>
+        <translation>Impossibile usare %1 come cartella dati:
+%2</translation>
+    </message>
+    <message>
+        <source>Please, select a directory to store downloaded tracks</source>
+        <translation>Scegliere una cartella per le tracce scaricate</translation>
+    </message>
+    <message>
+        <source>Sorry, you can&apos;t use that directory. Select a different one</source>
+        <translation>Non è possibile usare quella cartella. Sceglierne un&apos;altra</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Quorvel speaks %1 from its next start.</source>
+        <translation>Quorvel parlerà %1 dal prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>Quorvel speaks the system&apos;s language from its next start.</source>
+        <translation>Quorvel parlerà la lingua del sistema dal prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Lingua del sistema</translation>
+    </message>
+</context>
+<context>
     <name>ListEditorDlg</name>
     <message>
         <source>(removed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(rimossa)</translation>
     </message>
     <message>
         <source>Another station changed the same rows of %1, or added a row with the same %2, since you opened it:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;altra postazione ha cambiato le stesse righe di %1, o aggiunto una riga con lo stesso %2, da quando l&apos;avete aperto:
+</translation>
     </message>
     <message>
         <source>Another station changed the same rows of %1 since you opened it:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;altra postazione ha cambiato le stesse righe di %1 da quando l&apos;avete aperto:
+</translation>
     </message>
     <message>
         <source>
 Yours: %1
 Theirs: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Vostre: %1
+Altrui: %2
+</translation>
     </message>
     <message>
         <source>
 ... and %1 more rows
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+... e altre %1 righe
+</translation>
     </message>
     <message>
         <source>
 Keep your rows or theirs? All other changes of both are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Tenere le vostre righe o le altrui? Tutte le altre modifiche di entrambi restano.</translation>
     </message>
 </context>
 <context>
     <name>LoggerList</name>
     <message>
         <source>Serial Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri di serie</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie</translation>
     </message>
     <message>
         <source>Comp #</source>
-        <translation type="unfinished"></translation>
+        <translation>N. conc.</translation>
     </message>
     <message>
         <source>Comp Name(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome/i</translation>
     </message>
     <message>
         <source>Comp # takes three digits, for example 007. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il N. conc. ha tre cifre, per esempio 007. Completarlo o svuotare la cella.</translation>
     </message>
     <message>
         <source>This serial number is listed more than once: this row is the one used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo numero di serie è in lista più volte: vale questa riga.</translation>
     </message>
     <message>
         <source>This serial number is listed above already: this row is not used. Remove it, or correct its serial number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo numero di serie è già più in alto: questa riga non vale. Rimuoverla o correggerne il numero di serie.</translation>
     </message>
     <message>
         <source>Can&apos;t read Loggers file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la lista dei logger</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Port of the new cable:</source>
+        <translation>Porta del nuovo cavo:</translation>
     </message>
 </context>
 <context>
     <name>QtListPrompts</name>
     <message>
         <source>Keep mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni le mie</translation>
     </message>
     <message>
         <source>Keep theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni le altrui</translation>
     </message>
     <message>
         <source>Convert to UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti in UTF-8</translation>
     </message>
     <message>
         <source>Back to the cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna alla cella</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentTable</name>
+    <message>
+        <source>Sgm</source>
+        <translation>Sgm</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Blind</source>
+        <translation>Buco</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Registrato</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventi</translation>
     </message>
 </context>
 <context>
     <name>TaskList</name>
     <message>
         <source>Task Windows - USE LOCAL TIME !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestre dei task - USARE L&apos;ORA LOCALE !!!</translation>
     </message>
     <message>
         <source>Task #</source>
-        <translation type="unfinished"></translation>
+        <translation>Task n.</translation>
     </message>
     <message>
         <source>Date (yyyy/mm/dd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Data (aaaa/mm/gg)</translation>
     </message>
     <message>
         <source>Start (hh:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio (hh:mm:ss)</translation>
     </message>
     <message>
         <source>Finish (hh:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine (hh:mm:ss)</translation>
     </message>
     <message>
         <source>Task # takes two digits, for example 03. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il task n. ha due cifre, per esempio 03. Completarlo o svuotare la cella.</translation>
     </message>
     <message>
         <source>The date takes every digit: yyyy/mm/dd. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>La data vuole tutte le cifre: aaaa/mm/gg. Completarla o svuotare la cella.</translation>
     </message>
     <message>
         <source>Start takes hours, minutes and seconds: hh:mm:ss. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;inizio vuole ore, minuti e secondi: hh:mm:ss. Completarlo o svuotare la cella.</translation>
     </message>
     <message>
         <source>Finish takes hours, minutes and seconds: hh:mm:ss. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fine vuole ore, minuti e secondi: hh:mm:ss. Completarla o svuotare la cella.</translation>
     </message>
     <message>
         <source>This task number is listed more than once: this row is the one used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo numero di task è in lista più volte: vale questa riga.</translation>
     </message>
     <message>
         <source>This task number is listed above already: this row is not used. Remove it, or correct its task number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo numero di task è già più in alto: questa riga non vale. Rimuoverla o correggerne il numero di task.</translation>
     </message>
     <message>
         <source>Can&apos;t read Tasks file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la lista dei task</translation>
     </message>
 </context>
 <context>
     <name>quorvel</name>
     <message>
         <source>the language of the window, e.g. de, fr, pt_BR or en (default: the one chosen in the window, else the system&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>la lingua della finestra, p. es. de, fr, pt_BR o en (predefinita: quella scelta nella finestra, altrimenti quella del sistema)</translation>
+    </message>
+    <message>
+        <source>--task &quot;%1&quot; is not a task number from 1 to 99: no task is chosen.</source>
+        <translation>--task &quot;%1&quot; non è un numero di task da 1 a 99: nessun task scelto.</translation>
+    </message>
+    <message>
+        <source>The operator&apos;s window: downloads each GPS logger plugged into one of its
+cables (a serial port each) and saves ranges of its track as IGC files in
+the data folder.
+Without arguments it asks for the data folder, starting in the one used
+last; Cancel ends the program. Any other first argument skips the question
+and uses the current directory, unless that is the program&apos;s own folder:
+then the data folder used last (else Documents/Quorvel) is taken.
+The window shows its data folder under the serial dialogue.</source>
+        <translation>La finestra dell&apos;operatore: scarica ogni logger GPS collegato a uno dei suoi
+cavi (una porta seriale ciascuno) e salva tratti della sua traccia come file
+IGC nella cartella dati.
+Senza argomenti chiede la cartella dati, partendo dall&apos;ultima usata;
+Annulla termina il programma. Qualsiasi altro primo argomento salta la
+domanda e usa la directory corrente, a meno che sia la cartella del
+programma: allora si prende l&apos;ultima cartella dati usata (altrimenti
+Documenti/Quorvel).
+La finestra mostra la sua cartella dati sotto il dialogo seriale.</translation>
+    </message>
+    <message>
+        <source> A port on a USB socket is kept as that socket (/dev/serial/by-path), so the cable stays when the ttyUSB numbers change.</source>
+        <translation> Una porta su una presa USB è ricordata come quella presa (/dev/serial/by-path), così il cavo resta quando cambiano i numeri ttyUSB.</translation>
+    </message>
+    <message>
+        <source>serial port of a logger&apos;s cable; given again (or NAME,NAME,...) a cable for each, in that order.%1 Default: the cables of the last run, else the port used last, else the first USB serial adapter present, else the first serial port present, else %2. A port that is missing is waited for</source>
+        <translation>porta seriale del cavo di un logger; ripetuta (o NOME,NOME,...) un cavo per ciascuna, in quell&apos;ordine.%1 Predefinito: i cavi dell&apos;ultima sessione, altrimenti l&apos;ultima porta usata, altrimenti il primo adattatore USB-seriale presente, altrimenti la prima porta seriale presente, altrimenti %2. Una porta che manca viene attesa</translation>
+    </message>
+    <message>
+        <source>choose task NN of tasks.tsv on the task page at start (1 to 99)</source>
+        <translation>scegliere all&apos;avvio il task NN di tasks.tsv nella pagina del task (da 1 a 99)</translation>
+    </message>
+    <message>
+        <source>print this text</source>
+        <translation>mostra questo testo</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>mostra la versione</translation>
+    </message>
+    <message>
+        <source>start with &quot;Save automatically&quot; checked on the task page</source>
+        <translation>avviare con &quot;Salva automaticamente&quot; spuntato nella pagina del task</translation>
+    </message>
+    <message>
+        <source>any text: use the current directory as the data folder</source>
+        <translation>qualsiasi testo: usare la directory corrente come cartella dati</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DayTableModel</name>
+    <message>
+        <source>Id</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Pilota</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Downloaded (UTC)</source>
+        <translation>Scaricato (UTC)</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Salvato</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Rilievi</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Segno</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DeskListModel</name>
+    <message>
+        <source>on</source>
+        <translation>aperta</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>chiusa</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Cavo</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Pilota</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdetto</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TDayDlg</name>
+    <message>
+        <source>Day</source>
+        <translation>Giornata</translation>
+    </message>
+    <message>
+        <source>The task whose competitors are listed</source>
+        <translation>Il task di cui sono elencati i concorrenti</translation>
+    </message>
+    <message>
+        <source>&amp;Task</source>
+        <translation>&amp;Task</translation>
+    </message>
+    <message>
+        <source>&amp;Absent</source>
+        <translation>&amp;Assente</translation>
+    </message>
+    <message>
+        <source>Mark the selected competitors absent for the task</source>
+        <translation>Segnare i concorrenti scelti come assenti per il task</translation>
+    </message>
+    <message>
+        <source>Did &amp;not fly</source>
+        <translation>&amp;Non ha volato</translation>
+    </message>
+    <message>
+        <source>Mark the selected competitors as not flown in the task</source>
+        <translation>Segnare i concorrenti scelti come non volati nel task</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ke back</source>
+        <translation>&amp;Ritira</translation>
+    </message>
+    <message>
+        <source>Take back the marks of the selected competitors</source>
+        <translation>Ritirare i segni dei concorrenti scelti</translation>
+    </message>
+    <message>
+        <source>&amp;Open download</source>
+        <translation>Apri &amp;scarico</translation>
+    </message>
+    <message>
+        <source>Show the selected logger&apos;s download copy in the window, to save it without the logger</source>
+        <translation>Mostrare nella finestra la copia scaricata del logger scelto, per salvarla senza il logger</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Close the day view</source>
+        <translation>Chiudere la vista della giornata</translation>
+    </message>
+    <message>
+        <source>No task chosen</source>
+        <translation>Nessun task scelto</translation>
+    </message>
+    <message>
+        <source>Show %1 in the window, to save it without the logger</source>
+        <translation>Mostrare %1 nella finestra, per salvarla senza il logger</translation>
+    </message>
+    <message>
+        <source>Select one logger with a download copy</source>
+        <translation>Scegliere un logger con una copia scaricata</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TListEditorDlg</name>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>%1 is 8-bit text (Windows-1252), which cannot hold %2.
@@ -160,41 +480,355 @@ Keep your rows or theirs? All other changes of both are kept.</source>
 Change the entry, or convert the list to UTF-8. Once converted, every other program that reads %1 must read it as UTF-8, or its names will read wrongly there; IGC files saved from then on carry the names&apos; UTF-8 bytes.
 
 Convert %1 to UTF-8?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è testo a 8 bit (Windows-1252), che non può contenere %2.
+
+Cambiare la voce o convertire la lista in UTF-8. Una volta convertita, ogni altro programma che legge %1 deve leggerla come UTF-8, altrimenti i nomi vi appariranno sbagliati; i file IGC salvati da allora portano i byte UTF-8 dei nomi.
+
+Convertire %1 in UTF-8?</translation>
     </message>
     <message>
         <source>Discard changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Scartare le modifiche?</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TMainForm</name>
+    <message>
+        <source>Name cable...</source>
+        <translation>Nomina cavo...</translation>
+    </message>
+    <message>
+        <source>Give the cable selected a name the desk knows it by</source>
+        <translation>Dare al cavo scelto un nome con cui la postazione lo conosce</translation>
+    </message>
+    <message>
+        <source>Name cable</source>
+        <translation>Nomina cavo</translation>
+    </message>
+    <message>
+        <source>Name of the cable (empty: its port&apos;s):</source>
+        <translation>Nome del cavo (vuoto: quello della sua porta):</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Sposta su</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Sposta giù</translation>
+    </message>
+    <message>
+        <source> Logger not connected or serial port inactive</source>
+        <translation> Logger non collegato o porta seriale inattiva</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Comunicazione</translation>
+    </message>
+    <message>
+        <source>Selected COM port</source>
+        <translation>Porta COM scelta</translation>
+    </message>
+    <message>
+        <source>Port is open when led is lit</source>
+        <translation>La porta è aperta quando il LED è acceso</translation>
+    </message>
+    <message>
+        <source>&amp;Force download</source>
+        <translation>&amp;Riscarica</translation>
+    </message>
+    <message>
+        <source>Download process is fully automatic. You can Force a repetition or Cancel the process</source>
+        <translation>Lo scarico è del tutto automatico. Potete farlo ripetere o annullarlo</translation>
+    </message>
+    <message>
+        <source>Time displayed as</source>
+        <translation>Ora mostrata in</translation>
+    </message>
+    <message>
+        <source>Select time format</source>
+        <translation>Scegliere il formato dell&apos;ora</translation>
+    </message>
+    <message>
+        <source>&amp;UTC</source>
+        <translation>&amp;UTC</translation>
+    </message>
+    <message>
+        <source>&amp;Local</source>
+        <translation>&amp;Locale</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identificazione</translation>
+    </message>
+    <message>
+        <source>Competitor Id (tree digits). Editable when logger number not in list.</source>
+        <translation>N. del concorrente (tre cifre). Modificabile se il logger non è in lista.</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>Mo&amp;difica</translation>
+    </message>
+    <message>
+        <source>Edit logger list (Serial Number - Competitor Id - Competitor Names)</source>
+        <translation>Modificare la lista dei logger (N. di serie - N. concorrente - Nomi)</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Competitor name(s). Editable when logger number not in list.</source>
+        <translation>Nome/i del concorrente. Modificabile se il logger non è in lista.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Logger serial number</source>
+        <translation>Numero di serie del logger</translation>
+    </message>
+    <message>
+        <source>Serial #</source>
+        <translation>N. serie</translation>
+    </message>
+    <message>
+        <source>Logger type</source>
+        <translation>Tipo di logger</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>The folder of the lists and the IGC files</source>
+        <translation>La cartella delle liste e dei file IGC</translation>
+    </message>
+    <message>
+        <source>Data folder</source>
+        <translation>Cartella dati</translation>
+    </message>
+    <message>
+        <source>Track segment table. Select one or more consecutive rows for manual download.</source>
+        <translation>Tabella dei segmenti di traccia. Scegliere una o più righe consecutive per il salvataggio manuale.</translation>
+    </message>
+    <message>
+        <source>Serial dialog window. Minimize it for your comfort.</source>
+        <translation>Dialogo seriale. Ridurlo per stare più comodi.</translation>
+    </message>
+    <message>
+        <source>Move to resize track segments table against serial dialog window</source>
+        <translation>Trascinare per dividere lo spazio tra la tabella dei segmenti e il dialogo seriale</translation>
+    </message>
+    <message>
+        <source>&amp;Local (%1)</source>
+        <translation>&amp;Locale (%1)</translation>
+    </message>
+    <message>
+        <source>Save the changes to the task windows list?</source>
+        <translation>Salvare le modifiche alla lista delle finestre dei task?</translation>
+    </message>
+    <message>
+        <source>Save the changes to the logger list?</source>
+        <translation>Salvare le modifiche alla lista dei logger?</translation>
+    </message>
+    <message>
+        <source>A download is running: close anyway?</source>
+        <translation>Uno scarico è in corso: chiudere comunque?</translation>
+    </message>
+    <message>
+        <source>Open download...</source>
+        <translation>Apri scarico...</translation>
+    </message>
+    <message>
+        <source>Show a download copy again, to save it without the logger</source>
+        <translation>Mostrare di nuovo una copia scaricata, per salvarla senza il logger</translation>
+    </message>
+    <message>
+        <source>Open download</source>
+        <translation>Apri scarico</translation>
+    </message>
+    <message>
+        <source>Download copies (MLR-*.igc);;All files (*)</source>
+        <translation>Copie scaricate (MLR-*.igc);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>A download is under way: %1 can be opened once it has ended or been cancelled.</source>
+        <translation>Uno scarico è in corso: %1 si potrà aprire quando sarà finito o annullato.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1 as a download: %2</source>
+        <translation>Impossibile aprire %1 come scarico: %2</translation>
+    </message>
+    <message>
+        <source> on port %1</source>
+        <translation> sulla porta %1</translation>
+    </message>
+    <message>
+        <source> - reopened %1</source>
+        <translation> - %1 riaperto</translation>
+    </message>
+    <message>
+        <source>A download is running: remove the cable anyway?</source>
+        <translation>Uno scarico è in corso: togliere comunque il cavo?</translation>
+    </message>
+    <message>
+        <source>The desk: a row per cable. Select one to see its download below.</source>
+        <translation>La postazione: una riga per cavo. Sceglierne una per vederne lo scarico sotto.</translation>
+    </message>
+    <message>
+        <source>Add cable...</source>
+        <translation>Aggiungi cavo...</translation>
+    </message>
+    <message>
+        <source>Serve one more port in this window</source>
+        <translation>Servire una porta in più in questa finestra</translation>
+    </message>
+    <message>
+        <source>Add cable</source>
+        <translation>Aggiungi cavo</translation>
+    </message>
+    <message>
+        <source>Remove cable</source>
+        <translation>Togli cavo</translation>
+    </message>
+    <message>
+        <source>Stop serving the cable selected</source>
+        <translation>Smettere di servire il cavo scelto</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TOKBottomDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TSelectionPages</name>
+    <message>
+        <source>&amp;Manual Selection</source>
+        <translation>&amp;Manuale</translation>
+    </message>
+    <message>
+        <source>&amp;Task window</source>
+        <translation>&amp;Finestra task</translation>
+    </message>
+    <message>
+        <source>Task number (two digits)</source>
+        <translation>Numero del task (due cifre)</translation>
+    </message>
+    <message>
+        <source>Tas&amp;k</source>
+        <translation>Tas&amp;k</translation>
+    </message>
+    <message>
+        <source>Time of first track point selected in the track segments table</source>
+        <translation>Ora del primo punto di traccia scelto nella tabella dei segmenti</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>Time of last track point selected in the track segments table</source>
+        <translation>Ora dell&apos;ultimo punto di traccia scelto nella tabella dei segmenti</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Number of track points selected for download</source>
+        <translation>Numero di punti di traccia scelti per il salvataggio</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Number of pilot events selected for download</source>
+        <translation>Numero di eventi pilota scelti per il salvataggio</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventi</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Save current manual selection to IGC file</source>
+        <translation>Salvare la selezione manuale in un file IGC</translation>
+    </message>
+    <message>
+        <source>Task number (select one)</source>
+        <translation>Numero del task (sceglierne uno)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Modif&amp;ica</translation>
+    </message>
+    <message>
+        <source>Edit task windows (Task no., Date, Start time, End time)</source>
+        <translation>Modificare le finestre dei task (N. task, data, ora d&apos;inizio, ora di fine)</translation>
+    </message>
+    <message>
+        <source>Task date</source>
+        <translation>Data del task</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Task window start</source>
+        <translation>Inizio della finestra del task</translation>
+    </message>
+    <message>
+        <source>Task window end</source>
+        <translation>Fine della finestra del task</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>Save current track selection to IGC file</source>
+        <translation>Salvare la selezione della traccia in un file IGC</translation>
+    </message>
+    <message>
+        <source>Save &amp;automatically</source>
+        <translation>Salva &amp;automaticamente</translation>
+    </message>
+    <message>
+        <source>Save each completed download of a listed logger through the task window</source>
+        <translation>Salvare ogni scarico completo di un logger in lista secondo la finestra del task</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TSerialNumbersDlg</name>
     <message>
         <source>serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>numero di serie</translation>
     </message>
     <message>
         <source>Can&apos;t write Loggers file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la lista dei logger</translation>
     </message>
     <message>
         <source>%1: %2 %3, not %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3, non %4 %5</translation>
     </message>
     <message>
         <source>A serial number is listed for more than one competitor; a logger is looked up by its first row only:
@@ -202,7 +836,11 @@ Convert %1 to UTF-8?</source>
 %1
 
 Correct or remove the rows marked in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un numero di serie è in lista per più di un concorrente; un logger è cercato solo con la sua prima riga:
+
+%1
+
+Correggere o rimuovere le righe segnate nella lista.</translation>
     </message>
     <message>
         <source>One row per logger: its Serial Number exactly as the logger reports it, the competitor&apos;s id in Comp # (three digits) and the competitor&apos;s name or names.
@@ -210,18 +848,22 @@ Correct or remove the rows marked in the list.</source>
 Down on the last row adds a row; Up on an empty last row removes it.
 
 OK saves the list to loggers.tsv in the data folder: one line per row, the three fields separated by tabs, lines ending in CR LF. Cancel offers to throw away the changes and read the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una riga per logger: il suo numero di serie esattamente come lo riporta il logger, il numero del concorrente in N. conc. (tre cifre) e il nome o i nomi del concorrente.
+
+Giù sull&apos;ultima riga aggiunge una riga; Su su un&apos;ultima riga vuota la toglie.
+
+OK salva la lista in loggers.tsv nella cartella dati: una linea per riga, i tre campi separati da tabulazioni, linee terminate da CR LF. Annulla propone di scartare le modifiche e rileggere il file.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TTaskWindowsDlg</name>
     <message>
         <source>task number</source>
-        <translation type="unfinished"></translation>
+        <translation>numero di task</translation>
     </message>
     <message>
         <source>Can&apos;t write tasks file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la lista dei task</translation>
     </message>
     <message>
         <source>One row per task window, in local time: Task # (two digits), Date (yyyy/mm/dd), Start and Finish (hh:mm:ss) on that date.
@@ -229,7 +871,84 @@ OK saves the list to loggers.tsv in the data folder: one line per row, the three
 Down on the last row adds a row; Up on an empty last row removes it.
 
 OK saves the list to tasks.tsv in the data folder: one line per row, the four fields separated by tabs, lines ending in CR LF. Cancel offers to throw away the changes and read the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una riga per finestra di task, in ora locale: Task n. (due cifre), Data (aaaa/mm/gg), Inizio e Fine (hh:mm:ss) in quella data.
+
+Giù sull&apos;ultima riga aggiunge una riga; Su su un&apos;ultima riga vuota la toglie.
+
+OK salva la lista in tasks.tsv nella cartella dati: una linea per riga, i quattro campi separati da tabulazioni, linee terminate da CR LF. Annulla propone di scartare le modifiche e rileggere il file.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TVerdictPanel</name>
+    <message>
+        <source>Track check</source>
+        <translation>Controllo traccia</translation>
+    </message>
+    <message>
+        <source>Findings of the track checks; no file is changed</source>
+        <translation>Rilievi dei controlli della traccia; nessun file viene cambiato</translation>
+    </message>
+    <message>
+        <source>Da&amp;y...</source>
+        <translation>&amp;Giornata...</translation>
+    </message>
+    <message>
+        <source>Who of the logger list is saved, marked or missing for a task</source>
+        <translation>Chi della lista dei logger è salvato, segnato o mancante per un task</translation>
+    </message>
+    <message>
+        <source>No finding</source>
+        <translation>Nessun rilievo</translation>
+    </message>
+    <message>
+        <source>%1 to act on</source>
+        <translation>%1 da sistemare</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 nota</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 note</translation>
+    </message>
+    <message>
+        <source>Track check: %1</source>
+        <translation>Controllo traccia: %1</translation>
+    </message>
+    <message>
+        <source>No track yet</source>
+        <translation>Ancora nessuna traccia</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TrackPreview</name>
+    <message>
+        <source>No track</source>
+        <translation>Nessuna traccia</translation>
+    </message>
+    <message>
+        <source>  event </source>
+        <translation>  evento </translation>
+    </message>
+    <message>
+        <source>event </source>
+        <translation>evento </translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::WindowDesk</name>
+    <message>
+        <source>task %1</source>
+        <translation>task %1</translation>
+    </message>
+    <message>
+        <source>newest flight</source>
+        <translation>volo più recente</translation>
+    </message>
+    <message>
+        <source>partial copy</source>
+        <translation>copia parziale</translation>
     </message>
 </context>
 </TS>

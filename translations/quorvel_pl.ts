@@ -2,157 +2,476 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>About</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Quorvel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Downloads GPS loggers at flying competitions and saves their flights as IGC files.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or any later version (GPL-3.0-or-later).&lt;br&gt;This program comes with ABSOLUTELY NO WARRANTY. You may redistribute it under the terms of that licence.&lt;/p&gt;&lt;p&gt;Runs on Qt %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Quorvel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Pobiera loggery GPS na zawodach lotniczych i zapisuje ich loty jako pliki IGC.&lt;/p&gt;&lt;p&gt;Licencja: GNU General Public License, wersja 3 lub dowolna późniejsza (GPL-3.0-or-later).&lt;br&gt;Ten program jest dostarczany BEZ JAKIEJKOLWIEK GWARANCJI. Można go rozpowszechniać na warunkach tej licencji.&lt;/p&gt;&lt;p&gt;Działa na Qt %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Quorvel</source>
+        <translation>O programie Quorvel</translation>
+    </message>
+</context>
+<context>
+    <name>Cables</name>
+    <message>
+        <source>
+Now </source>
+        <translation>
+Teraz </translation>
+    </message>
+    <message>
+        <source>
+Nothing plugged in there now</source>
+        <translation>
+Nic nie jest tam teraz podłączone</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>%1 can&apos;t be created</source>
+        <translation>Nie można utworzyć %1</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be read</source>
+        <translation>Nie można odczytać %1</translation>
+    </message>
+    <message>
+        <source>No file can be written in it</source>
+        <translation>Nie można w nim zapisać żadnego pliku</translation>
+    </message>
+    <message>
+        <source>Quorvel is installed in it; the data belong in a folder of your own.</source>
+        <translation>Zainstalowano w nim Quorvel; dane powinny trafić do własnego folderu.</translation>
+    </message>
+    <message>
+        <source>It can&apos;t be opened.</source>
+        <translation>Nie można go otworzyć.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t use %1 as the data folder:
+%2</source>
+        <translation>Nie można użyć %1 jako folderu danych:
+%2</translation>
+    </message>
+    <message>
+        <source>Please, select a directory to store downloaded tracks</source>
+        <translation>Wybierz folder na pobrane ślady</translation>
+    </message>
+    <message>
+        <source>Sorry, you can&apos;t use that directory. Select a different one</source>
+        <translation>Nie można użyć tego folderu. Wybierz inny</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Quorvel speaks %1 from its next start.</source>
+        <translation>Quorvel od następnego uruchomienia będzie mówił językiem: %1.</translation>
+    </message>
+    <message>
+        <source>Quorvel speaks the system&apos;s language from its next start.</source>
+        <translation>Quorvel od następnego uruchomienia będzie mówił językiem systemu.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Język systemu</translation>
+    </message>
+</context>
+<context>
     <name>ListEditorDlg</name>
     <message>
         <source>(removed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(usunięty)</translation>
     </message>
     <message>
         <source>Another station changed the same rows of %1, or added a row with the same %2, since you opened it:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Inne stanowisko od czasu otwarcia zmieniło te same wiersze %1 lub dodało wiersz o tej samej wartości (%2):
+</translation>
     </message>
     <message>
         <source>Another station changed the same rows of %1 since you opened it:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Inne stanowisko od czasu otwarcia zmieniło te same wiersze %1:
+</translation>
     </message>
     <message>
         <source>
 Yours: %1
 Theirs: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Twoje: %1
+Tamte: %2
+</translation>
     </message>
     <message>
         <source>
 ... and %1 more rows
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+... i więcej wierszy: %1
+</translation>
     </message>
     <message>
         <source>
 Keep your rows or theirs? All other changes of both are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Zachować twoje wiersze czy tamte? Wszystkie inne zmiany obu stron zostają.</translation>
     </message>
 </context>
 <context>
     <name>LoggerList</name>
     <message>
         <source>Serial Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numery seryjne</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny</translation>
     </message>
     <message>
         <source>Comp #</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr zaw.</translation>
     </message>
     <message>
         <source>Comp Name(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię i nazwisko</translation>
     </message>
     <message>
         <source>Comp # takes three digits, for example 007. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr zaw. ma trzy cyfry, na przykład 007. Uzupełnij go lub wyczyść komórkę.</translation>
     </message>
     <message>
         <source>This serial number is listed more than once: this row is the one used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten numer seryjny jest na liście kilka razy: obowiązuje ten wiersz.</translation>
     </message>
     <message>
         <source>This serial number is listed above already: this row is not used. Remove it, or correct its serial number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten numer seryjny jest już wyżej: ten wiersz nie obowiązuje. Usuń go lub popraw jego numer seryjny.</translation>
     </message>
     <message>
         <source>Can&apos;t read Loggers file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać listy loggerów</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Port of the new cable:</source>
+        <translation>Port nowego kabla:</translation>
     </message>
 </context>
 <context>
     <name>QtListPrompts</name>
     <message>
         <source>Keep mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj moje</translation>
     </message>
     <message>
         <source>Keep theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj tamte</translation>
     </message>
     <message>
         <source>Convert to UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekształć na UTF-8</translation>
     </message>
     <message>
         <source>Back to the cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Wróć do komórki</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentTable</name>
+    <message>
+        <source>Sgm</source>
+        <translation>Sgm</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Początek</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>Blind</source>
+        <translation>Luka</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Zapis.</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Zdarz.</translation>
     </message>
 </context>
 <context>
     <name>TaskList</name>
     <message>
         <source>Task Windows - USE LOCAL TIME !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Okna konkurencji - CZAS LOKALNY !!!</translation>
     </message>
     <message>
         <source>Task #</source>
-        <translation type="unfinished"></translation>
+        <translation>Konk. nr</translation>
     </message>
     <message>
         <source>Date (yyyy/mm/dd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Data (rrrr/mm/dd)</translation>
     </message>
     <message>
         <source>Start (hh:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek (gg:mm:ss)</translation>
     </message>
     <message>
         <source>Finish (hh:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec (gg:mm:ss)</translation>
     </message>
     <message>
         <source>Task # takes two digits, for example 03. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer konkurencji ma dwie cyfry, na przykład 03. Uzupełnij go lub wyczyść komórkę.</translation>
     </message>
     <message>
         <source>The date takes every digit: yyyy/mm/dd. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data wymaga wszystkich cyfr: rrrr/mm/dd. Uzupełnij ją lub wyczyść komórkę.</translation>
     </message>
     <message>
         <source>Start takes hours, minutes and seconds: hh:mm:ss. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek wymaga godzin, minut i sekund: gg:mm:ss. Uzupełnij go lub wyczyść komórkę.</translation>
     </message>
     <message>
         <source>Finish takes hours, minutes and seconds: hh:mm:ss. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec wymaga godzin, minut i sekund: gg:mm:ss. Uzupełnij go lub wyczyść komórkę.</translation>
     </message>
     <message>
         <source>This task number is listed more than once: this row is the one used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten numer konkurencji jest na liście kilka razy: obowiązuje ten wiersz.</translation>
     </message>
     <message>
         <source>This task number is listed above already: this row is not used. Remove it, or correct its task number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten numer konkurencji jest już wyżej: ten wiersz nie obowiązuje. Usuń go lub popraw jego numer konkurencji.</translation>
     </message>
     <message>
         <source>Can&apos;t read Tasks file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać listy konkurencji</translation>
     </message>
 </context>
 <context>
     <name>quorvel</name>
     <message>
         <source>the language of the window, e.g. de, fr, pt_BR or en (default: the one chosen in the window, else the system&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>język okna, np. de, fr, pt_BR lub en (domyślnie: wybrany w oknie, inaczej język systemu)</translation>
+    </message>
+    <message>
+        <source>--task &quot;%1&quot; is not a task number from 1 to 99: no task is chosen.</source>
+        <translation>--task &quot;%1&quot; nie jest numerem konkurencji od 1 do 99: nie wybrano konkurencji.</translation>
+    </message>
+    <message>
+        <source>The operator&apos;s window: downloads each GPS logger plugged into one of its
+cables (a serial port each) and saves ranges of its track as IGC files in
+the data folder.
+Without arguments it asks for the data folder, starting in the one used
+last; Cancel ends the program. Any other first argument skips the question
+and uses the current directory, unless that is the program&apos;s own folder:
+then the data folder used last (else Documents/Quorvel) is taken.
+The window shows its data folder under the serial dialogue.</source>
+        <translation>Okno operatora: pobiera każdy logger GPS podłączony do jednego z jego kabli
+(każdy na własnym porcie szeregowym) i zapisuje odcinki jego śladu jako pliki
+IGC w folderze danych.
+Bez argumentów pyta o folder danych, zaczynając od ostatnio używanego;
+Anuluj kończy program. Każdy inny pierwszy argument pomija pytanie i używa
+bieżącego katalogu, chyba że to folder programu: wtedy brany jest ostatnio
+używany folder danych (inaczej Dokumenty/Quorvel).
+Okno pokazuje swój folder danych pod dialogiem szeregowym.</translation>
+    </message>
+    <message>
+        <source> A port on a USB socket is kept as that socket (/dev/serial/by-path), so the cable stays when the ttyUSB numbers change.</source>
+        <translation> Port w gnieździe USB jest zapamiętywany jako to gniazdo (/dev/serial/by-path), aby kabel pozostał, gdy zmienią się numery ttyUSB.</translation>
+    </message>
+    <message>
+        <source>serial port of a logger&apos;s cable; given again (or NAME,NAME,...) a cable for each, in that order.%1 Default: the cables of the last run, else the port used last, else the first USB serial adapter present, else the first serial port present, else %2. A port that is missing is waited for</source>
+        <translation>port szeregowy kabla loggera; powtórzony (lub NAZWA,NAZWA,...) kabel dla każdego, w tej kolejności.%1 Domyślnie: kable z ostatniego uruchomienia, inaczej ostatnio używany port, inaczej pierwszy obecny adapter USB-szeregowy, inaczej pierwszy obecny port szeregowy, inaczej %2. Na brakujący port program czeka</translation>
+    </message>
+    <message>
+        <source>choose task NN of tasks.tsv on the task page at start (1 to 99)</source>
+        <translation>przy starcie wybierz konkurencję NN z tasks.tsv na stronie konkurencji (1 do 99)</translation>
+    </message>
+    <message>
+        <source>print this text</source>
+        <translation>wypisz ten tekst</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>wypisz wersję</translation>
+    </message>
+    <message>
+        <source>start with &quot;Save automatically&quot; checked on the task page</source>
+        <translation>uruchom z zaznaczonym &quot;Zapisuj automatycznie&quot; na stronie konkurencji</translation>
+    </message>
+    <message>
+        <source>any text: use the current directory as the data folder</source>
+        <translation>dowolny tekst: użyj bieżącego katalogu jako folderu danych</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DayTableModel</name>
+    <message>
+        <source>Id</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Pilot</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Downloaded (UTC)</source>
+        <translation>Pobrano (UTC)</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Zapisano</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Ustalenia</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Znacznik</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DeskListModel</name>
+    <message>
+        <source>on</source>
+        <translation>otwarty</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>zamknięty</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Kabel</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Pilot</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Werdykt</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TDayDlg</name>
+    <message>
+        <source>Day</source>
+        <translation>Dzień</translation>
+    </message>
+    <message>
+        <source>The task whose competitors are listed</source>
+        <translation>Konkurencja, której zawodnicy są wymienieni</translation>
+    </message>
+    <message>
+        <source>&amp;Task</source>
+        <translation>&amp;Konkurencja</translation>
+    </message>
+    <message>
+        <source>&amp;Absent</source>
+        <translation>&amp;Nieobecny</translation>
+    </message>
+    <message>
+        <source>Mark the selected competitors absent for the task</source>
+        <translation>Oznacz wybranych zawodników jako nieobecnych w konkurencji</translation>
+    </message>
+    <message>
+        <source>Did &amp;not fly</source>
+        <translation>Nie &amp;latał</translation>
+    </message>
+    <message>
+        <source>Mark the selected competitors as not flown in the task</source>
+        <translation>Oznacz, że wybrani zawodnicy nie latali w konkurencji</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ke back</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>Take back the marks of the selected competitors</source>
+        <translation>Cofnij znaczniki wybranych zawodników</translation>
+    </message>
+    <message>
+        <source>&amp;Open download</source>
+        <translation>&amp;Otwórz pobrany</translation>
+    </message>
+    <message>
+        <source>Show the selected logger&apos;s download copy in the window, to save it without the logger</source>
+        <translation>Pokaż w oknie kopię pobrania wybranego loggera, aby zapisać ją bez loggera</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Close the day view</source>
+        <translation>Zamknij widok dnia</translation>
+    </message>
+    <message>
+        <source>No task chosen</source>
+        <translation>Nie wybrano konkurencji</translation>
+    </message>
+    <message>
+        <source>Show %1 in the window, to save it without the logger</source>
+        <translation>Pokaż %1 w oknie, aby zapisać ją bez loggera</translation>
+    </message>
+    <message>
+        <source>Select one logger with a download copy</source>
+        <translation>Wybierz jeden logger z kopią pobrania</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TListEditorDlg</name>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>%1 is 8-bit text (Windows-1252), which cannot hold %2.
@@ -160,41 +479,355 @@ Keep your rows or theirs? All other changes of both are kept.</source>
 Change the entry, or convert the list to UTF-8. Once converted, every other program that reads %1 must read it as UTF-8, or its names will read wrongly there; IGC files saved from then on carry the names&apos; UTF-8 bytes.
 
 Convert %1 to UTF-8?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to tekst 8-bitowy (Windows-1252), który nie może zawierać %2.
+
+Zmień wpis lub przekształć listę na UTF-8. Po przekształceniu każdy inny program, który czyta %1, musi czytać ją jako UTF-8, inaczej nazwiska będą tam błędne; pliki IGC zapisane od tej pory niosą bajty UTF-8 nazwisk.
+
+Przekształcić %1 na UTF-8?</translation>
     </message>
     <message>
         <source>Discard changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzucić zmiany?</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TMainForm</name>
+    <message>
+        <source>Name cable...</source>
+        <translation>Nazwij kabel...</translation>
+    </message>
+    <message>
+        <source>Give the cable selected a name the desk knows it by</source>
+        <translation>Nadaj wybranemu kablowi nazwę, pod którą zna go stanowisko</translation>
+    </message>
+    <message>
+        <source>Name cable</source>
+        <translation>Nazwij kabel</translation>
+    </message>
+    <message>
+        <source>Name of the cable (empty: its port&apos;s):</source>
+        <translation>Nazwa kabla (pusta: nazwa jego portu):</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>W dół</translation>
+    </message>
+    <message>
+        <source> Logger not connected or serial port inactive</source>
+        <translation> Logger niepodłączony lub port szeregowy nieaktywny</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Połączenie</translation>
+    </message>
+    <message>
+        <source>Selected COM port</source>
+        <translation>Wybrany port COM</translation>
+    </message>
+    <message>
+        <source>Port is open when led is lit</source>
+        <translation>Port jest otwarty, gdy dioda świeci</translation>
+    </message>
+    <message>
+        <source>&amp;Force download</source>
+        <translation>&amp;Pobierz ponownie</translation>
+    </message>
+    <message>
+        <source>Download process is fully automatic. You can Force a repetition or Cancel the process</source>
+        <translation>Pobieranie jest w pełni automatyczne. Możesz wymusić powtórzenie lub je anulować</translation>
+    </message>
+    <message>
+        <source>Time displayed as</source>
+        <translation>Czas wyświetlany jako</translation>
+    </message>
+    <message>
+        <source>Select time format</source>
+        <translation>Wybierz format czasu</translation>
+    </message>
+    <message>
+        <source>&amp;UTC</source>
+        <translation>&amp;UTC</translation>
+    </message>
+    <message>
+        <source>&amp;Local</source>
+        <translation>&amp;Lokalny</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identyfikacja</translation>
+    </message>
+    <message>
+        <source>Competitor Id (tree digits). Editable when logger number not in list.</source>
+        <translation>Numer zawodnika (trzy cyfry). Do edycji, gdy loggera nie ma na liście.</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>E&amp;dytuj</translation>
+    </message>
+    <message>
+        <source>Edit logger list (Serial Number - Competitor Id - Competitor Names)</source>
+        <translation>Edytuj listę loggerów (Numer seryjny - Numer zawodnika - Nazwiska)</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Competitor name(s). Editable when logger number not in list.</source>
+        <translation>Imię i nazwisko zawodnika. Do edycji, gdy loggera nie ma na liście.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwisko</translation>
+    </message>
+    <message>
+        <source>Logger serial number</source>
+        <translation>Numer seryjny loggera</translation>
+    </message>
+    <message>
+        <source>Serial #</source>
+        <translation>Nr ser.</translation>
+    </message>
+    <message>
+        <source>Logger type</source>
+        <translation>Typ loggera</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>The folder of the lists and the IGC files</source>
+        <translation>Folder list i plików IGC</translation>
+    </message>
+    <message>
+        <source>Data folder</source>
+        <translation>Folder danych</translation>
+    </message>
+    <message>
+        <source>Track segment table. Select one or more consecutive rows for manual download.</source>
+        <translation>Tabela odcinków śladu. Wybierz jeden lub kilka kolejnych wierszy do ręcznego zapisu.</translation>
+    </message>
+    <message>
+        <source>Serial dialog window. Minimize it for your comfort.</source>
+        <translation>Dialog szeregowy. Zmniejsz go dla wygody.</translation>
+    </message>
+    <message>
+        <source>Move to resize track segments table against serial dialog window</source>
+        <translation>Przeciągnij, aby podzielić miejsce między tabelę odcinków a dialog szeregowy</translation>
+    </message>
+    <message>
+        <source>&amp;Local (%1)</source>
+        <translation>&amp;Lokalny (%1)</translation>
+    </message>
+    <message>
+        <source>Save the changes to the task windows list?</source>
+        <translation>Zapisać zmiany listy okien konkurencji?</translation>
+    </message>
+    <message>
+        <source>Save the changes to the logger list?</source>
+        <translation>Zapisać zmiany listy loggerów?</translation>
+    </message>
+    <message>
+        <source>A download is running: close anyway?</source>
+        <translation>Trwa pobieranie: mimo to zamknąć?</translation>
+    </message>
+    <message>
+        <source>Open download...</source>
+        <translation>Otwórz pobrany...</translation>
+    </message>
+    <message>
+        <source>Show a download copy again, to save it without the logger</source>
+        <translation>Pokaż ponownie kopię pobrania, aby zapisać ją bez loggera</translation>
+    </message>
+    <message>
+        <source>Open download</source>
+        <translation>Otwórz pobrany</translation>
+    </message>
+    <message>
+        <source>Download copies (MLR-*.igc);;All files (*)</source>
+        <translation>Kopie pobrań (MLR-*.igc);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>A download is under way: %1 can be opened once it has ended or been cancelled.</source>
+        <translation>Trwa pobieranie: %1 można otworzyć, gdy się skończy lub zostanie anulowane.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1 as a download: %2</source>
+        <translation>Nie można otworzyć %1 jako pobrania: %2</translation>
+    </message>
+    <message>
+        <source> on port %1</source>
+        <translation> na porcie %1</translation>
+    </message>
+    <message>
+        <source> - reopened %1</source>
+        <translation> - ponownie otwarty %1</translation>
+    </message>
+    <message>
+        <source>A download is running: remove the cable anyway?</source>
+        <translation>Trwa pobieranie: mimo to usunąć kabel?</translation>
+    </message>
+    <message>
+        <source>The desk: a row per cable. Select one to see its download below.</source>
+        <translation>Stanowisko: wiersz na kabel. Wybierz jeden, aby zobaczyć poniżej jego pobieranie.</translation>
+    </message>
+    <message>
+        <source>Add cable...</source>
+        <translation>Dodaj kabel...</translation>
+    </message>
+    <message>
+        <source>Serve one more port in this window</source>
+        <translation>Obsługuj jeszcze jeden port w tym oknie</translation>
+    </message>
+    <message>
+        <source>Add cable</source>
+        <translation>Dodaj kabel</translation>
+    </message>
+    <message>
+        <source>Remove cable</source>
+        <translation>Usuń kabel</translation>
+    </message>
+    <message>
+        <source>Stop serving the cable selected</source>
+        <translation>Przestań obsługiwać wybrany kabel</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TOKBottomDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TSelectionPages</name>
+    <message>
+        <source>&amp;Manual Selection</source>
+        <translation>&amp;Ręcznie</translation>
+    </message>
+    <message>
+        <source>&amp;Task window</source>
+        <translation>&amp;Okno konkurencji</translation>
+    </message>
+    <message>
+        <source>Task number (two digits)</source>
+        <translation>Numer konkurencji (dwie cyfry)</translation>
+    </message>
+    <message>
+        <source>Tas&amp;k</source>
+        <translation>&amp;Konkurencja</translation>
+    </message>
+    <message>
+        <source>Time of first track point selected in the track segments table</source>
+        <translation>Czas pierwszego punktu śladu wybranego w tabeli odcinków</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>Time of last track point selected in the track segments table</source>
+        <translation>Czas ostatniego punktu śladu wybranego w tabeli odcinków</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Number of track points selected for download</source>
+        <translation>Liczba punktów śladu wybranych do zapisu</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <source>Number of pilot events selected for download</source>
+        <translation>Liczba zdarzeń pilota wybranych do zapisu</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Zdarz.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>Save current manual selection to IGC file</source>
+        <translation>Zapisz ręczny wybór do pliku IGC</translation>
+    </message>
+    <message>
+        <source>Task number (select one)</source>
+        <translation>Numer konkurencji (wybierz jeden)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edytuj</translation>
+    </message>
+    <message>
+        <source>Edit task windows (Task no., Date, Start time, End time)</source>
+        <translation>Edytuj okna konkurencji (Nr konkurencji, data, czas początku, czas końca)</translation>
+    </message>
+    <message>
+        <source>Task date</source>
+        <translation>Data konkurencji</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Task window start</source>
+        <translation>Początek okna konkurencji</translation>
+    </message>
+    <message>
+        <source>Task window end</source>
+        <translation>Koniec okna konkurencji</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Okno</translation>
+    </message>
+    <message>
+        <source>Save current track selection to IGC file</source>
+        <translation>Zapisz wybór śladu do pliku IGC</translation>
+    </message>
+    <message>
+        <source>Save &amp;automatically</source>
+        <translation>Zapisuj &amp;automatycznie</translation>
+    </message>
+    <message>
+        <source>Save each completed download of a listed logger through the task window</source>
+        <translation>Zapisuj każde zakończone pobranie loggera z listy według okna konkurencji</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TSerialNumbersDlg</name>
     <message>
         <source>serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>numer seryjny</translation>
     </message>
     <message>
         <source>Can&apos;t write Loggers file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać listy loggerów</translation>
     </message>
     <message>
         <source>%1: %2 %3, not %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3, nie %4 %5</translation>
     </message>
     <message>
         <source>A serial number is listed for more than one competitor; a logger is looked up by its first row only:
@@ -202,7 +835,11 @@ Convert %1 to UTF-8?</source>
 %1
 
 Correct or remove the rows marked in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny jest na liście dla więcej niż jednego zawodnika; logger jest wyszukiwany tylko po pierwszym wierszu:
+
+%1
+
+Popraw lub usuń wiersze oznaczone na liście.</translation>
     </message>
     <message>
         <source>One row per logger: its Serial Number exactly as the logger reports it, the competitor&apos;s id in Comp # (three digits) and the competitor&apos;s name or names.
@@ -210,18 +847,22 @@ Correct or remove the rows marked in the list.</source>
 Down on the last row adds a row; Up on an empty last row removes it.
 
 OK saves the list to loggers.tsv in the data folder: one line per row, the three fields separated by tabs, lines ending in CR LF. Cancel offers to throw away the changes and read the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden wiersz na logger: jego numer seryjny dokładnie tak, jak podaje go logger, numer zawodnika w Nr zaw. (trzy cyfry) oraz imię i nazwisko zawodnika.
+
+Strzałka w dół w ostatnim wierszu dodaje wiersz; strzałka w górę w pustym ostatnim wierszu go usuwa.
+
+OK zapisuje listę do loggers.tsv w folderze danych: jeden wiersz na wpis, trzy pola rozdzielone tabulatorami, wiersze zakończone CR LF. Anuluj proponuje odrzucić zmiany i ponownie wczytać plik.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TTaskWindowsDlg</name>
     <message>
         <source>task number</source>
-        <translation type="unfinished"></translation>
+        <translation>numer konkurencji</translation>
     </message>
     <message>
         <source>Can&apos;t write tasks file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać listy konkurencji</translation>
     </message>
     <message>
         <source>One row per task window, in local time: Task # (two digits), Date (yyyy/mm/dd), Start and Finish (hh:mm:ss) on that date.
@@ -229,7 +870,84 @@ OK saves the list to loggers.tsv in the data folder: one line per row, the three
 Down on the last row adds a row; Up on an empty last row removes it.
 
 OK saves the list to tasks.tsv in the data folder: one line per row, the four fields separated by tabs, lines ending in CR LF. Cancel offers to throw away the changes and read the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden wiersz na okno konkurencji, w czasie lokalnym: Konk. nr (dwie cyfry), Data (rrrr/mm/dd), Początek i Koniec (gg:mm:ss) tego dnia.
+
+Strzałka w dół w ostatnim wierszu dodaje wiersz; strzałka w górę w pustym ostatnim wierszu go usuwa.
+
+OK zapisuje listę do tasks.tsv w folderze danych: jeden wiersz na wpis, cztery pola rozdzielone tabulatorami, wiersze zakończone CR LF. Anuluj proponuje odrzucić zmiany i ponownie wczytać plik.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TVerdictPanel</name>
+    <message>
+        <source>Track check</source>
+        <translation>Kontrola śladu</translation>
+    </message>
+    <message>
+        <source>Findings of the track checks; no file is changed</source>
+        <translation>Ustalenia kontroli śladu; żaden plik nie jest zmieniany</translation>
+    </message>
+    <message>
+        <source>Da&amp;y...</source>
+        <translation>Dz&amp;ień...</translation>
+    </message>
+    <message>
+        <source>Who of the logger list is saved, marked or missing for a task</source>
+        <translation>Kto z listy loggerów jest zapisany, oznaczony lub brakuje go w konkurencji</translation>
+    </message>
+    <message>
+        <source>No finding</source>
+        <translation>Brak ustaleń</translation>
+    </message>
+    <message>
+        <source>%1 to act on</source>
+        <translation>Do działania: %1</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 uwaga</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>Uwagi: %1</translation>
+    </message>
+    <message>
+        <source>Track check: %1</source>
+        <translation>Kontrola śladu: %1</translation>
+    </message>
+    <message>
+        <source>No track yet</source>
+        <translation>Jeszcze brak śladu</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TrackPreview</name>
+    <message>
+        <source>No track</source>
+        <translation>Brak śladu</translation>
+    </message>
+    <message>
+        <source>  event </source>
+        <translation>  zdarzenie </translation>
+    </message>
+    <message>
+        <source>event </source>
+        <translation>zdarzenie </translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::WindowDesk</name>
+    <message>
+        <source>task %1</source>
+        <translation>konkurencja %1</translation>
+    </message>
+    <message>
+        <source>newest flight</source>
+        <translation>najnowszy lot</translation>
+    </message>
+    <message>
+        <source>partial copy</source>
+        <translation>kopia częściowa</translation>
     </message>
 </context>
 </TS>

@@ -2,157 +2,476 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>About</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Quorvel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Downloads GPS loggers at flying competitions and saves their flights as IGC files.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or any later version (GPL-3.0-or-later).&lt;br&gt;This program comes with ABSOLUTELY NO WARRANTY. You may redistribute it under the terms of that licence.&lt;/p&gt;&lt;p&gt;Runs on Qt %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Quorvel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Baixa os loggers GPS em competições de voo e salva seus voos como arquivos IGC.&lt;/p&gt;&lt;p&gt;Licença: GNU General Public License, versão 3 ou qualquer versão posterior (GPL-3.0-or-later).&lt;br&gt;Este programa vem SEM NENHUMA GARANTIA. Você pode redistribuí-lo nos termos dessa licença.&lt;/p&gt;&lt;p&gt;Roda com Qt %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Quorvel</source>
+        <translation>Sobre o Quorvel</translation>
+    </message>
+</context>
+<context>
+    <name>Cables</name>
+    <message>
+        <source>
+Now </source>
+        <translation>
+Agora </translation>
+    </message>
+    <message>
+        <source>
+Nothing plugged in there now</source>
+        <translation>
+Nada conectado ali agora</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>%1 can&apos;t be created</source>
+        <translation>%1 não pode ser criado</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be read</source>
+        <translation>%1 não pode ser lido</translation>
+    </message>
+    <message>
+        <source>No file can be written in it</source>
+        <translation>Nenhum arquivo pode ser gravado nela</translation>
+    </message>
+    <message>
+        <source>Quorvel is installed in it; the data belong in a folder of your own.</source>
+        <translation>O Quorvel está instalado nela; os dados vão numa pasta sua.</translation>
+    </message>
+    <message>
+        <source>It can&apos;t be opened.</source>
+        <translation>Ela não pode ser aberta.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t use %1 as the data folder:
+%2</source>
+        <translation>Não é possível usar %1 como pasta de dados:
+%2</translation>
+    </message>
+    <message>
+        <source>Please, select a directory to store downloaded tracks</source>
+        <translation>Escolha uma pasta para guardar os tracklogs baixados</translation>
+    </message>
+    <message>
+        <source>Sorry, you can&apos;t use that directory. Select a different one</source>
+        <translation>Não é possível usar essa pasta. Escolha outra</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Quorvel speaks %1 from its next start.</source>
+        <translation>O Quorvel falará %1 a partir da próxima inicialização.</translation>
+    </message>
+    <message>
+        <source>Quorvel speaks the system&apos;s language from its next start.</source>
+        <translation>O Quorvel falará o idioma do sistema a partir da próxima inicialização.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Idioma do sistema</translation>
+    </message>
+</context>
+<context>
     <name>ListEditorDlg</name>
     <message>
         <source>(removed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(removida)</translation>
     </message>
     <message>
         <source>Another station changed the same rows of %1, or added a row with the same %2, since you opened it:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Outra estação mudou as mesmas linhas de %1, ou acrescentou uma linha com o mesmo %2, desde que você o abriu:
+</translation>
     </message>
     <message>
         <source>Another station changed the same rows of %1 since you opened it:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Outra estação mudou as mesmas linhas de %1 desde que você o abriu:
+</translation>
     </message>
     <message>
         <source>
 Yours: %1
 Theirs: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Suas: %1
+Dela: %2
+</translation>
     </message>
     <message>
         <source>
 ... and %1 more rows
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+... e mais %1 linhas
+</translation>
     </message>
     <message>
         <source>
 Keep your rows or theirs? All other changes of both are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Manter as suas linhas ou as dela? Todas as outras mudanças de ambas são mantidas.</translation>
     </message>
 </context>
 <context>
     <name>LoggerList</name>
     <message>
         <source>Serial Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números de série</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série</translation>
     </message>
     <message>
         <source>Comp #</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº comp.</translation>
     </message>
     <message>
         <source>Comp Name(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome(s)</translation>
     </message>
     <message>
         <source>Comp # takes three digits, for example 007. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nº comp. tem três dígitos, por exemplo 007. Complete-o ou limpe a célula.</translation>
     </message>
     <message>
         <source>This serial number is listed more than once: this row is the one used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este número de série aparece mais de uma vez: vale esta linha.</translation>
     </message>
     <message>
         <source>This serial number is listed above already: this row is not used. Remove it, or correct its serial number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este número de série já aparece acima: esta linha não vale. Remova-a ou corrija seu número de série.</translation>
     </message>
     <message>
         <source>Can&apos;t read Loggers file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler a lista de loggers</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Port of the new cable:</source>
+        <translation>Porta do novo cabo:</translation>
     </message>
 </context>
 <context>
     <name>QtListPrompts</name>
     <message>
         <source>Keep mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter as minhas</translation>
     </message>
     <message>
         <source>Keep theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter as dela</translation>
     </message>
     <message>
         <source>Convert to UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter para UTF-8</translation>
     </message>
     <message>
         <source>Back to the cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar à célula</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentTable</name>
+    <message>
+        <source>Sgm</source>
+        <translation>Sgm</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <source>Blind</source>
+        <translation>Falha</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Gravado</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventos</translation>
     </message>
 </context>
 <context>
     <name>TaskList</name>
     <message>
         <source>Task Windows - USE LOCAL TIME !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Janelas das provas - USE A HORA LOCAL !!!</translation>
     </message>
     <message>
         <source>Task #</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova nº</translation>
     </message>
     <message>
         <source>Date (yyyy/mm/dd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Data (aaaa/mm/dd)</translation>
     </message>
     <message>
         <source>Start (hh:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Início (hh:mm:ss)</translation>
     </message>
     <message>
         <source>Finish (hh:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim (hh:mm:ss)</translation>
     </message>
     <message>
         <source>Task # takes two digits, for example 03. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>A prova nº tem dois dígitos, por exemplo 03. Complete-a ou limpe a célula.</translation>
     </message>
     <message>
         <source>The date takes every digit: yyyy/mm/dd. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>A data leva todos os dígitos: aaaa/mm/dd. Complete-a ou limpe a célula.</translation>
     </message>
     <message>
         <source>Start takes hours, minutes and seconds: hh:mm:ss. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>O início leva horas, minutos e segundos: hh:mm:ss. Complete-o ou limpe a célula.</translation>
     </message>
     <message>
         <source>Finish takes hours, minutes and seconds: hh:mm:ss. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>O fim leva horas, minutos e segundos: hh:mm:ss. Complete-o ou limpe a célula.</translation>
     </message>
     <message>
         <source>This task number is listed more than once: this row is the one used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este número de prova aparece mais de uma vez: vale esta linha.</translation>
     </message>
     <message>
         <source>This task number is listed above already: this row is not used. Remove it, or correct its task number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este número de prova já aparece acima: esta linha não vale. Remova-a ou corrija seu número de prova.</translation>
     </message>
     <message>
         <source>Can&apos;t read Tasks file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler a lista de provas</translation>
     </message>
 </context>
 <context>
     <name>quorvel</name>
     <message>
         <source>the language of the window, e.g. de, fr, pt_BR or en (default: the one chosen in the window, else the system&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>o idioma da janela, p. ex. de, fr, pt_BR ou en (padrão: o escolhido na janela, senão o do sistema)</translation>
+    </message>
+    <message>
+        <source>--task &quot;%1&quot; is not a task number from 1 to 99: no task is chosen.</source>
+        <translation>--task &quot;%1&quot; não é um número de prova de 1 a 99: nenhuma prova escolhida.</translation>
+    </message>
+    <message>
+        <source>The operator&apos;s window: downloads each GPS logger plugged into one of its
+cables (a serial port each) and saves ranges of its track as IGC files in
+the data folder.
+Without arguments it asks for the data folder, starting in the one used
+last; Cancel ends the program. Any other first argument skips the question
+and uses the current directory, unless that is the program&apos;s own folder:
+then the data folder used last (else Documents/Quorvel) is taken.
+The window shows its data folder under the serial dialogue.</source>
+        <translation>A janela do operador: baixa cada logger GPS conectado a um dos seus cabos
+(uma porta serial cada) e salva trechos do seu tracklog como arquivos IGC na
+pasta de dados.
+Sem argumentos, pede a pasta de dados, começando pela última usada;
+Cancelar encerra o programa. Qualquer outro primeiro argumento pula a
+pergunta e usa o diretório atual, a não ser que seja a pasta do programa:
+então é usada a última pasta de dados (senão Documentos/Quorvel).
+A janela mostra sua pasta de dados abaixo do diálogo serial.</translation>
+    </message>
+    <message>
+        <source> A port on a USB socket is kept as that socket (/dev/serial/by-path), so the cable stays when the ttyUSB numbers change.</source>
+        <translation> Uma porta numa entrada USB é lembrada como essa entrada (/dev/serial/by-path), para que o cabo fique quando os números ttyUSB mudarem.</translation>
+    </message>
+    <message>
+        <source>serial port of a logger&apos;s cable; given again (or NAME,NAME,...) a cable for each, in that order.%1 Default: the cables of the last run, else the port used last, else the first USB serial adapter present, else the first serial port present, else %2. A port that is missing is waited for</source>
+        <translation>porta serial do cabo de um logger; repetida (ou NOME,NOME,...) um cabo para cada, nessa ordem.%1 Padrão: os cabos da última sessão, senão a última porta usada, senão o primeiro adaptador USB-serial presente, senão a primeira porta serial presente, senão %2. Uma porta ausente é aguardada</translation>
+    </message>
+    <message>
+        <source>choose task NN of tasks.tsv on the task page at start (1 to 99)</source>
+        <translation>escolher na inicialização a prova NN de tasks.tsv na página da prova (1 a 99)</translation>
+    </message>
+    <message>
+        <source>print this text</source>
+        <translation>mostrar este texto</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>mostrar a versão</translation>
+    </message>
+    <message>
+        <source>start with &quot;Save automatically&quot; checked on the task page</source>
+        <translation>iniciar com &quot;Salvar automaticamente&quot; marcado na página da prova</translation>
+    </message>
+    <message>
+        <source>any text: use the current directory as the data folder</source>
+        <translation>qualquer texto: usar o diretório atual como pasta de dados</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DayTableModel</name>
+    <message>
+        <source>Id</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Piloto</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Situação</translation>
+    </message>
+    <message>
+        <source>Downloaded (UTC)</source>
+        <translation>Baixado (UTC)</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Salvo</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Achados</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Marca</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DeskListModel</name>
+    <message>
+        <source>on</source>
+        <translation>aberta</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>fechada</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Cabo</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Piloto</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredito</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TDayDlg</name>
+    <message>
+        <source>Day</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>The task whose competitors are listed</source>
+        <translation>A prova cujos competidores são listados</translation>
+    </message>
+    <message>
+        <source>&amp;Task</source>
+        <translation>&amp;Prova</translation>
+    </message>
+    <message>
+        <source>&amp;Absent</source>
+        <translation>&amp;Ausente</translation>
+    </message>
+    <message>
+        <source>Mark the selected competitors absent for the task</source>
+        <translation>Marcar os competidores escolhidos como ausentes na prova</translation>
+    </message>
+    <message>
+        <source>Did &amp;not fly</source>
+        <translation>&amp;Não voou</translation>
+    </message>
+    <message>
+        <source>Mark the selected competitors as not flown in the task</source>
+        <translation>Marcar os competidores escolhidos como não tendo voado a prova</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ke back</source>
+        <translation>&amp;Retirar</translation>
+    </message>
+    <message>
+        <source>Take back the marks of the selected competitors</source>
+        <translation>Retirar as marcas dos competidores escolhidos</translation>
+    </message>
+    <message>
+        <source>&amp;Open download</source>
+        <translation>Abrir &amp;download</translation>
+    </message>
+    <message>
+        <source>Show the selected logger&apos;s download copy in the window, to save it without the logger</source>
+        <translation>Mostrar na janela a cópia do download do logger escolhido, para salvá-la sem o logger</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Close the day view</source>
+        <translation>Fechar a visão do dia</translation>
+    </message>
+    <message>
+        <source>No task chosen</source>
+        <translation>Nenhuma prova escolhida</translation>
+    </message>
+    <message>
+        <source>Show %1 in the window, to save it without the logger</source>
+        <translation>Mostrar %1 na janela, para salvá-la sem o logger</translation>
+    </message>
+    <message>
+        <source>Select one logger with a download copy</source>
+        <translation>Escolha um logger com cópia de download</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TListEditorDlg</name>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>%1 is 8-bit text (Windows-1252), which cannot hold %2.
@@ -160,41 +479,355 @@ Keep your rows or theirs? All other changes of both are kept.</source>
 Change the entry, or convert the list to UTF-8. Once converted, every other program that reads %1 must read it as UTF-8, or its names will read wrongly there; IGC files saved from then on carry the names&apos; UTF-8 bytes.
 
 Convert %1 to UTF-8?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é texto de 8 bits (Windows-1252), que não comporta %2.
+
+Mude a entrada ou converta a lista para UTF-8. Depois de convertida, todo outro programa que lê %1 deve lê-la como UTF-8, senão os nomes aparecerão errados lá; os arquivos IGC salvos a partir daí levam os bytes UTF-8 dos nomes.
+
+Converter %1 para UTF-8?</translation>
     </message>
     <message>
         <source>Discard changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar as mudanças?</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TMainForm</name>
+    <message>
+        <source>Name cable...</source>
+        <translation>Nomear cabo...</translation>
+    </message>
+    <message>
+        <source>Give the cable selected a name the desk knows it by</source>
+        <translation>Dar ao cabo escolhido um nome pelo qual a estação o conhece</translation>
+    </message>
+    <message>
+        <source>Name cable</source>
+        <translation>Nomear cabo</translation>
+    </message>
+    <message>
+        <source>Name of the cable (empty: its port&apos;s):</source>
+        <translation>Nome do cabo (vazio: o da sua porta):</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Descer</translation>
+    </message>
+    <message>
+        <source> Logger not connected or serial port inactive</source>
+        <translation> Logger não conectado ou porta serial inativa</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Comunicação</translation>
+    </message>
+    <message>
+        <source>Selected COM port</source>
+        <translation>Porta COM escolhida</translation>
+    </message>
+    <message>
+        <source>Port is open when led is lit</source>
+        <translation>A porta está aberta quando o LED está aceso</translation>
+    </message>
+    <message>
+        <source>&amp;Force download</source>
+        <translation>&amp;Baixar de novo</translation>
+    </message>
+    <message>
+        <source>Download process is fully automatic. You can Force a repetition or Cancel the process</source>
+        <translation>O download é totalmente automático. Você pode forçar uma repetição ou cancelá-lo</translation>
+    </message>
+    <message>
+        <source>Time displayed as</source>
+        <translation>Hora mostrada em</translation>
+    </message>
+    <message>
+        <source>Select time format</source>
+        <translation>Escolher o formato da hora</translation>
+    </message>
+    <message>
+        <source>&amp;UTC</source>
+        <translation>&amp;UTC</translation>
+    </message>
+    <message>
+        <source>&amp;Local</source>
+        <translation>&amp;Local</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identificação</translation>
+    </message>
+    <message>
+        <source>Competitor Id (tree digits). Editable when logger number not in list.</source>
+        <translation>Nº do competidor (três dígitos). Editável quando o logger não está na lista.</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>E&amp;ditar</translation>
+    </message>
+    <message>
+        <source>Edit logger list (Serial Number - Competitor Id - Competitor Names)</source>
+        <translation>Editar a lista de loggers (Nº de série - Nº do competidor - Nomes)</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Competitor name(s). Editable when logger number not in list.</source>
+        <translation>Nome(s) do competidor. Editável quando o logger não está na lista.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Logger serial number</source>
+        <translation>Número de série do logger</translation>
+    </message>
+    <message>
+        <source>Serial #</source>
+        <translation>Nº série</translation>
+    </message>
+    <message>
+        <source>Logger type</source>
+        <translation>Tipo de logger</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>The folder of the lists and the IGC files</source>
+        <translation>A pasta das listas e dos arquivos IGC</translation>
+    </message>
+    <message>
+        <source>Data folder</source>
+        <translation>Pasta de dados</translation>
+    </message>
+    <message>
+        <source>Track segment table. Select one or more consecutive rows for manual download.</source>
+        <translation>Tabela de trechos do tracklog. Escolha uma ou mais linhas seguidas para salvar manualmente.</translation>
+    </message>
+    <message>
+        <source>Serial dialog window. Minimize it for your comfort.</source>
+        <translation>Diálogo serial. Minimize-o para seu conforto.</translation>
+    </message>
+    <message>
+        <source>Move to resize track segments table against serial dialog window</source>
+        <translation>Arraste para dividir o espaço entre a tabela de trechos e o diálogo serial</translation>
+    </message>
+    <message>
+        <source>&amp;Local (%1)</source>
+        <translation>&amp;Local (%1)</translation>
+    </message>
+    <message>
+        <source>Save the changes to the task windows list?</source>
+        <translation>Salvar as mudanças na lista de janelas das provas?</translation>
+    </message>
+    <message>
+        <source>Save the changes to the logger list?</source>
+        <translation>Salvar as mudanças na lista de loggers?</translation>
+    </message>
+    <message>
+        <source>A download is running: close anyway?</source>
+        <translation>Um download está em andamento: fechar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>Open download...</source>
+        <translation>Abrir download...</translation>
+    </message>
+    <message>
+        <source>Show a download copy again, to save it without the logger</source>
+        <translation>Mostrar de novo uma cópia de download, para salvá-la sem o logger</translation>
+    </message>
+    <message>
+        <source>Open download</source>
+        <translation>Abrir download</translation>
+    </message>
+    <message>
+        <source>Download copies (MLR-*.igc);;All files (*)</source>
+        <translation>Cópias de download (MLR-*.igc);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>A download is under way: %1 can be opened once it has ended or been cancelled.</source>
+        <translation>Um download está em andamento: %1 poderá ser aberto quando ele terminar ou for cancelado.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1 as a download: %2</source>
+        <translation>Não é possível abrir %1 como download: %2</translation>
+    </message>
+    <message>
+        <source> on port %1</source>
+        <translation> na porta %1</translation>
+    </message>
+    <message>
+        <source> - reopened %1</source>
+        <translation> - %1 reaberto</translation>
+    </message>
+    <message>
+        <source>A download is running: remove the cable anyway?</source>
+        <translation>Um download está em andamento: remover o cabo mesmo assim?</translation>
+    </message>
+    <message>
+        <source>The desk: a row per cable. Select one to see its download below.</source>
+        <translation>A estação: uma linha por cabo. Escolha uma para ver seu download abaixo.</translation>
+    </message>
+    <message>
+        <source>Add cable...</source>
+        <translation>Adicionar cabo...</translation>
+    </message>
+    <message>
+        <source>Serve one more port in this window</source>
+        <translation>Atender mais uma porta nesta janela</translation>
+    </message>
+    <message>
+        <source>Add cable</source>
+        <translation>Adicionar cabo</translation>
+    </message>
+    <message>
+        <source>Remove cable</source>
+        <translation>Remover cabo</translation>
+    </message>
+    <message>
+        <source>Stop serving the cable selected</source>
+        <translation>Deixar de atender o cabo escolhido</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TOKBottomDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TSelectionPages</name>
+    <message>
+        <source>&amp;Manual Selection</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>&amp;Task window</source>
+        <translation>&amp;Janela da prova</translation>
+    </message>
+    <message>
+        <source>Task number (two digits)</source>
+        <translation>Número da prova (dois dígitos)</translation>
+    </message>
+    <message>
+        <source>Tas&amp;k</source>
+        <translation>&amp;Prova</translation>
+    </message>
+    <message>
+        <source>Time of first track point selected in the track segments table</source>
+        <translation>Hora do primeiro ponto do tracklog escolhido na tabela de trechos</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Time of last track point selected in the track segments table</source>
+        <translation>Hora do último ponto do tracklog escolhido na tabela de trechos</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Até</translation>
+    </message>
+    <message>
+        <source>Number of track points selected for download</source>
+        <translation>Número de pontos do tracklog escolhidos para salvar</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Number of pilot events selected for download</source>
+        <translation>Número de eventos do piloto escolhidos para salvar</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Save current manual selection to IGC file</source>
+        <translation>Salvar a seleção manual num arquivo IGC</translation>
+    </message>
+    <message>
+        <source>Task number (select one)</source>
+        <translation>Número da prova (escolha um)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Edit task windows (Task no., Date, Start time, End time)</source>
+        <translation>Editar as janelas das provas (Nº da prova, data, hora de início, hora de fim)</translation>
+    </message>
+    <message>
+        <source>Task date</source>
+        <translation>Data da prova</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Task window start</source>
+        <translation>Início da janela da prova</translation>
+    </message>
+    <message>
+        <source>Task window end</source>
+        <translation>Fim da janela da prova</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Janela</translation>
+    </message>
+    <message>
+        <source>Save current track selection to IGC file</source>
+        <translation>Salvar a seleção do tracklog num arquivo IGC</translation>
+    </message>
+    <message>
+        <source>Save &amp;automatically</source>
+        <translation>Salvar &amp;automaticamente</translation>
+    </message>
+    <message>
+        <source>Save each completed download of a listed logger through the task window</source>
+        <translation>Salvar cada download completo de um logger da lista pela janela da prova</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TSerialNumbersDlg</name>
     <message>
         <source>serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>número de série</translation>
     </message>
     <message>
         <source>Can&apos;t write Loggers file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar a lista de loggers</translation>
     </message>
     <message>
         <source>%1: %2 %3, not %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3, não %4 %5</translation>
     </message>
     <message>
         <source>A serial number is listed for more than one competitor; a logger is looked up by its first row only:
@@ -202,7 +835,11 @@ Convert %1 to UTF-8?</source>
 %1
 
 Correct or remove the rows marked in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um número de série está na lista para mais de um competidor; um logger é procurado só pela sua primeira linha:
+
+%1
+
+Corrija ou remova as linhas marcadas na lista.</translation>
     </message>
     <message>
         <source>One row per logger: its Serial Number exactly as the logger reports it, the competitor&apos;s id in Comp # (three digits) and the competitor&apos;s name or names.
@@ -210,18 +847,22 @@ Correct or remove the rows marked in the list.</source>
 Down on the last row adds a row; Up on an empty last row removes it.
 
 OK saves the list to loggers.tsv in the data folder: one line per row, the three fields separated by tabs, lines ending in CR LF. Cancel offers to throw away the changes and read the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma linha por logger: seu número de série exatamente como o logger o informa, o número do competidor em Nº comp. (três dígitos) e o nome ou os nomes do competidor.
+
+Seta para baixo na última linha acrescenta uma linha; seta para cima numa última linha vazia a remove.
+
+OK salva a lista em loggers.tsv na pasta de dados: uma linha por registro, os três campos separados por tabulações, linhas terminadas em CR LF. Cancelar oferece descartar as mudanças e ler o arquivo de novo.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TTaskWindowsDlg</name>
     <message>
         <source>task number</source>
-        <translation type="unfinished"></translation>
+        <translation>número da prova</translation>
     </message>
     <message>
         <source>Can&apos;t write tasks file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar a lista de provas</translation>
     </message>
     <message>
         <source>One row per task window, in local time: Task # (two digits), Date (yyyy/mm/dd), Start and Finish (hh:mm:ss) on that date.
@@ -229,7 +870,84 @@ OK saves the list to loggers.tsv in the data folder: one line per row, the three
 Down on the last row adds a row; Up on an empty last row removes it.
 
 OK saves the list to tasks.tsv in the data folder: one line per row, the four fields separated by tabs, lines ending in CR LF. Cancel offers to throw away the changes and read the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma linha por janela de prova, em hora local: Prova nº (dois dígitos), Data (aaaa/mm/dd), Início e Fim (hh:mm:ss) nessa data.
+
+Seta para baixo na última linha acrescenta uma linha; seta para cima numa última linha vazia a remove.
+
+OK salva a lista em tasks.tsv na pasta de dados: uma linha por registro, os quatro campos separados por tabulações, linhas terminadas em CR LF. Cancelar oferece descartar as mudanças e ler o arquivo de novo.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TVerdictPanel</name>
+    <message>
+        <source>Track check</source>
+        <translation>Verificação do tracklog</translation>
+    </message>
+    <message>
+        <source>Findings of the track checks; no file is changed</source>
+        <translation>Achados das verificações do tracklog; nenhum arquivo é alterado</translation>
+    </message>
+    <message>
+        <source>Da&amp;y...</source>
+        <translation>D&amp;ia...</translation>
+    </message>
+    <message>
+        <source>Who of the logger list is saved, marked or missing for a task</source>
+        <translation>Quem da lista de loggers está salvo, marcado ou faltando numa prova</translation>
+    </message>
+    <message>
+        <source>No finding</source>
+        <translation>Nenhum achado</translation>
+    </message>
+    <message>
+        <source>%1 to act on</source>
+        <translation>%1 a resolver</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 nota</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 notas</translation>
+    </message>
+    <message>
+        <source>Track check: %1</source>
+        <translation>Verificação do tracklog: %1</translation>
+    </message>
+    <message>
+        <source>No track yet</source>
+        <translation>Ainda sem tracklog</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TrackPreview</name>
+    <message>
+        <source>No track</source>
+        <translation>Sem tracklog</translation>
+    </message>
+    <message>
+        <source>  event </source>
+        <translation>  evento </translation>
+    </message>
+    <message>
+        <source>event </source>
+        <translation>evento </translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::WindowDesk</name>
+    <message>
+        <source>task %1</source>
+        <translation>prova %1</translation>
+    </message>
+    <message>
+        <source>newest flight</source>
+        <translation>voo mais recente</translation>
+    </message>
+    <message>
+        <source>partial copy</source>
+        <translation>cópia parcial</translation>
     </message>
 </context>
 </TS>

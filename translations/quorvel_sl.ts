@@ -2,157 +2,476 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sl">
 <context>
+    <name>About</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Quorvel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Downloads GPS loggers at flying competitions and saves their flights as IGC files.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License, version 3 or any later version (GPL-3.0-or-later).&lt;br&gt;This program comes with ABSOLUTELY NO WARRANTY. You may redistribute it under the terms of that licence.&lt;/p&gt;&lt;p&gt;Runs on Qt %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Quorvel %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Prenaša GPS loggerje na letalskih tekmovanjih in shranjuje njihove polete kot datoteke IGC.&lt;/p&gt;&lt;p&gt;Licenca: GNU General Public License, različica 3 ali katera koli poznejša (GPL-3.0-or-later).&lt;br&gt;Ta program je na voljo BREZ KAKRŠNEGA KOLI JAMSTVA. Lahko ga razširjate pod pogoji te licence.&lt;/p&gt;&lt;p&gt;Teče na Qt %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Quorvel</source>
+        <translation>O programu Quorvel</translation>
+    </message>
+</context>
+<context>
+    <name>Cables</name>
+    <message>
+        <source>
+Now </source>
+        <translation>
+Zdaj </translation>
+    </message>
+    <message>
+        <source>
+Nothing plugged in there now</source>
+        <translation>
+Zdaj ni tam nič priključeno</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>%1 can&apos;t be created</source>
+        <translation>%1 ni mogoče ustvariti</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be read</source>
+        <translation>%1 ni mogoče prebrati</translation>
+    </message>
+    <message>
+        <source>No file can be written in it</source>
+        <translation>Vanjo ni mogoče zapisati nobene datoteke</translation>
+    </message>
+    <message>
+        <source>Quorvel is installed in it; the data belong in a folder of your own.</source>
+        <translation>Vanjo je nameščen Quorvel; podatki sodijo v vašo lastno mapo.</translation>
+    </message>
+    <message>
+        <source>It can&apos;t be opened.</source>
+        <translation>Ni je mogoče odpreti.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t use %1 as the data folder:
+%2</source>
+        <translation>%1 ni mogoče uporabiti kot podatkovne mape:
+%2</translation>
+    </message>
+    <message>
+        <source>Please, select a directory to store downloaded tracks</source>
+        <translation>Izberite mapo za prenesene sledi</translation>
+    </message>
+    <message>
+        <source>Sorry, you can&apos;t use that directory. Select a different one</source>
+        <translation>Te mape ni mogoče uporabiti. Izberite drugo</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Quorvel speaks %1 from its next start.</source>
+        <translation>Quorvel bo od naslednjega zagona govoril: %1.</translation>
+    </message>
+    <message>
+        <source>Quorvel speaks the system&apos;s language from its next start.</source>
+        <translation>Quorvel bo od naslednjega zagona govoril jezik sistema.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jezik</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Jezik sistema</translation>
+    </message>
+</context>
+<context>
     <name>ListEditorDlg</name>
     <message>
         <source>(removed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(odstranjena)</translation>
     </message>
     <message>
         <source>Another station changed the same rows of %1, or added a row with the same %2, since you opened it:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Druga postaja je od vašega odprtja spremenila iste vrstice %1 ali dodala vrstico z isto vrednostjo (%2):
+</translation>
     </message>
     <message>
         <source>Another station changed the same rows of %1 since you opened it:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Druga postaja je od vašega odprtja spremenila iste vrstice %1:
+</translation>
     </message>
     <message>
         <source>
 Yours: %1
 Theirs: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Vaše: %1
+Njene: %2
+</translation>
     </message>
     <message>
         <source>
 ... and %1 more rows
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+... in še vrstic: %1
+</translation>
     </message>
     <message>
         <source>
 Keep your rows or theirs? All other changes of both are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Obdržim vaše vrstice ali njene? Vse druge spremembe obeh ostanejo.</translation>
     </message>
 </context>
 <context>
     <name>LoggerList</name>
     <message>
         <source>Serial Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Serijske številke</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serijska številka</translation>
     </message>
     <message>
         <source>Comp #</source>
-        <translation type="unfinished"></translation>
+        <translation>Št. tekm.</translation>
     </message>
     <message>
         <source>Comp Name(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime (imena)</translation>
     </message>
     <message>
         <source>Comp # takes three digits, for example 007. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Št. tekm. ima tri števke, na primer 007. Dopolnite jo ali izpraznite celico.</translation>
     </message>
     <message>
         <source>This serial number is listed more than once: this row is the one used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta serijska številka je na seznamu večkrat: velja ta vrstica.</translation>
     </message>
     <message>
         <source>This serial number is listed above already: this row is not used. Remove it, or correct its serial number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta serijska številka je že višje na seznamu: ta vrstica ne velja. Odstranite jo ali popravite serijsko številko.</translation>
     </message>
     <message>
         <source>Can&apos;t read Loggers file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznama loggerjev ni mogoče prebrati</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Port of the new cable:</source>
+        <translation>Vrata novega kabla:</translation>
     </message>
 </context>
 <context>
     <name>QtListPrompts</name>
     <message>
         <source>Keep mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Obdrži moje</translation>
     </message>
     <message>
         <source>Keep theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Obdrži njene</translation>
     </message>
     <message>
         <source>Convert to UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretvori v UTF-8</translation>
     </message>
     <message>
         <source>Back to the cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazaj v celico</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentTable</name>
+    <message>
+        <source>Sgm</source>
+        <translation>Sgm</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Začetek</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Blind</source>
+        <translation>Vrzel</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Posneto</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Točke</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Dogodki</translation>
     </message>
 </context>
 <context>
     <name>TaskList</name>
     <message>
         <source>Task Windows - USE LOCAL TIME !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Okna nalog - UPORABITE LOKALNI ČAS !!!</translation>
     </message>
     <message>
         <source>Task #</source>
-        <translation type="unfinished"></translation>
+        <translation>Naloga št.</translation>
     </message>
     <message>
         <source>Date (yyyy/mm/dd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum (llll/mm/dd)</translation>
     </message>
     <message>
         <source>Start (hh:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Začetek (hh:mm:ss)</translation>
     </message>
     <message>
         <source>Finish (hh:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec (hh:mm:ss)</translation>
     </message>
     <message>
         <source>Task # takes two digits, for example 03. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Številka naloge ima dve števki, na primer 03. Dopolnite jo ali izpraznite celico.</translation>
     </message>
     <message>
         <source>The date takes every digit: yyyy/mm/dd. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum potrebuje vse števke: llll/mm/dd. Dopolnite ga ali izpraznite celico.</translation>
     </message>
     <message>
         <source>Start takes hours, minutes and seconds: hh:mm:ss. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Začetek potrebuje ure, minute in sekunde: hh:mm:ss. Dopolnite ga ali izpraznite celico.</translation>
     </message>
     <message>
         <source>Finish takes hours, minutes and seconds: hh:mm:ss. Complete it or clear the cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec potrebuje ure, minute in sekunde: hh:mm:ss. Dopolnite ga ali izpraznite celico.</translation>
     </message>
     <message>
         <source>This task number is listed more than once: this row is the one used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta številka naloge je na seznamu večkrat: velja ta vrstica.</translation>
     </message>
     <message>
         <source>This task number is listed above already: this row is not used. Remove it, or correct its task number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta številka naloge je že višje na seznamu: ta vrstica ne velja. Odstranite jo ali popravite številko naloge.</translation>
     </message>
     <message>
         <source>Can&apos;t read Tasks file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznama nalog ni mogoče prebrati</translation>
     </message>
 </context>
 <context>
     <name>quorvel</name>
     <message>
         <source>the language of the window, e.g. de, fr, pt_BR or en (default: the one chosen in the window, else the system&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>jezik okna, npr. de, fr, pt_BR ali en (privzeto: izbran v oknu, sicer jezik sistema)</translation>
+    </message>
+    <message>
+        <source>--task &quot;%1&quot; is not a task number from 1 to 99: no task is chosen.</source>
+        <translation>--task &quot;%1&quot; ni številka naloge od 1 do 99: nobena naloga ni izbrana.</translation>
+    </message>
+    <message>
+        <source>The operator&apos;s window: downloads each GPS logger plugged into one of its
+cables (a serial port each) and saves ranges of its track as IGC files in
+the data folder.
+Without arguments it asks for the data folder, starting in the one used
+last; Cancel ends the program. Any other first argument skips the question
+and uses the current directory, unless that is the program&apos;s own folder:
+then the data folder used last (else Documents/Quorvel) is taken.
+The window shows its data folder under the serial dialogue.</source>
+        <translation>Okno operaterja: prenese vsak GPS logger, priključen na enega od njegovih
+kablov (vsak na svojih serijskih vratih), in shrani dele njegove sledi kot
+datoteke IGC v podatkovno mapo.
+Brez argumentov vpraša za podatkovno mapo, začenši z nazadnje uporabljeno;
+Prekliči konča program. Kateri koli drug prvi argument preskoči vprašanje
+in uporabi trenutni imenik, razen če je to mapa programa: tedaj vzame
+nazadnje uporabljeno podatkovno mapo (sicer Dokumenti/Quorvel).
+Okno pokaže svojo podatkovno mapo pod serijskim dialogom.</translation>
+    </message>
+    <message>
+        <source> A port on a USB socket is kept as that socket (/dev/serial/by-path), so the cable stays when the ttyUSB numbers change.</source>
+        <translation> Vrata na vtičnici USB si zapomni kot to vtičnico (/dev/serial/by-path), da kabel ostane, ko se številke ttyUSB spremenijo.</translation>
+    </message>
+    <message>
+        <source>serial port of a logger&apos;s cable; given again (or NAME,NAME,...) a cable for each, in that order.%1 Default: the cables of the last run, else the port used last, else the first USB serial adapter present, else the first serial port present, else %2. A port that is missing is waited for</source>
+        <translation>serijska vrata kabla loggerja; ponovljeno (ali IME,IME,...) po en kabel za vsaka, v tem vrstnem redu.%1 Privzeto: kabli zadnjega zagona, sicer nazadnje uporabljena vrata, sicer prvi prisotni pretvornik USB-serijsko, sicer prva prisotna serijska vrata, sicer %2. Na manjkajoča vrata počaka</translation>
+    </message>
+    <message>
+        <source>choose task NN of tasks.tsv on the task page at start (1 to 99)</source>
+        <translation>ob zagonu izberi nalogo NN iz tasks.tsv na strani naloge (1 do 99)</translation>
+    </message>
+    <message>
+        <source>print this text</source>
+        <translation>izpiši to besedilo</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>izpiši različico</translation>
+    </message>
+    <message>
+        <source>start with &quot;Save automatically&quot; checked on the task page</source>
+        <translation>zaženi z obkljukanim &quot;Shrani samodejno&quot; na strani naloge</translation>
+    </message>
+    <message>
+        <source>any text: use the current directory as the data folder</source>
+        <translation>poljubno besedilo: uporabi trenutni imenik kot podatkovno mapo</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DayTableModel</name>
+    <message>
+        <source>Id</source>
+        <translation>Št.</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Pilot</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stanje</translation>
+    </message>
+    <message>
+        <source>Downloaded (UTC)</source>
+        <translation>Preneseno (UTC)</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Shranjeno</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Ugotovitve</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Oznaka</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DeskListModel</name>
+    <message>
+        <source>on</source>
+        <translation>odprta</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>zaprta</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Vrata</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Kabel</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Št.</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Pilot</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Točke</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Ocena</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TDayDlg</name>
+    <message>
+        <source>Day</source>
+        <translation>Dan</translation>
+    </message>
+    <message>
+        <source>The task whose competitors are listed</source>
+        <translation>Naloga, katere tekmovalci so navedeni</translation>
+    </message>
+    <message>
+        <source>&amp;Task</source>
+        <translation>&amp;Naloga</translation>
+    </message>
+    <message>
+        <source>&amp;Absent</source>
+        <translation>&amp;Odsoten</translation>
+    </message>
+    <message>
+        <source>Mark the selected competitors absent for the task</source>
+        <translation>Označi izbrane tekmovalce kot odsotne za nalogo</translation>
+    </message>
+    <message>
+        <source>Did &amp;not fly</source>
+        <translation>Ni &amp;letel</translation>
+    </message>
+    <message>
+        <source>Mark the selected competitors as not flown in the task</source>
+        <translation>Označi, da izbrani tekmovalci naloge niso leteli</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ke back</source>
+        <translation>&amp;Prekliči</translation>
+    </message>
+    <message>
+        <source>Take back the marks of the selected competitors</source>
+        <translation>Prekliči oznake izbranih tekmovalcev</translation>
+    </message>
+    <message>
+        <source>&amp;Open download</source>
+        <translation>Odpri p&amp;renos</translation>
+    </message>
+    <message>
+        <source>Show the selected logger&apos;s download copy in the window, to save it without the logger</source>
+        <translation>Pokaži kopijo prenosa izbranega loggerja v oknu, da jo shranite brez loggerja</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>Close the day view</source>
+        <translation>Zapri pogled dneva</translation>
+    </message>
+    <message>
+        <source>No task chosen</source>
+        <translation>Nobena naloga ni izbrana</translation>
+    </message>
+    <message>
+        <source>Show %1 in the window, to save it without the logger</source>
+        <translation>Pokaži %1 v oknu, da jo shranite brez loggerja</translation>
+    </message>
+    <message>
+        <source>Select one logger with a download copy</source>
+        <translation>Izberite en logger s kopijo prenosa</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TListEditorDlg</name>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pomoč</translation>
     </message>
     <message>
         <source>%1 is 8-bit text (Windows-1252), which cannot hold %2.
@@ -160,41 +479,355 @@ Keep your rows or theirs? All other changes of both are kept.</source>
 Change the entry, or convert the list to UTF-8. Once converted, every other program that reads %1 must read it as UTF-8, or its names will read wrongly there; IGC files saved from then on carry the names&apos; UTF-8 bytes.
 
 Convert %1 to UTF-8?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je 8-bitno besedilo (Windows-1252), ki ne more vsebovati %2.
+
+Spremenite vnos ali pretvorite seznam v UTF-8. Po pretvorbi ga mora vsak drug program, ki bere %1, brati kot UTF-8, sicer bodo imena tam napačna; datoteke IGC, shranjene od tedaj, nosijo bajte UTF-8 imen.
+
+Pretvorim %1 v UTF-8?</translation>
     </message>
     <message>
         <source>Discard changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavržem spremembe?</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TMainForm</name>
+    <message>
+        <source>Name cable...</source>
+        <translation>Poimenuj kabel...</translation>
+    </message>
+    <message>
+        <source>Give the cable selected a name the desk knows it by</source>
+        <translation>Izbranemu kablu daj ime, po katerem ga pozna miza</translation>
+    </message>
+    <message>
+        <source>Name cable</source>
+        <translation>Poimenuj kabel</translation>
+    </message>
+    <message>
+        <source>Name of the cable (empty: its port&apos;s):</source>
+        <translation>Ime kabla (prazno: ime njegovih vrat):</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Premakni gor</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Premakni dol</translation>
+    </message>
+    <message>
+        <source> Logger not connected or serial port inactive</source>
+        <translation> Logger ni priključen ali serijska vrata niso dejavna</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Povezava</translation>
+    </message>
+    <message>
+        <source>Selected COM port</source>
+        <translation>Izbrana vrata COM</translation>
+    </message>
+    <message>
+        <source>Port is open when led is lit</source>
+        <translation>Vrata so odprta, ko LED sveti</translation>
+    </message>
+    <message>
+        <source>&amp;Force download</source>
+        <translation>&amp;Prenesi znova</translation>
+    </message>
+    <message>
+        <source>Download process is fully automatic. You can Force a repetition or Cancel the process</source>
+        <translation>Prenos je povsem samodejen. Lahko ga ponovite ali prekličete</translation>
+    </message>
+    <message>
+        <source>Time displayed as</source>
+        <translation>Prikaz časa</translation>
+    </message>
+    <message>
+        <source>Select time format</source>
+        <translation>Izberite obliko časa</translation>
+    </message>
+    <message>
+        <source>&amp;UTC</source>
+        <translation>&amp;UTC</translation>
+    </message>
+    <message>
+        <source>&amp;Local</source>
+        <translation>&amp;Lokalni</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identifikacija</translation>
+    </message>
+    <message>
+        <source>Competitor Id (tree digits). Editable when logger number not in list.</source>
+        <translation>Številka tekmovalca (tri števke). Urejanje je mogoče, ko loggerja ni na seznamu.</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>Ured&amp;i</translation>
+    </message>
+    <message>
+        <source>Edit logger list (Serial Number - Competitor Id - Competitor Names)</source>
+        <translation>Uredi seznam loggerjev (Serijska številka - Številka tekmovalca - Imena)</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Št.</translation>
+    </message>
+    <message>
+        <source>Competitor name(s). Editable when logger number not in list.</source>
+        <translation>Ime (imena) tekmovalca. Urejanje je mogoče, ko loggerja ni na seznamu.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ime</translation>
+    </message>
+    <message>
+        <source>Logger serial number</source>
+        <translation>Serijska številka loggerja</translation>
+    </message>
+    <message>
+        <source>Serial #</source>
+        <translation>Serijska</translation>
+    </message>
+    <message>
+        <source>Logger type</source>
+        <translation>Vrsta loggerja</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Vrsta</translation>
+    </message>
+    <message>
+        <source>The folder of the lists and the IGC files</source>
+        <translation>Mapa seznamov in datotek IGC</translation>
+    </message>
+    <message>
+        <source>Data folder</source>
+        <translation>Podatkovna mapa</translation>
+    </message>
+    <message>
+        <source>Track segment table. Select one or more consecutive rows for manual download.</source>
+        <translation>Tabela odsekov sledi. Za ročno shranjevanje izberite eno ali več zaporednih vrstic.</translation>
+    </message>
+    <message>
+        <source>Serial dialog window. Minimize it for your comfort.</source>
+        <translation>Serijski dialog. Pomanjšajte ga za lažje delo.</translation>
+    </message>
+    <message>
+        <source>Move to resize track segments table against serial dialog window</source>
+        <translation>Povlecite, da razdelite prostor med tabelo odsekov in serijskim dialogom</translation>
+    </message>
+    <message>
+        <source>&amp;Local (%1)</source>
+        <translation>&amp;Lokalni (%1)</translation>
+    </message>
+    <message>
+        <source>Save the changes to the task windows list?</source>
+        <translation>Shranim spremembe seznama oken nalog?</translation>
+    </message>
+    <message>
+        <source>Save the changes to the logger list?</source>
+        <translation>Shranim spremembe seznama loggerjev?</translation>
+    </message>
+    <message>
+        <source>A download is running: close anyway?</source>
+        <translation>Prenos poteka: vseeno zaprem?</translation>
+    </message>
+    <message>
+        <source>Open download...</source>
+        <translation>Odpri prenos...</translation>
+    </message>
+    <message>
+        <source>Show a download copy again, to save it without the logger</source>
+        <translation>Znova pokaži kopijo prenosa, da jo shranite brez loggerja</translation>
+    </message>
+    <message>
+        <source>Open download</source>
+        <translation>Odpri prenos</translation>
+    </message>
+    <message>
+        <source>Download copies (MLR-*.igc);;All files (*)</source>
+        <translation>Kopije prenosov (MLR-*.igc);;Vse datoteke (*)</translation>
+    </message>
+    <message>
+        <source>A download is under way: %1 can be opened once it has ended or been cancelled.</source>
+        <translation>Prenos poteka: %1 lahko odprete, ko se konča ali ga prekličete.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1 as a download: %2</source>
+        <translation>%1 ni mogoče odpreti kot prenosa: %2</translation>
+    </message>
+    <message>
+        <source> on port %1</source>
+        <translation> na vratih %1</translation>
+    </message>
+    <message>
+        <source> - reopened %1</source>
+        <translation> - znova odprto: %1</translation>
+    </message>
+    <message>
+        <source>A download is running: remove the cable anyway?</source>
+        <translation>Prenos poteka: vseeno odstranim kabel?</translation>
+    </message>
+    <message>
+        <source>The desk: a row per cable. Select one to see its download below.</source>
+        <translation>Miza: vrstica za vsak kabel. Izberite eno, da spodaj vidite njen prenos.</translation>
+    </message>
+    <message>
+        <source>Add cable...</source>
+        <translation>Dodaj kabel...</translation>
+    </message>
+    <message>
+        <source>Serve one more port in this window</source>
+        <translation>V tem oknu streži še ena vrata</translation>
+    </message>
+    <message>
+        <source>Add cable</source>
+        <translation>Dodaj kabel</translation>
+    </message>
+    <message>
+        <source>Remove cable</source>
+        <translation>Odstrani kabel</translation>
+    </message>
+    <message>
+        <source>Stop serving the cable selected</source>
+        <translation>Nehaj streči izbranemu kablu</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TOKBottomDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogovorno okno</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>V redu</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TSelectionPages</name>
+    <message>
+        <source>&amp;Manual Selection</source>
+        <translation>&amp;Ročno</translation>
+    </message>
+    <message>
+        <source>&amp;Task window</source>
+        <translation>&amp;Okno naloge</translation>
+    </message>
+    <message>
+        <source>Task number (two digits)</source>
+        <translation>Številka naloge (dve števki)</translation>
+    </message>
+    <message>
+        <source>Tas&amp;k</source>
+        <translation>&amp;Naloga</translation>
+    </message>
+    <message>
+        <source>Time of first track point selected in the track segments table</source>
+        <translation>Čas prve točke sledi, izbrane v tabeli odsekov</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>Time of last track point selected in the track segments table</source>
+        <translation>Čas zadnje točke sledi, izbrane v tabeli odsekov</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Number of track points selected for download</source>
+        <translation>Število točk sledi, izbranih za shranjevanje</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Točke</translation>
+    </message>
+    <message>
+        <source>Number of pilot events selected for download</source>
+        <translation>Število dogodkov pilota, izbranih za shranjevanje</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Dogodki</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Shrani</translation>
+    </message>
+    <message>
+        <source>Save current manual selection to IGC file</source>
+        <translation>Shrani ročno izbiro v datoteko IGC</translation>
+    </message>
+    <message>
+        <source>Task number (select one)</source>
+        <translation>Številka naloge (izberite eno)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Ur&amp;edi</translation>
+    </message>
+    <message>
+        <source>Edit task windows (Task no., Date, Start time, End time)</source>
+        <translation>Uredi okna nalog (Št. naloge, datum, začetni čas, končni čas)</translation>
+    </message>
+    <message>
+        <source>Task date</source>
+        <translation>Datum naloge</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Task window start</source>
+        <translation>Začetek okna naloge</translation>
+    </message>
+    <message>
+        <source>Task window end</source>
+        <translation>Konec okna naloge</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Okno</translation>
+    </message>
+    <message>
+        <source>Save current track selection to IGC file</source>
+        <translation>Shrani izbiro sledi v datoteko IGC</translation>
+    </message>
+    <message>
+        <source>Save &amp;automatically</source>
+        <translation>Shrani s&amp;amodejno</translation>
+    </message>
+    <message>
+        <source>Save each completed download of a listed logger through the task window</source>
+        <translation>Vsak dokončan prenos loggerja s seznama shrani po oknu naloge</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TSerialNumbersDlg</name>
     <message>
         <source>serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>serijska številka</translation>
     </message>
     <message>
         <source>Can&apos;t write Loggers file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznama loggerjev ni mogoče zapisati</translation>
     </message>
     <message>
         <source>%1: %2 %3, not %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3, ne %4 %5</translation>
     </message>
     <message>
         <source>A serial number is listed for more than one competitor; a logger is looked up by its first row only:
@@ -202,7 +835,11 @@ Convert %1 to UTF-8?</source>
 %1
 
 Correct or remove the rows marked in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serijska številka je na seznamu za več tekmovalcev; logger se poišče le po prvi vrstici:
+
+%1
+
+Popravite ali odstranite označene vrstice na seznamu.</translation>
     </message>
     <message>
         <source>One row per logger: its Serial Number exactly as the logger reports it, the competitor&apos;s id in Comp # (three digits) and the competitor&apos;s name or names.
@@ -210,18 +847,22 @@ Correct or remove the rows marked in the list.</source>
 Down on the last row adds a row; Up on an empty last row removes it.
 
 OK saves the list to loggers.tsv in the data folder: one line per row, the three fields separated by tabs, lines ending in CR LF. Cancel offers to throw away the changes and read the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ena vrstica za vsak logger: njegova serijska številka natanko tako, kot jo javi logger, številka tekmovalca v Št. tekm. (tri števke) in ime ali imena tekmovalca.
+
+Dol v zadnji vrstici doda vrstico; Gor v prazni zadnji vrstici jo odstrani.
+
+V redu shrani seznam v loggers.tsv v podatkovni mapi: ena vrstica za vsak vnos, tri polja ločena s tabulatorji, vrstice se končajo s CR LF. Prekliči ponudi, da zavržete spremembe in znova preberete datoteko.</translation>
     </message>
 </context>
 <context>
     <name>quorvel::TTaskWindowsDlg</name>
     <message>
         <source>task number</source>
-        <translation type="unfinished"></translation>
+        <translation>številka naloge</translation>
     </message>
     <message>
         <source>Can&apos;t write tasks file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznama nalog ni mogoče zapisati</translation>
     </message>
     <message>
         <source>One row per task window, in local time: Task # (two digits), Date (yyyy/mm/dd), Start and Finish (hh:mm:ss) on that date.
@@ -229,7 +870,84 @@ OK saves the list to loggers.tsv in the data folder: one line per row, the three
 Down on the last row adds a row; Up on an empty last row removes it.
 
 OK saves the list to tasks.tsv in the data folder: one line per row, the four fields separated by tabs, lines ending in CR LF. Cancel offers to throw away the changes and read the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ena vrstica za vsako okno naloge, v lokalnem času: Naloga št. (dve števki), Datum (llll/mm/dd), Začetek in Konec (hh:mm:ss) na ta dan.
+
+Dol v zadnji vrstici doda vrstico; Gor v prazni zadnji vrstici jo odstrani.
+
+V redu shrani seznam v tasks.tsv v podatkovni mapi: ena vrstica za vsak vnos, štiri polja ločena s tabulatorji, vrstice se končajo s CR LF. Prekliči ponudi, da zavržete spremembe in znova preberete datoteko.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TVerdictPanel</name>
+    <message>
+        <source>Track check</source>
+        <translation>Pregled sledi</translation>
+    </message>
+    <message>
+        <source>Findings of the track checks; no file is changed</source>
+        <translation>Ugotovitve pregledov sledi; nobena datoteka se ne spremeni</translation>
+    </message>
+    <message>
+        <source>Da&amp;y...</source>
+        <translation>&amp;Dan...</translation>
+    </message>
+    <message>
+        <source>Who of the logger list is saved, marked or missing for a task</source>
+        <translation>Kdo s seznama loggerjev je za nalogo shranjen, označen ali manjka</translation>
+    </message>
+    <message>
+        <source>No finding</source>
+        <translation>Brez ugotovitev</translation>
+    </message>
+    <message>
+        <source>%1 to act on</source>
+        <translation>Ukrepati: %1</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 opomba</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>Opombe: %1</translation>
+    </message>
+    <message>
+        <source>Track check: %1</source>
+        <translation>Pregled sledi: %1</translation>
+    </message>
+    <message>
+        <source>No track yet</source>
+        <translation>Še ni sledi</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TrackPreview</name>
+    <message>
+        <source>No track</source>
+        <translation>Ni sledi</translation>
+    </message>
+    <message>
+        <source>  event </source>
+        <translation>  dogodek </translation>
+    </message>
+    <message>
+        <source>event </source>
+        <translation>dogodek </translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::WindowDesk</name>
+    <message>
+        <source>task %1</source>
+        <translation>naloga %1</translation>
+    </message>
+    <message>
+        <source>newest flight</source>
+        <translation>najnovejši polet</translation>
+    </message>
+    <message>
+        <source>partial copy</source>
+        <translation>delna kopija</translation>
     </message>
 </context>
 </TS>
