@@ -26,6 +26,7 @@
 #include "app/segmentmodel.h"
 #include "app/selectionpages.h"
 #include "app/statusline.h"
+#include "app/statuswords.h"
 #include "app/trackpreview.h"
 #include "app/windowdesk.h"
 #include "download/driver.h"
@@ -215,7 +216,7 @@ void TMainForm::CablePortChange(Cable& cable, const QString& name) {
     if (cable.Port().AccessDenied()) {
         // Too long for the status line, and the operator must act on it.
         (void)driver.ShowPort({PortStatus::Kind::Refused, {}, PortAccessAdvice()});
-        prompts_.Error(ToQString(driver.Board().Words()));
+        prompts_.Error(StatusWords(driver.Board()).mid(1));
     } else {
         (void)driver.ShowPort({PortStatus::Kind::Waiting, name.toStdString(), {}});
     }
@@ -348,12 +349,14 @@ void TMainForm::ShowInfo(std::string_view text) {
     // widens the window: a text too long loses the middle of its file name,
     // and is whole on hover.
     if (SelectionControl != nullptr) SelectionControl->RefusalReplaced();
-    statusLine_->Show(ToQString(text));
+    // In the operator's language, from the shown driver's facts.
+    const StatusBoard& board = Driver().Board();
+    statusLine_->Show(text == board.Text() ? StatusWords(board) : ToQString(text));
 }
 
 void TMainForm::ShowDownloadButton(ButtonOffer offer) {
     // The first letter with Alt presses it: Force and Cancel alike.
-    DownloadButton->setText(QLatin1Char('&') + ToQString(DownloadButtonCaption(offer)));
+    DownloadButton->setText(DownloadButtonWords(offer));
 }
 
 void TMainForm::SegmentsChanged(int first, int last) { refresh_->SegmentsChanged(first, last); }

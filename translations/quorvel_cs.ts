@@ -219,6 +219,173 @@ Ponechat vaše řádky, nebo její? Všechny ostatní změny obou zůstanou.</tr
     </message>
 </context>
 <context>
+    <name>StatusWords</name>
+    <message>
+        <source> (%1 errors)</source>
+        <translation> (chyby: %1)</translation>
+    </message>
+    <message>
+        <source> Logger %1 again: same track as %2, nothing new</source>
+        <translation> Logger %1 znovu: stejný tracklog jako %2, nic nového</translation>
+    </message>
+    <message>
+        <source> Download complete</source>
+        <translation> Stahování dokončeno</translation>
+    </message>
+    <message>
+        <source>. The logger holds no track</source>
+        <translation>. Logger nemá žádný tracklog</translation>
+    </message>
+    <message>
+        <source>The download copy</source>
+        <translation>Kopii stažení</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t be saved</source>
+        <translation>%1 nelze uložit</translation>
+    </message>
+    <message>
+        <source>. You may save track...</source>
+        <translation>. Tracklog lze uložit...</translation>
+    </message>
+    <message>
+        <source>logger %1 not listed</source>
+        <translation>logger %1 není v seznamu</translation>
+    </message>
+    <message>
+        <source>no valid competitor id</source>
+        <translation>žádné platné číslo závodníka</translation>
+    </message>
+    <message>
+        <source>choose a task</source>
+        <translation>zvolte úlohu</translation>
+    </message>
+    <message>
+        <source>choose a task window</source>
+        <translation>zvolte okno úlohy</translation>
+    </message>
+    <message>
+        <source>window selects no segment</source>
+        <translation>okno nezahrnuje žádný úsek</translation>
+    </message>
+    <message>
+        <source>the selection holds no track point</source>
+        <translation>výběr nemá žádný bod tracklogu</translation>
+    </message>
+    <message>
+        <source> Cancelled at %1 points</source>
+        <translation> Zrušeno, bodů: %1</translation>
+    </message>
+    <message>
+        <source>, kept in %1</source>
+        <translation>, uloženo v %1</translation>
+    </message>
+    <message>
+        <source>. Force download gets all</source>
+        <translation>. Stáhnout znovu přinese vše</translation>
+    </message>
+    <message>
+        <source> Port lost before any track point: nothing kept</source>
+        <translation> Port ztracen před prvním bodem: nic neuloženo</translation>
+    </message>
+    <message>
+        <source> Port lost at %1 points: partial copy kept in %2</source>
+        <translation> Port ztracen, bodů: %1: částečná kopie uložena v %2</translation>
+    </message>
+    <message>
+        <source> Port lost at %1 points: partial copy not saved</source>
+        <translation> Port ztracen, bodů: %1: částečná kopie neuložena</translation>
+    </message>
+    <message>
+        <source> %1 saved automatically</source>
+        <translation> %1 uloženo automaticky</translation>
+    </message>
+    <message>
+        <source> %1 saved</source>
+        <translation> %1 uloženo</translation>
+    </message>
+    <message>
+        <source> (incomplete track)</source>
+        <translation> (neúplný tracklog)</translation>
+    </message>
+    <message>
+        <source> %1 holds this track already: nothing saved</source>
+        <translation> %1 už tento tracklog obsahuje: nic neuloženo</translation>
+    </message>
+    <message>
+        <source> %1 couldn&apos;t be saved</source>
+        <translation> %1 nelze uložit</translation>
+    </message>
+    <message>
+        <source> Not saved automatically: %1</source>
+        <translation> Neuloženo automaticky: %1</translation>
+    </message>
+    <message>
+        <source> Reopened %1</source>
+        <translation> Znovu otevřeno: %1</translation>
+    </message>
+    <message>
+        <source> Serial port open</source>
+        <translation> Sériový port otevřen</translation>
+    </message>
+    <message>
+        <source> Waiting for port %1</source>
+        <translation> Čekám na port %1</translation>
+    </message>
+    <message>
+        <source> Can&apos;t open selected port: %1</source>
+        <translation> Zvolený port nelze otevřít: %1</translation>
+    </message>
+    <message>
+        <source> Port %1 lost: plug the cable back in</source>
+        <translation> Port %1 ztracen: zapojte kabel znovu</translation>
+    </message>
+    <message>
+        <source> Port %1 lost: %2. Waiting up to %3 s for it to come back</source>
+        <translation> Port %1 ztracen: %2. Na návrat čekám až %3 s</translation>
+    </message>
+    <message>
+        <source> Port %1 lost: %2. Waiting for it to come back</source>
+        <translation> Port %1 ztracen: %2. Čekám na návrat</translation>
+    </message>
+    <message>
+        <source> Port %1 back: serving it again</source>
+        <translation> Port %1 je zpět: znovu obsluhován</translation>
+    </message>
+    <message>
+        <source> Can&apos;t open selected port: %1: %2</source>
+        <translation> Zvolený port nelze otevřít: %1: %2</translation>
+    </message>
+    <message>
+        <source> No data for %1 s (%2 events, %3 points). Cancel?</source>
+        <translation> Žádná data už %1 s (události: %2, body: %3). Zrušit?</translation>
+    </message>
+    <message>
+        <source> Logger not connected or logger&apos;s serial port inactive</source>
+        <translation> Logger není připojen nebo jeho sériový port není aktivní</translation>
+    </message>
+    <message>
+        <source> Logger identified. Requesting pilot events...</source>
+        <translation> Logger rozpoznán. Žádám o události pilota...</translation>
+    </message>
+    <message>
+        <source> Downloading pilot events...</source>
+        <translation> Stahuji události pilota...</translation>
+    </message>
+    <message>
+        <source> Requesting track...</source>
+        <translation> Žádám o tracklog...</translation>
+    </message>
+    <message>
+        <source> Downloading track...</source>
+        <translation> Stahuji tracklog...</translation>
+    </message>
+    <message>
+        <source> Line error: downloading the logger again...</source>
+        <translation> Chyba linky: stahuji logger znovu...</translation>
+    </message>
+</context>
+<context>
     <name>TaskList</name>
     <message>
         <source>Task Windows - USE LOCAL TIME !!!</source>
@@ -695,6 +862,10 @@ Převést %1 na UTF-8?</translation>
     <message>
         <source>Stop serving the cable selected</source>
         <translation>Přestat obsluhovat vybraný kabel</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel download</source>
+        <translation>&amp;Zrušit stahování</translation>
     </message>
 </context>
 <context>

@@ -219,6 +219,173 @@ Ihre Zeilen oder die der anderen Station behalten? Alle übrigen Änderungen bei
     </message>
 </context>
 <context>
+    <name>StatusWords</name>
+    <message>
+        <source> (%1 errors)</source>
+        <translation> (%1 Fehler)</translation>
+    </message>
+    <message>
+        <source> Logger %1 again: same track as %2, nothing new</source>
+        <translation> Logger %1 erneut: derselbe Track wie %2, nichts Neues</translation>
+    </message>
+    <message>
+        <source> Download complete</source>
+        <translation> Download fertig</translation>
+    </message>
+    <message>
+        <source>. The logger holds no track</source>
+        <translation>. Der Logger enthält keinen Track</translation>
+    </message>
+    <message>
+        <source>The download copy</source>
+        <translation>Die Download-Kopie</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t be saved</source>
+        <translation>%1 konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>. You may save track...</source>
+        <translation>. Track kann gespeichert werden...</translation>
+    </message>
+    <message>
+        <source>logger %1 not listed</source>
+        <translation>Logger %1 nicht in der Liste</translation>
+    </message>
+    <message>
+        <source>no valid competitor id</source>
+        <translation>keine gültige Wettbewerbsnummer</translation>
+    </message>
+    <message>
+        <source>choose a task</source>
+        <translation>Task wählen</translation>
+    </message>
+    <message>
+        <source>choose a task window</source>
+        <translation>Taskfenster wählen</translation>
+    </message>
+    <message>
+        <source>window selects no segment</source>
+        <translation>Fenster wählt keinen Abschnitt</translation>
+    </message>
+    <message>
+        <source>the selection holds no track point</source>
+        <translation>die Auswahl enthält keinen Trackpunkt</translation>
+    </message>
+    <message>
+        <source> Cancelled at %1 points</source>
+        <translation> Abgebrochen bei %1 Punkten</translation>
+    </message>
+    <message>
+        <source>, kept in %1</source>
+        <translation>, gesichert in %1</translation>
+    </message>
+    <message>
+        <source>. Force download gets all</source>
+        <translation>. Neu laden holt alles</translation>
+    </message>
+    <message>
+        <source> Port lost before any track point: nothing kept</source>
+        <translation> Port vor dem ersten Trackpunkt verloren: nichts gesichert</translation>
+    </message>
+    <message>
+        <source> Port lost at %1 points: partial copy kept in %2</source>
+        <translation> Port bei %1 Punkten verloren: Teilkopie in %2 gesichert</translation>
+    </message>
+    <message>
+        <source> Port lost at %1 points: partial copy not saved</source>
+        <translation> Port bei %1 Punkten verloren: Teilkopie nicht gespeichert</translation>
+    </message>
+    <message>
+        <source> %1 saved automatically</source>
+        <translation> %1 automatisch gespeichert</translation>
+    </message>
+    <message>
+        <source> %1 saved</source>
+        <translation> %1 gespeichert</translation>
+    </message>
+    <message>
+        <source> (incomplete track)</source>
+        <translation> (unvollständiger Track)</translation>
+    </message>
+    <message>
+        <source> %1 holds this track already: nothing saved</source>
+        <translation> %1 enthält diesen Track schon: nichts gespeichert</translation>
+    </message>
+    <message>
+        <source> %1 couldn&apos;t be saved</source>
+        <translation> %1 konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source> Not saved automatically: %1</source>
+        <translation> Nicht automatisch gespeichert: %1</translation>
+    </message>
+    <message>
+        <source> Reopened %1</source>
+        <translation> %1 wieder geöffnet</translation>
+    </message>
+    <message>
+        <source> Serial port open</source>
+        <translation> Serieller Port offen</translation>
+    </message>
+    <message>
+        <source> Waiting for port %1</source>
+        <translation> Warte auf Port %1</translation>
+    </message>
+    <message>
+        <source> Can&apos;t open selected port: %1</source>
+        <translation> Gewählter Port lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source> Port %1 lost: plug the cable back in</source>
+        <translation> Port %1 verloren: Kabel wieder einstecken</translation>
+    </message>
+    <message>
+        <source> Port %1 lost: %2. Waiting up to %3 s for it to come back</source>
+        <translation> Port %1 verloren: %2. Warte bis zu %3 s auf seine Rückkehr</translation>
+    </message>
+    <message>
+        <source> Port %1 lost: %2. Waiting for it to come back</source>
+        <translation> Port %1 verloren: %2. Warte auf seine Rückkehr</translation>
+    </message>
+    <message>
+        <source> Port %1 back: serving it again</source>
+        <translation> Port %1 zurück: wird wieder bedient</translation>
+    </message>
+    <message>
+        <source> Can&apos;t open selected port: %1: %2</source>
+        <translation> Gewählter Port lässt sich nicht öffnen: %1: %2</translation>
+    </message>
+    <message>
+        <source> No data for %1 s (%2 events, %3 points). Cancel?</source>
+        <translation> Keine Daten seit %1 s (%2 Ereignisse, %3 Punkte). Abbrechen?</translation>
+    </message>
+    <message>
+        <source> Logger not connected or logger&apos;s serial port inactive</source>
+        <translation> Logger nicht verbunden oder sein serieller Port inaktiv</translation>
+    </message>
+    <message>
+        <source> Logger identified. Requesting pilot events...</source>
+        <translation> Logger erkannt. Pilotenereignisse werden angefordert...</translation>
+    </message>
+    <message>
+        <source> Downloading pilot events...</source>
+        <translation> Pilotenereignisse werden geladen...</translation>
+    </message>
+    <message>
+        <source> Requesting track...</source>
+        <translation> Track wird angefordert...</translation>
+    </message>
+    <message>
+        <source> Downloading track...</source>
+        <translation> Track wird geladen...</translation>
+    </message>
+    <message>
+        <source> Line error: downloading the logger again...</source>
+        <translation> Leitungsfehler: Logger wird neu ausgelesen...</translation>
+    </message>
+</context>
+<context>
     <name>TaskList</name>
     <message>
         <source>Task Windows - USE LOCAL TIME !!!</source>
@@ -696,6 +863,10 @@ Den Eintrag ändern oder die Liste in UTF-8 umwandeln. Danach muss jedes andere 
     <message>
         <source>Stop serving the cable selected</source>
         <translation>Das gewählte Kabel nicht mehr bedienen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel download</source>
+        <translation>Abb&amp;rechen</translation>
     </message>
 </context>
 <context>

@@ -219,6 +219,173 @@ Keep your rows or theirs? All other changes of both are kept.</source>
     </message>
 </context>
 <context>
+    <name>StatusWords</name>
+    <message>
+        <source> (%1 errors)</source>
+        <translation> (%1 errores)</translation>
+    </message>
+    <message>
+        <source> Logger %1 again: same track as %2, nothing new</source>
+        <translation> Logger %1 otra vez: mismo track que %2, nada nuevo</translation>
+    </message>
+    <message>
+        <source> Download complete</source>
+        <translation> Descarga completa</translation>
+    </message>
+    <message>
+        <source>. The logger holds no track</source>
+        <translation>. El logger no tiene track</translation>
+    </message>
+    <message>
+        <source>The download copy</source>
+        <translation>La copia de descarga</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t be saved</source>
+        <translation>%1 no se pudo guardar</translation>
+    </message>
+    <message>
+        <source>. You may save track...</source>
+        <translation>. Ya puede guardar el track...</translation>
+    </message>
+    <message>
+        <source>logger %1 not listed</source>
+        <translation>logger %1 no está en la lista</translation>
+    </message>
+    <message>
+        <source>no valid competitor id</source>
+        <translation>sin n.º de competidor válido</translation>
+    </message>
+    <message>
+        <source>choose a task</source>
+        <translation>elija una manga</translation>
+    </message>
+    <message>
+        <source>choose a task window</source>
+        <translation>elija una ventana de manga</translation>
+    </message>
+    <message>
+        <source>window selects no segment</source>
+        <translation>la ventana no abarca ningún tramo</translation>
+    </message>
+    <message>
+        <source>the selection holds no track point</source>
+        <translation>la selección no tiene ningún punto del track</translation>
+    </message>
+    <message>
+        <source> Cancelled at %1 points</source>
+        <translation> Cancelada con %1 puntos</translation>
+    </message>
+    <message>
+        <source>, kept in %1</source>
+        <translation>, guardados en %1</translation>
+    </message>
+    <message>
+        <source>. Force download gets all</source>
+        <translation>. Repetir lo trae todo</translation>
+    </message>
+    <message>
+        <source> Port lost before any track point: nothing kept</source>
+        <translation> Puerto perdido antes de ningún punto: no se guardó nada</translation>
+    </message>
+    <message>
+        <source> Port lost at %1 points: partial copy kept in %2</source>
+        <translation> Puerto perdido con %1 puntos: copia parcial guardada en %2</translation>
+    </message>
+    <message>
+        <source> Port lost at %1 points: partial copy not saved</source>
+        <translation> Puerto perdido con %1 puntos: copia parcial no guardada</translation>
+    </message>
+    <message>
+        <source> %1 saved automatically</source>
+        <translation> %1 guardado automáticamente</translation>
+    </message>
+    <message>
+        <source> %1 saved</source>
+        <translation> %1 guardado</translation>
+    </message>
+    <message>
+        <source> (incomplete track)</source>
+        <translation> (track incompleto)</translation>
+    </message>
+    <message>
+        <source> %1 holds this track already: nothing saved</source>
+        <translation> %1 ya contiene este track: no se guardó nada</translation>
+    </message>
+    <message>
+        <source> %1 couldn&apos;t be saved</source>
+        <translation> %1 no se pudo guardar</translation>
+    </message>
+    <message>
+        <source> Not saved automatically: %1</source>
+        <translation> No guardado automáticamente: %1</translation>
+    </message>
+    <message>
+        <source> Reopened %1</source>
+        <translation> %1 reabierto</translation>
+    </message>
+    <message>
+        <source> Serial port open</source>
+        <translation> Puerto serie abierto</translation>
+    </message>
+    <message>
+        <source> Waiting for port %1</source>
+        <translation> Esperando el puerto %1</translation>
+    </message>
+    <message>
+        <source> Can&apos;t open selected port: %1</source>
+        <translation> No se puede abrir el puerto elegido: %1</translation>
+    </message>
+    <message>
+        <source> Port %1 lost: plug the cable back in</source>
+        <translation> Puerto %1 perdido: vuelva a enchufar el cable</translation>
+    </message>
+    <message>
+        <source> Port %1 lost: %2. Waiting up to %3 s for it to come back</source>
+        <translation> Puerto %1 perdido: %2. Esperando hasta %3 s a que vuelva</translation>
+    </message>
+    <message>
+        <source> Port %1 lost: %2. Waiting for it to come back</source>
+        <translation> Puerto %1 perdido: %2. Esperando a que vuelva</translation>
+    </message>
+    <message>
+        <source> Port %1 back: serving it again</source>
+        <translation> Puerto %1 de vuelta: se atiende de nuevo</translation>
+    </message>
+    <message>
+        <source> Can&apos;t open selected port: %1: %2</source>
+        <translation> No se puede abrir el puerto elegido: %1: %2</translation>
+    </message>
+    <message>
+        <source> No data for %1 s (%2 events, %3 points). Cancel?</source>
+        <translation> Sin datos desde hace %1 s (%2 eventos, %3 puntos). ¿Cancelar?</translation>
+    </message>
+    <message>
+        <source> Logger not connected or logger&apos;s serial port inactive</source>
+        <translation> Logger no conectado o su puerto serie inactivo</translation>
+    </message>
+    <message>
+        <source> Logger identified. Requesting pilot events...</source>
+        <translation> Logger identificado. Pidiendo eventos del piloto...</translation>
+    </message>
+    <message>
+        <source> Downloading pilot events...</source>
+        <translation> Descargando eventos del piloto...</translation>
+    </message>
+    <message>
+        <source> Requesting track...</source>
+        <translation> Pidiendo el track...</translation>
+    </message>
+    <message>
+        <source> Downloading track...</source>
+        <translation> Descargando el track...</translation>
+    </message>
+    <message>
+        <source> Line error: downloading the logger again...</source>
+        <translation> Error de línea: descargando el logger de nuevo...</translation>
+    </message>
+</context>
+<context>
     <name>TaskList</name>
     <message>
         <source>Task Windows - USE LOCAL TIME !!!</source>
@@ -695,6 +862,10 @@ Cambie la entrada o convierta la lista a UTF-8. Una vez convertida, cualquier ot
     <message>
         <source>Stop serving the cable selected</source>
         <translation>Dejar de atender el cable elegido</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel download</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>

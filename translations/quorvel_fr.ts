@@ -219,6 +219,173 @@ Garder vos lignes ou les siennes ? Toutes les autres modifications des deux sont
     </message>
 </context>
 <context>
+    <name>StatusWords</name>
+    <message>
+        <source> (%1 errors)</source>
+        <translation> (%1 erreurs)</translation>
+    </message>
+    <message>
+        <source> Logger %1 again: same track as %2, nothing new</source>
+        <translation> Logger %1 de retour : même trace que %2, rien de nouveau</translation>
+    </message>
+    <message>
+        <source> Download complete</source>
+        <translation> Téléchargement terminé</translation>
+    </message>
+    <message>
+        <source>. The logger holds no track</source>
+        <translation>. Le logger ne contient aucune trace</translation>
+    </message>
+    <message>
+        <source>The download copy</source>
+        <translation>La copie de téléchargement</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t be saved</source>
+        <translation>%1 n&apos;a pas pu être enregistré</translation>
+    </message>
+    <message>
+        <source>. You may save track...</source>
+        <translation>. Vous pouvez enregistrer la trace...</translation>
+    </message>
+    <message>
+        <source>logger %1 not listed</source>
+        <translation>logger %1 absent de la liste</translation>
+    </message>
+    <message>
+        <source>no valid competitor id</source>
+        <translation>aucun n° de concurrent valide</translation>
+    </message>
+    <message>
+        <source>choose a task</source>
+        <translation>choisissez une manche</translation>
+    </message>
+    <message>
+        <source>choose a task window</source>
+        <translation>choisissez une fenêtre de manche</translation>
+    </message>
+    <message>
+        <source>window selects no segment</source>
+        <translation>la fenêtre ne retient aucun segment</translation>
+    </message>
+    <message>
+        <source>the selection holds no track point</source>
+        <translation>la sélection ne contient aucun point de trace</translation>
+    </message>
+    <message>
+        <source> Cancelled at %1 points</source>
+        <translation> Annulé à %1 points</translation>
+    </message>
+    <message>
+        <source>, kept in %1</source>
+        <translation>, gardé dans %1</translation>
+    </message>
+    <message>
+        <source>. Force download gets all</source>
+        <translation>. Relancer récupère tout</translation>
+    </message>
+    <message>
+        <source> Port lost before any track point: nothing kept</source>
+        <translation> Port perdu avant tout point de trace : rien de gardé</translation>
+    </message>
+    <message>
+        <source> Port lost at %1 points: partial copy kept in %2</source>
+        <translation> Port perdu à %1 points : copie partielle gardée dans %2</translation>
+    </message>
+    <message>
+        <source> Port lost at %1 points: partial copy not saved</source>
+        <translation> Port perdu à %1 points : copie partielle non enregistrée</translation>
+    </message>
+    <message>
+        <source> %1 saved automatically</source>
+        <translation> %1 enregistré automatiquement</translation>
+    </message>
+    <message>
+        <source> %1 saved</source>
+        <translation> %1 enregistré</translation>
+    </message>
+    <message>
+        <source> (incomplete track)</source>
+        <translation> (trace incomplète)</translation>
+    </message>
+    <message>
+        <source> %1 holds this track already: nothing saved</source>
+        <translation> %1 contient déjà cette trace : rien d&apos;enregistré</translation>
+    </message>
+    <message>
+        <source> %1 couldn&apos;t be saved</source>
+        <translation> %1 n&apos;a pas pu être enregistré</translation>
+    </message>
+    <message>
+        <source> Not saved automatically: %1</source>
+        <translation> Non enregistré automatiquement : %1</translation>
+    </message>
+    <message>
+        <source> Reopened %1</source>
+        <translation> %1 rouvert</translation>
+    </message>
+    <message>
+        <source> Serial port open</source>
+        <translation> Port série ouvert</translation>
+    </message>
+    <message>
+        <source> Waiting for port %1</source>
+        <translation> En attente du port %1</translation>
+    </message>
+    <message>
+        <source> Can&apos;t open selected port: %1</source>
+        <translation> Impossible d&apos;ouvrir le port choisi : %1</translation>
+    </message>
+    <message>
+        <source> Port %1 lost: plug the cable back in</source>
+        <translation> Port %1 perdu : rebranchez le câble</translation>
+    </message>
+    <message>
+        <source> Port %1 lost: %2. Waiting up to %3 s for it to come back</source>
+        <translation> Port %1 perdu : %2. Attente de son retour jusqu&apos;à %3 s</translation>
+    </message>
+    <message>
+        <source> Port %1 lost: %2. Waiting for it to come back</source>
+        <translation> Port %1 perdu : %2. Attente de son retour</translation>
+    </message>
+    <message>
+        <source> Port %1 back: serving it again</source>
+        <translation> Port %1 de retour : de nouveau servi</translation>
+    </message>
+    <message>
+        <source> Can&apos;t open selected port: %1: %2</source>
+        <translation> Impossible d&apos;ouvrir le port choisi : %1 : %2</translation>
+    </message>
+    <message>
+        <source> No data for %1 s (%2 events, %3 points). Cancel?</source>
+        <translation> Aucune donnée depuis %1 s (%2 événements, %3 points). Annuler ?</translation>
+    </message>
+    <message>
+        <source> Logger not connected or logger&apos;s serial port inactive</source>
+        <translation> Logger non connecté ou son port série inactif</translation>
+    </message>
+    <message>
+        <source> Logger identified. Requesting pilot events...</source>
+        <translation> Logger identifié. Demande des événements pilote...</translation>
+    </message>
+    <message>
+        <source> Downloading pilot events...</source>
+        <translation> Téléchargement des événements pilote...</translation>
+    </message>
+    <message>
+        <source> Requesting track...</source>
+        <translation> Demande de la trace...</translation>
+    </message>
+    <message>
+        <source> Downloading track...</source>
+        <translation> Téléchargement de la trace...</translation>
+    </message>
+    <message>
+        <source> Line error: downloading the logger again...</source>
+        <translation> Erreur de ligne : nouveau téléchargement du logger...</translation>
+    </message>
+</context>
+<context>
     <name>TaskList</name>
     <message>
         <source>Task Windows - USE LOCAL TIME !!!</source>
@@ -696,6 +863,10 @@ Convertir %1 en UTF-8 ?</translation>
     <message>
         <source>Stop serving the cable selected</source>
         <translation>Ne plus servir le câble choisi</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel download</source>
+        <translation>Arrê&amp;ter</translation>
     </message>
 </context>
 <context>

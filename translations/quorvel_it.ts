@@ -219,6 +219,173 @@ Tenere le vostre righe o le altrui? Tutte le altre modifiche di entrambi restano
     </message>
 </context>
 <context>
+    <name>StatusWords</name>
+    <message>
+        <source> (%1 errors)</source>
+        <translation> (%1 errori)</translation>
+    </message>
+    <message>
+        <source> Logger %1 again: same track as %2, nothing new</source>
+        <translation> Logger %1 di nuovo: stessa traccia di %2, niente di nuovo</translation>
+    </message>
+    <message>
+        <source> Download complete</source>
+        <translation> Scarico completato</translation>
+    </message>
+    <message>
+        <source>. The logger holds no track</source>
+        <translation>. Il logger non contiene tracce</translation>
+    </message>
+    <message>
+        <source>The download copy</source>
+        <translation>La copia scaricata</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t be saved</source>
+        <translation>%1 non è stato salvato</translation>
+    </message>
+    <message>
+        <source>. You may save track...</source>
+        <translation>. Potete salvare la traccia...</translation>
+    </message>
+    <message>
+        <source>logger %1 not listed</source>
+        <translation>logger %1 non in lista</translation>
+    </message>
+    <message>
+        <source>no valid competitor id</source>
+        <translation>nessun n. concorrente valido</translation>
+    </message>
+    <message>
+        <source>choose a task</source>
+        <translation>scegliere un task</translation>
+    </message>
+    <message>
+        <source>choose a task window</source>
+        <translation>scegliere una finestra del task</translation>
+    </message>
+    <message>
+        <source>window selects no segment</source>
+        <translation>la finestra non prende alcun segmento</translation>
+    </message>
+    <message>
+        <source>the selection holds no track point</source>
+        <translation>la selezione non contiene punti di traccia</translation>
+    </message>
+    <message>
+        <source> Cancelled at %1 points</source>
+        <translation> Annullato a %1 punti</translation>
+    </message>
+    <message>
+        <source>, kept in %1</source>
+        <translation>, conservati in %1</translation>
+    </message>
+    <message>
+        <source>. Force download gets all</source>
+        <translation>. Riscarica prende tutto</translation>
+    </message>
+    <message>
+        <source> Port lost before any track point: nothing kept</source>
+        <translation> Porta persa prima di ogni punto di traccia: nulla conservato</translation>
+    </message>
+    <message>
+        <source> Port lost at %1 points: partial copy kept in %2</source>
+        <translation> Porta persa a %1 punti: copia parziale conservata in %2</translation>
+    </message>
+    <message>
+        <source> Port lost at %1 points: partial copy not saved</source>
+        <translation> Porta persa a %1 punti: copia parziale non salvata</translation>
+    </message>
+    <message>
+        <source> %1 saved automatically</source>
+        <translation> %1 salvato automaticamente</translation>
+    </message>
+    <message>
+        <source> %1 saved</source>
+        <translation> %1 salvato</translation>
+    </message>
+    <message>
+        <source> (incomplete track)</source>
+        <translation> (traccia incompleta)</translation>
+    </message>
+    <message>
+        <source> %1 holds this track already: nothing saved</source>
+        <translation> %1 contiene già questa traccia: nulla salvato</translation>
+    </message>
+    <message>
+        <source> %1 couldn&apos;t be saved</source>
+        <translation> %1 non è stato salvato</translation>
+    </message>
+    <message>
+        <source> Not saved automatically: %1</source>
+        <translation> Non salvato automaticamente: %1</translation>
+    </message>
+    <message>
+        <source> Reopened %1</source>
+        <translation> %1 riaperto</translation>
+    </message>
+    <message>
+        <source> Serial port open</source>
+        <translation> Porta seriale aperta</translation>
+    </message>
+    <message>
+        <source> Waiting for port %1</source>
+        <translation> In attesa della porta %1</translation>
+    </message>
+    <message>
+        <source> Can&apos;t open selected port: %1</source>
+        <translation> Impossibile aprire la porta scelta: %1</translation>
+    </message>
+    <message>
+        <source> Port %1 lost: plug the cable back in</source>
+        <translation> Porta %1 persa: ricollegare il cavo</translation>
+    </message>
+    <message>
+        <source> Port %1 lost: %2. Waiting up to %3 s for it to come back</source>
+        <translation> Porta %1 persa: %2. Attesa del ritorno fino a %3 s</translation>
+    </message>
+    <message>
+        <source> Port %1 lost: %2. Waiting for it to come back</source>
+        <translation> Porta %1 persa: %2. Attesa del ritorno</translation>
+    </message>
+    <message>
+        <source> Port %1 back: serving it again</source>
+        <translation> Porta %1 tornata: di nuovo servita</translation>
+    </message>
+    <message>
+        <source> Can&apos;t open selected port: %1: %2</source>
+        <translation> Impossibile aprire la porta scelta: %1: %2</translation>
+    </message>
+    <message>
+        <source> No data for %1 s (%2 events, %3 points). Cancel?</source>
+        <translation> Nessun dato da %1 s (%2 eventi, %3 punti). Annullare?</translation>
+    </message>
+    <message>
+        <source> Logger not connected or logger&apos;s serial port inactive</source>
+        <translation> Logger non collegato o sua porta seriale inattiva</translation>
+    </message>
+    <message>
+        <source> Logger identified. Requesting pilot events...</source>
+        <translation> Logger riconosciuto. Richiesta degli eventi pilota...</translation>
+    </message>
+    <message>
+        <source> Downloading pilot events...</source>
+        <translation> Scarico degli eventi pilota...</translation>
+    </message>
+    <message>
+        <source> Requesting track...</source>
+        <translation> Richiesta della traccia...</translation>
+    </message>
+    <message>
+        <source> Downloading track...</source>
+        <translation> Scarico della traccia...</translation>
+    </message>
+    <message>
+        <source> Line error: downloading the logger again...</source>
+        <translation> Errore di linea: si riscarica il logger...</translation>
+    </message>
+</context>
+<context>
     <name>TaskList</name>
     <message>
         <source>Task Windows - USE LOCAL TIME !!!</source>
@@ -696,6 +863,10 @@ Convertire %1 in UTF-8?</translation>
     <message>
         <source>Stop serving the cable selected</source>
         <translation>Smettere di servire il cavo scelto</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel download</source>
+        <translation>A&amp;nnulla</translation>
     </message>
 </context>
 <context>

@@ -219,6 +219,173 @@ Zachować twoje wiersze czy tamte? Wszystkie inne zmiany obu stron zostają.</tr
     </message>
 </context>
 <context>
+    <name>StatusWords</name>
+    <message>
+        <source> (%1 errors)</source>
+        <translation> (błędy: %1)</translation>
+    </message>
+    <message>
+        <source> Logger %1 again: same track as %2, nothing new</source>
+        <translation> Logger %1 ponownie: ten sam ślad co %2, nic nowego</translation>
+    </message>
+    <message>
+        <source> Download complete</source>
+        <translation> Pobieranie zakończone</translation>
+    </message>
+    <message>
+        <source>. The logger holds no track</source>
+        <translation>. Logger nie zawiera śladu</translation>
+    </message>
+    <message>
+        <source>The download copy</source>
+        <translation>Kopii pobrania</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t be saved</source>
+        <translation>Nie można zapisać %1</translation>
+    </message>
+    <message>
+        <source>. You may save track...</source>
+        <translation>. Możesz zapisać ślad...</translation>
+    </message>
+    <message>
+        <source>logger %1 not listed</source>
+        <translation>loggera %1 nie ma na liście</translation>
+    </message>
+    <message>
+        <source>no valid competitor id</source>
+        <translation>brak prawidłowego numeru zawodnika</translation>
+    </message>
+    <message>
+        <source>choose a task</source>
+        <translation>wybierz konkurencję</translation>
+    </message>
+    <message>
+        <source>choose a task window</source>
+        <translation>wybierz okno konkurencji</translation>
+    </message>
+    <message>
+        <source>window selects no segment</source>
+        <translation>okno nie obejmuje żadnego odcinka</translation>
+    </message>
+    <message>
+        <source>the selection holds no track point</source>
+        <translation>wybór nie zawiera punktu śladu</translation>
+    </message>
+    <message>
+        <source> Cancelled at %1 points</source>
+        <translation> Anulowano, punkty: %1</translation>
+    </message>
+    <message>
+        <source>, kept in %1</source>
+        <translation>, zachowane w %1</translation>
+    </message>
+    <message>
+        <source>. Force download gets all</source>
+        <translation>. Pobierz ponownie pobiera wszystko</translation>
+    </message>
+    <message>
+        <source> Port lost before any track point: nothing kept</source>
+        <translation> Port utracony przed pierwszym punktem: nic nie zachowano</translation>
+    </message>
+    <message>
+        <source> Port lost at %1 points: partial copy kept in %2</source>
+        <translation> Port utracony, punkty: %1: kopia częściowa zachowana w %2</translation>
+    </message>
+    <message>
+        <source> Port lost at %1 points: partial copy not saved</source>
+        <translation> Port utracony, punkty: %1: kopia częściowa niezapisana</translation>
+    </message>
+    <message>
+        <source> %1 saved automatically</source>
+        <translation> %1 zapisano automatycznie</translation>
+    </message>
+    <message>
+        <source> %1 saved</source>
+        <translation> %1 zapisano</translation>
+    </message>
+    <message>
+        <source> (incomplete track)</source>
+        <translation> (niepełny ślad)</translation>
+    </message>
+    <message>
+        <source> %1 holds this track already: nothing saved</source>
+        <translation> %1 już zawiera ten ślad: nic nie zapisano</translation>
+    </message>
+    <message>
+        <source> %1 couldn&apos;t be saved</source>
+        <translation> Nie można zapisać %1</translation>
+    </message>
+    <message>
+        <source> Not saved automatically: %1</source>
+        <translation> Nie zapisano automatycznie: %1</translation>
+    </message>
+    <message>
+        <source> Reopened %1</source>
+        <translation> Ponownie otwarty %1</translation>
+    </message>
+    <message>
+        <source> Serial port open</source>
+        <translation> Port szeregowy otwarty</translation>
+    </message>
+    <message>
+        <source> Waiting for port %1</source>
+        <translation> Czekam na port %1</translation>
+    </message>
+    <message>
+        <source> Can&apos;t open selected port: %1</source>
+        <translation> Nie można otworzyć wybranego portu: %1</translation>
+    </message>
+    <message>
+        <source> Port %1 lost: plug the cable back in</source>
+        <translation> Port %1 utracony: podłącz kabel ponownie</translation>
+    </message>
+    <message>
+        <source> Port %1 lost: %2. Waiting up to %3 s for it to come back</source>
+        <translation> Port %1 utracony: %2. Czekam na powrót do %3 s</translation>
+    </message>
+    <message>
+        <source> Port %1 lost: %2. Waiting for it to come back</source>
+        <translation> Port %1 utracony: %2. Czekam na powrót</translation>
+    </message>
+    <message>
+        <source> Port %1 back: serving it again</source>
+        <translation> Port %1 wrócił: znów obsługiwany</translation>
+    </message>
+    <message>
+        <source> Can&apos;t open selected port: %1: %2</source>
+        <translation> Nie można otworzyć wybranego portu: %1: %2</translation>
+    </message>
+    <message>
+        <source> No data for %1 s (%2 events, %3 points). Cancel?</source>
+        <translation> Brak danych od %1 s (zdarzenia: %2, punkty: %3). Anulować?</translation>
+    </message>
+    <message>
+        <source> Logger not connected or logger&apos;s serial port inactive</source>
+        <translation> Logger niepodłączony lub jego port szeregowy nieaktywny</translation>
+    </message>
+    <message>
+        <source> Logger identified. Requesting pilot events...</source>
+        <translation> Logger rozpoznany. Żądam zdarzeń pilota...</translation>
+    </message>
+    <message>
+        <source> Downloading pilot events...</source>
+        <translation> Pobieram zdarzenia pilota...</translation>
+    </message>
+    <message>
+        <source> Requesting track...</source>
+        <translation> Żądam śladu...</translation>
+    </message>
+    <message>
+        <source> Downloading track...</source>
+        <translation> Pobieram ślad...</translation>
+    </message>
+    <message>
+        <source> Line error: downloading the logger again...</source>
+        <translation> Błąd linii: pobieram logger ponownie...</translation>
+    </message>
+</context>
+<context>
     <name>TaskList</name>
     <message>
         <source>Task Windows - USE LOCAL TIME !!!</source>
@@ -695,6 +862,10 @@ Przekształcić %1 na UTF-8?</translation>
     <message>
         <source>Stop serving the cable selected</source>
         <translation>Przestań obsługiwać wybrany kabel</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel download</source>
+        <translation>A&amp;nuluj</translation>
     </message>
 </context>
 <context>

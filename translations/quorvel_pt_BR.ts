@@ -219,6 +219,173 @@ Manter as suas linhas ou as dela? Todas as outras mudanças de ambas são mantid
     </message>
 </context>
 <context>
+    <name>StatusWords</name>
+    <message>
+        <source> (%1 errors)</source>
+        <translation> (%1 erros)</translation>
+    </message>
+    <message>
+        <source> Logger %1 again: same track as %2, nothing new</source>
+        <translation> Logger %1 de novo: mesmo tracklog que %2, nada novo</translation>
+    </message>
+    <message>
+        <source> Download complete</source>
+        <translation> Download completo</translation>
+    </message>
+    <message>
+        <source>. The logger holds no track</source>
+        <translation>. O logger não tem tracklog</translation>
+    </message>
+    <message>
+        <source>The download copy</source>
+        <translation>A cópia do download</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t be saved</source>
+        <translation>%1 não pôde ser salvo</translation>
+    </message>
+    <message>
+        <source>. You may save track...</source>
+        <translation>. Você já pode salvar o tracklog...</translation>
+    </message>
+    <message>
+        <source>logger %1 not listed</source>
+        <translation>logger %1 fora da lista</translation>
+    </message>
+    <message>
+        <source>no valid competitor id</source>
+        <translation>nenhum nº de competidor válido</translation>
+    </message>
+    <message>
+        <source>choose a task</source>
+        <translation>escolha uma prova</translation>
+    </message>
+    <message>
+        <source>choose a task window</source>
+        <translation>escolha uma janela de prova</translation>
+    </message>
+    <message>
+        <source>window selects no segment</source>
+        <translation>a janela não pega nenhum trecho</translation>
+    </message>
+    <message>
+        <source>the selection holds no track point</source>
+        <translation>a seleção não tem nenhum ponto do tracklog</translation>
+    </message>
+    <message>
+        <source> Cancelled at %1 points</source>
+        <translation> Cancelado com %1 pontos</translation>
+    </message>
+    <message>
+        <source>, kept in %1</source>
+        <translation>, guardados em %1</translation>
+    </message>
+    <message>
+        <source>. Force download gets all</source>
+        <translation>. Baixar de novo traz tudo</translation>
+    </message>
+    <message>
+        <source> Port lost before any track point: nothing kept</source>
+        <translation> Porta perdida antes de qualquer ponto: nada guardado</translation>
+    </message>
+    <message>
+        <source> Port lost at %1 points: partial copy kept in %2</source>
+        <translation> Porta perdida com %1 pontos: cópia parcial guardada em %2</translation>
+    </message>
+    <message>
+        <source> Port lost at %1 points: partial copy not saved</source>
+        <translation> Porta perdida com %1 pontos: cópia parcial não salva</translation>
+    </message>
+    <message>
+        <source> %1 saved automatically</source>
+        <translation> %1 salvo automaticamente</translation>
+    </message>
+    <message>
+        <source> %1 saved</source>
+        <translation> %1 salvo</translation>
+    </message>
+    <message>
+        <source> (incomplete track)</source>
+        <translation> (tracklog incompleto)</translation>
+    </message>
+    <message>
+        <source> %1 holds this track already: nothing saved</source>
+        <translation> %1 já contém este tracklog: nada salvo</translation>
+    </message>
+    <message>
+        <source> %1 couldn&apos;t be saved</source>
+        <translation> %1 não pôde ser salvo</translation>
+    </message>
+    <message>
+        <source> Not saved automatically: %1</source>
+        <translation> Não salvo automaticamente: %1</translation>
+    </message>
+    <message>
+        <source> Reopened %1</source>
+        <translation> %1 reaberto</translation>
+    </message>
+    <message>
+        <source> Serial port open</source>
+        <translation> Porta serial aberta</translation>
+    </message>
+    <message>
+        <source> Waiting for port %1</source>
+        <translation> Aguardando a porta %1</translation>
+    </message>
+    <message>
+        <source> Can&apos;t open selected port: %1</source>
+        <translation> Não é possível abrir a porta escolhida: %1</translation>
+    </message>
+    <message>
+        <source> Port %1 lost: plug the cable back in</source>
+        <translation> Porta %1 perdida: reconecte o cabo</translation>
+    </message>
+    <message>
+        <source> Port %1 lost: %2. Waiting up to %3 s for it to come back</source>
+        <translation> Porta %1 perdida: %2. Aguardando até %3 s a volta dela</translation>
+    </message>
+    <message>
+        <source> Port %1 lost: %2. Waiting for it to come back</source>
+        <translation> Porta %1 perdida: %2. Aguardando a volta dela</translation>
+    </message>
+    <message>
+        <source> Port %1 back: serving it again</source>
+        <translation> Porta %1 de volta: atendida de novo</translation>
+    </message>
+    <message>
+        <source> Can&apos;t open selected port: %1: %2</source>
+        <translation> Não é possível abrir a porta escolhida: %1: %2</translation>
+    </message>
+    <message>
+        <source> No data for %1 s (%2 events, %3 points). Cancel?</source>
+        <translation> Sem dados há %1 s (%2 eventos, %3 pontos). Cancelar?</translation>
+    </message>
+    <message>
+        <source> Logger not connected or logger&apos;s serial port inactive</source>
+        <translation> Logger não conectado ou sua porta serial inativa</translation>
+    </message>
+    <message>
+        <source> Logger identified. Requesting pilot events...</source>
+        <translation> Logger identificado. Pedindo os eventos do piloto...</translation>
+    </message>
+    <message>
+        <source> Downloading pilot events...</source>
+        <translation> Baixando os eventos do piloto...</translation>
+    </message>
+    <message>
+        <source> Requesting track...</source>
+        <translation> Pedindo o tracklog...</translation>
+    </message>
+    <message>
+        <source> Downloading track...</source>
+        <translation> Baixando o tracklog...</translation>
+    </message>
+    <message>
+        <source> Line error: downloading the logger again...</source>
+        <translation> Erro de linha: baixando o logger de novo...</translation>
+    </message>
+</context>
+<context>
     <name>TaskList</name>
     <message>
         <source>Task Windows - USE LOCAL TIME !!!</source>
@@ -695,6 +862,10 @@ Converter %1 para UTF-8?</translation>
     <message>
         <source>Stop serving the cable selected</source>
         <translation>Deixar de atender o cabo escolhido</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel download</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>

@@ -219,6 +219,173 @@ Obdržim vaše vrstice ali njene? Vse druge spremembe obeh ostanejo.</translatio
     </message>
 </context>
 <context>
+    <name>StatusWords</name>
+    <message>
+        <source> (%1 errors)</source>
+        <translation> (napake: %1)</translation>
+    </message>
+    <message>
+        <source> Logger %1 again: same track as %2, nothing new</source>
+        <translation> Logger %1 znova: ista sled kot %2, nič novega</translation>
+    </message>
+    <message>
+        <source> Download complete</source>
+        <translation> Prenos končan</translation>
+    </message>
+    <message>
+        <source>. The logger holds no track</source>
+        <translation>. Logger nima sledi</translation>
+    </message>
+    <message>
+        <source>The download copy</source>
+        <translation>Kopija prenosa</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t be saved</source>
+        <translation>%1 ni bilo mogoče shraniti</translation>
+    </message>
+    <message>
+        <source>. You may save track...</source>
+        <translation>. Sled lahko shranite...</translation>
+    </message>
+    <message>
+        <source>logger %1 not listed</source>
+        <translation>loggerja %1 ni na seznamu</translation>
+    </message>
+    <message>
+        <source>no valid competitor id</source>
+        <translation>ni veljavne številke tekmovalca</translation>
+    </message>
+    <message>
+        <source>choose a task</source>
+        <translation>izberite nalogo</translation>
+    </message>
+    <message>
+        <source>choose a task window</source>
+        <translation>izberite okno naloge</translation>
+    </message>
+    <message>
+        <source>window selects no segment</source>
+        <translation>okno ne zajame nobenega odseka</translation>
+    </message>
+    <message>
+        <source>the selection holds no track point</source>
+        <translation>izbira nima nobene točke sledi</translation>
+    </message>
+    <message>
+        <source> Cancelled at %1 points</source>
+        <translation> Preklicano, točk: %1</translation>
+    </message>
+    <message>
+        <source>, kept in %1</source>
+        <translation>, shranjeno v %1</translation>
+    </message>
+    <message>
+        <source>. Force download gets all</source>
+        <translation>. Prenesi znova prinese vse</translation>
+    </message>
+    <message>
+        <source> Port lost before any track point: nothing kept</source>
+        <translation> Vrata izgubljena pred prvo točko sledi: nič shranjeno</translation>
+    </message>
+    <message>
+        <source> Port lost at %1 points: partial copy kept in %2</source>
+        <translation> Vrata izgubljena, točk: %1: delna kopija shranjena v %2</translation>
+    </message>
+    <message>
+        <source> Port lost at %1 points: partial copy not saved</source>
+        <translation> Vrata izgubljena, točk: %1: delna kopija ni shranjena</translation>
+    </message>
+    <message>
+        <source> %1 saved automatically</source>
+        <translation> %1 samodejno shranjeno</translation>
+    </message>
+    <message>
+        <source> %1 saved</source>
+        <translation> %1 shranjeno</translation>
+    </message>
+    <message>
+        <source> (incomplete track)</source>
+        <translation> (nepopolna sled)</translation>
+    </message>
+    <message>
+        <source> %1 holds this track already: nothing saved</source>
+        <translation> %1 že vsebuje to sled: nič shranjeno</translation>
+    </message>
+    <message>
+        <source> %1 couldn&apos;t be saved</source>
+        <translation> %1 ni bilo mogoče shraniti</translation>
+    </message>
+    <message>
+        <source> Not saved automatically: %1</source>
+        <translation> Ni samodejno shranjeno: %1</translation>
+    </message>
+    <message>
+        <source> Reopened %1</source>
+        <translation> Znova odprto: %1</translation>
+    </message>
+    <message>
+        <source> Serial port open</source>
+        <translation> Serijska vrata odprta</translation>
+    </message>
+    <message>
+        <source> Waiting for port %1</source>
+        <translation> Čakam na vrata %1</translation>
+    </message>
+    <message>
+        <source> Can&apos;t open selected port: %1</source>
+        <translation> Izbranih vrat ni mogoče odpreti: %1</translation>
+    </message>
+    <message>
+        <source> Port %1 lost: plug the cable back in</source>
+        <translation> Vrata %1 izgubljena: znova priključite kabel</translation>
+    </message>
+    <message>
+        <source> Port %1 lost: %2. Waiting up to %3 s for it to come back</source>
+        <translation> Vrata %1 izgubljena: %2. Na vrnitev čakam do %3 s</translation>
+    </message>
+    <message>
+        <source> Port %1 lost: %2. Waiting for it to come back</source>
+        <translation> Vrata %1 izgubljena: %2. Čakam na vrnitev</translation>
+    </message>
+    <message>
+        <source> Port %1 back: serving it again</source>
+        <translation> Vrata %1 spet tu: znova jim strežem</translation>
+    </message>
+    <message>
+        <source> Can&apos;t open selected port: %1: %2</source>
+        <translation> Izbranih vrat ni mogoče odpreti: %1: %2</translation>
+    </message>
+    <message>
+        <source> No data for %1 s (%2 events, %3 points). Cancel?</source>
+        <translation> Ni podatkov že %1 s (dogodki: %2, točke: %3). Prekličem?</translation>
+    </message>
+    <message>
+        <source> Logger not connected or logger&apos;s serial port inactive</source>
+        <translation> Logger ni priključen ali njegova serijska vrata niso dejavna</translation>
+    </message>
+    <message>
+        <source> Logger identified. Requesting pilot events...</source>
+        <translation> Logger prepoznan. Zahtevam dogodke pilota...</translation>
+    </message>
+    <message>
+        <source> Downloading pilot events...</source>
+        <translation> Prenašam dogodke pilota...</translation>
+    </message>
+    <message>
+        <source> Requesting track...</source>
+        <translation> Zahtevam sled...</translation>
+    </message>
+    <message>
+        <source> Downloading track...</source>
+        <translation> Prenašam sled...</translation>
+    </message>
+    <message>
+        <source> Line error: downloading the logger again...</source>
+        <translation> Napaka na liniji: znova prenašam logger...</translation>
+    </message>
+</context>
+<context>
     <name>TaskList</name>
     <message>
         <source>Task Windows - USE LOCAL TIME !!!</source>
@@ -695,6 +862,10 @@ Pretvorim %1 v UTF-8?</translation>
     <message>
         <source>Stop serving the cable selected</source>
         <translation>Nehaj streči izbranemu kablu</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel download</source>
+        <translation>Pre&amp;kliči</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,181 @@
+#include "app/statuswords.h"
+
+#include <QCoreApplication>
+
+#include "editors/listtext.h"
+#include "fileio/fileio.h"
+
+namespace quorvel {
+
+namespace {
+
+// Names as the window shows them, whatever their list's encoding.
+QString Text(std::string_view text) { return DecodeShown(text); }
+
+// ": No space left on device", in the system's own words; empty without one.
+QString Cause(const std::error_code& error) { return Text(WithCause(std::string(), error)); }
+
+QString Errors(std::int32_t errors) {
+    return errors > 0 ? QCoreApplication::translate("StatusWords", " (%1 errors)").arg(errors) : QString();
+}
+
+QString Complete(const DownloadStatus& status) {
+    if (!status.sameAs.empty()) {
+        return QCoreApplication::translate("StatusWords", " Logger %1 again: same track as %2, nothing new")
+            .arg(Text(status.logger), Text(status.sameAs));
+    }
+    QString text = QCoreApplication::translate("StatusWords", " Download complete") + Errors(status.errors);
+    if (status.noTrack) {
+        text += QCoreApplication::translate("StatusWords", ". The logger holds no track");
+    } else if (status.copyFailed) {
+        const QString name = status.fileName.empty() ? QCoreApplication::translate("StatusWords", "The download copy") : Text(status.fileName);
+        text += QStringLiteral(". ") +
+                QCoreApplication::translate("StatusWords", "%1 couldn't be saved").arg(name) + Cause(status.error);
+    } else if (status.errors == 0) {
+        text += QCoreApplication::translate("StatusWords", ". You may save track...");
+    }
+    return text;
+}
+
+}  // namespace
+
+QString RefusalWords(SaveRefusal refusal, std::string_view logger) {
+    switch (refusal) {
+    case SaveRefusal::None:
+    case SaveRefusal::AsCompleted:
+        return {};
+    case SaveRefusal::NotListed:
+        return QCoreApplication::translate("StatusWords", "logger %1 not listed").arg(Text(logger));
+    case SaveRefusal::BadCompetitor:
+        return QCoreApplication::translate("StatusWords", "no valid competitor id");
+    case SaveRefusal::BadTask:
+        return QCoreApplication::translate("StatusWords", "choose a task");
+    case SaveRefusal::NoWindow:
+        return QCoreApplication::translate("StatusWords", "choose a task window");
+    case SaveRefusal::NoSegment:
+        return QCoreApplication::translate("StatusWords", "window selects no segment");
+    case SaveRefusal::NoPoints:
+        return QCoreApplication::translate("StatusWords", "the selection holds no track point");
+    }
+    return {};
+}
+
+QString StatusWords(const DownloadStatus& status) {
+    using Kind = DownloadStatus::Kind;
+    const QString file = Text(status.fileName);
+    switch (status.kind) {
+    case Kind::None:
+        return {};
+    case Kind::Complete:
+        return Complete(status);
+    case Kind::Cancelled:
+        return QCoreApplication::translate("StatusWords", " Cancelled at %1 points").arg(status.points) +
+               (file.isEmpty() ? QString() : QCoreApplication::translate("StatusWords", ", kept in %1").arg(file)) +
+               QCoreApplication::translate("StatusWords", ". Force download gets all");
+    case Kind::PortLost:
+        if (status.points == 0) return QCoreApplication::translate("StatusWords", " Port lost before any track point: nothing kept");
+        return status.partialKept ? QCoreApplication::translate(
+                                        "StatusWords", " Port lost at %1 points: partial copy kept in %2")
+                                        .arg(status.points)
+                                        .arg(file)
+                                  : QCoreApplication::translate(
+                                        "StatusWords", " Port lost at %1 points: partial copy not saved")
+                                        .arg(status.points);
+    case Kind::Saved: {
+        QString text = status.automatic
+                           ? QCoreApplication::translate("StatusWords", " %1 saved automatically").arg(file) +
+                                 Errors(status.errors)
+                           : QCoreApplication::translate("StatusWords", " %1 saved").arg(file);
+        if (status.incompleteTrack) text += QCoreApplication::translate("StatusWords", " (incomplete track)");
+        return text;
+    }
+    case Kind::SavedBefore:
+        return QCoreApplication::translate("StatusWords", " %1 holds this track already: nothing saved").arg(file);
+    case Kind::SaveFailed:
+        return QCoreApplication::translate("StatusWords", " %1 couldn't be saved").arg(file) + Cause(status.error);
+    case Kind::NotAutoSaved:
+        if (status.refusal == SaveRefusal::None || status.refusal == SaveRefusal::AsCompleted) return {};
+        return QCoreApplication::translate("StatusWords", " Not saved automatically: %1")
+            .arg(RefusalWords(status.refusal, status.logger));
+    case Kind::Reopened:
+        return QCoreApplication::translate("StatusWords", " Reopened %1").arg(file) +
+               (status.incompleteTrack ? QCoreApplication::translate("StatusWords", " (incomplete track)") : QString());
+    }
+    return {};
+}
+
+QString PortWords(const PortStatus& status) {
+    using Kind = PortStatus::Kind;
+    const QString port = Text(status.port);
+    const QString advice = Text(status.advice);
+    switch (status.kind) {
+    case Kind::Open:
+        return QCoreApplication::translate("StatusWords", " Serial port open");
+    case Kind::Waiting:
+        return QCoreApplication::translate("StatusWords", " Waiting for port %1").arg(port);
+    case Kind::Refused:
+        return QCoreApplication::translate("StatusWords", " Can't open selected port: %1").arg(advice);
+    case Kind::Lost:
+        return QCoreApplication::translate("StatusWords", " Port %1 lost: plug the cable back in").arg(port);
+    case Kind::Awaiting:
+        return status.limitSeconds > 0
+                   ? QCoreApplication::translate("StatusWords",
+                                                 " Port %1 lost: %2. Waiting up to %3 s for it to come back")
+                         .arg(port, advice)
+                         .arg(status.limitSeconds)
+                   : QCoreApplication::translate("StatusWords", " Port %1 lost: %2. Waiting for it to come back")
+                         .arg(port, advice);
+    case Kind::Back:
+        return QCoreApplication::translate("StatusWords", " Port %1 back: serving it again").arg(port);
+    case Kind::GaveUp:
+        return QCoreApplication::translate("StatusWords", " Can't open selected port: %1: %2").arg(port, advice);
+    }
+    return {};
+}
+
+QString PhaseWords(const PhaseStatus& status) {
+    using Kind = PhaseStatus::Kind;
+    const bool stalled = status.silentSeconds >= stallNoticeSeconds;
+    if (stalled && (status.kind == Kind::Events || status.kind == Kind::Track)) {
+        return QCoreApplication::translate("StatusWords", " No data for %1 s (%2 events, %3 points). Cancel?")
+            .arg(status.silentSeconds)
+            .arg(static_cast<qulonglong>(status.events))
+            .arg(static_cast<qulonglong>(status.points));
+    }
+    switch (status.kind) {
+    case Kind::Idle:
+        return QCoreApplication::translate("StatusWords", " Logger not connected or logger's serial port inactive");
+    case Kind::Identified:
+        return QCoreApplication::translate("StatusWords", " Logger identified. Requesting pilot events...");
+    case Kind::Events:
+        return QCoreApplication::translate("StatusWords", " Downloading pilot events...");
+    case Kind::RequestingTrack:
+        return QCoreApplication::translate("StatusWords", " Requesting track...");
+    case Kind::Track:
+        return QCoreApplication::translate("StatusWords", " Downloading track...");
+    case Kind::LineError:
+        return QCoreApplication::translate("StatusWords", " Line error: downloading the logger again...");
+    }
+    return {};
+}
+
+QString StatusWords(const StatusBoard& board) {
+    switch (board.Showing()) {
+    case StatusBoard::Shown::Nothing:
+        break;
+    case StatusBoard::Shown::Phase:
+        return PhaseWords(board.Phase());
+    case StatusBoard::Shown::Outcome:
+        return StatusWords(board.Outcome());
+    case StatusBoard::Shown::Port:
+        return PortWords(board.Port());
+    }
+    return Text(board.Text());
+}
+
+QString DownloadButtonWords(ButtonOffer offer) {
+    return offer == ButtonOffer::Force ? QCoreApplication::translate("quorvel::TMainForm", "&Force download")
+                                       : QCoreApplication::translate("quorvel::TMainForm", "&Cancel download");
+}
+
+}  // namespace quorvel

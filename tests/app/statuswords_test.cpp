@@ -1,0 +1,94 @@
+// The status line's words that the window makes from the core's facts, in
+// English, are the core's own text to the byte: one wording, two places.
+#include <gtest/gtest.h>
+
+#include <system_error>
+#include <vector>
+
+#include "app/statuswords.h"
+
+namespace quorvel::test {
+namespace {
+
+std::vector<DownloadStatus> Outcomes() {
+    using Kind = DownloadStatus::Kind;
+    std::vector<DownloadStatus> all;
+    const auto add = [&](Kind kind, auto&& fill) {
+        DownloadStatus status;
+        status.kind = kind;
+        fill(status);
+        all.push_back(status);
+    };
+    const auto none = [](DownloadStatus&) {};
+    add(Kind::None, none);
+    add(Kind::Complete, none);
+    add(Kind::Complete, [](DownloadStatus& s) { s.errors = 3; });
+    add(Kind::Complete, [](DownloadStatus& s) { s.noTrack = true; });
+    add(Kind::Complete, [](DownloadStatus& s) { s.copyFailed = true; s.error = std::make_error_code(std::errc::no_space_on_device); });
+    add(Kind::Complete, [](DownloadStatus& s) { s.copyFailed = true; s.fileName = "MLR-1-2.igc"; });
+    add(Kind::Complete, [](DownloadStatus& s) { s.logger = "12345"; s.sameAs = "MLR-12345.igc"; });
+    add(Kind::Cancelled, [](DownloadStatus& s) { s.points = 420; });
+    add(Kind::Cancelled, [](DownloadStatus& s) { s.points = 420; s.fileName = "MLR-p-partial.igc"; });
+    add(Kind::PortLost, none);
+    add(Kind::PortLost, [](DownloadStatus& s) { s.points = 9; });
+    add(Kind::PortLost, [](DownloadStatus& s) { s.points = 9; s.partialKept = true; s.fileName = "x-partial.igc"; });
+    add(Kind::Saved, [](DownloadStatus& s) { s.fileName = "03-007.igc"; });
+    add(Kind::Saved, [](DownloadStatus& s) { s.fileName = "03-007.igc"; s.automatic = true; s.errors = 2; });
+    add(Kind::Saved, [](DownloadStatus& s) { s.fileName = "03-007.igc"; s.incompleteTrack = true; });
+    add(Kind::SavedBefore, [](DownloadStatus& s) { s.fileName = "03-007.igc"; });
+    add(Kind::SaveFailed, [](DownloadStatus& s) { s.fileName = "03-007.igc"; s.error = std::make_error_code(std::errc::permission_denied); });
+    add(Kind::Reopened, [](DownloadStatus& s) { s.fileName = "MLR-1.igc"; s.incompleteTrack = true; });
+    for (const SaveRefusal refusal : {SaveRefusal::None, SaveRefusal::AsCompleted, SaveRefusal::NotListed,
+                                      SaveRefusal::BadCompetitor, SaveRefusal::BadTask, SaveRefusal::NoWindow,
+                                      SaveRefusal::NoSegment, SaveRefusal::NoPoints}) {
+        add(Kind::NotAutoSaved, [&](DownloadStatus& s) { s.refusal = refusal; s.logger = "12345"; });
+    }
+    return all;
+}
+
+TEST(StatusWords, EnglishIsTheCoresTextForEveryOutcome) {
+    for (const DownloadStatus& status : Outcomes()) {
+        EXPECT_EQ(StatusWords(status).toStdString(), StatusText(status));
+    }
+}
+
+TEST(StatusWords, EnglishIsTheCoresTextForEveryPortAndPhase) {
+    using PortKind = PortStatus::Kind;
+    for (const PortKind kind : {PortKind::Open, PortKind::Waiting, PortKind::Refused, PortKind::Lost,
+                                PortKind::Awaiting, PortKind::Back, PortKind::GaveUp}) {
+        for (const int limit : {0, 30}) {
+            const PortStatus port{kind, "/dev/ttyUSB0", "Permission denied", limit};
+            EXPECT_EQ(PortWords(port).toStdString(), PortText(port));
+        }
+    }
+    using PhaseKind = PhaseStatus::Kind;
+    for (const PhaseKind kind : {PhaseKind::Idle, PhaseKind::Identified, PhaseKind::Events,
+                                 PhaseKind::RequestingTrack, PhaseKind::Track, PhaseKind::LineError}) {
+        for (const int silent : {0, stallNoticeSeconds}) {
+            const PhaseStatus phase{kind, silent, 12, 3400};
+            EXPECT_EQ(PhaseWords(phase).toStdString(), PhaseText(phase));
+        }
+    }
+    for (const ButtonOffer offer : {ButtonOffer::Force, ButtonOffer::Cancel}) {
+        EXPECT_EQ(DownloadButtonWords(offer).toStdString(), "&" + std::string(DownloadButtonCaption(offer)));
+    }
+}
+
+// What the board shows is worded from the facts it last showed.
+TEST(StatusWords, TheBoardIsWordedFromWhatItShows) {
+    StatusBoard board;
+    board.ShowPhase(PhaseStatus{PhaseStatus::Kind::Track, 0, 1, 2});
+    EXPECT_EQ(StatusWords(board).toStdString(), board.Text());
+    board.ShowPort(PortStatus{PortStatus::Kind::Lost, "COM5", {}, 0});
+    EXPECT_EQ(StatusWords(board).toStdString(), board.Text());
+    DownloadStatus saved;
+    saved.kind = DownloadStatus::Kind::Saved;
+    saved.fileName = "03-007.igc";
+    board.SetOutcome(saved);
+    EXPECT_EQ(StatusWords(board).toStdString(), board.Text());
+    board.SetRefusal(SaveRefusal::NoWindow);
+    EXPECT_EQ(StatusWords(board).toStdString(), board.Text());
+}
+
+}  // namespace
+}  // namespace quorvel::test
