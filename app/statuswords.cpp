@@ -28,9 +28,12 @@ QString Complete(const DownloadStatus& status) {
     if (status.noTrack) {
         text += QCoreApplication::translate("StatusWords", ". The logger holds no track");
     } else if (status.copyFailed) {
-        const QString name = status.fileName.empty() ? QCoreApplication::translate("StatusWords", "The download copy") : Text(status.fileName);
+        const QString name = status.fileName.empty()
+                                 ? QCoreApplication::translate("StatusWords", "The download copy")
+                                 : Text(status.fileName);
         text += QStringLiteral(". ") +
-                QCoreApplication::translate("StatusWords", "%1 couldn't be saved").arg(name) + Cause(status.error);
+                QCoreApplication::translate("StatusWords", "%1 couldn't be saved").arg(name) +
+                Cause(status.error);
     } else if (status.errors == 0) {
         text += QCoreApplication::translate("StatusWords", ". You may save track...");
     }
@@ -70,10 +73,13 @@ QString StatusWords(const DownloadStatus& status) {
         return Complete(status);
     case Kind::Cancelled:
         return QCoreApplication::translate("StatusWords", " Cancelled at %1 points").arg(status.points) +
-               (file.isEmpty() ? QString() : QCoreApplication::translate("StatusWords", ", kept in %1").arg(file)) +
+               (file.isEmpty() ? QString()
+                               : QCoreApplication::translate("StatusWords", ", kept in %1").arg(file)) +
                QCoreApplication::translate("StatusWords", ". Force download gets all");
     case Kind::PortLost:
-        if (status.points == 0) return QCoreApplication::translate("StatusWords", " Port lost before any track point: nothing kept");
+        if (status.points == 0)
+            return QCoreApplication::translate("StatusWords",
+                                               " Port lost before any track point: nothing kept");
         return status.partialKept ? QCoreApplication::translate(
                                         "StatusWords", " Port lost at %1 points: partial copy kept in %2")
                                         .arg(status.points)
@@ -90,16 +96,19 @@ QString StatusWords(const DownloadStatus& status) {
         return text;
     }
     case Kind::SavedBefore:
-        return QCoreApplication::translate("StatusWords", " %1 holds this track already: nothing saved").arg(file);
+        return QCoreApplication::translate("StatusWords", " %1 holds this track already: nothing saved")
+            .arg(file);
     case Kind::SaveFailed:
-        return QCoreApplication::translate("StatusWords", " %1 couldn't be saved").arg(file) + Cause(status.error);
+        return QCoreApplication::translate("StatusWords", " %1 couldn't be saved").arg(file) +
+               Cause(status.error);
     case Kind::NotAutoSaved:
         if (status.refusal == SaveRefusal::None || status.refusal == SaveRefusal::AsCompleted) return {};
         return QCoreApplication::translate("StatusWords", " Not saved automatically: %1")
             .arg(RefusalWords(status.refusal, status.logger));
     case Kind::Reopened:
         return QCoreApplication::translate("StatusWords", " Reopened %1").arg(file) +
-               (status.incompleteTrack ? QCoreApplication::translate("StatusWords", " (incomplete track)") : QString());
+               (status.incompleteTrack ? QCoreApplication::translate("StatusWords", " (incomplete track)")
+                                       : QString());
     }
     return {};
 }
@@ -123,12 +132,14 @@ QString PortWords(const PortStatus& status) {
                                                  " Port %1 lost: %2. Waiting up to %3 s for it to come back")
                          .arg(port, advice)
                          .arg(status.limitSeconds)
-                   : QCoreApplication::translate("StatusWords", " Port %1 lost: %2. Waiting for it to come back")
+                   : QCoreApplication::translate("StatusWords",
+                                                 " Port %1 lost: %2. Waiting for it to come back")
                          .arg(port, advice);
     case Kind::Back:
         return QCoreApplication::translate("StatusWords", " Port %1 back: serving it again").arg(port);
     case Kind::GaveUp:
-        return QCoreApplication::translate("StatusWords", " Can't open selected port: %1: %2").arg(port, advice);
+        return QCoreApplication::translate("StatusWords", " Can't open selected port: %1: %2")
+            .arg(port, advice);
     }
     return {};
 }
@@ -144,7 +155,8 @@ QString PhaseWords(const PhaseStatus& status) {
     }
     switch (status.kind) {
     case Kind::Idle:
-        return QCoreApplication::translate("StatusWords", " Logger not connected or logger's serial port inactive");
+        return QCoreApplication::translate("StatusWords",
+                                           " Logger not connected or logger's serial port inactive");
     case Kind::Identified:
         return QCoreApplication::translate("StatusWords", " Logger identified. Requesting pilot events...");
     case Kind::Events:
@@ -174,8 +186,9 @@ QString StatusWords(const StatusBoard& board) {
 }
 
 QString DownloadButtonWords(ButtonOffer offer) {
-    return offer == ButtonOffer::Force ? QCoreApplication::translate("quorvel::TMainForm", "&Force download")
-                                       : QCoreApplication::translate("quorvel::TMainForm", "&Cancel download");
+    return offer == ButtonOffer::Force
+               ? QCoreApplication::translate("quorvel::TMainForm", "&Force download")
+               : QCoreApplication::translate("quorvel::TMainForm", "&Cancel download");
 }
 
 }  // namespace quorvel

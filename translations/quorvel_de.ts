@@ -980,7 +980,7 @@ Den Eintrag ändern oder die Liste in UTF-8 umwandeln. Danach muss jedes andere 
     </message>
     <message>
         <source>Save &amp;automatically</source>
-        <translation>&amp;Automatisch speichern</translation>
+        <translation>&amp;Auto-Speichern</translation>
     </message>
     <message>
         <source>Save each completed download of a listed logger through the task window</source>

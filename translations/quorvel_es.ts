@@ -979,7 +979,7 @@ Cambie la entrada o convierta la lista a UTF-8. Una vez convertida, cualquier ot
     </message>
     <message>
         <source>Save &amp;automatically</source>
-        <translation>Guardar au&amp;tomáticamente</translation>
+        <translation>Au&amp;toguardado</translation>
     </message>
     <message>
         <source>Save each completed download of a listed logger through the task window</source>

@@ -900,7 +900,7 @@ Convertir %1 en UTF-8 ?</translation>
     </message>
     <message>
         <source>Tas&amp;k</source>
-        <translation>Ma&amp;nche</translation>
+        <translation>&amp;N°</translation>
     </message>
     <message>
         <source>Time of first track point selected in the track segments table</source>
@@ -980,7 +980,7 @@ Convertir %1 en UTF-8 ?</translation>
     </message>
     <message>
         <source>Save &amp;automatically</source>
-        <translation>Enregistrer &amp;automatiquement</translation>
+        <translation>Sauvegarde &amp;auto</translation>
     </message>
     <message>
         <source>Save each completed download of a listed logger through the task window</source>

@@ -980,7 +980,7 @@ Convertire %1 in UTF-8?</translation>
     </message>
     <message>
         <source>Save &amp;automatically</source>
-        <translation>Salva &amp;automaticamente</translation>
+        <translation>Salvataggio &amp;auto</translation>
     </message>
     <message>
         <source>Save each completed download of a listed logger through the task window</source>

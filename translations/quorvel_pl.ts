@@ -899,7 +899,7 @@ Przekształcić %1 na UTF-8?</translation>
     </message>
     <message>
         <source>Tas&amp;k</source>
-        <translation>&amp;Konkurencja</translation>
+        <translation>&amp;Konk.</translation>
     </message>
     <message>
         <source>Time of first track point selected in the track segments table</source>

@@ -979,7 +979,7 @@ Converter %1 para UTF-8?</translation>
     </message>
     <message>
         <source>Save &amp;automatically</source>
-        <translation>Salvar &amp;automaticamente</translation>
+        <translation>Salvar &amp;automático</translation>
     </message>
     <message>
         <source>Save each completed download of a listed logger through the task window</source>

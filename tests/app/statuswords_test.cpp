@@ -24,24 +24,56 @@ std::vector<DownloadStatus> Outcomes() {
     add(Kind::Complete, none);
     add(Kind::Complete, [](DownloadStatus& s) { s.errors = 3; });
     add(Kind::Complete, [](DownloadStatus& s) { s.noTrack = true; });
-    add(Kind::Complete, [](DownloadStatus& s) { s.copyFailed = true; s.error = std::make_error_code(std::errc::no_space_on_device); });
-    add(Kind::Complete, [](DownloadStatus& s) { s.copyFailed = true; s.fileName = "MLR-1-2.igc"; });
-    add(Kind::Complete, [](DownloadStatus& s) { s.logger = "12345"; s.sameAs = "MLR-12345.igc"; });
+    add(Kind::Complete, [](DownloadStatus& s) {
+        s.copyFailed = true;
+        s.error = std::make_error_code(std::errc::no_space_on_device);
+    });
+    add(Kind::Complete, [](DownloadStatus& s) {
+        s.copyFailed = true;
+        s.fileName = "MLR-1-2.igc";
+    });
+    add(Kind::Complete, [](DownloadStatus& s) {
+        s.logger = "12345";
+        s.sameAs = "MLR-12345.igc";
+    });
     add(Kind::Cancelled, [](DownloadStatus& s) { s.points = 420; });
-    add(Kind::Cancelled, [](DownloadStatus& s) { s.points = 420; s.fileName = "MLR-p-partial.igc"; });
+    add(Kind::Cancelled, [](DownloadStatus& s) {
+        s.points = 420;
+        s.fileName = "MLR-p-partial.igc";
+    });
     add(Kind::PortLost, none);
     add(Kind::PortLost, [](DownloadStatus& s) { s.points = 9; });
-    add(Kind::PortLost, [](DownloadStatus& s) { s.points = 9; s.partialKept = true; s.fileName = "x-partial.igc"; });
+    add(Kind::PortLost, [](DownloadStatus& s) {
+        s.points = 9;
+        s.partialKept = true;
+        s.fileName = "x-partial.igc";
+    });
     add(Kind::Saved, [](DownloadStatus& s) { s.fileName = "03-007.igc"; });
-    add(Kind::Saved, [](DownloadStatus& s) { s.fileName = "03-007.igc"; s.automatic = true; s.errors = 2; });
-    add(Kind::Saved, [](DownloadStatus& s) { s.fileName = "03-007.igc"; s.incompleteTrack = true; });
+    add(Kind::Saved, [](DownloadStatus& s) {
+        s.fileName = "03-007.igc";
+        s.automatic = true;
+        s.errors = 2;
+    });
+    add(Kind::Saved, [](DownloadStatus& s) {
+        s.fileName = "03-007.igc";
+        s.incompleteTrack = true;
+    });
     add(Kind::SavedBefore, [](DownloadStatus& s) { s.fileName = "03-007.igc"; });
-    add(Kind::SaveFailed, [](DownloadStatus& s) { s.fileName = "03-007.igc"; s.error = std::make_error_code(std::errc::permission_denied); });
-    add(Kind::Reopened, [](DownloadStatus& s) { s.fileName = "MLR-1.igc"; s.incompleteTrack = true; });
-    for (const SaveRefusal refusal : {SaveRefusal::None, SaveRefusal::AsCompleted, SaveRefusal::NotListed,
-                                      SaveRefusal::BadCompetitor, SaveRefusal::BadTask, SaveRefusal::NoWindow,
-                                      SaveRefusal::NoSegment, SaveRefusal::NoPoints}) {
-        add(Kind::NotAutoSaved, [&](DownloadStatus& s) { s.refusal = refusal; s.logger = "12345"; });
+    add(Kind::SaveFailed, [](DownloadStatus& s) {
+        s.fileName = "03-007.igc";
+        s.error = std::make_error_code(std::errc::permission_denied);
+    });
+    add(Kind::Reopened, [](DownloadStatus& s) {
+        s.fileName = "MLR-1.igc";
+        s.incompleteTrack = true;
+    });
+    for (const SaveRefusal refusal :
+         {SaveRefusal::None, SaveRefusal::AsCompleted, SaveRefusal::NotListed, SaveRefusal::BadCompetitor,
+          SaveRefusal::BadTask, SaveRefusal::NoWindow, SaveRefusal::NoSegment, SaveRefusal::NoPoints}) {
+        add(Kind::NotAutoSaved, [&](DownloadStatus& s) {
+            s.refusal = refusal;
+            s.logger = "12345";
+        });
     }
     return all;
 }
