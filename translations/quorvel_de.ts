@@ -565,7 +565,7 @@ Das Fenster zeigt seinen Datenordner unter dem seriellen Dialog.</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation>Logger</translation>
+        <translation>Bewertung</translation>
     </message>
 </context>
 <context>
