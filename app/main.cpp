@@ -23,8 +23,12 @@ int main(int argc, char** argv) {
     const QStringList arguments = quorvel::CommandLineArguments(argc, argv);
     const quorvel::StartOptions line = quorvel::ReadCommandLine(arguments);
     if (line.info == quorvel::StartOptions::Info::Help) {
-        // In the operator's language: a catalogue needs an application, not a display.
-        QCoreApplication core(argc, argv);
+        // In the operator's language: a catalogue needs an application, not a
+        // display. Named as the text names the program, whatever path started it.
+        char name[] = "quorvel";
+        char* names[] = {name, nullptr};
+        int count = 1;
+        QCoreApplication core(count, names);
         quorvel::StartLanguage(core, quorvel::AskedLanguage(arguments));
         std::fputs(quorvel::ReadCommandLine(arguments).helpText.toLocal8Bit().constData(), stdout);
         return 0;

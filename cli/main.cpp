@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/cli_desk.h"
+#include "cli/console.h"
 #include "cli/fromcopy.h"
 #include "cli/options.h"
 #include "cli/portrun.h"
@@ -26,6 +27,25 @@
 
 using namespace quorvel::cli;
 
+namespace {
+
+// What the core and the system say, as their bytes come.
+QString Text(const std::string& text) { return QString::fromLocal8Bit(text.c_str()); }
+
+// A name from the command line: its bytes as ArgumentBytes gave them.
+QString Name(const std::string& bytes) {
+#ifdef _WIN32
+    return QString::fromStdString(bytes);
+#else
+    return QString::fromLocal8Bit(bytes.c_str());
+#endif
+}
+
+// A line for the operator on standard error, in their language.
+void Complain(const QString& text) { quorvel::WriteText(stderr, text.toStdString()); }
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     // Read first, so that the command line's own errors are in that language.
@@ -33,11 +53,11 @@ int main(int argc, char** argv) {
     Options opt;
     if (std::string error; !ParseOptions(quorvel::ByteArguments(argc, argv), opt, error)) {
         if (!error.empty()) std::fprintf(stderr, "quorvel-download: %s\n", error.c_str());
-        std::fputs(usage, stderr);
+        quorvel::WriteText(stderr, UsageText());
         return exitUsage;
     }
     if (opt.help) {
-        std::fputs(usage, stdout);
+        quorvel::WriteText(stdout, UsageText());
         return 0;
     }
     if (opt.version) {
@@ -54,7 +74,8 @@ int main(int argc, char** argv) {
     // The folder as typed, whatever characters it holds; a refusal in the
     // system's own words.
     if (const std::error_code ec = quorvel::EnterFolder(quorvel::Utf8Path(opt.data))) {
-        std::fprintf(stderr, "Can't use data folder %s: %s\n", opt.data.c_str(), ec.message().c_str());
+        Complain(QCoreApplication::translate("quorvel-download", "Can't use data folder %1: %2\n")
+                     .arg(Name(opt.data), Text(ec.message())));
         return exitUsage;
     }
     // What a station killed while writing left behind; a live writer's
@@ -63,17 +84,18 @@ int main(int argc, char** argv) {
 
     quorvel::LoggerList loggers;
     if (const std::error_code unread = quorvel::LoadLoggers(loggers))
-        std::fputs("warning: Can't read Loggers file\n", stderr);
+        Complain(QCoreApplication::translate("quorvel-download", "warning: Can't read Loggers file\n"));
     quorvel::TaskList tasks;
     if (const std::error_code unread = quorvel::LoadTasks(tasks))
-        std::fputs("warning: Can't read Tasks file\n", stderr);
+        Complain(QCoreApplication::translate("quorvel-download", "warning: Can't read Tasks file\n"));
     if (opt.day) {
         quorvel::SystemClock clock;
         return RunDay(opt.dayTask, loggers, tasks, clock.Now(), stdout, stderr);
     }
     // Refuse at once what could never be saved, rather than after a download.
     if (const std::string error = quorvel::CheckSaveRequest(opt.save, tasks); !error.empty()) {
-        std::fprintf(stderr, "Nothing can be saved: %s\n", error.c_str());
+        Complain(
+            QCoreApplication::translate("quorvel-download", "Nothing can be saved: %1\n").arg(Text(error)));
         return exitSave;
     }
     if (opt.fromCopy) return SaveFromCopy(opt, copy, loggers, tasks).exitCode;
@@ -81,7 +103,8 @@ int main(int argc, char** argv) {
     std::FILE* logFile = nullptr;
     if (opt.log) {
         if (const std::error_code ec = quorvel::OpenForWriting(quorvel::Utf8Path(*opt.log), logFile)) {
-            std::fprintf(stderr, "Can't write log file %s: %s\n", opt.log->c_str(), ec.message().c_str());
+            Complain(QCoreApplication::translate("quorvel-download", "Can't write log file %1: %2\n")
+                         .arg(Name(*opt.log), Text(ec.message())));
             return exitUsage;
         }
     }

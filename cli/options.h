@@ -39,6 +39,8 @@ struct Options {
 };
 
 extern const char* const usage;
+// usage in the operator's language, as UTF-8.
+std::string UsageText();
 
 // Fills o from the command line (the program's name first); false with
 // error set (possibly empty) when it is not one this program takes.

@@ -494,6 +494,195 @@ Okno ukazuje svou datovou složku pod sériovým dialogem.</translation>
     </message>
 </context>
 <context>
+    <name>quorvel-download</name>
+    <message>
+        <source>Can&apos;t use data folder %1: %2
+</source>
+        <translation>Datovou složku %1 nelze použít: %2
+</translation>
+    </message>
+    <message>
+        <source>warning: Can&apos;t read Loggers file
+</source>
+        <translation>varování: seznam loggerů nelze přečíst
+</translation>
+    </message>
+    <message>
+        <source>warning: Can&apos;t read Tasks file
+</source>
+        <translation>varování: seznam úloh nelze přečíst
+</translation>
+    </message>
+    <message>
+        <source>Nothing can be saved: %1
+</source>
+        <translation>Nic nelze uložit: %1
+</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write log file %1: %2
+</source>
+        <translation>Soubor záznamu %1 nelze zapsat: %2
+</translation>
+    </message>
+    <message>
+        <source>usage: quorvel-download --port NAME [--port NAME ...] [--data DIR] [--once]
+                        [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]
+                        [--save-task NN | --save-rows A-B --task NN]
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
+                        (--save-task NN | --save-rows A-B --task NN)
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --help | --version
+  --help            print this text; --version: print the version
+  --lang CODE       the language of the messages, e.g. de, fr, pt_BR or en
+                    (default: the system&apos;s); what is written to files is the
+                    same in every language
+  --port NAME       the logger&apos;s serial port; given again (or NAME,NAME,...),
+                    several ports served at once, each as if alone. A port
+                    that goes away (adapter unplugged) is tried each second
+                    and served again when it is back: a transfer it broke is
+                    kept as partial, and the logger then on the port is
+                    downloaded in full
+  --once            end after the first completed download (on each port)
+  --timeout-s N     give up when no download completed in N s, or when a port
+                    that went away is not back within N s (on each port);
+                    without it a port that went away is awaited without limit
+  --stall-s N       give up a transfer that brings no byte for N seconds
+                    (default 30)
+  --data DIR        the data folder, created when missing (default: the current
+                    directory): tasks.tsv and loggers.tsv are read from it, the
+                    IGC files written to it
+  --log FILE        write the serial dialogue to FILE, one line per received
+                    sentence, command, protocol event, packet and record
+  --quiet           no progress line on standard error
+  --utc             show the segment table&apos;s times in UTC, not local time (the
+                    task windows in tasks.tsv are local time either way)
+After each completed download:
+  --save-task NN    save the segments that task NN&apos;s window in tasks.tsv overlaps
+                    (NN exactly as the list writes it, e.g. 03)
+  --save-rows A-B   save rows A to B of the segment table, for task --task NN
+  --competitor ID   competitor id (1 to 999, written with three digits) and
+  --names TEXT      pilot names, for a logger missing from loggers.tsv
+  --day             print the day of task --task NN (without it: of the tasks
+                    whose window has opened, the one that opened last): every
+                    competitor of loggers.tsv saved, marked absent or &quot;did not
+                    fly&quot;, downloaded or missing, from downloads.csv&apos;s journals
+                    and the IGC files in the data folder, with the counts first;
+                    then end (exit code 0, or 7)
+Each file written into the data folder is recorded in downloads.csv with the
+track checks&apos; findings, which are also printed after each download.
+Without the logger:
+  --from-copy FILE  save from FILE, a download copy Quorvel wrote
+                    (MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;.igc, or -partial.igc), instead
+                    of downloading: no port is opened. The copy&apos;s flight is
+                    reported as after a download and saved with --save-task or
+                    --save-rows by the same rules, with the copy&apos;s transfer
+                    time: the file is the save the download would have made. A
+                    file Quorvel did not write, or cannot read whole, is refused
+                    with the reason and its line, and nothing is saved
+The save&apos;s status line goes to stdout. With several ports every line of output
+and of the --log file starts with &quot;NAME: &quot;, the port it belongs to.
+Each new logger is looked up in loggers.tsv as it is on disk at that moment, and
+a save reads tasks.tsv again if it changed: other stations may edit them.
+A logger that could not be saved (not listed, no task window, a failed write) is
+reported on its port&apos;s lines and in the --log file, and the port goes on serving
+the next logger; the run then ends with exit code 4.
+A logger that was away (port lost, or 5 s without a byte) is downloaded again in
+full; a track the data folder holds already is neither copied nor saved twice.
+Exit codes: 1 usage, 2 port (cannot be opened, or missing or gone and not there
+within --timeout-s), 3 time-out (no download completed in N s),
+4 nothing saved (invalid task or id, no window, empty selection, failed write,
+a --from-copy FILE refused),
+5 incomplete download (the logger stopped sending; what arrived is kept in
+MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;-partial.igc), 6 stopped (Ctrl+C or a request to end
+during a transfer: what arrived is kept in the partial copy). A port missing at
+start is awaited like one that went away. With several ports the process ends
+when every port has ended, with the code of the first port on the command line
+that ended with a code other than 0. --day ends with 0 when every competitor of
+loggers.tsv is accounted for in the task (saved, absent or did not fly), else 7.
+</source>
+        <translation>usage: quorvel-download --port NAME [--port NAME ...] [--data DIR] [--once]
+                        [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]
+                        [--save-task NN | --save-rows A-B --task NN]
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
+                        (--save-task NN | --save-rows A-B --task NN)
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --help | --version
+  --help            vypsat tento text; --version: vypsat verzi
+  --lang CODE       jazyk zpráv, např. de, fr, pt_BR nebo en (výchozí: jazyk
+                    systému); co se zapisuje do souborů, je ve všech jazycích
+                    stejné
+  --port NAME       sériový port loggeru; opakovaně (nebo NAME,NAME,...) více
+                    portů najednou, každý jako by byl sám. Port, který zmizí
+                    (vytažený převodník), se zkouší každou sekundu a znovu
+                    obsluhuje, když se vrátí: přerušený přenos zůstane jako
+                    částečná kopie a logger, který je pak na portu, se stáhne
+                    celý
+  --once            skončit po prvním dokončeném stažení (na každém portu)
+  --timeout-s N     vzdát to, když se za N s nedokončí žádné stažení nebo když
+                    se zmizelý port do N s nevrátí (na každém portu); bez této
+                    volby se na zmizelý port čeká bez omezení
+  --stall-s N       opustit přenos, který N sekund nepřinese žádný bajt
+                    (výchozí 30)
+  --data DIR        datová složka, vytvořená, když chybí (výchozí: aktuální
+                    adresář): čtou se z ní tasks.tsv a loggers.tsv, zapisují se
+                    do ní soubory IGC
+  --log FILE        zapsat sériový dialog do FILE, řádek na každou přijatou
+                    větu, příkaz, událost protokolu, paket a záznam
+  --quiet           žádný řádek průběhu na standardním chybovém výstupu
+  --utc             ukazovat časy tabulky úseků v UTC, ne v místním čase (okna
+                    úloh v tasks.tsv jsou vždy v místním čase)
+Po každém dokončeném stažení:
+  --save-task NN    uložit úseky, které pokrývá okno úlohy NN z tasks.tsv (NN
+                    přesně jak ho píše seznam, např. 03)
+  --save-rows A-B   uložit řádky A až B tabulky úseků, pro úlohu --task NN
+  --competitor ID   číslo závodníka (1 až 999, psané třemi číslicemi) a
+  --names TEXT      jména pilotů, pro logger, který není v loggers.tsv
+  --day             vypsat den úlohy --task NN (bez ní: z úloh, jejichž okno
+                    se otevřelo, naposledy otevřenou): každý závodník z
+                    loggers.tsv uložen, označen jako nepřítomen nebo &quot;neletěl&quot;,
+                    stažen nebo chybí, podle deníků downloads.csv a souborů IGC
+                    ve složce, nejdřív počty; pak skončit (návratový kód 0
+                    nebo 7)
+Každý soubor zapsaný do datové složky se zaznamená v downloads.csv se
+zjištěními kontrol tracklogu, která se vypisují i po každém stažení.
+Bez loggeru:
+  --from-copy FILE  uložit z FILE, kopie stažení zapsané Quorvelem
+                    (MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;.igc nebo -partial.igc), místo
+                    stahování: žádný port se neotevře. Let z kopie se ohlásí
+                    jako po stažení a uloží s --save-task nebo --save-rows podle
+                    stejných pravidel, s časem přenosu kopie: soubor je ten,
+                    který by udělalo stažení. Soubor, který Quorvel nezapsal
+                    nebo který nelze přečíst celý, se odmítne s důvodem a
+                    řádkem a nic se neuloží
+Stavový řádek ukládání jde na standardní výstup. S více porty začíná každý řádek
+výstupu a souboru --log &quot;NAME: &quot;, portem, ke kterému patří.
+Každý nový logger se hledá v loggers.tsv tak, jak je v tu chvíli na disku, a
+ukládání znovu načte tasks.tsv, pokud se změnil: jiné stanice je smějí upravovat.
+Logger, který nešlo uložit (není v seznamu, chybí okno úlohy, selhaný zápis), se
+ohlásí na řádcích svého portu a v souboru --log a port obsluhuje další logger;
+běh pak skončí návratovým kódem 4.
+Logger, který byl pryč (ztracený port nebo 5 s bez bajtu), se znovu stáhne celý;
+tracklog, který složka už má, se nekopíruje ani neukládá dvakrát.
+Návratové kódy: 1 použití, 2 port (nelze otevřít, nebo chybí či zmizel a do
+--timeout-s tu není), 3 časový limit (za N s se nedokončilo žádné stažení),
+4 nic neuloženo (neplatná úloha nebo číslo, žádné okno, prázdný výběr, selhaný
+zápis, odmítnutý soubor --from-copy),
+5 neúplné stažení (logger přestal posílat; co dorazilo, zůstane v
+MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;-partial.igc), 6 zastaveno (Ctrl+C nebo žádost o konec
+během přenosu: co dorazilo, zůstane v částečné kopii). Na port, který při
+spuštění chybí, se čeká jako na zmizelý. S více porty proces skončí, když
+skončily všechny porty, s kódem prvního portu příkazové řádky, který skončil
+jiným kódem než 0. --day skončí s 0, když je každý závodník z loggers.tsv v úloze
+započten (uložen, nepřítomen nebo neletěl), jinak se 7.
+</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::DayTableModel</name>
     <message>
         <source>Id</source>

@@ -495,6 +495,208 @@ Das Fenster zeigt seinen Datenordner unter dem seriellen Dialog.</translation>
     </message>
 </context>
 <context>
+    <name>quorvel-download</name>
+    <message>
+        <source>Can&apos;t use data folder %1: %2
+</source>
+        <translation>%1 kann nicht als Datenordner verwendet werden: %2
+</translation>
+    </message>
+    <message>
+        <source>warning: Can&apos;t read Loggers file
+</source>
+        <translation>Warnung: Loggerliste kann nicht gelesen werden
+</translation>
+    </message>
+    <message>
+        <source>warning: Can&apos;t read Tasks file
+</source>
+        <translation>Warnung: Taskliste kann nicht gelesen werden
+</translation>
+    </message>
+    <message>
+        <source>Nothing can be saved: %1
+</source>
+        <translation>Nichts kann gespeichert werden: %1
+</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write log file %1: %2
+</source>
+        <translation>Logdatei %1 kann nicht geschrieben werden: %2
+</translation>
+    </message>
+    <message>
+        <source>usage: quorvel-download --port NAME [--port NAME ...] [--data DIR] [--once]
+                        [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]
+                        [--save-task NN | --save-rows A-B --task NN]
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
+                        (--save-task NN | --save-rows A-B --task NN)
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --help | --version
+  --help            print this text; --version: print the version
+  --lang CODE       the language of the messages, e.g. de, fr, pt_BR or en
+                    (default: the system&apos;s); what is written to files is the
+                    same in every language
+  --port NAME       the logger&apos;s serial port; given again (or NAME,NAME,...),
+                    several ports served at once, each as if alone. A port
+                    that goes away (adapter unplugged) is tried each second
+                    and served again when it is back: a transfer it broke is
+                    kept as partial, and the logger then on the port is
+                    downloaded in full
+  --once            end after the first completed download (on each port)
+  --timeout-s N     give up when no download completed in N s, or when a port
+                    that went away is not back within N s (on each port);
+                    without it a port that went away is awaited without limit
+  --stall-s N       give up a transfer that brings no byte for N seconds
+                    (default 30)
+  --data DIR        the data folder, created when missing (default: the current
+                    directory): tasks.tsv and loggers.tsv are read from it, the
+                    IGC files written to it
+  --log FILE        write the serial dialogue to FILE, one line per received
+                    sentence, command, protocol event, packet and record
+  --quiet           no progress line on standard error
+  --utc             show the segment table&apos;s times in UTC, not local time (the
+                    task windows in tasks.tsv are local time either way)
+After each completed download:
+  --save-task NN    save the segments that task NN&apos;s window in tasks.tsv overlaps
+                    (NN exactly as the list writes it, e.g. 03)
+  --save-rows A-B   save rows A to B of the segment table, for task --task NN
+  --competitor ID   competitor id (1 to 999, written with three digits) and
+  --names TEXT      pilot names, for a logger missing from loggers.tsv
+  --day             print the day of task --task NN (without it: of the tasks
+                    whose window has opened, the one that opened last): every
+                    competitor of loggers.tsv saved, marked absent or &quot;did not
+                    fly&quot;, downloaded or missing, from downloads.csv&apos;s journals
+                    and the IGC files in the data folder, with the counts first;
+                    then end (exit code 0, or 7)
+Each file written into the data folder is recorded in downloads.csv with the
+track checks&apos; findings, which are also printed after each download.
+Without the logger:
+  --from-copy FILE  save from FILE, a download copy Quorvel wrote
+                    (MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;.igc, or -partial.igc), instead
+                    of downloading: no port is opened. The copy&apos;s flight is
+                    reported as after a download and saved with --save-task or
+                    --save-rows by the same rules, with the copy&apos;s transfer
+                    time: the file is the save the download would have made. A
+                    file Quorvel did not write, or cannot read whole, is refused
+                    with the reason and its line, and nothing is saved
+The save&apos;s status line goes to stdout. With several ports every line of output
+and of the --log file starts with &quot;NAME: &quot;, the port it belongs to.
+Each new logger is looked up in loggers.tsv as it is on disk at that moment, and
+a save reads tasks.tsv again if it changed: other stations may edit them.
+A logger that could not be saved (not listed, no task window, a failed write) is
+reported on its port&apos;s lines and in the --log file, and the port goes on serving
+the next logger; the run then ends with exit code 4.
+A logger that was away (port lost, or 5 s without a byte) is downloaded again in
+full; a track the data folder holds already is neither copied nor saved twice.
+Exit codes: 1 usage, 2 port (cannot be opened, or missing or gone and not there
+within --timeout-s), 3 time-out (no download completed in N s),
+4 nothing saved (invalid task or id, no window, empty selection, failed write,
+a --from-copy FILE refused),
+5 incomplete download (the logger stopped sending; what arrived is kept in
+MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;-partial.igc), 6 stopped (Ctrl+C or a request to end
+during a transfer: what arrived is kept in the partial copy). A port missing at
+start is awaited like one that went away. With several ports the process ends
+when every port has ended, with the code of the first port on the command line
+that ended with a code other than 0. --day ends with 0 when every competitor of
+loggers.tsv is accounted for in the task (saved, absent or did not fly), else 7.
+</source>
+        <translation>usage: quorvel-download --port NAME [--port NAME ...] [--data DIR] [--once]
+                        [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]
+                        [--save-task NN | --save-rows A-B --task NN]
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
+                        (--save-task NN | --save-rows A-B --task NN)
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --help | --version
+  --help            diesen Text ausgeben; --version: die Version ausgeben
+  --lang CODE       Sprache der Meldungen, z. B. de, fr, pt_BR oder en
+                    (Vorgabe: die des Systems); was in Dateien geschrieben
+                    wird, ist in jeder Sprache gleich
+  --port NAME       serieller Port des Loggers; mehrfach angegeben (oder
+                    NAME,NAME,...) werden mehrere Ports zugleich bedient, jeder
+                    wie allein. Ein Port, der verschwindet (Adapter gezogen),
+                    wird jede Sekunde versucht und wieder bedient, sobald er
+                    zurück ist: eine dadurch unterbrochene Übertragung bleibt
+                    als Teilkopie, und der Logger, der dann am Port hängt,
+                    wird vollständig ausgelesen
+  --once            nach dem ersten fertigen Download enden (je Port)
+  --timeout-s N     aufgeben, wenn in N s kein Download fertig wurde oder ein
+                    verschwundener Port nicht binnen N s zurück ist (je Port);
+                    ohne diese Option wird auf einen Port unbegrenzt gewartet
+  --stall-s N       eine Übertragung aufgeben, die N Sekunden kein Byte bringt
+                    (Vorgabe 30)
+  --data DIR        der Datenordner, angelegt wenn er fehlt (Vorgabe: das
+                    aktuelle Verzeichnis): tasks.tsv und loggers.tsv werden
+                    daraus gelesen, die IGC-Dateien dorthin geschrieben
+  --log FILE        den seriellen Dialog in FILE schreiben, eine Zeile je
+                    empfangenem Satz, Befehl, Protokollereignis, Paket und
+                    Datensatz
+  --quiet           keine Fortschrittszeile auf der Standardfehlerausgabe
+  --utc             die Zeiten der Abschnittstabelle in UTC statt Ortszeit
+                    zeigen (die Taskfenster in tasks.tsv sind immer Ortszeit)
+Nach jedem fertigen Download:
+  --save-task NN    die Abschnitte speichern, die das Fenster von Task NN in
+                    tasks.tsv überlappt (NN genau wie in der Liste, z. B. 03)
+  --save-rows A-B   die Zeilen A bis B der Abschnittstabelle speichern, für
+                    Task --task NN
+  --competitor ID   Wettbewerbsnummer (1 bis 999, dreistellig geschrieben) und
+  --names TEXT      Pilotennamen, für einen Logger, der nicht in loggers.tsv
+                    steht
+  --day             den Tag von Task --task NN ausgeben (ohne: von den Tasks,
+                    deren Fenster offen ist, der zuletzt geöffnete): jeder
+                    Teilnehmer aus loggers.tsv gespeichert, als abwesend oder
+                    &quot;nicht geflogen&quot; markiert, ausgelesen oder fehlend, aus den
+                    Journalen von downloads.csv und den IGC-Dateien im
+                    Datenordner, die Zahlen zuerst; dann enden (Exit-Code 0
+                    oder 7)
+Jede in den Datenordner geschriebene Datei wird in downloads.csv mit den
+Befunden der Trackprüfung festgehalten, die auch nach jedem Download
+ausgegeben werden.
+Ohne den Logger:
+  --from-copy FILE  aus FILE speichern, einer von Quorvel geschriebenen
+                    Download-Kopie (MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;.igc oder
+                    -partial.igc), statt auszulesen: kein Port wird geöffnet.
+                    Der Flug der Kopie wird wie nach einem Download gemeldet
+                    und mit --save-task oder --save-rows nach denselben Regeln
+                    gespeichert, mit der Übertragungszeit der Kopie: die Datei
+                    ist die, die der Download ergeben hätte. Eine Datei, die
+                    Quorvel nicht geschrieben hat oder die sich nicht ganz
+                    lesen lässt, wird mit Grund und Zeile abgelehnt, und nichts
+                    wird gespeichert
+Die Statuszeile des Speicherns geht auf die Standardausgabe. Mit mehreren Ports
+beginnt jede Ausgabezeile und jede Zeile der --log-Datei mit &quot;NAME: &quot;, dem Port,
+zu dem sie gehört.
+Jeder neue Logger wird in loggers.tsv so nachgeschlagen, wie die Datei in dem
+Moment auf der Platte steht, und ein Speichern liest tasks.tsv neu, wenn sie
+sich geändert hat: andere Stationen dürfen sie bearbeiten.
+Ein Logger, der nicht gespeichert werden konnte (nicht gelistet, kein
+Taskfenster, Schreibfehler), wird in den Zeilen seines Ports und in der
+--log-Datei gemeldet, und der Port bedient den nächsten Logger; der Lauf endet
+dann mit Exit-Code 4.
+Ein Logger, der weg war (Port verloren oder 5 s ohne Byte), wird erneut
+vollständig ausgelesen; ein Track, den der Datenordner schon hat, wird weder
+kopiert noch doppelt gespeichert.
+Exit-Codes: 1 Aufruf, 2 Port (lässt sich nicht öffnen, oder fehlt bzw. ist weg
+und nicht binnen --timeout-s da), 3 Zeitlimit (kein Download in N s fertig),
+4 nichts gespeichert (ungültiger Task oder Nummer, kein Fenster, leere Auswahl,
+Schreibfehler, eine abgelehnte --from-copy-Datei),
+5 unvollständiger Download (der Logger hörte auf zu senden; was ankam, bleibt in
+MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;-partial.igc), 6 gestoppt (Strg+C oder eine Bitte um
+Ende während einer Übertragung: was ankam, bleibt in der Teilkopie). Auf einen
+beim Start fehlenden Port wird gewartet wie auf einen verschwundenen. Mit
+mehreren Ports endet der Prozess, wenn jeder Port geendet hat, mit dem Code des
+ersten Ports der Befehlszeile, der mit einem anderen Code als 0 endete. --day
+endet mit 0, wenn jeder Teilnehmer aus loggers.tsv im Task erfasst ist
+(gespeichert, abwesend oder nicht geflogen), sonst mit 7.
+</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::DayTableModel</name>
     <message>
         <source>Id</source>

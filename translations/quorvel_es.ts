@@ -494,6 +494,204 @@ La ventana muestra su carpeta de datos bajo el diálogo serie.</translation>
     </message>
 </context>
 <context>
+    <name>quorvel-download</name>
+    <message>
+        <source>Can&apos;t use data folder %1: %2
+</source>
+        <translation>No se puede usar la carpeta de datos %1: %2
+</translation>
+    </message>
+    <message>
+        <source>warning: Can&apos;t read Loggers file
+</source>
+        <translation>aviso: no se puede leer la lista de loggers
+</translation>
+    </message>
+    <message>
+        <source>warning: Can&apos;t read Tasks file
+</source>
+        <translation>aviso: no se puede leer la lista de mangas
+</translation>
+    </message>
+    <message>
+        <source>Nothing can be saved: %1
+</source>
+        <translation>No se puede guardar nada: %1
+</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write log file %1: %2
+</source>
+        <translation>No se puede escribir el archivo de registro %1: %2
+</translation>
+    </message>
+    <message>
+        <source>usage: quorvel-download --port NAME [--port NAME ...] [--data DIR] [--once]
+                        [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]
+                        [--save-task NN | --save-rows A-B --task NN]
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
+                        (--save-task NN | --save-rows A-B --task NN)
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --help | --version
+  --help            print this text; --version: print the version
+  --lang CODE       the language of the messages, e.g. de, fr, pt_BR or en
+                    (default: the system&apos;s); what is written to files is the
+                    same in every language
+  --port NAME       the logger&apos;s serial port; given again (or NAME,NAME,...),
+                    several ports served at once, each as if alone. A port
+                    that goes away (adapter unplugged) is tried each second
+                    and served again when it is back: a transfer it broke is
+                    kept as partial, and the logger then on the port is
+                    downloaded in full
+  --once            end after the first completed download (on each port)
+  --timeout-s N     give up when no download completed in N s, or when a port
+                    that went away is not back within N s (on each port);
+                    without it a port that went away is awaited without limit
+  --stall-s N       give up a transfer that brings no byte for N seconds
+                    (default 30)
+  --data DIR        the data folder, created when missing (default: the current
+                    directory): tasks.tsv and loggers.tsv are read from it, the
+                    IGC files written to it
+  --log FILE        write the serial dialogue to FILE, one line per received
+                    sentence, command, protocol event, packet and record
+  --quiet           no progress line on standard error
+  --utc             show the segment table&apos;s times in UTC, not local time (the
+                    task windows in tasks.tsv are local time either way)
+After each completed download:
+  --save-task NN    save the segments that task NN&apos;s window in tasks.tsv overlaps
+                    (NN exactly as the list writes it, e.g. 03)
+  --save-rows A-B   save rows A to B of the segment table, for task --task NN
+  --competitor ID   competitor id (1 to 999, written with three digits) and
+  --names TEXT      pilot names, for a logger missing from loggers.tsv
+  --day             print the day of task --task NN (without it: of the tasks
+                    whose window has opened, the one that opened last): every
+                    competitor of loggers.tsv saved, marked absent or &quot;did not
+                    fly&quot;, downloaded or missing, from downloads.csv&apos;s journals
+                    and the IGC files in the data folder, with the counts first;
+                    then end (exit code 0, or 7)
+Each file written into the data folder is recorded in downloads.csv with the
+track checks&apos; findings, which are also printed after each download.
+Without the logger:
+  --from-copy FILE  save from FILE, a download copy Quorvel wrote
+                    (MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;.igc, or -partial.igc), instead
+                    of downloading: no port is opened. The copy&apos;s flight is
+                    reported as after a download and saved with --save-task or
+                    --save-rows by the same rules, with the copy&apos;s transfer
+                    time: the file is the save the download would have made. A
+                    file Quorvel did not write, or cannot read whole, is refused
+                    with the reason and its line, and nothing is saved
+The save&apos;s status line goes to stdout. With several ports every line of output
+and of the --log file starts with &quot;NAME: &quot;, the port it belongs to.
+Each new logger is looked up in loggers.tsv as it is on disk at that moment, and
+a save reads tasks.tsv again if it changed: other stations may edit them.
+A logger that could not be saved (not listed, no task window, a failed write) is
+reported on its port&apos;s lines and in the --log file, and the port goes on serving
+the next logger; the run then ends with exit code 4.
+A logger that was away (port lost, or 5 s without a byte) is downloaded again in
+full; a track the data folder holds already is neither copied nor saved twice.
+Exit codes: 1 usage, 2 port (cannot be opened, or missing or gone and not there
+within --timeout-s), 3 time-out (no download completed in N s),
+4 nothing saved (invalid task or id, no window, empty selection, failed write,
+a --from-copy FILE refused),
+5 incomplete download (the logger stopped sending; what arrived is kept in
+MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;-partial.igc), 6 stopped (Ctrl+C or a request to end
+during a transfer: what arrived is kept in the partial copy). A port missing at
+start is awaited like one that went away. With several ports the process ends
+when every port has ended, with the code of the first port on the command line
+that ended with a code other than 0. --day ends with 0 when every competitor of
+loggers.tsv is accounted for in the task (saved, absent or did not fly), else 7.
+</source>
+        <translation>usage: quorvel-download --port NAME [--port NAME ...] [--data DIR] [--once]
+                        [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]
+                        [--save-task NN | --save-rows A-B --task NN]
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
+                        (--save-task NN | --save-rows A-B --task NN)
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --help | --version
+  --help            mostrar este texto; --version: mostrar la versión
+  --lang CODE       el idioma de los mensajes, p. ej. de, fr, pt_BR o en
+                    (por defecto: el del sistema); lo que se escribe en los
+                    archivos es igual en todos los idiomas
+  --port NAME       el puerto serie del logger; repetido (o NAME,NAME,...),
+                    varios puertos atendidos a la vez, cada uno como si
+                    estuviera solo. Un puerto que desaparece (adaptador
+                    desenchufado) se prueba cada segundo y se atiende de nuevo
+                    cuando vuelve: una transferencia cortada se guarda como
+                    copia parcial, y el logger que esté entonces en el puerto
+                    se descarga entero
+  --once            terminar tras la primera descarga completa (en cada puerto)
+  --timeout-s N     rendirse si ninguna descarga se completa en N s, o si un
+                    puerto desaparecido no vuelve en N s (en cada puerto); sin
+                    esta opción se espera sin límite a un puerto desaparecido
+  --stall-s N       abandonar una transferencia que no trae ningún byte en N
+                    segundos (por defecto 30)
+  --data DIR        la carpeta de datos, creada si falta (por defecto: el
+                    directorio actual): de ella se leen tasks.tsv y loggers.tsv,
+                    en ella se escriben los archivos IGC
+  --log FILE        escribir el diálogo serie en FILE, una línea por frase
+                    recibida, orden, evento del protocolo, paquete y registro
+  --quiet           sin línea de progreso en la salida de errores
+  --utc             mostrar las horas de la tabla de tramos en UTC, no en hora
+                    local (las ventanas de tasks.tsv son siempre hora local)
+Tras cada descarga completa:
+  --save-task NN    guardar los tramos que cubre la ventana de la manga NN de
+                    tasks.tsv (NN tal como lo escribe la lista, p. ej. 03)
+  --save-rows A-B   guardar las filas A a B de la tabla de tramos, para la
+                    manga --task NN
+  --competitor ID   n.º de competidor (1 a 999, escrito con tres cifras) y
+  --names TEXT      nombres de los pilotos, para un logger que no está en
+                    loggers.tsv
+  --day             mostrar la jornada de la manga --task NN (sin ella: de las
+                    mangas cuya ventana ya abrió, la última en abrir): cada
+                    competidor de loggers.tsv guardado, marcado ausente o &quot;no
+                    voló&quot;, descargado o que falta, según los diarios de
+                    downloads.csv y los archivos IGC de la carpeta, con los
+                    recuentos primero; luego terminar (código de salida 0 o 7)
+Cada archivo escrito en la carpeta de datos se anota en downloads.csv con los
+hallazgos de los controles del track, que también se muestran tras cada
+descarga.
+Sin el logger:
+  --from-copy FILE  guardar desde FILE, una copia de descarga escrita por
+                    Quorvel (MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;.igc, o -partial.igc),
+                    en vez de descargar: no se abre ningún puerto. El vuelo de
+                    la copia se informa como tras una descarga y se guarda con
+                    --save-task o --save-rows con las mismas reglas, con la
+                    hora de transferencia de la copia: el archivo es el que
+                    habría hecho la descarga. Un archivo que Quorvel no
+                    escribió, o que no puede leer entero, se rechaza con el
+                    motivo y su línea, y no se guarda nada
+La línea de estado del guardado va a la salida estándar. Con varios puertos cada
+línea de salida y del archivo --log empieza por &quot;NAME: &quot;, el puerto al que
+pertenece.
+Cada logger nuevo se busca en loggers.tsv tal como está en el disco en ese
+momento, y un guardado vuelve a leer tasks.tsv si cambió: otros puestos pueden
+editarlos.
+Un logger que no se pudo guardar (no está en la lista, sin ventana de manga, una
+escritura fallida) se informa en las líneas de su puerto y en el archivo --log,
+y el puerto sigue con el siguiente logger; la sesión termina entonces con el
+código de salida 4.
+Un logger que se fue (puerto perdido, o 5 s sin un byte) se descarga de nuevo
+entero; un track que la carpeta ya tiene no se copia ni se guarda dos veces.
+Códigos de salida: 1 uso, 2 puerto (no se puede abrir, o falta o se fue y no
+está antes de --timeout-s), 3 tiempo agotado (ninguna descarga completa en N s),
+4 nada guardado (manga o n.º no válido, sin ventana, selección vacía, escritura
+fallida, un archivo --from-copy rechazado),
+5 descarga incompleta (el logger dejó de enviar; lo recibido se guarda en
+MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;-partial.igc), 6 detenido (Ctrl+C o una petición de
+fin durante una transferencia: lo recibido se guarda en la copia parcial). A un
+puerto que falta al inicio se le espera como a uno que se fue. Con varios
+puertos el proceso termina cuando todos han terminado, con el código del primer
+puerto de la línea de órdenes que terminó con un código distinto de 0. --day
+termina con 0 si cada competidor de loggers.tsv está contado en la manga
+(guardado, ausente o no voló), si no con 7.
+</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::DayTableModel</name>
     <message>
         <source>Id</source>

@@ -495,6 +495,208 @@ La fenêtre montre son dossier de données sous le dialogue série.</translation
     </message>
 </context>
 <context>
+    <name>quorvel-download</name>
+    <message>
+        <source>Can&apos;t use data folder %1: %2
+</source>
+        <translation>Impossible d&apos;utiliser le dossier de données %1 : %2
+</translation>
+    </message>
+    <message>
+        <source>warning: Can&apos;t read Loggers file
+</source>
+        <translation>attention : impossible de lire la liste des loggers
+</translation>
+    </message>
+    <message>
+        <source>warning: Can&apos;t read Tasks file
+</source>
+        <translation>attention : impossible de lire la liste des manches
+</translation>
+    </message>
+    <message>
+        <source>Nothing can be saved: %1
+</source>
+        <translation>Rien ne peut être enregistré : %1
+</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write log file %1: %2
+</source>
+        <translation>Impossible d&apos;écrire le fichier journal %1 : %2
+</translation>
+    </message>
+    <message>
+        <source>usage: quorvel-download --port NAME [--port NAME ...] [--data DIR] [--once]
+                        [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]
+                        [--save-task NN | --save-rows A-B --task NN]
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
+                        (--save-task NN | --save-rows A-B --task NN)
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --help | --version
+  --help            print this text; --version: print the version
+  --lang CODE       the language of the messages, e.g. de, fr, pt_BR or en
+                    (default: the system&apos;s); what is written to files is the
+                    same in every language
+  --port NAME       the logger&apos;s serial port; given again (or NAME,NAME,...),
+                    several ports served at once, each as if alone. A port
+                    that goes away (adapter unplugged) is tried each second
+                    and served again when it is back: a transfer it broke is
+                    kept as partial, and the logger then on the port is
+                    downloaded in full
+  --once            end after the first completed download (on each port)
+  --timeout-s N     give up when no download completed in N s, or when a port
+                    that went away is not back within N s (on each port);
+                    without it a port that went away is awaited without limit
+  --stall-s N       give up a transfer that brings no byte for N seconds
+                    (default 30)
+  --data DIR        the data folder, created when missing (default: the current
+                    directory): tasks.tsv and loggers.tsv are read from it, the
+                    IGC files written to it
+  --log FILE        write the serial dialogue to FILE, one line per received
+                    sentence, command, protocol event, packet and record
+  --quiet           no progress line on standard error
+  --utc             show the segment table&apos;s times in UTC, not local time (the
+                    task windows in tasks.tsv are local time either way)
+After each completed download:
+  --save-task NN    save the segments that task NN&apos;s window in tasks.tsv overlaps
+                    (NN exactly as the list writes it, e.g. 03)
+  --save-rows A-B   save rows A to B of the segment table, for task --task NN
+  --competitor ID   competitor id (1 to 999, written with three digits) and
+  --names TEXT      pilot names, for a logger missing from loggers.tsv
+  --day             print the day of task --task NN (without it: of the tasks
+                    whose window has opened, the one that opened last): every
+                    competitor of loggers.tsv saved, marked absent or &quot;did not
+                    fly&quot;, downloaded or missing, from downloads.csv&apos;s journals
+                    and the IGC files in the data folder, with the counts first;
+                    then end (exit code 0, or 7)
+Each file written into the data folder is recorded in downloads.csv with the
+track checks&apos; findings, which are also printed after each download.
+Without the logger:
+  --from-copy FILE  save from FILE, a download copy Quorvel wrote
+                    (MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;.igc, or -partial.igc), instead
+                    of downloading: no port is opened. The copy&apos;s flight is
+                    reported as after a download and saved with --save-task or
+                    --save-rows by the same rules, with the copy&apos;s transfer
+                    time: the file is the save the download would have made. A
+                    file Quorvel did not write, or cannot read whole, is refused
+                    with the reason and its line, and nothing is saved
+The save&apos;s status line goes to stdout. With several ports every line of output
+and of the --log file starts with &quot;NAME: &quot;, the port it belongs to.
+Each new logger is looked up in loggers.tsv as it is on disk at that moment, and
+a save reads tasks.tsv again if it changed: other stations may edit them.
+A logger that could not be saved (not listed, no task window, a failed write) is
+reported on its port&apos;s lines and in the --log file, and the port goes on serving
+the next logger; the run then ends with exit code 4.
+A logger that was away (port lost, or 5 s without a byte) is downloaded again in
+full; a track the data folder holds already is neither copied nor saved twice.
+Exit codes: 1 usage, 2 port (cannot be opened, or missing or gone and not there
+within --timeout-s), 3 time-out (no download completed in N s),
+4 nothing saved (invalid task or id, no window, empty selection, failed write,
+a --from-copy FILE refused),
+5 incomplete download (the logger stopped sending; what arrived is kept in
+MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;-partial.igc), 6 stopped (Ctrl+C or a request to end
+during a transfer: what arrived is kept in the partial copy). A port missing at
+start is awaited like one that went away. With several ports the process ends
+when every port has ended, with the code of the first port on the command line
+that ended with a code other than 0. --day ends with 0 when every competitor of
+loggers.tsv is accounted for in the task (saved, absent or did not fly), else 7.
+</source>
+        <translation>usage: quorvel-download --port NAME [--port NAME ...] [--data DIR] [--once]
+                        [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]
+                        [--save-task NN | --save-rows A-B --task NN]
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
+                        (--save-task NN | --save-rows A-B --task NN)
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --help | --version
+  --help            afficher ce texte ; --version : afficher la version
+  --lang CODE       la langue des messages, p. ex. de, fr, pt_BR ou en
+                    (par défaut : celle du système) ; ce qui est écrit dans
+                    les fichiers est le même dans toutes les langues
+  --port NAME       le port série du logger ; répété (ou NAME,NAME,...),
+                    plusieurs ports servis à la fois, chacun comme s&apos;il était
+                    seul. Un port qui disparaît (adaptateur débranché) est
+                    essayé chaque seconde et servi de nouveau à son retour : un
+                    transfert interrompu est gardé en copie partielle, et le
+                    logger alors sur le port est téléchargé en entier
+  --once            terminer après le premier téléchargement complet (par port)
+  --timeout-s N     abandonner si aucun téléchargement n&apos;est complet en N s, ou
+                    si un port disparu n&apos;est pas revenu en N s (par port) ;
+                    sans cette option un port disparu est attendu sans limite
+  --stall-s N       abandonner un transfert qui n&apos;apporte aucun octet pendant
+                    N secondes (par défaut 30)
+  --data DIR        le dossier de données, créé s&apos;il manque (par défaut : le
+                    répertoire courant) : tasks.tsv et loggers.tsv y sont lus,
+                    les fichiers IGC y sont écrits
+  --log FILE        écrire le dialogue série dans FILE, une ligne par phrase
+                    reçue, commande, événement du protocole, paquet et
+                    enregistrement
+  --quiet           pas de ligne de progression sur la sortie d&apos;erreur
+  --utc             afficher les heures de la table des segments en UTC, pas en
+                    heure locale (les fenêtres de tasks.tsv sont toujours en
+                    heure locale)
+Après chaque téléchargement complet :
+  --save-task NN    enregistrer les segments que recouvre la fenêtre de la
+                    manche NN de tasks.tsv (NN tel que la liste l&apos;écrit, p. ex.
+                    03)
+  --save-rows A-B   enregistrer les lignes A à B de la table des segments, pour
+                    la manche --task NN
+  --competitor ID   n° de concurrent (1 à 999, écrit sur trois chiffres) et
+  --names TEXT      noms des pilotes, pour un logger absent de loggers.tsv
+  --day             afficher la journée de la manche --task NN (sans : parmi
+                    les manches dont la fenêtre est ouverte, la dernière
+                    ouverte) : chaque concurrent de loggers.tsv enregistré,
+                    marqué absent ou « n&apos;a pas volé », téléchargé ou manquant,
+                    d&apos;après les journaux de downloads.csv et les fichiers IGC du
+                    dossier, les comptes d&apos;abord ; puis terminer (code de
+                    sortie 0 ou 7)
+Chaque fichier écrit dans le dossier de données est consigné dans downloads.csv
+avec les constats des contrôles de la trace, qui sont aussi affichés après
+chaque téléchargement.
+Sans le logger :
+  --from-copy FILE  enregistrer depuis FILE, une copie de téléchargement écrite
+                    par Quorvel (MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;.igc, ou
+                    -partial.igc), au lieu de télécharger : aucun port n&apos;est
+                    ouvert. Le vol de la copie est annoncé comme après un
+                    téléchargement et enregistré avec --save-task ou
+                    --save-rows selon les mêmes règles, avec l&apos;heure de
+                    transfert de la copie : le fichier est celui qu&apos;aurait fait
+                    le téléchargement. Un fichier que Quorvel n&apos;a pas écrit, ou
+                    qu&apos;il ne peut pas lire en entier, est refusé avec la raison
+                    et sa ligne, et rien n&apos;est enregistré
+La ligne d&apos;état de l&apos;enregistrement va sur la sortie standard. Avec plusieurs
+ports, chaque ligne de sortie et du fichier --log commence par « NAME: », le
+port auquel elle appartient.
+Chaque nouveau logger est cherché dans loggers.tsv tel qu&apos;il est sur le disque à
+ce moment, et un enregistrement relit tasks.tsv s&apos;il a changé : d&apos;autres postes
+peuvent les modifier.
+Un logger qui n&apos;a pas pu être enregistré (absent de la liste, pas de fenêtre de
+manche, une écriture en échec) est signalé sur les lignes de son port et dans
+le fichier --log, et le port continue avec le logger suivant ; la session se
+termine alors avec le code de sortie 4.
+Un logger qui était parti (port perdu, ou 5 s sans un octet) est de nouveau
+téléchargé en entier ; une trace que le dossier a déjà n&apos;est ni copiée ni
+enregistrée deux fois.
+Codes de sortie : 1 usage, 2 port (ne peut être ouvert, ou absent ou disparu et
+pas là dans --timeout-s), 3 délai (aucun téléchargement complet en N s),
+4 rien d&apos;enregistré (manche ou n° invalide, pas de fenêtre, sélection vide,
+écriture en échec, un fichier --from-copy refusé),
+5 téléchargement incomplet (le logger a cessé d&apos;envoyer ; ce qui est arrivé est
+gardé dans MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;-partial.igc), 6 arrêté (Ctrl+C ou une
+demande d&apos;arrêt pendant un transfert : ce qui est arrivé est gardé dans la copie
+partielle). Un port absent au démarrage est attendu comme un port disparu. Avec
+plusieurs ports le processus se termine quand chaque port a terminé, avec le
+code du premier port de la ligne de commande terminé avec un code autre que 0.
+--day se termine avec 0 quand chaque concurrent de loggers.tsv est pris en
+compte dans la manche (enregistré, absent ou n&apos;a pas volé), sinon avec 7.
+</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::DayTableModel</name>
     <message>
         <source>Id</source>

@@ -495,6 +495,202 @@ La finestra mostra la sua cartella dati sotto il dialogo seriale.</translation>
     </message>
 </context>
 <context>
+    <name>quorvel-download</name>
+    <message>
+        <source>Can&apos;t use data folder %1: %2
+</source>
+        <translation>Impossibile usare la cartella dati %1: %2
+</translation>
+    </message>
+    <message>
+        <source>warning: Can&apos;t read Loggers file
+</source>
+        <translation>attenzione: impossibile leggere la lista dei logger
+</translation>
+    </message>
+    <message>
+        <source>warning: Can&apos;t read Tasks file
+</source>
+        <translation>attenzione: impossibile leggere la lista dei task
+</translation>
+    </message>
+    <message>
+        <source>Nothing can be saved: %1
+</source>
+        <translation>Non si può salvare nulla: %1
+</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write log file %1: %2
+</source>
+        <translation>Impossibile scrivere il file di log %1: %2
+</translation>
+    </message>
+    <message>
+        <source>usage: quorvel-download --port NAME [--port NAME ...] [--data DIR] [--once]
+                        [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]
+                        [--save-task NN | --save-rows A-B --task NN]
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
+                        (--save-task NN | --save-rows A-B --task NN)
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --help | --version
+  --help            print this text; --version: print the version
+  --lang CODE       the language of the messages, e.g. de, fr, pt_BR or en
+                    (default: the system&apos;s); what is written to files is the
+                    same in every language
+  --port NAME       the logger&apos;s serial port; given again (or NAME,NAME,...),
+                    several ports served at once, each as if alone. A port
+                    that goes away (adapter unplugged) is tried each second
+                    and served again when it is back: a transfer it broke is
+                    kept as partial, and the logger then on the port is
+                    downloaded in full
+  --once            end after the first completed download (on each port)
+  --timeout-s N     give up when no download completed in N s, or when a port
+                    that went away is not back within N s (on each port);
+                    without it a port that went away is awaited without limit
+  --stall-s N       give up a transfer that brings no byte for N seconds
+                    (default 30)
+  --data DIR        the data folder, created when missing (default: the current
+                    directory): tasks.tsv and loggers.tsv are read from it, the
+                    IGC files written to it
+  --log FILE        write the serial dialogue to FILE, one line per received
+                    sentence, command, protocol event, packet and record
+  --quiet           no progress line on standard error
+  --utc             show the segment table&apos;s times in UTC, not local time (the
+                    task windows in tasks.tsv are local time either way)
+After each completed download:
+  --save-task NN    save the segments that task NN&apos;s window in tasks.tsv overlaps
+                    (NN exactly as the list writes it, e.g. 03)
+  --save-rows A-B   save rows A to B of the segment table, for task --task NN
+  --competitor ID   competitor id (1 to 999, written with three digits) and
+  --names TEXT      pilot names, for a logger missing from loggers.tsv
+  --day             print the day of task --task NN (without it: of the tasks
+                    whose window has opened, the one that opened last): every
+                    competitor of loggers.tsv saved, marked absent or &quot;did not
+                    fly&quot;, downloaded or missing, from downloads.csv&apos;s journals
+                    and the IGC files in the data folder, with the counts first;
+                    then end (exit code 0, or 7)
+Each file written into the data folder is recorded in downloads.csv with the
+track checks&apos; findings, which are also printed after each download.
+Without the logger:
+  --from-copy FILE  save from FILE, a download copy Quorvel wrote
+                    (MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;.igc, or -partial.igc), instead
+                    of downloading: no port is opened. The copy&apos;s flight is
+                    reported as after a download and saved with --save-task or
+                    --save-rows by the same rules, with the copy&apos;s transfer
+                    time: the file is the save the download would have made. A
+                    file Quorvel did not write, or cannot read whole, is refused
+                    with the reason and its line, and nothing is saved
+The save&apos;s status line goes to stdout. With several ports every line of output
+and of the --log file starts with &quot;NAME: &quot;, the port it belongs to.
+Each new logger is looked up in loggers.tsv as it is on disk at that moment, and
+a save reads tasks.tsv again if it changed: other stations may edit them.
+A logger that could not be saved (not listed, no task window, a failed write) is
+reported on its port&apos;s lines and in the --log file, and the port goes on serving
+the next logger; the run then ends with exit code 4.
+A logger that was away (port lost, or 5 s without a byte) is downloaded again in
+full; a track the data folder holds already is neither copied nor saved twice.
+Exit codes: 1 usage, 2 port (cannot be opened, or missing or gone and not there
+within --timeout-s), 3 time-out (no download completed in N s),
+4 nothing saved (invalid task or id, no window, empty selection, failed write,
+a --from-copy FILE refused),
+5 incomplete download (the logger stopped sending; what arrived is kept in
+MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;-partial.igc), 6 stopped (Ctrl+C or a request to end
+during a transfer: what arrived is kept in the partial copy). A port missing at
+start is awaited like one that went away. With several ports the process ends
+when every port has ended, with the code of the first port on the command line
+that ended with a code other than 0. --day ends with 0 when every competitor of
+loggers.tsv is accounted for in the task (saved, absent or did not fly), else 7.
+</source>
+        <translation>usage: quorvel-download --port NAME [--port NAME ...] [--data DIR] [--once]
+                        [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]
+                        [--save-task NN | --save-rows A-B --task NN]
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
+                        (--save-task NN | --save-rows A-B --task NN)
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --help | --version
+  --help            mostra questo testo; --version: mostra la versione
+  --lang CODE       la lingua dei messaggi, p. es. de, fr, pt_BR o en
+                    (predefinita: quella del sistema); ciò che si scrive nei
+                    file è uguale in ogni lingua
+  --port NAME       la porta seriale del logger; ripetuta (o NAME,NAME,...),
+                    più porte servite insieme, ognuna come se fosse sola. Una
+                    porta che sparisce (adattatore staccato) viene riprovata
+                    ogni secondo e servita di nuovo quando torna: un
+                    trasferimento interrotto resta come copia parziale, e il
+                    logger che è allora sulla porta viene scaricato per intero
+  --once            terminare dopo il primo scarico completo (per porta)
+  --timeout-s N     rinunciare se nessuno scarico si completa in N s, o se una
+                    porta sparita non torna entro N s (per porta); senza questa
+                    opzione una porta sparita si attende senza limite
+  --stall-s N       abbandonare un trasferimento che non porta alcun byte per N
+                    secondi (predefinito 30)
+  --data DIR        la cartella dati, creata se manca (predefinita: la
+                    directory corrente): vi si leggono tasks.tsv e loggers.tsv,
+                    vi si scrivono i file IGC
+  --log FILE        scrivere il dialogo seriale in FILE, una riga per frase
+                    ricevuta, comando, evento del protocollo, pacchetto e record
+  --quiet           nessuna riga di avanzamento sull&apos;errore standard
+  --utc             mostrare gli orari della tabella dei segmenti in UTC, non in
+                    ora locale (le finestre in tasks.tsv sono sempre ora locale)
+Dopo ogni scarico completo:
+  --save-task NN    salvare i segmenti che la finestra del task NN di tasks.tsv
+                    copre (NN come lo scrive la lista, p. es. 03)
+  --save-rows A-B   salvare le righe da A a B della tabella dei segmenti, per il
+                    task --task NN
+  --competitor ID   n. del concorrente (da 1 a 999, scritto con tre cifre) e
+  --names TEXT      nomi dei piloti, per un logger che non è in loggers.tsv
+  --day             mostrare la giornata del task --task NN (senza: tra i task
+                    la cui finestra è aperta, l&apos;ultimo aperto): ogni concorrente
+                    di loggers.tsv salvato, segnato assente o &quot;non ha volato&quot;,
+                    scaricato o mancante, dai registri di downloads.csv e dai
+                    file IGC della cartella, con i conteggi in testa; poi
+                    terminare (codice di uscita 0 o 7)
+Ogni file scritto nella cartella dati è registrato in downloads.csv con i
+rilievi dei controlli della traccia, che sono anche mostrati dopo ogni scarico.
+Senza il logger:
+  --from-copy FILE  salvare da FILE, una copia scaricata scritta da Quorvel
+                    (MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;.igc, o -partial.igc), invece
+                    di scaricare: nessuna porta viene aperta. Il volo della
+                    copia è riportato come dopo uno scarico e salvato con
+                    --save-task o --save-rows con le stesse regole, con l&apos;ora
+                    di trasferimento della copia: il file è quello che avrebbe
+                    fatto lo scarico. Un file che Quorvel non ha scritto, o che
+                    non si legge per intero, è rifiutato con il motivo e la
+                    riga, e nulla viene salvato
+La riga di stato del salvataggio va sull&apos;uscita standard. Con più porte ogni
+riga in uscita e del file --log comincia con &quot;NAME: &quot;, la porta a cui
+appartiene.
+Ogni nuovo logger viene cercato in loggers.tsv com&apos;è sul disco in quel momento,
+e un salvataggio rilegge tasks.tsv se è cambiato: altre postazioni possono
+modificarli.
+Un logger che non si è potuto salvare (non in lista, nessuna finestra del task,
+una scrittura fallita) è segnalato sulle righe della sua porta e nel file --log,
+e la porta passa al logger seguente; la sessione termina allora con codice di
+uscita 4.
+Un logger che era andato via (porta persa, o 5 s senza un byte) viene scaricato
+di nuovo per intero; una traccia che la cartella ha già non è né copiata né
+salvata due volte.
+Codici di uscita: 1 uso, 2 porta (non si apre, o manca o è sparita e non c&apos;è
+entro --timeout-s), 3 tempo scaduto (nessuno scarico completo in N s),
+4 nulla salvato (task o n. non valido, nessuna finestra, selezione vuota,
+scrittura fallita, un file --from-copy rifiutato),
+5 scarico incompleto (il logger ha smesso di inviare; quanto arrivato resta in
+MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;-partial.igc), 6 fermato (Ctrl+C o una richiesta di
+fine durante un trasferimento: quanto arrivato resta nella copia parziale). Una
+porta che manca all&apos;avvio si attende come una sparita. Con più porte il processo
+termina quando ogni porta ha terminato, con il codice della prima porta della
+riga di comando terminata con un codice diverso da 0. --day termina con 0 quando
+ogni concorrente di loggers.tsv è contato nel task (salvato, assente o non ha
+volato), altrimenti con 7.
+</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::DayTableModel</name>
     <message>
         <source>Id</source>

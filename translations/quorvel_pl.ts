@@ -494,6 +494,201 @@ Okno pokazuje swój folder danych pod dialogiem szeregowym.</translation>
     </message>
 </context>
 <context>
+    <name>quorvel-download</name>
+    <message>
+        <source>Can&apos;t use data folder %1: %2
+</source>
+        <translation>Nie można użyć folderu danych %1: %2
+</translation>
+    </message>
+    <message>
+        <source>warning: Can&apos;t read Loggers file
+</source>
+        <translation>ostrzeżenie: nie można odczytać listy loggerów
+</translation>
+    </message>
+    <message>
+        <source>warning: Can&apos;t read Tasks file
+</source>
+        <translation>ostrzeżenie: nie można odczytać listy konkurencji
+</translation>
+    </message>
+    <message>
+        <source>Nothing can be saved: %1
+</source>
+        <translation>Nic nie może zostać zapisane: %1
+</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write log file %1: %2
+</source>
+        <translation>Nie można zapisać pliku dziennika %1: %2
+</translation>
+    </message>
+    <message>
+        <source>usage: quorvel-download --port NAME [--port NAME ...] [--data DIR] [--once]
+                        [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]
+                        [--save-task NN | --save-rows A-B --task NN]
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
+                        (--save-task NN | --save-rows A-B --task NN)
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --help | --version
+  --help            print this text; --version: print the version
+  --lang CODE       the language of the messages, e.g. de, fr, pt_BR or en
+                    (default: the system&apos;s); what is written to files is the
+                    same in every language
+  --port NAME       the logger&apos;s serial port; given again (or NAME,NAME,...),
+                    several ports served at once, each as if alone. A port
+                    that goes away (adapter unplugged) is tried each second
+                    and served again when it is back: a transfer it broke is
+                    kept as partial, and the logger then on the port is
+                    downloaded in full
+  --once            end after the first completed download (on each port)
+  --timeout-s N     give up when no download completed in N s, or when a port
+                    that went away is not back within N s (on each port);
+                    without it a port that went away is awaited without limit
+  --stall-s N       give up a transfer that brings no byte for N seconds
+                    (default 30)
+  --data DIR        the data folder, created when missing (default: the current
+                    directory): tasks.tsv and loggers.tsv are read from it, the
+                    IGC files written to it
+  --log FILE        write the serial dialogue to FILE, one line per received
+                    sentence, command, protocol event, packet and record
+  --quiet           no progress line on standard error
+  --utc             show the segment table&apos;s times in UTC, not local time (the
+                    task windows in tasks.tsv are local time either way)
+After each completed download:
+  --save-task NN    save the segments that task NN&apos;s window in tasks.tsv overlaps
+                    (NN exactly as the list writes it, e.g. 03)
+  --save-rows A-B   save rows A to B of the segment table, for task --task NN
+  --competitor ID   competitor id (1 to 999, written with three digits) and
+  --names TEXT      pilot names, for a logger missing from loggers.tsv
+  --day             print the day of task --task NN (without it: of the tasks
+                    whose window has opened, the one that opened last): every
+                    competitor of loggers.tsv saved, marked absent or &quot;did not
+                    fly&quot;, downloaded or missing, from downloads.csv&apos;s journals
+                    and the IGC files in the data folder, with the counts first;
+                    then end (exit code 0, or 7)
+Each file written into the data folder is recorded in downloads.csv with the
+track checks&apos; findings, which are also printed after each download.
+Without the logger:
+  --from-copy FILE  save from FILE, a download copy Quorvel wrote
+                    (MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;.igc, or -partial.igc), instead
+                    of downloading: no port is opened. The copy&apos;s flight is
+                    reported as after a download and saved with --save-task or
+                    --save-rows by the same rules, with the copy&apos;s transfer
+                    time: the file is the save the download would have made. A
+                    file Quorvel did not write, or cannot read whole, is refused
+                    with the reason and its line, and nothing is saved
+The save&apos;s status line goes to stdout. With several ports every line of output
+and of the --log file starts with &quot;NAME: &quot;, the port it belongs to.
+Each new logger is looked up in loggers.tsv as it is on disk at that moment, and
+a save reads tasks.tsv again if it changed: other stations may edit them.
+A logger that could not be saved (not listed, no task window, a failed write) is
+reported on its port&apos;s lines and in the --log file, and the port goes on serving
+the next logger; the run then ends with exit code 4.
+A logger that was away (port lost, or 5 s without a byte) is downloaded again in
+full; a track the data folder holds already is neither copied nor saved twice.
+Exit codes: 1 usage, 2 port (cannot be opened, or missing or gone and not there
+within --timeout-s), 3 time-out (no download completed in N s),
+4 nothing saved (invalid task or id, no window, empty selection, failed write,
+a --from-copy FILE refused),
+5 incomplete download (the logger stopped sending; what arrived is kept in
+MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;-partial.igc), 6 stopped (Ctrl+C or a request to end
+during a transfer: what arrived is kept in the partial copy). A port missing at
+start is awaited like one that went away. With several ports the process ends
+when every port has ended, with the code of the first port on the command line
+that ended with a code other than 0. --day ends with 0 when every competitor of
+loggers.tsv is accounted for in the task (saved, absent or did not fly), else 7.
+</source>
+        <translation>usage: quorvel-download --port NAME [--port NAME ...] [--data DIR] [--once]
+                        [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]
+                        [--save-task NN | --save-rows A-B --task NN]
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
+                        (--save-task NN | --save-rows A-B --task NN)
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --help | --version
+  --help            wypisz ten tekst; --version: wypisz wersję
+  --lang CODE       język komunikatów, np. de, fr, pt_BR lub en (domyślnie:
+                    język systemu); to, co trafia do plików, jest takie samo
+                    w każdym języku
+  --port NAME       port szeregowy loggera; powtórzony (lub NAME,NAME,...)
+                    kilka portów naraz, każdy jakby był sam. Port, który znika
+                    (odłączony adapter), jest próbowany co sekundę i znów
+                    obsługiwany po powrocie: przerwany transfer zostaje jako
+                    kopia częściowa, a logger, który jest wtedy na porcie,
+                    zostaje pobrany w całości
+  --once            zakończ po pierwszym zakończonym pobraniu (na każdym porcie)
+  --timeout-s N     zrezygnuj, gdy w N s nie zakończy się żadne pobranie lub gdy
+                    zniknięty port nie wróci w N s (na każdym porcie); bez tej
+                    opcji na zniknięty port program czeka bez limitu
+  --stall-s N       porzuć transfer, który przez N sekund nie przynosi bajtu
+                    (domyślnie 30)
+  --data DIR        folder danych, tworzony, gdy go brak (domyślnie: bieżący
+                    katalog): z niego czytane są tasks.tsv i loggers.tsv, do
+                    niego zapisywane pliki IGC
+  --log FILE        zapisuj dialog szeregowy do FILE, wiersz na każde odebrane
+                    zdanie, polecenie, zdarzenie protokołu, pakiet i rekord
+  --quiet           bez wiersza postępu na standardowym wyjściu błędów
+  --utc             pokazuj czasy tabeli odcinków w UTC, nie w czasie lokalnym
+                    (okna w tasks.tsv są zawsze w czasie lokalnym)
+Po każdym zakończonym pobraniu:
+  --save-task NN    zapisz odcinki, które obejmuje okno konkurencji NN z
+                    tasks.tsv (NN dokładnie tak, jak zapisuje je lista, np. 03)
+  --save-rows A-B   zapisz wiersze od A do B tabeli odcinków, dla konkurencji
+                    --task NN
+  --competitor ID   numer zawodnika (1 do 999, zapisany trzema cyframi) oraz
+  --names TEXT      nazwiska pilotów, dla loggera spoza loggers.tsv
+  --day             wypisz dzień konkurencji --task NN (bez niej: spośród
+                    konkurencji, których okno się otwarło, ostatnio otwartej):
+                    każdy zawodnik z loggers.tsv zapisany, oznaczony jako
+                    nieobecny lub &quot;nie latał&quot;, pobrany lub brakujący, według
+                    dzienników downloads.csv i plików IGC w folderze, najpierw
+                    liczby; potem zakończ (kod wyjścia 0 lub 7)
+Każdy plik zapisany w folderze danych jest odnotowany w downloads.csv z
+ustaleniami kontroli śladu, które są też wypisywane po każdym pobraniu.
+Bez loggera:
+  --from-copy FILE  zapisz z FILE, kopii pobrania zapisanej przez Quorvel
+                    (MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;.igc lub -partial.igc), zamiast
+                    pobierać: żaden port nie jest otwierany. Lot z kopii jest
+                    zgłaszany jak po pobraniu i zapisywany z --save-task lub
+                    --save-rows według tych samych zasad, z czasem transferu
+                    kopii: plik jest taki, jaki dałoby pobranie. Plik, którego
+                    Quorvel nie zapisał lub którego nie da się przeczytać w
+                    całości, jest odrzucany z powodem i wierszem, i nic nie
+                    jest zapisywane
+Wiersz stanu zapisu trafia na standardowe wyjście. Przy kilku portach każdy
+wiersz wyjścia i pliku --log zaczyna się od &quot;NAME: &quot;, portu, do którego należy.
+Każdy nowy logger jest wyszukiwany w loggers.tsv takim, jaki jest w tej chwili
+na dysku, a zapis ponownie czyta tasks.tsv, jeśli się zmienił: inne stanowiska
+mogą je edytować.
+Logger, którego nie dało się zapisać (nie ma go na liście, brak okna
+konkurencji, nieudany zapis), jest zgłaszany w wierszach jego portu i w pliku
+--log, a port obsługuje następny logger; przebieg kończy się wtedy kodem
+wyjścia 4.
+Logger, którego nie było (utracony port lub 5 s bez bajtu), jest pobierany
+ponownie w całości; ślad, który folder już ma, nie jest ani kopiowany, ani
+zapisywany dwa razy.
+Kody wyjścia: 1 użycie, 2 port (nie da się otworzyć, albo brak go lub zniknął i
+nie ma go w --timeout-s), 3 limit czasu (w N s nie zakończyło się żadne
+pobranie), 4 nic nie zapisano (nieprawidłowa konkurencja lub numer, brak okna,
+pusty wybór, nieudany zapis, odrzucony plik --from-copy),
+5 niepełne pobranie (logger przestał wysyłać; to, co dotarło, zostaje w
+MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;-partial.igc), 6 zatrzymano (Ctrl+C lub prośba o
+zakończenie w trakcie transferu: to, co dotarło, zostaje w kopii częściowej). Na
+port brakujący przy starcie program czeka jak na zniknięty. Przy kilku portach
+proces kończy się, gdy zakończyły się wszystkie porty, z kodem pierwszego portu
+wiersza poleceń, który zakończył się kodem innym niż 0. --day kończy się kodem
+0, gdy każdy zawodnik z loggers.tsv jest uwzględniony w konkurencji (zapisany,
+nieobecny lub nie latał), inaczej kodem 7.
+</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::DayTableModel</name>
     <message>
         <source>Id</source>

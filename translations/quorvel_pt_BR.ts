@@ -494,6 +494,203 @@ A janela mostra sua pasta de dados abaixo do diálogo serial.</translation>
     </message>
 </context>
 <context>
+    <name>quorvel-download</name>
+    <message>
+        <source>Can&apos;t use data folder %1: %2
+</source>
+        <translation>Não é possível usar a pasta de dados %1: %2
+</translation>
+    </message>
+    <message>
+        <source>warning: Can&apos;t read Loggers file
+</source>
+        <translation>aviso: não é possível ler a lista de loggers
+</translation>
+    </message>
+    <message>
+        <source>warning: Can&apos;t read Tasks file
+</source>
+        <translation>aviso: não é possível ler a lista de provas
+</translation>
+    </message>
+    <message>
+        <source>Nothing can be saved: %1
+</source>
+        <translation>Nada pode ser salvo: %1
+</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write log file %1: %2
+</source>
+        <translation>Não é possível gravar o arquivo de log %1: %2
+</translation>
+    </message>
+    <message>
+        <source>usage: quorvel-download --port NAME [--port NAME ...] [--data DIR] [--once]
+                        [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]
+                        [--save-task NN | --save-rows A-B --task NN]
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
+                        (--save-task NN | --save-rows A-B --task NN)
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --help | --version
+  --help            print this text; --version: print the version
+  --lang CODE       the language of the messages, e.g. de, fr, pt_BR or en
+                    (default: the system&apos;s); what is written to files is the
+                    same in every language
+  --port NAME       the logger&apos;s serial port; given again (or NAME,NAME,...),
+                    several ports served at once, each as if alone. A port
+                    that goes away (adapter unplugged) is tried each second
+                    and served again when it is back: a transfer it broke is
+                    kept as partial, and the logger then on the port is
+                    downloaded in full
+  --once            end after the first completed download (on each port)
+  --timeout-s N     give up when no download completed in N s, or when a port
+                    that went away is not back within N s (on each port);
+                    without it a port that went away is awaited without limit
+  --stall-s N       give up a transfer that brings no byte for N seconds
+                    (default 30)
+  --data DIR        the data folder, created when missing (default: the current
+                    directory): tasks.tsv and loggers.tsv are read from it, the
+                    IGC files written to it
+  --log FILE        write the serial dialogue to FILE, one line per received
+                    sentence, command, protocol event, packet and record
+  --quiet           no progress line on standard error
+  --utc             show the segment table&apos;s times in UTC, not local time (the
+                    task windows in tasks.tsv are local time either way)
+After each completed download:
+  --save-task NN    save the segments that task NN&apos;s window in tasks.tsv overlaps
+                    (NN exactly as the list writes it, e.g. 03)
+  --save-rows A-B   save rows A to B of the segment table, for task --task NN
+  --competitor ID   competitor id (1 to 999, written with three digits) and
+  --names TEXT      pilot names, for a logger missing from loggers.tsv
+  --day             print the day of task --task NN (without it: of the tasks
+                    whose window has opened, the one that opened last): every
+                    competitor of loggers.tsv saved, marked absent or &quot;did not
+                    fly&quot;, downloaded or missing, from downloads.csv&apos;s journals
+                    and the IGC files in the data folder, with the counts first;
+                    then end (exit code 0, or 7)
+Each file written into the data folder is recorded in downloads.csv with the
+track checks&apos; findings, which are also printed after each download.
+Without the logger:
+  --from-copy FILE  save from FILE, a download copy Quorvel wrote
+                    (MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;.igc, or -partial.igc), instead
+                    of downloading: no port is opened. The copy&apos;s flight is
+                    reported as after a download and saved with --save-task or
+                    --save-rows by the same rules, with the copy&apos;s transfer
+                    time: the file is the save the download would have made. A
+                    file Quorvel did not write, or cannot read whole, is refused
+                    with the reason and its line, and nothing is saved
+The save&apos;s status line goes to stdout. With several ports every line of output
+and of the --log file starts with &quot;NAME: &quot;, the port it belongs to.
+Each new logger is looked up in loggers.tsv as it is on disk at that moment, and
+a save reads tasks.tsv again if it changed: other stations may edit them.
+A logger that could not be saved (not listed, no task window, a failed write) is
+reported on its port&apos;s lines and in the --log file, and the port goes on serving
+the next logger; the run then ends with exit code 4.
+A logger that was away (port lost, or 5 s without a byte) is downloaded again in
+full; a track the data folder holds already is neither copied nor saved twice.
+Exit codes: 1 usage, 2 port (cannot be opened, or missing or gone and not there
+within --timeout-s), 3 time-out (no download completed in N s),
+4 nothing saved (invalid task or id, no window, empty selection, failed write,
+a --from-copy FILE refused),
+5 incomplete download (the logger stopped sending; what arrived is kept in
+MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;-partial.igc), 6 stopped (Ctrl+C or a request to end
+during a transfer: what arrived is kept in the partial copy). A port missing at
+start is awaited like one that went away. With several ports the process ends
+when every port has ended, with the code of the first port on the command line
+that ended with a code other than 0. --day ends with 0 when every competitor of
+loggers.tsv is accounted for in the task (saved, absent or did not fly), else 7.
+</source>
+        <translation>usage: quorvel-download --port NAME [--port NAME ...] [--data DIR] [--once]
+                        [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]
+                        [--save-task NN | --save-rows A-B --task NN]
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
+                        (--save-task NN | --save-rows A-B --task NN)
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --help | --version
+  --help            mostrar este texto; --version: mostrar a versão
+  --lang CODE       o idioma das mensagens, p. ex. de, fr, pt_BR ou en
+                    (padrão: o do sistema); o que é gravado nos arquivos é
+                    igual em todos os idiomas
+  --port NAME       a porta serial do logger; repetida (ou NAME,NAME,...),
+                    várias portas atendidas ao mesmo tempo, cada uma como se
+                    estivesse sozinha. Uma porta que some (adaptador
+                    desconectado) é tentada a cada segundo e atendida de novo
+                    quando volta: uma transferência interrompida fica como
+                    cópia parcial, e o logger que estiver então na porta é
+                    baixado por inteiro
+  --once            terminar após o primeiro download completo (em cada porta)
+  --timeout-s N     desistir se nenhum download se completar em N s, ou se uma
+                    porta que sumiu não voltar em N s (em cada porta); sem esta
+                    opção uma porta que sumiu é aguardada sem limite
+  --stall-s N       abandonar uma transferência que não traz nenhum byte por N
+                    segundos (padrão 30)
+  --data DIR        a pasta de dados, criada se faltar (padrão: o diretório
+                    atual): dela são lidos tasks.tsv e loggers.tsv, nela são
+                    gravados os arquivos IGC
+  --log FILE        gravar o diálogo serial em FILE, uma linha por sentença
+                    recebida, comando, evento do protocolo, pacote e registro
+  --quiet           sem linha de progresso na saída de erro
+  --utc             mostrar as horas da tabela de trechos em UTC, não em hora
+                    local (as janelas em tasks.tsv são sempre hora local)
+Após cada download completo:
+  --save-task NN    salvar os trechos que a janela da prova NN de tasks.tsv
+                    cobre (NN como a lista o escreve, p. ex. 03)
+  --save-rows A-B   salvar as linhas A a B da tabela de trechos, para a prova
+                    --task NN
+  --competitor ID   nº do competidor (1 a 999, escrito com três dígitos) e
+  --names TEXT      nomes dos pilotos, para um logger fora de loggers.tsv
+  --day             mostrar o dia da prova --task NN (sem ela: das provas cuja
+                    janela já abriu, a última a abrir): cada competidor de
+                    loggers.tsv salvo, marcado ausente ou &quot;não voou&quot;, baixado
+                    ou faltando, pelos diários de downloads.csv e os arquivos
+                    IGC da pasta, com as contagens primeiro; depois terminar
+                    (código de saída 0 ou 7)
+Cada arquivo gravado na pasta de dados é registrado em downloads.csv com os
+achados das verificações do tracklog, que também são mostrados após cada
+download.
+Sem o logger:
+  --from-copy FILE  salvar a partir de FILE, uma cópia de download gravada pelo
+                    Quorvel (MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;.igc, ou -partial.igc),
+                    em vez de baixar: nenhuma porta é aberta. O voo da cópia é
+                    informado como após um download e salvo com --save-task ou
+                    --save-rows pelas mesmas regras, com a hora de
+                    transferência da cópia: o arquivo é o que o download teria
+                    feito. Um arquivo que o Quorvel não gravou, ou que não
+                    consegue ler por inteiro, é recusado com o motivo e a
+                    linha, e nada é salvo
+A linha de situação do salvamento vai para a saída padrão. Com várias portas
+cada linha de saída e do arquivo --log começa com &quot;NAME: &quot;, a porta a que
+pertence.
+Cada logger novo é procurado em loggers.tsv como está no disco naquele momento,
+e um salvamento lê tasks.tsv de novo se ele mudou: outras estações podem
+editá-los.
+Um logger que não pôde ser salvo (fora da lista, sem janela de prova, uma
+gravação que falhou) é informado nas linhas da sua porta e no arquivo --log, e a
+porta segue com o próximo logger; a sessão termina então com o código de saída
+4.
+Um logger que saiu (porta perdida, ou 5 s sem um byte) é baixado de novo por
+inteiro; um tracklog que a pasta já tem não é copiado nem salvo duas vezes.
+Códigos de saída: 1 uso, 2 porta (não abre, ou falta ou sumiu e não voltou
+dentro de --timeout-s), 3 tempo esgotado (nenhum download completo em N s),
+4 nada salvo (prova ou nº inválido, sem janela, seleção vazia, gravação que
+falhou, um arquivo --from-copy recusado),
+5 download incompleto (o logger parou de enviar; o que chegou fica em
+MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;-partial.igc), 6 parado (Ctrl+C ou um pedido de fim
+durante uma transferência: o que chegou fica na cópia parcial). Uma porta que
+falta no início é aguardada como uma que sumiu. Com várias portas o processo
+termina quando todas terminaram, com o código da primeira porta da linha de
+comando que terminou com um código diferente de 0. --day termina com 0 quando
+cada competidor de loggers.tsv está contado na prova (salvo, ausente ou não
+voou), senão com 7.
+</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::DayTableModel</name>
     <message>
         <source>Id</source>

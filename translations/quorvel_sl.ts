@@ -494,6 +494,194 @@ Okno pokaže svojo podatkovno mapo pod serijskim dialogom.</translation>
     </message>
 </context>
 <context>
+    <name>quorvel-download</name>
+    <message>
+        <source>Can&apos;t use data folder %1: %2
+</source>
+        <translation>Podatkovne mape %1 ni mogoče uporabiti: %2
+</translation>
+    </message>
+    <message>
+        <source>warning: Can&apos;t read Loggers file
+</source>
+        <translation>opozorilo: seznama loggerjev ni mogoče prebrati
+</translation>
+    </message>
+    <message>
+        <source>warning: Can&apos;t read Tasks file
+</source>
+        <translation>opozorilo: seznama nalog ni mogoče prebrati
+</translation>
+    </message>
+    <message>
+        <source>Nothing can be saved: %1
+</source>
+        <translation>Ničesar ni mogoče shraniti: %1
+</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write log file %1: %2
+</source>
+        <translation>Dnevniške datoteke %1 ni mogoče zapisati: %2
+</translation>
+    </message>
+    <message>
+        <source>usage: quorvel-download --port NAME [--port NAME ...] [--data DIR] [--once]
+                        [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]
+                        [--save-task NN | --save-rows A-B --task NN]
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
+                        (--save-task NN | --save-rows A-B --task NN)
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --help | --version
+  --help            print this text; --version: print the version
+  --lang CODE       the language of the messages, e.g. de, fr, pt_BR or en
+                    (default: the system&apos;s); what is written to files is the
+                    same in every language
+  --port NAME       the logger&apos;s serial port; given again (or NAME,NAME,...),
+                    several ports served at once, each as if alone. A port
+                    that goes away (adapter unplugged) is tried each second
+                    and served again when it is back: a transfer it broke is
+                    kept as partial, and the logger then on the port is
+                    downloaded in full
+  --once            end after the first completed download (on each port)
+  --timeout-s N     give up when no download completed in N s, or when a port
+                    that went away is not back within N s (on each port);
+                    without it a port that went away is awaited without limit
+  --stall-s N       give up a transfer that brings no byte for N seconds
+                    (default 30)
+  --data DIR        the data folder, created when missing (default: the current
+                    directory): tasks.tsv and loggers.tsv are read from it, the
+                    IGC files written to it
+  --log FILE        write the serial dialogue to FILE, one line per received
+                    sentence, command, protocol event, packet and record
+  --quiet           no progress line on standard error
+  --utc             show the segment table&apos;s times in UTC, not local time (the
+                    task windows in tasks.tsv are local time either way)
+After each completed download:
+  --save-task NN    save the segments that task NN&apos;s window in tasks.tsv overlaps
+                    (NN exactly as the list writes it, e.g. 03)
+  --save-rows A-B   save rows A to B of the segment table, for task --task NN
+  --competitor ID   competitor id (1 to 999, written with three digits) and
+  --names TEXT      pilot names, for a logger missing from loggers.tsv
+  --day             print the day of task --task NN (without it: of the tasks
+                    whose window has opened, the one that opened last): every
+                    competitor of loggers.tsv saved, marked absent or &quot;did not
+                    fly&quot;, downloaded or missing, from downloads.csv&apos;s journals
+                    and the IGC files in the data folder, with the counts first;
+                    then end (exit code 0, or 7)
+Each file written into the data folder is recorded in downloads.csv with the
+track checks&apos; findings, which are also printed after each download.
+Without the logger:
+  --from-copy FILE  save from FILE, a download copy Quorvel wrote
+                    (MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;.igc, or -partial.igc), instead
+                    of downloading: no port is opened. The copy&apos;s flight is
+                    reported as after a download and saved with --save-task or
+                    --save-rows by the same rules, with the copy&apos;s transfer
+                    time: the file is the save the download would have made. A
+                    file Quorvel did not write, or cannot read whole, is refused
+                    with the reason and its line, and nothing is saved
+The save&apos;s status line goes to stdout. With several ports every line of output
+and of the --log file starts with &quot;NAME: &quot;, the port it belongs to.
+Each new logger is looked up in loggers.tsv as it is on disk at that moment, and
+a save reads tasks.tsv again if it changed: other stations may edit them.
+A logger that could not be saved (not listed, no task window, a failed write) is
+reported on its port&apos;s lines and in the --log file, and the port goes on serving
+the next logger; the run then ends with exit code 4.
+A logger that was away (port lost, or 5 s without a byte) is downloaded again in
+full; a track the data folder holds already is neither copied nor saved twice.
+Exit codes: 1 usage, 2 port (cannot be opened, or missing or gone and not there
+within --timeout-s), 3 time-out (no download completed in N s),
+4 nothing saved (invalid task or id, no window, empty selection, failed write,
+a --from-copy FILE refused),
+5 incomplete download (the logger stopped sending; what arrived is kept in
+MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;-partial.igc), 6 stopped (Ctrl+C or a request to end
+during a transfer: what arrived is kept in the partial copy). A port missing at
+start is awaited like one that went away. With several ports the process ends
+when every port has ended, with the code of the first port on the command line
+that ended with a code other than 0. --day ends with 0 when every competitor of
+loggers.tsv is accounted for in the task (saved, absent or did not fly), else 7.
+</source>
+        <translation>usage: quorvel-download --port NAME [--port NAME ...] [--data DIR] [--once]
+                        [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]
+                        [--save-task NN | --save-rows A-B --task NN]
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
+                        (--save-task NN | --save-rows A-B --task NN)
+                        [--competitor ID] [--names TEXT]
+       quorvel-download --help | --version
+  --help            izpiši to besedilo; --version: izpiši različico
+  --lang CODE       jezik sporočil, npr. de, fr, pt_BR ali en (privzeto: jezik
+                    sistema); kar se zapiše v datoteke, je v vseh jezikih enako
+  --port NAME       serijska vrata loggerja; ponovljeno (ali NAME,NAME,...) več
+                    vrat hkrati, vsaka kot da so sama. Vrata, ki izginejo
+                    (izvlečen pretvornik), poskuša vsako sekundo in jim znova
+                    streže, ko se vrnejo: prekinjen prenos ostane kot delna
+                    kopija, logger, ki je tedaj na vratih, pa se prenese v celoti
+  --once            končaj po prvem dokončanem prenosu (na vsakih vratih)
+  --timeout-s N     odnehaj, če v N s ni dokončan noben prenos ali če izginula
+                    vrata v N s niso spet tu (na vsakih vratih); brez te možnosti
+                    na izginula vrata čaka brez omejitve
+  --stall-s N       opusti prenos, ki N sekund ne prinese nobenega bajta
+                    (privzeto 30)
+  --data DIR        podatkovna mapa, ustvarjena, če manjka (privzeto: trenutni
+                    imenik): iz nje se bereta tasks.tsv in loggers.tsv, vanjo se
+                    pišejo datoteke IGC
+  --log FILE        zapiši serijski dialog v FILE, vrstico za vsak prejeti
+                    stavek, ukaz, dogodek protokola, paket in zapis
+  --quiet           brez vrstice napredka na standardnem izhodu za napake
+  --utc             pokaži čase v tabeli odsekov v UTC, ne v lokalnem času (okna
+                    nalog v tasks.tsv so vedno v lokalnem času)
+Po vsakem dokončanem prenosu:
+  --save-task NN    shrani odseke, ki jih pokriva okno naloge NN iz tasks.tsv
+                    (NN natanko kot ga piše seznam, npr. 03)
+  --save-rows A-B   shrani vrstice od A do B tabele odsekov, za nalogo --task NN
+  --competitor ID   številka tekmovalca (1 do 999, zapisana s tremi števkami) in
+  --names TEXT      imena pilotov, za logger, ki ga ni v loggers.tsv
+  --day             izpiši dan naloge --task NN (brez: med nalogami, katerih
+                    okno se je odprlo, nazadnje odprto): vsak tekmovalec iz
+                    loggers.tsv shranjen, označen kot odsoten ali &quot;ni letel&quot;,
+                    prenesen ali manjkajoč, iz dnevnikov downloads.csv in
+                    datotek IGC v mapi, najprej števila; nato končaj (izhodna
+                    koda 0 ali 7)
+Vsaka datoteka, zapisana v podatkovno mapo, se zabeleži v downloads.csv z
+ugotovitvami pregledov sledi, ki se izpišejo tudi po vsakem prenosu.
+Brez loggerja:
+  --from-copy FILE  shrani iz FILE, kopije prenosa, ki jo je zapisal Quorvel
+                    (MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;.igc ali -partial.igc), namesto
+                    prenosa: nobena vrata se ne odprejo. Let iz kopije se javi
+                    kot po prenosu in shrani s --save-task ali --save-rows po
+                    istih pravilih, s časom prenosa kopije: datoteka je taka,
+                    kot bi jo naredil prenos. Datoteka, ki je ni zapisal
+                    Quorvel ali ki je ni mogoče prebrati v celoti, se zavrne z
+                    razlogom in vrstico, in nič se ne shrani
+Statusna vrstica shranjevanja gre na standardni izhod. Pri več vratih se vsaka
+vrstica izhoda in datoteke --log začne z &quot;NAME: &quot;, vrati, h katerim sodi.
+Vsak nov logger se poišče v loggers.tsv, kakršen je na disku v tistem trenutku,
+shranjevanje pa znova prebere tasks.tsv, če se je spremenil: druge postaje ju
+smejo urejati.
+Logger, ki ga ni bilo mogoče shraniti (ni na seznamu, ni okna naloge, neuspel
+zapis), se javi v vrsticah njegovih vrat in v datoteki --log, vrata pa strežejo
+naslednjemu loggerju; zagon se nato konča z izhodno kodo 4.
+Logger, ki ga ni bilo (izgubljena vrata ali 5 s brez bajta), se znova prenese v
+celoti; sled, ki jo mapa že ima, se ne kopira in ne shrani dvakrat.
+Izhodne kode: 1 uporaba, 2 vrata (ni jih mogoče odpreti, ali manjkajo oziroma so
+izginila in jih v --timeout-s ni), 3 časovna omejitev (v N s ni dokončan noben
+prenos), 4 nič shranjeno (neveljavna naloga ali številka, ni okna, prazna
+izbira, neuspel zapis, zavrnjena datoteka --from-copy),
+5 nepopoln prenos (logger je nehal pošiljati; kar je prispelo, ostane v
+MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;-partial.igc), 6 ustavljeno (Ctrl+C ali zahteva za
+konec med prenosom: kar je prispelo, ostane v delni kopiji). Na vrata, ki ob
+zagonu manjkajo, čaka kot na izginula. Pri več vratih se proces konča, ko so
+končala vsa vrata, s kodo prvih vrat ukazne vrstice, ki so končala s kodo,
+različno od 0. --day se konča z 0, ko je vsak tekmovalec iz loggers.tsv v nalogi
+upoštevan (shranjen, odsoten ali ni letel), sicer s 7.
+</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::DayTableModel</name>
     <message>
         <source>Id</source>

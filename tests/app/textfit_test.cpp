@@ -43,8 +43,7 @@ void ExpectWhole(QWidget& top) {
         // A label may cut a text on purpose when it says so on hover (the
         // status line); a rich or wrapped text flows.
         if (!label->isVisibleTo(&top) || label->wordWrap() || label->text().isEmpty() ||
-            label->textFormat() == Qt::RichText || !label->toolTip().isEmpty() ||
-            label->minimumWidth() == 1)
+            label->textFormat() == Qt::RichText || !label->toolTip().isEmpty() || label->minimumWidth() == 1)
             continue;
         SCOPED_TRACE(label->text().toStdString());
         EXPECT_LE(label->sizeHint().width(), label->width());
@@ -58,7 +57,8 @@ void ExpectWhole(QWidget& top) {
             QStyleOptionButton option;
             option.initFrom(button);
             option.text = button->text();
-            const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const QRect room =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
             EXPECT_LE(button->fontMetrics().horizontalAdvance(Drawn(button->text())), room.width());
         } else {
             EXPECT_GE(button->width(), button->sizeHint().width());
@@ -73,7 +73,8 @@ void ExpectWhole(QWidget& top) {
         if (!tabs->isVisibleTo(&top)) continue;
         for (int i = 0; i < tabs->count(); ++i) {
             SCOPED_TRACE(tabs->tabText(i).toStdString());
-            EXPECT_LE(tabs->fontMetrics().horizontalAdvance(Drawn(tabs->tabText(i))), tabs->tabRect(i).width());
+            EXPECT_LE(tabs->fontMetrics().horizontalAdvance(Drawn(tabs->tabText(i))),
+                      tabs->tabRect(i).width());
             EXPECT_LE(tabs->tabRect(i).right(), tabs->width());
         }
     }
