@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include "app/statuswords.h"
 #include "desk/daytask.h"
 
 namespace quorvel {
@@ -66,6 +67,7 @@ QVariant DayTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
+        if (column == DayColumn::State) return DayStateWords(row.state);
         return QString::fromStdString(DayCellText(row, column));
     case sortRole:
         if (column == DayColumn::State) return Urgency(row.state);

@@ -15,6 +15,7 @@
 
 #include "app/daymodel.h"
 #include "app/formparts.h"
+#include "app/statuswords.h"
 #include "desk/daytask.h"
 #include "desk/deskrecord.h"
 #include "download/interfaces.h"
@@ -156,7 +157,7 @@ void TDayDlg::Refresh() {
     const std::string task = Task();
     DayTable table =
         ReadDay(".", loggers_, task, DayOptionsFor(tasks_, task), recorder_.Book().HeldRecords());
-    DayCounts->setText(task.empty() ? tr("No task chosen") : QString::fromStdString(table.CountsText()));
+    DayCounts->setText(task.empty() ? tr("No task chosen") : DayCountsWords(table));
     const bool newRows = table.rows.size() != model_->Table().rows.size();
     model_->SetTable(std::move(table));
     // Fitted to what the rows hold when they first come or change in

@@ -185,6 +185,38 @@ QString StatusWords(const StatusBoard& board) {
     return Text(board.Text());
 }
 
+QString DayStateWords(DayState state) {
+    switch (state) {
+    case DayState::Missing:
+        return QCoreApplication::translate("DayWords", "missing");
+    case DayState::Downloaded:
+        return QCoreApplication::translate("DayWords", "downloaded");
+    case DayState::Saved:
+        return QCoreApplication::translate("DayWords", "saved");
+    case DayState::Absent:
+        return QCoreApplication::translate("DayWords", "absent");
+    case DayState::DidNotFly:
+        return QCoreApplication::translate("DayWords", "did not fly");
+    }
+    return {};
+}
+
+QString DayCountsWords(const DayTable& table) {
+    const auto n = [](std::size_t count) { return static_cast<qulonglong>(count); };
+    QString text = QCoreApplication::translate("DayWords", "%1 of %2 accounted for in task %3: %4 saved")
+                       .arg(n(table.Accounted()))
+                       .arg(n(table.competitors))
+                       .arg(Text(table.task))
+                       .arg(n(table.saved));
+    if (table.absent > 0) text += QCoreApplication::translate("DayWords", ", %1 absent").arg(n(table.absent));
+    if (table.didNotFly > 0)
+        text += QCoreApplication::translate("DayWords", ", %1 did not fly").arg(n(table.didNotFly));
+    text += table.missing == 0
+                ? QCoreApplication::translate("DayWords", "; none missing")
+                : QCoreApplication::translate("DayWords", "; %1 missing").arg(n(table.missing));
+    return text;
+}
+
 QString DownloadButtonWords(ButtonOffer offer) {
     return offer == ButtonOffer::Force
                ? QCoreApplication::translate("quorvel::TMainForm", "&Force download")

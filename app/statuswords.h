@@ -8,6 +8,7 @@
 #include "download/interfaces.h"
 #include "download/status.h"
 #include "flightlog/refusal.h"
+#include "ledger/day.h"
 
 namespace quorvel {
 
@@ -20,5 +21,8 @@ QString PhaseWords(const PhaseStatus& status);
 QString RefusalWords(SaveRefusal refusal, std::string_view logger);
 // The download button's caption, with its Alt letter.
 QString DownloadButtonWords(ButtonOffer offer);
+// The day view's words: a competitor's state, and the counts on top.
+QString DayStateWords(DayState state);
+QString DayCountsWords(const DayTable& table);
 
 }  // namespace quorvel

@@ -65,6 +65,49 @@ Nyní v ní nic není zapojeno</translation>
     </message>
 </context>
 <context>
+    <name>DayWords</name>
+    <message>
+        <source>missing</source>
+        <translation>chybí</translation>
+    </message>
+    <message>
+        <source>downloaded</source>
+        <translation>staženo</translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <translation>uloženo</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>nepřítomen</translation>
+    </message>
+    <message>
+        <source>did not fly</source>
+        <translation>neletěl</translation>
+    </message>
+    <message>
+        <source>%1 of %2 accounted for in task %3: %4 saved</source>
+        <translation>Započteno %1 z %2 v úloze %3: uloženo %4</translation>
+    </message>
+    <message>
+        <source>, %1 absent</source>
+        <translation>, nepřítomno %1</translation>
+    </message>
+    <message>
+        <source>, %1 did not fly</source>
+        <translation>, neletělo %1</translation>
+    </message>
+    <message>
+        <source>; none missing</source>
+        <translation>; nikdo nechybí</translation>
+    </message>
+    <message>
+        <source>; %1 missing</source>
+        <translation>; chybí %1</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Quorvel speaks %1 from its next start.</source>
@@ -1173,6 +1216,10 @@ Převést %1 na UTF-8?</translation>
     <message>
         <source>Save each completed download of a listed logger through the task window</source>
         <translation>Ukládat každé dokončené stažení loggeru ze seznamu podle okna úlohy</translation>
+    </message>
+    <message>
+        <source>Window?</source>
+        <translation>Okno?</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,49 @@ Dort ist jetzt nichts eingesteckt</translation>
     </message>
 </context>
 <context>
+    <name>DayWords</name>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>downloaded</source>
+        <translation>ausgelesen</translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <translation>gespeichert</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>abwesend</translation>
+    </message>
+    <message>
+        <source>did not fly</source>
+        <translation>nicht geflogen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 accounted for in task %3: %4 saved</source>
+        <translation>%1 von %2 erfasst in Task %3: %4 gespeichert</translation>
+    </message>
+    <message>
+        <source>, %1 absent</source>
+        <translation>, %1 abwesend</translation>
+    </message>
+    <message>
+        <source>, %1 did not fly</source>
+        <translation>, %1 nicht geflogen</translation>
+    </message>
+    <message>
+        <source>; none missing</source>
+        <translation>; keiner fehlt</translation>
+    </message>
+    <message>
+        <source>; %1 missing</source>
+        <translation>; %1 fehlen</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Quorvel speaks %1 from its next start.</source>
@@ -1187,6 +1230,10 @@ Den Eintrag ändern oder die Liste in UTF-8 umwandeln. Danach muss jedes andere 
     <message>
         <source>Save each completed download of a listed logger through the task window</source>
         <translation>Jeden fertigen Download eines gelisteten Loggers über das Taskfenster speichern</translation>
+    </message>
+    <message>
+        <source>Window?</source>
+        <translation>Fenster?</translation>
     </message>
 </context>
 <context>

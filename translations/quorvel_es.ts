@@ -65,6 +65,49 @@ Ahora no hay nada enchufado ahí</translation>
     </message>
 </context>
 <context>
+    <name>DayWords</name>
+    <message>
+        <source>missing</source>
+        <translation>falta</translation>
+    </message>
+    <message>
+        <source>downloaded</source>
+        <translation>descargado</translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <translation>guardado</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>ausente</translation>
+    </message>
+    <message>
+        <source>did not fly</source>
+        <translation>no voló</translation>
+    </message>
+    <message>
+        <source>%1 of %2 accounted for in task %3: %4 saved</source>
+        <translation>%1 de %2 contados en la manga %3: %4 guardados</translation>
+    </message>
+    <message>
+        <source>, %1 absent</source>
+        <translation>, %1 ausentes</translation>
+    </message>
+    <message>
+        <source>, %1 did not fly</source>
+        <translation>, %1 no volaron</translation>
+    </message>
+    <message>
+        <source>; none missing</source>
+        <translation>; no falta nadie</translation>
+    </message>
+    <message>
+        <source>; %1 missing</source>
+        <translation>; faltan %1</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Quorvel speaks %1 from its next start.</source>
@@ -1182,6 +1225,10 @@ Cambie la entrada o convierta la lista a UTF-8. Una vez convertida, cualquier ot
     <message>
         <source>Save each completed download of a listed logger through the task window</source>
         <translation>Guardar cada descarga completa de un logger de la lista según la ventana de manga</translation>
+    </message>
+    <message>
+        <source>Window?</source>
+        <translation>¿Ventana?</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,49 @@ Rien n&apos;y est branché actuellement</translation>
     </message>
 </context>
 <context>
+    <name>DayWords</name>
+    <message>
+        <source>missing</source>
+        <translation>manquant</translation>
+    </message>
+    <message>
+        <source>downloaded</source>
+        <translation>téléchargé</translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <translation>enregistré</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>absent</translation>
+    </message>
+    <message>
+        <source>did not fly</source>
+        <translation>n&apos;a pas volé</translation>
+    </message>
+    <message>
+        <source>%1 of %2 accounted for in task %3: %4 saved</source>
+        <translation>%1 sur %2 pris en compte dans la manche %3 : %4 enregistrés</translation>
+    </message>
+    <message>
+        <source>, %1 absent</source>
+        <translation>, %1 absents</translation>
+    </message>
+    <message>
+        <source>, %1 did not fly</source>
+        <translation>, %1 n&apos;ont pas volé</translation>
+    </message>
+    <message>
+        <source>; none missing</source>
+        <translation>; aucun manquant</translation>
+    </message>
+    <message>
+        <source>; %1 missing</source>
+        <translation>; %1 manquants</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Quorvel speaks %1 from its next start.</source>
@@ -1187,6 +1230,10 @@ Convertir %1 en UTF-8 ?</translation>
     <message>
         <source>Save each completed download of a listed logger through the task window</source>
         <translation>Enregistrer chaque téléchargement terminé d&apos;un logger listé selon la fenêtre de manche</translation>
+    </message>
+    <message>
+        <source>Window?</source>
+        <translation>Fenêtre ?</translation>
     </message>
 </context>
 <context>

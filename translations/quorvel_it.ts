@@ -65,6 +65,49 @@ Ora lì non è collegato nulla</translation>
     </message>
 </context>
 <context>
+    <name>DayWords</name>
+    <message>
+        <source>missing</source>
+        <translation>mancante</translation>
+    </message>
+    <message>
+        <source>downloaded</source>
+        <translation>scaricato</translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <translation>salvato</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>assente</translation>
+    </message>
+    <message>
+        <source>did not fly</source>
+        <translation>non ha volato</translation>
+    </message>
+    <message>
+        <source>%1 of %2 accounted for in task %3: %4 saved</source>
+        <translation>%1 di %2 contati nel task %3: %4 salvati</translation>
+    </message>
+    <message>
+        <source>, %1 absent</source>
+        <translation>, %1 assenti</translation>
+    </message>
+    <message>
+        <source>, %1 did not fly</source>
+        <translation>, %1 non hanno volato</translation>
+    </message>
+    <message>
+        <source>; none missing</source>
+        <translation>; nessuno manca</translation>
+    </message>
+    <message>
+        <source>; %1 missing</source>
+        <translation>; %1 mancanti</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Quorvel speaks %1 from its next start.</source>
@@ -1181,6 +1224,10 @@ Convertire %1 in UTF-8?</translation>
     <message>
         <source>Save each completed download of a listed logger through the task window</source>
         <translation>Salvare ogni scarico completo di un logger in lista secondo la finestra del task</translation>
+    </message>
+    <message>
+        <source>Window?</source>
+        <translation>Finestra?</translation>
     </message>
 </context>
 <context>

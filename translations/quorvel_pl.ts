@@ -65,6 +65,49 @@ Nic nie jest tam teraz podłączone</translation>
     </message>
 </context>
 <context>
+    <name>DayWords</name>
+    <message>
+        <source>missing</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>downloaded</source>
+        <translation>pobrany</translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <translation>zapisany</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>nieobecny</translation>
+    </message>
+    <message>
+        <source>did not fly</source>
+        <translation>nie latał</translation>
+    </message>
+    <message>
+        <source>%1 of %2 accounted for in task %3: %4 saved</source>
+        <translation>Uwzględniono %1 z %2 w konkurencji %3: zapisano %4</translation>
+    </message>
+    <message>
+        <source>, %1 absent</source>
+        <translation>, nieobecnych %1</translation>
+    </message>
+    <message>
+        <source>, %1 did not fly</source>
+        <translation>, nie latało %1</translation>
+    </message>
+    <message>
+        <source>; none missing</source>
+        <translation>; nikogo nie brakuje</translation>
+    </message>
+    <message>
+        <source>; %1 missing</source>
+        <translation>; brakuje %1</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Quorvel speaks %1 from its next start.</source>
@@ -1179,6 +1222,10 @@ Przekształcić %1 na UTF-8?</translation>
     <message>
         <source>Save each completed download of a listed logger through the task window</source>
         <translation>Zapisuj każde zakończone pobranie loggera z listy według okna konkurencji</translation>
+    </message>
+    <message>
+        <source>Window?</source>
+        <translation>Okno?</translation>
     </message>
 </context>
 <context>

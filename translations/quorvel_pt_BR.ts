@@ -65,6 +65,49 @@ Nada conectado ali agora</translation>
     </message>
 </context>
 <context>
+    <name>DayWords</name>
+    <message>
+        <source>missing</source>
+        <translation>faltando</translation>
+    </message>
+    <message>
+        <source>downloaded</source>
+        <translation>baixado</translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <translation>salvo</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>ausente</translation>
+    </message>
+    <message>
+        <source>did not fly</source>
+        <translation>não voou</translation>
+    </message>
+    <message>
+        <source>%1 of %2 accounted for in task %3: %4 saved</source>
+        <translation>%1 de %2 contados na prova %3: %4 salvos</translation>
+    </message>
+    <message>
+        <source>, %1 absent</source>
+        <translation>, %1 ausentes</translation>
+    </message>
+    <message>
+        <source>, %1 did not fly</source>
+        <translation>, %1 não voaram</translation>
+    </message>
+    <message>
+        <source>; none missing</source>
+        <translation>; nenhum faltando</translation>
+    </message>
+    <message>
+        <source>; %1 missing</source>
+        <translation>; %1 faltando</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Quorvel speaks %1 from its next start.</source>
@@ -1181,6 +1224,10 @@ Converter %1 para UTF-8?</translation>
     <message>
         <source>Save each completed download of a listed logger through the task window</source>
         <translation>Salvar cada download completo de um logger da lista pela janela da prova</translation>
+    </message>
+    <message>
+        <source>Window?</source>
+        <translation>Janela?</translation>
     </message>
 </context>
 <context>

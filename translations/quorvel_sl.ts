@@ -65,6 +65,49 @@ Zdaj ni tam nič priključeno</translation>
     </message>
 </context>
 <context>
+    <name>DayWords</name>
+    <message>
+        <source>missing</source>
+        <translation>manjka</translation>
+    </message>
+    <message>
+        <source>downloaded</source>
+        <translation>preneseno</translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <translation>shranjeno</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>odsoten</translation>
+    </message>
+    <message>
+        <source>did not fly</source>
+        <translation>ni letel</translation>
+    </message>
+    <message>
+        <source>%1 of %2 accounted for in task %3: %4 saved</source>
+        <translation>Upoštevanih %1 od %2 v nalogi %3: shranjenih %4</translation>
+    </message>
+    <message>
+        <source>, %1 absent</source>
+        <translation>, odsotnih %1</translation>
+    </message>
+    <message>
+        <source>, %1 did not fly</source>
+        <translation>, ni letelo %1</translation>
+    </message>
+    <message>
+        <source>; none missing</source>
+        <translation>; nihče ne manjka</translation>
+    </message>
+    <message>
+        <source>; %1 missing</source>
+        <translation>; manjka %1</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Quorvel speaks %1 from its next start.</source>
@@ -1172,6 +1215,10 @@ Pretvorim %1 v UTF-8?</translation>
     <message>
         <source>Save each completed download of a listed logger through the task window</source>
         <translation>Vsak dokončan prenos loggerja s seznama shrani po oknu naloge</translation>
+    </message>
+    <message>
+        <source>Window?</source>
+        <translation>Okno?</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,22 @@ TEST(StatusWords, EnglishIsTheCoresTextForEveryPortAndPhase) {
     }
 }
 
+TEST(StatusWords, EnglishIsTheCoresTextForTheDay) {
+    for (const DayState state :
+         {DayState::Missing, DayState::Downloaded, DayState::Saved, DayState::Absent, DayState::DidNotFly}) {
+        EXPECT_EQ(DayStateWords(state).toStdString(), DayStateText(state));
+    }
+    DayTable table;
+    table.task = "03";
+    table.competitors = 42;
+    table.saved = 35;
+    EXPECT_EQ(DayCountsWords(table).toStdString(), table.CountsText());
+    table.absent = 2;
+    table.didNotFly = 1;
+    table.missing = 4;
+    EXPECT_EQ(DayCountsWords(table).toStdString(), table.CountsText());
+}
+
 // What the board shows is worded from the facts it last showed.
 TEST(StatusWords, TheBoardIsWordedFromWhatItShows) {
     StatusBoard board;
