@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "app/findingwords.h"
 #include "app/formparts.h"
 
 namespace quorvel {
@@ -54,11 +55,10 @@ TVerdictPanel::TVerdictPanel(QWidget* parent) : QGroupBox(tr("Track check"), par
 
 void TVerdictPanel::ShowVerdict(const TrackVerdict& verdict, bool local, const QString& what) {
     VerdictList->clear();
-    const std::vector<std::string> texts = verdict.Texts(local);
-    for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t i = 0; i < verdict.findings.size(); ++i) {
         const bool action = LevelOf(verdict.findings[i].kind) == FindingLevel::NeedsAction;
         auto* item = new QListWidgetItem((action ? QStringLiteral("\u2716 ") : QStringLiteral("\u2022 ")) +
-                                         QString::fromStdString(texts[i]));
+                                         FindingWords(verdict.findings[i], local));
         item->setToolTip(item->text());
         if (action) item->setForeground(needsActionColour);
         VerdictList->addItem(item);

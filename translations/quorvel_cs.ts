@@ -108,6 +108,105 @@ Nyní v ní nic není zapojeno</translation>
     </message>
 </context>
 <context>
+    <name>FindingWords</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source> at %1 in segment %2</source>
+        <translation> v %1 v úseku %2</translation>
+    </message>
+    <message>
+        <source> at %1</source>
+        <translation> v %1</translation>
+    </message>
+    <message>
+        <source>time goes back</source>
+        <translation>čas jde zpět</translation>
+    </message>
+    <message>
+        <source> (times: %1)</source>
+        <translation> (krát: %1)</translation>
+    </message>
+    <message>
+        <source>time repeats</source>
+        <translation>čas se opakuje</translation>
+    </message>
+    <message>
+        <source>gap of %1</source>
+        <translation>mezera %1</translation>
+    </message>
+    <message>
+        <source> (longest of %1)</source>
+        <translation> (nejdelší z %1)</translation>
+    </message>
+    <message>
+        <source>climb of %1 m/s</source>
+        <translation>stoupání %1 m/s</translation>
+    </message>
+    <message>
+        <source>sink of %1 m/s</source>
+        <translation>klesání %1 m/s</translation>
+    </message>
+    <message>
+        <source> (fastest of %1)</source>
+        <translation> (nejrychlejší z %1)</translation>
+    </message>
+    <message>
+        <source>fix at latitude and longitude 0</source>
+        <translation>bod na šířce a délce 0</translation>
+    </message>
+    <message>
+        <source> (fixes: %1)</source>
+        <translation> (bodů: %1)</translation>
+    </message>
+    <message>
+        <source>altitude of %1 m</source>
+        <translation>výška %1 m</translation>
+    </message>
+    <message>
+        <source>date %1 is %2 weeks early (GPS week rollover): flown on %3?</source>
+        <translation>datum %1 je o %2 týdnů dříve (přetečení týdnů GPS): letěno %3?</translation>
+    </message>
+    <message>
+        <source>fix dated %1 %2, %3 in the future</source>
+        <translation>bod s datem %1 %2, %3 v budoucnosti</translation>
+    </message>
+    <message>
+        <source>no fix in the task window %1 %2 to %3</source>
+        <translation>žádný bod v okně úlohy %1 %2 až %3</translation>
+    </message>
+    <message>
+        <source>no fix</source>
+        <translation>žádný bod</translation>
+    </message>
+    <message>
+        <source>only 1 fix</source>
+        <translation>jen 1 bod</translation>
+    </message>
+    <message>
+        <source>only %1 fixes</source>
+        <translation>bodů jen: %1</translation>
+    </message>
+    <message>
+        <source>recording interval %1</source>
+        <translation>interval záznamu %1</translation>
+    </message>
+    <message>
+        <source>first fix at %1, %2 after the task window opened</source>
+        <translation>první bod v %1, %2 po otevření okna úlohy</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Quorvel speaks %1 from its next start.</source>

@@ -108,6 +108,105 @@ Dort ist jetzt nichts eingesteckt</translation>
     </message>
 </context>
 <context>
+    <name>FindingWords</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source> at %1 in segment %2</source>
+        <translation> um %1 in Abschnitt %2</translation>
+    </message>
+    <message>
+        <source> at %1</source>
+        <translation> um %1</translation>
+    </message>
+    <message>
+        <source>time goes back</source>
+        <translation>Zeit läuft zurück</translation>
+    </message>
+    <message>
+        <source> (times: %1)</source>
+        <translation> (Anzahl: %1)</translation>
+    </message>
+    <message>
+        <source>time repeats</source>
+        <translation>Zeit wiederholt sich</translation>
+    </message>
+    <message>
+        <source>gap of %1</source>
+        <translation>Lücke von %1</translation>
+    </message>
+    <message>
+        <source> (longest of %1)</source>
+        <translation> (längste von %1)</translation>
+    </message>
+    <message>
+        <source>climb of %1 m/s</source>
+        <translation>Steigen mit %1 m/s</translation>
+    </message>
+    <message>
+        <source>sink of %1 m/s</source>
+        <translation>Sinken mit %1 m/s</translation>
+    </message>
+    <message>
+        <source> (fastest of %1)</source>
+        <translation> (schnellstes von %1)</translation>
+    </message>
+    <message>
+        <source>fix at latitude and longitude 0</source>
+        <translation>Fix bei Breite und Länge 0</translation>
+    </message>
+    <message>
+        <source> (fixes: %1)</source>
+        <translation> (Fixe: %1)</translation>
+    </message>
+    <message>
+        <source>altitude of %1 m</source>
+        <translation>Höhe von %1 m</translation>
+    </message>
+    <message>
+        <source>date %1 is %2 weeks early (GPS week rollover): flown on %3?</source>
+        <translation>Datum %1 liegt %2 Wochen zu früh (GPS-Wochenüberlauf): geflogen am %3?</translation>
+    </message>
+    <message>
+        <source>fix dated %1 %2, %3 in the future</source>
+        <translation>Fix datiert %1 %2, %3 in der Zukunft</translation>
+    </message>
+    <message>
+        <source>no fix in the task window %1 %2 to %3</source>
+        <translation>kein Fix im Taskfenster %1 %2 bis %3</translation>
+    </message>
+    <message>
+        <source>no fix</source>
+        <translation>kein Fix</translation>
+    </message>
+    <message>
+        <source>only 1 fix</source>
+        <translation>nur 1 Fix</translation>
+    </message>
+    <message>
+        <source>only %1 fixes</source>
+        <translation>nur %1 Fixe</translation>
+    </message>
+    <message>
+        <source>recording interval %1</source>
+        <translation>Aufzeichnungsintervall %1</translation>
+    </message>
+    <message>
+        <source>first fix at %1, %2 after the task window opened</source>
+        <translation>erster Fix um %1, %2 nach Öffnung des Taskfensters</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Quorvel speaks %1 from its next start.</source>

@@ -108,6 +108,105 @@ Ahora no hay nada enchufado ahí</translation>
     </message>
 </context>
 <context>
+    <name>FindingWords</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source> at %1 in segment %2</source>
+        <translation> a las %1 en el tramo %2</translation>
+    </message>
+    <message>
+        <source> at %1</source>
+        <translation> a las %1</translation>
+    </message>
+    <message>
+        <source>time goes back</source>
+        <translation>la hora retrocede</translation>
+    </message>
+    <message>
+        <source> (times: %1)</source>
+        <translation> (veces: %1)</translation>
+    </message>
+    <message>
+        <source>time repeats</source>
+        <translation>la hora se repite</translation>
+    </message>
+    <message>
+        <source>gap of %1</source>
+        <translation>hueco de %1</translation>
+    </message>
+    <message>
+        <source> (longest of %1)</source>
+        <translation> (el mayor de %1)</translation>
+    </message>
+    <message>
+        <source>climb of %1 m/s</source>
+        <translation>ascenso de %1 m/s</translation>
+    </message>
+    <message>
+        <source>sink of %1 m/s</source>
+        <translation>descenso de %1 m/s</translation>
+    </message>
+    <message>
+        <source> (fastest of %1)</source>
+        <translation> (el más rápido de %1)</translation>
+    </message>
+    <message>
+        <source>fix at latitude and longitude 0</source>
+        <translation>punto en latitud y longitud 0</translation>
+    </message>
+    <message>
+        <source> (fixes: %1)</source>
+        <translation> (puntos: %1)</translation>
+    </message>
+    <message>
+        <source>altitude of %1 m</source>
+        <translation>altitud de %1 m</translation>
+    </message>
+    <message>
+        <source>date %1 is %2 weeks early (GPS week rollover): flown on %3?</source>
+        <translation>fecha %1 adelantada %2 semanas (vuelta de semanas GPS): ¿volado el %3?</translation>
+    </message>
+    <message>
+        <source>fix dated %1 %2, %3 in the future</source>
+        <translation>punto con fecha %1 %2, %3 en el futuro</translation>
+    </message>
+    <message>
+        <source>no fix in the task window %1 %2 to %3</source>
+        <translation>ningún punto en la ventana de manga %1 %2 a %3</translation>
+    </message>
+    <message>
+        <source>no fix</source>
+        <translation>ningún punto</translation>
+    </message>
+    <message>
+        <source>only 1 fix</source>
+        <translation>solo 1 punto</translation>
+    </message>
+    <message>
+        <source>only %1 fixes</source>
+        <translation>solo %1 puntos</translation>
+    </message>
+    <message>
+        <source>recording interval %1</source>
+        <translation>intervalo de grabación %1</translation>
+    </message>
+    <message>
+        <source>first fix at %1, %2 after the task window opened</source>
+        <translation>primer punto a las %1, %2 después de abrir la ventana</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Quorvel speaks %1 from its next start.</source>

@@ -108,6 +108,105 @@ Rien n&apos;y est branché actuellement</translation>
     </message>
 </context>
 <context>
+    <name>FindingWords</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source> at %1 in segment %2</source>
+        <translation> à %1 dans le segment %2</translation>
+    </message>
+    <message>
+        <source> at %1</source>
+        <translation> à %1</translation>
+    </message>
+    <message>
+        <source>time goes back</source>
+        <translation>l&apos;heure recule</translation>
+    </message>
+    <message>
+        <source> (times: %1)</source>
+        <translation> (fois : %1)</translation>
+    </message>
+    <message>
+        <source>time repeats</source>
+        <translation>l&apos;heure se répète</translation>
+    </message>
+    <message>
+        <source>gap of %1</source>
+        <translation>trou de %1</translation>
+    </message>
+    <message>
+        <source> (longest of %1)</source>
+        <translation> (le plus long de %1)</translation>
+    </message>
+    <message>
+        <source>climb of %1 m/s</source>
+        <translation>montée de %1 m/s</translation>
+    </message>
+    <message>
+        <source>sink of %1 m/s</source>
+        <translation>descente de %1 m/s</translation>
+    </message>
+    <message>
+        <source> (fastest of %1)</source>
+        <translation> (la plus rapide de %1)</translation>
+    </message>
+    <message>
+        <source>fix at latitude and longitude 0</source>
+        <translation>point à latitude et longitude 0</translation>
+    </message>
+    <message>
+        <source> (fixes: %1)</source>
+        <translation> (points : %1)</translation>
+    </message>
+    <message>
+        <source>altitude of %1 m</source>
+        <translation>altitude de %1 m</translation>
+    </message>
+    <message>
+        <source>date %1 is %2 weeks early (GPS week rollover): flown on %3?</source>
+        <translation>date %1 en avance de %2 semaines (bouclage des semaines GPS) : volé le %3 ?</translation>
+    </message>
+    <message>
+        <source>fix dated %1 %2, %3 in the future</source>
+        <translation>point daté du %1 %2, %3 dans le futur</translation>
+    </message>
+    <message>
+        <source>no fix in the task window %1 %2 to %3</source>
+        <translation>aucun point dans la fenêtre de manche %1 %2 à %3</translation>
+    </message>
+    <message>
+        <source>no fix</source>
+        <translation>aucun point</translation>
+    </message>
+    <message>
+        <source>only 1 fix</source>
+        <translation>1 seul point</translation>
+    </message>
+    <message>
+        <source>only %1 fixes</source>
+        <translation>seulement %1 points</translation>
+    </message>
+    <message>
+        <source>recording interval %1</source>
+        <translation>intervalle d&apos;enregistrement %1</translation>
+    </message>
+    <message>
+        <source>first fix at %1, %2 after the task window opened</source>
+        <translation>premier point à %1, %2 après l&apos;ouverture de la fenêtre</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Quorvel speaks %1 from its next start.</source>

@@ -108,6 +108,105 @@ Ora lì non è collegato nulla</translation>
     </message>
 </context>
 <context>
+    <name>FindingWords</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source> at %1 in segment %2</source>
+        <translation> alle %1 nel segmento %2</translation>
+    </message>
+    <message>
+        <source> at %1</source>
+        <translation> alle %1</translation>
+    </message>
+    <message>
+        <source>time goes back</source>
+        <translation>l&apos;ora torna indietro</translation>
+    </message>
+    <message>
+        <source> (times: %1)</source>
+        <translation> (volte: %1)</translation>
+    </message>
+    <message>
+        <source>time repeats</source>
+        <translation>l&apos;ora si ripete</translation>
+    </message>
+    <message>
+        <source>gap of %1</source>
+        <translation>buco di %1</translation>
+    </message>
+    <message>
+        <source> (longest of %1)</source>
+        <translation> (il più lungo di %1)</translation>
+    </message>
+    <message>
+        <source>climb of %1 m/s</source>
+        <translation>salita di %1 m/s</translation>
+    </message>
+    <message>
+        <source>sink of %1 m/s</source>
+        <translation>discesa di %1 m/s</translation>
+    </message>
+    <message>
+        <source> (fastest of %1)</source>
+        <translation> (la più rapida di %1)</translation>
+    </message>
+    <message>
+        <source>fix at latitude and longitude 0</source>
+        <translation>punto a latitudine e longitudine 0</translation>
+    </message>
+    <message>
+        <source> (fixes: %1)</source>
+        <translation> (punti: %1)</translation>
+    </message>
+    <message>
+        <source>altitude of %1 m</source>
+        <translation>quota di %1 m</translation>
+    </message>
+    <message>
+        <source>date %1 is %2 weeks early (GPS week rollover): flown on %3?</source>
+        <translation>data %1 anticipata di %2 settimane (rollover delle settimane GPS): volato il %3?</translation>
+    </message>
+    <message>
+        <source>fix dated %1 %2, %3 in the future</source>
+        <translation>punto datato %1 %2, %3 nel futuro</translation>
+    </message>
+    <message>
+        <source>no fix in the task window %1 %2 to %3</source>
+        <translation>nessun punto nella finestra del task %1 %2 - %3</translation>
+    </message>
+    <message>
+        <source>no fix</source>
+        <translation>nessun punto</translation>
+    </message>
+    <message>
+        <source>only 1 fix</source>
+        <translation>solo 1 punto</translation>
+    </message>
+    <message>
+        <source>only %1 fixes</source>
+        <translation>solo %1 punti</translation>
+    </message>
+    <message>
+        <source>recording interval %1</source>
+        <translation>intervallo di registrazione %1</translation>
+    </message>
+    <message>
+        <source>first fix at %1, %2 after the task window opened</source>
+        <translation>primo punto alle %1, %2 dopo l&apos;apertura della finestra</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Quorvel speaks %1 from its next start.</source>

@@ -108,6 +108,105 @@ Nic nie jest tam teraz podłączone</translation>
     </message>
 </context>
 <context>
+    <name>FindingWords</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source> at %1 in segment %2</source>
+        <translation> o %1 w odcinku %2</translation>
+    </message>
+    <message>
+        <source> at %1</source>
+        <translation> o %1</translation>
+    </message>
+    <message>
+        <source>time goes back</source>
+        <translation>czas się cofa</translation>
+    </message>
+    <message>
+        <source> (times: %1)</source>
+        <translation> (razy: %1)</translation>
+    </message>
+    <message>
+        <source>time repeats</source>
+        <translation>czas się powtarza</translation>
+    </message>
+    <message>
+        <source>gap of %1</source>
+        <translation>luka %1</translation>
+    </message>
+    <message>
+        <source> (longest of %1)</source>
+        <translation> (najdłuższa z %1)</translation>
+    </message>
+    <message>
+        <source>climb of %1 m/s</source>
+        <translation>wznoszenie %1 m/s</translation>
+    </message>
+    <message>
+        <source>sink of %1 m/s</source>
+        <translation>opadanie %1 m/s</translation>
+    </message>
+    <message>
+        <source> (fastest of %1)</source>
+        <translation> (najszybsze z %1)</translation>
+    </message>
+    <message>
+        <source>fix at latitude and longitude 0</source>
+        <translation>punkt na szerokości i długości 0</translation>
+    </message>
+    <message>
+        <source> (fixes: %1)</source>
+        <translation> (punkty: %1)</translation>
+    </message>
+    <message>
+        <source>altitude of %1 m</source>
+        <translation>wysokość %1 m</translation>
+    </message>
+    <message>
+        <source>date %1 is %2 weeks early (GPS week rollover): flown on %3?</source>
+        <translation>data %1 jest %2 tygodni za wcześnie (przepełnienie tygodni GPS): lot %3?</translation>
+    </message>
+    <message>
+        <source>fix dated %1 %2, %3 in the future</source>
+        <translation>punkt z datą %1 %2, %3 w przyszłości</translation>
+    </message>
+    <message>
+        <source>no fix in the task window %1 %2 to %3</source>
+        <translation>brak punktu w oknie konkurencji %1 %2 do %3</translation>
+    </message>
+    <message>
+        <source>no fix</source>
+        <translation>brak punktu</translation>
+    </message>
+    <message>
+        <source>only 1 fix</source>
+        <translation>tylko 1 punkt</translation>
+    </message>
+    <message>
+        <source>only %1 fixes</source>
+        <translation>punktów tylko: %1</translation>
+    </message>
+    <message>
+        <source>recording interval %1</source>
+        <translation>interwał zapisu %1</translation>
+    </message>
+    <message>
+        <source>first fix at %1, %2 after the task window opened</source>
+        <translation>pierwszy punkt o %1, %2 po otwarciu okna konkurencji</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Quorvel speaks %1 from its next start.</source>

@@ -108,6 +108,105 @@ Nada conectado ali agora</translation>
     </message>
 </context>
 <context>
+    <name>FindingWords</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source> at %1 in segment %2</source>
+        <translation> às %1 no trecho %2</translation>
+    </message>
+    <message>
+        <source> at %1</source>
+        <translation> às %1</translation>
+    </message>
+    <message>
+        <source>time goes back</source>
+        <translation>a hora volta</translation>
+    </message>
+    <message>
+        <source> (times: %1)</source>
+        <translation> (vezes: %1)</translation>
+    </message>
+    <message>
+        <source>time repeats</source>
+        <translation>a hora se repete</translation>
+    </message>
+    <message>
+        <source>gap of %1</source>
+        <translation>falha de %1</translation>
+    </message>
+    <message>
+        <source> (longest of %1)</source>
+        <translation> (a maior de %1)</translation>
+    </message>
+    <message>
+        <source>climb of %1 m/s</source>
+        <translation>subida de %1 m/s</translation>
+    </message>
+    <message>
+        <source>sink of %1 m/s</source>
+        <translation>descida de %1 m/s</translation>
+    </message>
+    <message>
+        <source> (fastest of %1)</source>
+        <translation> (a mais rápida de %1)</translation>
+    </message>
+    <message>
+        <source>fix at latitude and longitude 0</source>
+        <translation>ponto em latitude e longitude 0</translation>
+    </message>
+    <message>
+        <source> (fixes: %1)</source>
+        <translation> (pontos: %1)</translation>
+    </message>
+    <message>
+        <source>altitude of %1 m</source>
+        <translation>altitude de %1 m</translation>
+    </message>
+    <message>
+        <source>date %1 is %2 weeks early (GPS week rollover): flown on %3?</source>
+        <translation>data %1 adiantada %2 semanas (virada de semanas do GPS): voado em %3?</translation>
+    </message>
+    <message>
+        <source>fix dated %1 %2, %3 in the future</source>
+        <translation>ponto com data %1 %2, %3 no futuro</translation>
+    </message>
+    <message>
+        <source>no fix in the task window %1 %2 to %3</source>
+        <translation>nenhum ponto na janela da prova %1 %2 a %3</translation>
+    </message>
+    <message>
+        <source>no fix</source>
+        <translation>nenhum ponto</translation>
+    </message>
+    <message>
+        <source>only 1 fix</source>
+        <translation>só 1 ponto</translation>
+    </message>
+    <message>
+        <source>only %1 fixes</source>
+        <translation>só %1 pontos</translation>
+    </message>
+    <message>
+        <source>recording interval %1</source>
+        <translation>intervalo de gravação %1</translation>
+    </message>
+    <message>
+        <source>first fix at %1, %2 after the task window opened</source>
+        <translation>primeiro ponto às %1, %2 após a abertura da janela</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Quorvel speaks %1 from its next start.</source>

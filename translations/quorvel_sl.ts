@@ -108,6 +108,105 @@ Zdaj ni tam nič priključeno</translation>
     </message>
 </context>
 <context>
+    <name>FindingWords</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source> at %1 in segment %2</source>
+        <translation> ob %1 v odseku %2</translation>
+    </message>
+    <message>
+        <source> at %1</source>
+        <translation> ob %1</translation>
+    </message>
+    <message>
+        <source>time goes back</source>
+        <translation>čas gre nazaj</translation>
+    </message>
+    <message>
+        <source> (times: %1)</source>
+        <translation> (krat: %1)</translation>
+    </message>
+    <message>
+        <source>time repeats</source>
+        <translation>čas se ponovi</translation>
+    </message>
+    <message>
+        <source>gap of %1</source>
+        <translation>vrzel %1</translation>
+    </message>
+    <message>
+        <source> (longest of %1)</source>
+        <translation> (najdaljša od %1)</translation>
+    </message>
+    <message>
+        <source>climb of %1 m/s</source>
+        <translation>dviganje %1 m/s</translation>
+    </message>
+    <message>
+        <source>sink of %1 m/s</source>
+        <translation>padanje %1 m/s</translation>
+    </message>
+    <message>
+        <source> (fastest of %1)</source>
+        <translation> (najhitrejše od %1)</translation>
+    </message>
+    <message>
+        <source>fix at latitude and longitude 0</source>
+        <translation>točka na širini in dolžini 0</translation>
+    </message>
+    <message>
+        <source> (fixes: %1)</source>
+        <translation> (točk: %1)</translation>
+    </message>
+    <message>
+        <source>altitude of %1 m</source>
+        <translation>višina %1 m</translation>
+    </message>
+    <message>
+        <source>date %1 is %2 weeks early (GPS week rollover): flown on %3?</source>
+        <translation>datum %1 je %2 tednov prezgoden (preskok tednov GPS): leteno %3?</translation>
+    </message>
+    <message>
+        <source>fix dated %1 %2, %3 in the future</source>
+        <translation>točka z datumom %1 %2, %3 v prihodnosti</translation>
+    </message>
+    <message>
+        <source>no fix in the task window %1 %2 to %3</source>
+        <translation>nobene točke v oknu naloge %1 %2 do %3</translation>
+    </message>
+    <message>
+        <source>no fix</source>
+        <translation>nobene točke</translation>
+    </message>
+    <message>
+        <source>only 1 fix</source>
+        <translation>samo 1 točka</translation>
+    </message>
+    <message>
+        <source>only %1 fixes</source>
+        <translation>točk samo: %1</translation>
+    </message>
+    <message>
+        <source>recording interval %1</source>
+        <translation>interval snemanja %1</translation>
+    </message>
+    <message>
+        <source>first fix at %1, %2 after the task window opened</source>
+        <translation>prva točka ob %1, %2 po odprtju okna naloge</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Quorvel speaks %1 from its next start.</source>

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/findingwords.h"
 #include "app/statuswords.h"
 
 namespace quorvel::test {
@@ -120,6 +121,22 @@ TEST(StatusWords, EnglishIsTheCoresTextForTheDay) {
     table.didNotFly = 1;
     table.missing = 4;
     EXPECT_EQ(DayCountsWords(table).toStdString(), table.CountsText());
+}
+
+TEST(StatusWords, EnglishIsTheTrackChecksTextForEveryFinding) {
+    const CalTime noon = 1781956800;  // 2026-06-20 12:00:00 UTC
+    for (int k = 0; k <= static_cast<int>(FindingKind::LateFirstFix); ++k) {
+        for (const std::int64_t value : {0, 1, 95, -73, 600, 9000}) {
+            for (const std::int64_t count : {1, 3}) {
+                for (const int segment : {0, 2}) {
+                    const Finding f{static_cast<FindingKind>(k), noon, segment, count, value, noon + 3600};
+                    for (const bool local : {false, true}) {
+                        EXPECT_EQ(FindingWords(f, local).toStdString(), DescribeFinding(f, local));
+                    }
+                }
+            }
+        }
+    }
 }
 
 // What the board shows is worded from the facts it last showed.
