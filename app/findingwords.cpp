@@ -13,9 +13,11 @@ namespace {
 QString Formatted(CalTime t, bool local, const char* pattern) {
     std::tm fields{};
     long offset = 0;
-    if (!(local ? BreakDownLocalTm(t, fields, offset) : BreakDownUtcTm(t, fields))) return QStringLiteral("?");
+    if (!(local ? BreakDownLocalTm(t, fields, offset) : BreakDownUtcTm(t, fields)))
+        return QStringLiteral("?");
     char text[40];
-    return QString::fromLatin1(text, static_cast<qsizetype>(std::strftime(text, sizeof text, pattern, &fields)));
+    return QString::fromLatin1(text,
+                               static_cast<qsizetype>(std::strftime(text, sizeof text, pattern, &fields)));
 }
 
 QString Clock(CalTime t, bool local) { return Formatted(t, local, "%H:%M:%S"); }
@@ -51,19 +53,19 @@ QString FindingWords(const Finding& f, bool local) {
         return QCoreApplication::translate("FindingWords", "time repeats") + Where(f, local) +
                Times(f, QCoreApplication::translate("FindingWords", " (times: %1)"));
     case FindingKind::Gap:
-        return QCoreApplication::translate("FindingWords", "gap of %1").arg(Duration(f.value)) + Where(f, local) +
-               Times(f, QCoreApplication::translate("FindingWords", " (longest of %1)"));
+        return QCoreApplication::translate("FindingWords", "gap of %1").arg(Duration(f.value)) +
+               Where(f, local) + Times(f, QCoreApplication::translate("FindingWords", " (longest of %1)"));
     case FindingKind::VerticalSpeed:
         return (f.value >= 0 ? QCoreApplication::translate("FindingWords", "climb of %1 m/s")
                              : QCoreApplication::translate("FindingWords", "sink of %1 m/s"))
                    .arg(std::llabs(f.value)) +
                Where(f, local) + Times(f, QCoreApplication::translate("FindingWords", " (fastest of %1)"));
     case FindingKind::ZeroPosition:
-        return QCoreApplication::translate("FindingWords", "fix at latitude and longitude 0") + Where(f, local) +
-               Times(f, QCoreApplication::translate("FindingWords", " (fixes: %1)"));
+        return QCoreApplication::translate("FindingWords", "fix at latitude and longitude 0") +
+               Where(f, local) + Times(f, QCoreApplication::translate("FindingWords", " (fixes: %1)"));
     case FindingKind::Altitude:
-        return QCoreApplication::translate("FindingWords", "altitude of %1 m").arg(f.value) + Where(f, local) +
-               Times(f, QCoreApplication::translate("FindingWords", " (fixes: %1)"));
+        return QCoreApplication::translate("FindingWords", "altitude of %1 m").arg(f.value) +
+               Where(f, local) + Times(f, QCoreApplication::translate("FindingWords", " (fixes: %1)"));
     case FindingKind::WeekRollover:
         return QCoreApplication::translate("FindingWords",
                                            "date %1 is %2 weeks early (GPS week rollover): flown on %3?")
