@@ -4,9 +4,11 @@
 #include <chrono>
 #include <utility>
 
+#include "app/findingwords.h"
 #include "app/mainwindow.h"
 #include "app/prompts.h"
 #include "app/refresh.h"
+#include "app/statuswords.h"
 #include "app/windowdesk.h"
 #include "editors/listtext.h"
 #include "lists/lists.h"
@@ -258,17 +260,20 @@ CableRowFacts Cable::RowFacts() const {
     }
     facts.transferring = driver_->TransferActive();
     facts.points = static_cast<std::int64_t>(driver_->Log().trackPoints.size());
-    facts.status = DecodeShown(status_).toStdString();
+    // In the operator's language, from the driver's facts.
+    const StatusBoard& board = driver_->Board();
+    facts.status = (status_ == board.Text() ? StatusWords(board) : DecodeShown(status_)).toStdString();
     using Kind = DownloadStatus::Kind;
     const Kind kind = driver_->Status().kind;
-    if (kind != Kind::None) facts.outcome = DecodeShown(StatusText(driver_->Status())).toStdString();
+    if (kind != Kind::None) facts.outcome = StatusWords(driver_->Status()).toStdString();
     facts.outcomeNeedsOperator = !facts.transferring && (kind == Kind::NotAutoSaved ||
                                                          kind == Kind::SaveFailed || kind == Kind::PortLost);
     const std::optional<TrackVerdict>* verdict = &verdict_;
     if (shown_ && form_.Desk()) verdict = &form_.Desk()->Verdict();
     if (*verdict && (*verdict)->NeedsAction()) {
-        const std::vector<std::string> texts = (*verdict)->Texts(driver_->ShowsLocalTime());
-        if (!texts.empty()) facts.finding = texts.front();
+        const std::vector<Finding>& findings = (*verdict)->findings;
+        if (!findings.empty())
+            facts.finding = FindingWords(findings.front(), driver_->ShowsLocalTime()).toStdString();
     }
     return facts;
 }

@@ -26,20 +26,13 @@ TEST(Language, TheAskedOneComesFirstThenTheSystemsThenEnglish) {
         QStringList system;
         const char* chosen;
     } cases[] = {
-        {"de", {"fr-FR"}, "de"},
-        {"", {"fr-FR", "de-DE"}, "fr"},
-        {"", {"de-CH"}, "de"},
-        {"", {"pt-BR"}, "pt_BR"},
-        {"", {"pt-PT"}, "pt_BR"},
-        {"", {"pt"}, "pt_BR"},
-        {"", {"sl-SI"}, "sl"},
-        {"PL", {}, "pl"},
-        {"", {"ko-KR", "cs-CZ"}, "cs"},
-        {"", {"en-US", "de-DE"}, "en"},
-        {"", {"ko-KR"}, "en"},
-        {"", {"C"}, "en"},
-        {"xx", {"it-IT"}, "it"},
-        {"en", {"de-DE"}, "en"},
+        {"de", {"fr-FR"}, "de"},        {"", {"fr-FR", "de-DE"}, "fr"},
+        {"", {"de-CH"}, "de"},          {"", {"pt-BR"}, "pt_BR"},
+        {"", {"pt-PT"}, "pt_BR"},       {"", {"pt"}, "pt_BR"},
+        {"", {"sl-SI"}, "sl"},          {"PL", {}, "pl"},
+        {"", {"ko-KR", "cs-CZ"}, "cs"}, {"", {"en-US", "de-DE"}, "en"},
+        {"", {"ko-KR"}, "en"},          {"", {"C"}, "en"},
+        {"xx", {"it-IT"}, "it"},        {"en", {"de-DE"}, "en"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.asked) + " " + c.system.join(',').toStdString());
