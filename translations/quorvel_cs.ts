@@ -823,6 +823,40 @@ jiným kódem než 0. --day skončí s 0, když je každý závodník z loggers.
 započten (uložen, nepřítomen nebo neletěl), jinak se 7.
 </translation>
     </message>
+    <message>
+        <source> | pilot events %1 | track points %2</source>
+        <translation> | události pilota %1 | body tracklogu %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes/s</source>
+        <translation>%1 bajtů/s</translation>
+    </message>
+    <message>
+        <source>%1 bytes in %2 s, %3 bytes/s</source>
+        <translation>%1 bajtů za %2 s, %3 bajtů/s</translation>
+    </message>
+    <message>
+        <source>Logger serial number: </source>
+        <translation>Sériové číslo loggeru: </translation>
+    </message>
+    <message>
+        <source>Logger type: </source>
+        <translation>Typ loggeru: </translation>
+    </message>
+    <message>
+        <source>Competitor: </source>
+        <translation>Závodník: </translation>
+    </message>
+    <message>
+        <source>Competitor: not found in loggers.tsv
+</source>
+        <translation>Závodník: není v loggers.tsv
+</translation>
+    </message>
+    <message>
+        <source>Download copy: </source>
+        <translation>Kopie stažení: </translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

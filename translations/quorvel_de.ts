@@ -837,6 +837,40 @@ endet mit 0, wenn jeder Teilnehmer aus loggers.tsv im Task erfasst ist
 (gespeichert, abwesend oder nicht geflogen), sonst mit 7.
 </translation>
     </message>
+    <message>
+        <source> | pilot events %1 | track points %2</source>
+        <translation> | Pilotenereignisse %1 | Trackpunkte %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes/s</source>
+        <translation>%1 Bytes/s</translation>
+    </message>
+    <message>
+        <source>%1 bytes in %2 s, %3 bytes/s</source>
+        <translation>%1 Bytes in %2 s, %3 Bytes/s</translation>
+    </message>
+    <message>
+        <source>Logger serial number: </source>
+        <translation>Seriennummer des Loggers: </translation>
+    </message>
+    <message>
+        <source>Logger type: </source>
+        <translation>Loggertyp: </translation>
+    </message>
+    <message>
+        <source>Competitor: </source>
+        <translation>Teilnehmer: </translation>
+    </message>
+    <message>
+        <source>Competitor: not found in loggers.tsv
+</source>
+        <translation>Teilnehmer: nicht in loggers.tsv
+</translation>
+    </message>
+    <message>
+        <source>Download copy: </source>
+        <translation>Download-Kopie: </translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

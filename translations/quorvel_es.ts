@@ -832,6 +832,40 @@ termina con 0 si cada competidor de loggers.tsv está contado en la manga
 (guardado, ausente o no voló), si no con 7.
 </translation>
     </message>
+    <message>
+        <source> | pilot events %1 | track points %2</source>
+        <translation> | eventos del piloto %1 | puntos del track %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes/s</source>
+        <translation>%1 bytes/s</translation>
+    </message>
+    <message>
+        <source>%1 bytes in %2 s, %3 bytes/s</source>
+        <translation>%1 bytes en %2 s, %3 bytes/s</translation>
+    </message>
+    <message>
+        <source>Logger serial number: </source>
+        <translation>Número de serie del logger: </translation>
+    </message>
+    <message>
+        <source>Logger type: </source>
+        <translation>Tipo de logger: </translation>
+    </message>
+    <message>
+        <source>Competitor: </source>
+        <translation>Competidor: </translation>
+    </message>
+    <message>
+        <source>Competitor: not found in loggers.tsv
+</source>
+        <translation>Competidor: no está en loggers.tsv
+</translation>
+    </message>
+    <message>
+        <source>Download copy: </source>
+        <translation>Copia de descarga: </translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

@@ -837,6 +837,40 @@ code du premier port de la ligne de commande terminé avec un code autre que 0.
 compte dans la manche (enregistré, absent ou n&apos;a pas volé), sinon avec 7.
 </translation>
     </message>
+    <message>
+        <source> | pilot events %1 | track points %2</source>
+        <translation> | événements pilote %1 | points de trace %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes/s</source>
+        <translation>%1 octets/s</translation>
+    </message>
+    <message>
+        <source>%1 bytes in %2 s, %3 bytes/s</source>
+        <translation>%1 octets en %2 s, %3 octets/s</translation>
+    </message>
+    <message>
+        <source>Logger serial number: </source>
+        <translation>Numéro de série du logger : </translation>
+    </message>
+    <message>
+        <source>Logger type: </source>
+        <translation>Type de logger : </translation>
+    </message>
+    <message>
+        <source>Competitor: </source>
+        <translation>Concurrent : </translation>
+    </message>
+    <message>
+        <source>Competitor: not found in loggers.tsv
+</source>
+        <translation>Concurrent : absent de loggers.tsv
+</translation>
+    </message>
+    <message>
+        <source>Download copy: </source>
+        <translation>Copie de téléchargement : </translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

@@ -831,6 +831,40 @@ ogni concorrente di loggers.tsv è contato nel task (salvato, assente o non ha
 volato), altrimenti con 7.
 </translation>
     </message>
+    <message>
+        <source> | pilot events %1 | track points %2</source>
+        <translation> | eventi pilota %1 | punti traccia %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes/s</source>
+        <translation>%1 byte/s</translation>
+    </message>
+    <message>
+        <source>%1 bytes in %2 s, %3 bytes/s</source>
+        <translation>%1 byte in %2 s, %3 byte/s</translation>
+    </message>
+    <message>
+        <source>Logger serial number: </source>
+        <translation>Numero di serie del logger: </translation>
+    </message>
+    <message>
+        <source>Logger type: </source>
+        <translation>Tipo di logger: </translation>
+    </message>
+    <message>
+        <source>Competitor: </source>
+        <translation>Concorrente: </translation>
+    </message>
+    <message>
+        <source>Competitor: not found in loggers.tsv
+</source>
+        <translation>Concorrente: non in loggers.tsv
+</translation>
+    </message>
+    <message>
+        <source>Download copy: </source>
+        <translation>Copia scaricata: </translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

@@ -829,6 +829,40 @@ wiersza poleceń, który zakończył się kodem innym niż 0. --day kończy się
 nieobecny lub nie latał), inaczej kodem 7.
 </translation>
     </message>
+    <message>
+        <source> | pilot events %1 | track points %2</source>
+        <translation> | zdarzenia pilota %1 | punkty śladu %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes/s</source>
+        <translation>%1 B/s</translation>
+    </message>
+    <message>
+        <source>%1 bytes in %2 s, %3 bytes/s</source>
+        <translation>%1 B w %2 s, %3 B/s</translation>
+    </message>
+    <message>
+        <source>Logger serial number: </source>
+        <translation>Numer seryjny loggera: </translation>
+    </message>
+    <message>
+        <source>Logger type: </source>
+        <translation>Typ loggera: </translation>
+    </message>
+    <message>
+        <source>Competitor: </source>
+        <translation>Zawodnik: </translation>
+    </message>
+    <message>
+        <source>Competitor: not found in loggers.tsv
+</source>
+        <translation>Zawodnik: brak w loggers.tsv
+</translation>
+    </message>
+    <message>
+        <source>Download copy: </source>
+        <translation>Kopia pobrania: </translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

@@ -831,6 +831,40 @@ cada competidor de loggers.tsv está contado na prova (salvo, ausente ou não
 voou), senão com 7.
 </translation>
     </message>
+    <message>
+        <source> | pilot events %1 | track points %2</source>
+        <translation> | eventos do piloto %1 | pontos do tracklog %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes/s</source>
+        <translation>%1 bytes/s</translation>
+    </message>
+    <message>
+        <source>%1 bytes in %2 s, %3 bytes/s</source>
+        <translation>%1 bytes em %2 s, %3 bytes/s</translation>
+    </message>
+    <message>
+        <source>Logger serial number: </source>
+        <translation>Número de série do logger: </translation>
+    </message>
+    <message>
+        <source>Logger type: </source>
+        <translation>Tipo de logger: </translation>
+    </message>
+    <message>
+        <source>Competitor: </source>
+        <translation>Competidor: </translation>
+    </message>
+    <message>
+        <source>Competitor: not found in loggers.tsv
+</source>
+        <translation>Competidor: fora de loggers.tsv
+</translation>
+    </message>
+    <message>
+        <source>Download copy: </source>
+        <translation>Cópia do download: </translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

@@ -822,6 +822,40 @@ različno od 0. --day se konča z 0, ko je vsak tekmovalec iz loggers.tsv v nalo
 upoštevan (shranjen, odsoten ali ni letel), sicer s 7.
 </translation>
     </message>
+    <message>
+        <source> | pilot events %1 | track points %2</source>
+        <translation> | dogodki pilota %1 | točke sledi %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes/s</source>
+        <translation>%1 bajtov/s</translation>
+    </message>
+    <message>
+        <source>%1 bytes in %2 s, %3 bytes/s</source>
+        <translation>%1 bajtov v %2 s, %3 bajtov/s</translation>
+    </message>
+    <message>
+        <source>Logger serial number: </source>
+        <translation>Serijska številka loggerja: </translation>
+    </message>
+    <message>
+        <source>Logger type: </source>
+        <translation>Vrsta loggerja: </translation>
+    </message>
+    <message>
+        <source>Competitor: </source>
+        <translation>Tekmovalec: </translation>
+    </message>
+    <message>
+        <source>Competitor: not found in loggers.tsv
+</source>
+        <translation>Tekmovalec: ni v loggers.tsv
+</translation>
+    </message>
+    <message>
+        <source>Download copy: </source>
+        <translation>Kopija prenosa: </translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>
