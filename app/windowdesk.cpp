@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "app/dayview.h"
+#include "app/findingwords.h"
 #include "app/mainwindow.h"
 #include "app/prompts.h"
 #include "app/verdictpanel.h"
@@ -33,7 +34,7 @@ WindowDesk::WindowDesk(TMainForm& form, TVerdictPanel& panel, Prompts& prompts, 
     catchUp_.setInterval(ledgerCatchUpPeriod);
     connect(&catchUp_, &QTimer::timeout, this, [this] {
         if (!recorder_.Owed()) return;
-        if (recorder_.CatchUp().Complete()) form_.AppendLine("The day's ledger caught up");
+        if (recorder_.CatchUp().Complete()) form_.AppendLine(tr("The day's ledger caught up").toStdString());
     });
     catchUp_.start();
     connect(panel_.DayButton, &QPushButton::clicked, this, &WindowDesk::OpenDay);
@@ -65,9 +66,10 @@ const TrackVerdict& WindowDesk::Check(const QString& what, std::optional<CheckWi
     verdictWhat_ = what;
     const bool local = form_.Driver().ShowsLocalTime();
     panel_.ShowVerdict(*verdict_, local, what);
-    const std::string head = "Track check (" + what.toStdString() + "): ";
-    if (verdict_->findings.empty()) form_.AppendLine(head + "no finding");
-    for (const std::string& text : verdict_->Texts(local)) form_.AppendLine(head + text);
+    const std::string head = tr("Track check (%1): ").arg(what).toStdString();
+    if (verdict_->findings.empty()) form_.AppendLine(head + tr("no finding").toStdString());
+    for (const Finding& finding : verdict_->findings)
+        form_.AppendLine(head + FindingWords(finding, local).toStdString());
     if (verdict_->NeedsAction()) {
         ++verdictBeeps_;
         prompts_.Beep();
@@ -91,9 +93,10 @@ std::pair<TrackVerdict, QString> WindowDesk::CompletedAside(const Completion& co
     const std::optional<CheckWindow> window = WindowOf(cable.selection.windowTask, what);
     TrackVerdict verdict = CheckTrack(completion.log, window, clock_.Now());
     const bool local = cable.driver.ShowsLocalTime();
-    const std::string head = "Track check (" + what.toStdString() + "): ";
-    if (verdict.findings.empty()) cable.say(head + "no finding");
-    for (const std::string& text : verdict.Texts(local)) cable.say(head + text);
+    const std::string head = tr("Track check (%1): ").arg(what).toStdString();
+    if (verdict.findings.empty()) cable.say(head + tr("no finding").toStdString());
+    for (const Finding& finding : verdict.findings)
+        cable.say(head + FindingWords(finding, local).toStdString());
     if (verdict.NeedsAction()) {
         ++verdictBeeps_;
         prompts_.Beep();

@@ -1489,5 +1489,17 @@ OK uloží seznam do tasks.tsv v datové složce: jeden řádek na záznam, čty
         <source>partial copy</source>
         <translation>částečná kopie</translation>
     </message>
+    <message>
+        <source>The day&apos;s ledger caught up</source>
+        <translation>Deník dne je doplněn</translation>
+    </message>
+    <message>
+        <source>Track check (%1): </source>
+        <translation>Kontrola tracklogu (%1): </translation>
+    </message>
+    <message>
+        <source>no finding</source>
+        <translation>bez zjištění</translation>
+    </message>
 </context>
 </TS>

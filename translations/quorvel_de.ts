@@ -1503,5 +1503,17 @@ OK speichert die Liste als tasks.tsv im Datenordner: eine Zeile je Eintrag, die 
         <source>partial copy</source>
         <translation>Teilkopie</translation>
     </message>
+    <message>
+        <source>The day&apos;s ledger caught up</source>
+        <translation>Das Tagesbuch ist nachgetragen</translation>
+    </message>
+    <message>
+        <source>Track check (%1): </source>
+        <translation>Trackprüfung (%1): </translation>
+    </message>
+    <message>
+        <source>no finding</source>
+        <translation>kein Befund</translation>
+    </message>
 </context>
 </TS>

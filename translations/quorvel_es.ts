@@ -1498,5 +1498,17 @@ Aceptar guarda la lista en tasks.tsv en la carpeta de datos: una línea por fila
         <source>partial copy</source>
         <translation>copia parcial</translation>
     </message>
+    <message>
+        <source>The day&apos;s ledger caught up</source>
+        <translation>El registro de la jornada está al día</translation>
+    </message>
+    <message>
+        <source>Track check (%1): </source>
+        <translation>Control del track (%1): </translation>
+    </message>
+    <message>
+        <source>no finding</source>
+        <translation>sin hallazgos</translation>
+    </message>
 </context>
 </TS>

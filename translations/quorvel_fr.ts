@@ -1503,5 +1503,17 @@ OK enregistre la liste dans tasks.tsv du dossier de données : une ligne par lig
         <source>partial copy</source>
         <translation>copie partielle</translation>
     </message>
+    <message>
+        <source>The day&apos;s ledger caught up</source>
+        <translation>Le registre de la journée est à jour</translation>
+    </message>
+    <message>
+        <source>Track check (%1): </source>
+        <translation>Contrôle de la trace (%1) : </translation>
+    </message>
+    <message>
+        <source>no finding</source>
+        <translation>aucun constat</translation>
+    </message>
 </context>
 </TS>

@@ -1497,5 +1497,17 @@ OK salva la lista in tasks.tsv nella cartella dati: una linea per riga, i quattr
         <source>partial copy</source>
         <translation>copia parziale</translation>
     </message>
+    <message>
+        <source>The day&apos;s ledger caught up</source>
+        <translation>Il registro della giornata è in pari</translation>
+    </message>
+    <message>
+        <source>Track check (%1): </source>
+        <translation>Controllo traccia (%1): </translation>
+    </message>
+    <message>
+        <source>no finding</source>
+        <translation>nessun rilievo</translation>
+    </message>
 </context>
 </TS>

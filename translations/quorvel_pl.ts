@@ -1495,5 +1495,17 @@ OK zapisuje listę do tasks.tsv w folderze danych: jeden wiersz na wpis, cztery 
         <source>partial copy</source>
         <translation>kopia częściowa</translation>
     </message>
+    <message>
+        <source>The day&apos;s ledger caught up</source>
+        <translation>Dziennik dnia nadrobił zaległości</translation>
+    </message>
+    <message>
+        <source>Track check (%1): </source>
+        <translation>Kontrola śladu (%1): </translation>
+    </message>
+    <message>
+        <source>no finding</source>
+        <translation>brak ustaleń</translation>
+    </message>
 </context>
 </TS>

@@ -1497,5 +1497,17 @@ OK salva a lista em tasks.tsv na pasta de dados: uma linha por registro, os quat
         <source>partial copy</source>
         <translation>cópia parcial</translation>
     </message>
+    <message>
+        <source>The day&apos;s ledger caught up</source>
+        <translation>O registro do dia está em dia</translation>
+    </message>
+    <message>
+        <source>Track check (%1): </source>
+        <translation>Verificação do tracklog (%1): </translation>
+    </message>
+    <message>
+        <source>no finding</source>
+        <translation>nenhum achado</translation>
+    </message>
 </context>
 </TS>

@@ -1488,5 +1488,17 @@ V redu shrani seznam v tasks.tsv v podatkovni mapi: ena vrstica za vsak vnos, š
         <source>partial copy</source>
         <translation>delna kopija</translation>
     </message>
+    <message>
+        <source>The day&apos;s ledger caught up</source>
+        <translation>Dnevnik dneva je dohitel zaostanek</translation>
+    </message>
+    <message>
+        <source>Track check (%1): </source>
+        <translation>Pregled sledi (%1): </translation>
+    </message>
+    <message>
+        <source>no finding</source>
+        <translation>brez ugotovitev</translation>
+    </message>
 </context>
 </TS>
