@@ -3,10 +3,15 @@
 // words the texts while English stays the source.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTranslator>
 
+#include "app/startup.h"
 #include "i18n/language.h"
+#include "selection_fixture.h"
 
 namespace quorvel::test {
 namespace {
@@ -51,6 +56,35 @@ TEST(Language, EveryCatalogueIsBuiltInAndWordsTheWindow) {
         EXPECT_NE(language, QStringLiteral("Language"));
         EXPECT_NE(LanguageName(code), code);
     }
+}
+
+class LanguageMenu : public SelectionWindow {};
+
+// A choice in the window's menu is kept for the next start and said so, in
+// the language in force and in the one chosen; "System language" forgets it.
+TEST_F(LanguageMenu, AChoiceIsKeptForTheNextStartAndSaidSo) {
+    RememberLanguage({});
+    auto* german = window->findChild<QAction*>(QStringLiteral("Language_de"));
+    ASSERT_NE(german, nullptr);
+    german->trigger();
+    EXPECT_EQ(LanguageSetting(), "de");
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        box = window->findChild<QMessageBox*>(QStringLiteral("LanguageBox"));
+        return box != nullptr && box->isVisible();
+    }));
+    EXPECT_TRUE(box->text().startsWith("Quorvel speaks Deutsch from its next start."))
+        << box->text().toStdString();
+    EXPECT_TRUE(box->text().contains("Quorvel spricht ab dem nächsten Start Deutsch."))
+        << box->text().toStdString();
+    box->close();
+    EXPECT_EQ(AskedLanguage({"quorvel", "."}), "de");
+    EXPECT_EQ(AskedLanguage({"quorvel", "--lang", "sl", "."}), "sl");
+
+    auto* system = window->findChild<QAction*>(QStringLiteral("Language_system"));
+    ASSERT_NE(system, nullptr);
+    system->trigger();
+    EXPECT_EQ(LanguageSetting(), "");
 }
 
 }  // namespace
