@@ -19,6 +19,7 @@
 #include "app/prompts.h"
 #include "app/startup.h"
 #include "fileio/fileio.h"
+#include "fileio/folders.h"
 #include "fileio/freshread.h"
 #include "lists/lists.h"
 
@@ -64,18 +65,15 @@ QString ListFileProblem(const char* fileName) {
     return {};
 }
 
-// Empty when a new file can be written in the current directory: the
-// download copies and the saves need that even where both lists exist.
+}  // namespace
+
 QString WritableProblem() {
-    StagedFile probe;
-    if (const std::error_code error = probe.Create(Utf8Path("folder-check"))) {
+    if (const std::error_code error = FolderWritable(".")) {
         return QCoreApplication::translate("DataFolder", "No file can be written in it") +
                QString::fromStdString(WithCause(std::string(), error));
     }
     return {};
 }
-
-}  // namespace
 
 bool InsideFolder(const QString& folder, const QString& programFolder) {
     if (programFolder.isEmpty()) return false;

@@ -18,6 +18,10 @@ inline constexpr const char* folderRefused =
 // the program's own folder, never a data folder.
 QString DataFolderProblem(const QString& programFolder);
 
+// Empty when a new file can be written in the current directory: the
+// download copies and the saves need that even where both lists exist.
+QString WritableProblem();
+
 // Asks until the chosen folder is usable and makes it the current
 // directory. `start` is preselected in the first pass. False when the
 // operator cancels: there is no data folder then, and the program ends.

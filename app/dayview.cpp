@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QStringList>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -14,12 +15,14 @@
 #include <set>
 
 #include "app/daymodel.h"
+#include "app/exportdlg.h"
 #include "app/formparts.h"
 #include "app/statuswords.h"
 #include "desk/daytask.h"
 #include "desk/deskrecord.h"
 #include "download/interfaces.h"
 #include "editors/listtext.h"
+#include "ledger/account.h"
 #include "lists/lists.h"
 #include "selection/selection.h"
 
@@ -34,11 +37,7 @@ constexpr int dayHeight = 420;
 constexpr int maxColumnCharacters = 40;
 }  // namespace
 
-std::string OperatorName() {
-    QString name = qEnvironmentVariable("USERNAME");
-    if (name.isEmpty()) name = qEnvironmentVariable("USER");
-    return name.toStdString();
-}
+std::string OperatorName() { return AccountName(); }
 
 TDayDlg::TDayDlg(const LoggerList& loggers, const TaskList& tasks, DeskRecorder& recorder, Clock& clock,
                  QWidget* parent)
@@ -82,6 +81,14 @@ TDayDlg::TDayDlg(const LoggerList& loggers, const TaskList& tasks, DeskRecorder&
     DayGrid->verticalHeader()->setDefaultSectionSize(DayGrid->fontMetrics().height() + 6);
     column->addWidget(DayGrid, 1);
 
+    DayNotes = new QLabel;
+    DayNotes->setObjectName(QStringLiteral("DayNotes"));
+    DayNotes->setWordWrap(true);
+    DayNotes->setTextFormat(Qt::PlainText);
+    DayNotes->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    DayNotes->hide();
+    column->addWidget(DayNotes);
+
     auto* buttons = new QHBoxLayout;
     AbsentButton =
         Button("AbsentButton", tr("&Absent"), tr("Mark the selected competitors absent for the task"));
@@ -92,12 +99,15 @@ TDayDlg::TDayDlg(const LoggerList& loggers, const TaskList& tasks, DeskRecorder&
     OpenButton =
         Button("OpenButton", tr("&Open download"),
                tr("Show the selected logger's download copy in the window, to save it without the logger"));
+    ExportButton =
+        Button("ExportButton", tr("&Export..."), tr("Hand the task's tracks to a scoring program"));
     CloseButton = Button("CloseButton", tr("Close"), tr("Close the day view"));
     buttons->addWidget(AbsentButton);
     buttons->addWidget(DidNotFlyButton);
     buttons->addWidget(TakeBackButton);
     buttons->addSpacing(12);
     buttons->addWidget(OpenButton);
+    buttons->addWidget(ExportButton);
     buttons->addStretch(1);
     buttons->addWidget(CloseButton);
     column->addLayout(buttons);
@@ -108,6 +118,7 @@ TDayDlg::TDayDlg(const LoggerList& loggers, const TaskList& tasks, DeskRecorder&
     connect(TakeBackButton, &QPushButton::clicked, this, [this] { MarkSelected(MarkKind::TakenBack); });
     connect(OpenButton, &QPushButton::clicked, this, &TDayDlg::OpenSelected);
     connect(DayGrid, &QTableView::doubleClicked, this, &TDayDlg::OpenSelected);
+    connect(ExportButton, &QPushButton::clicked, this, &TDayDlg::ShowExport);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
     connect(DayTask, &QComboBox::activated, this, [this] { Refresh(); });
     connect(DayGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -158,6 +169,9 @@ void TDayDlg::Refresh() {
     DayTable table =
         ReadDay(".", loggers_, task, DayOptionsFor(tasks_, task), recorder_.Book().HeldRecords());
     DayCounts->setText(task.empty() ? tr("No task chosen") : DayCountsWords(table));
+    const QStringList notes = DayNoteWords(table);
+    DayNotes->setText(notes.join(QLatin1Char('\n')));
+    DayNotes->setVisible(!task.empty() && !notes.isEmpty());
     const bool newRows = table.rows.size() != model_->Table().rows.size();
     model_->SetTable(std::move(table));
     // Fitted to what the rows hold when they first come or change in
@@ -197,6 +211,7 @@ void TDayDlg::UpdateButtons() {
     const std::vector<const DayRow*> rows = SelectedRows();
     const DayDownload* copy = rows.size() == 1 ? CopyToReopen(*rows.front()) : nullptr;
     OpenButton->setEnabled(copy != nullptr);
+    ExportButton->setEnabled(task);
     OpenButton->setToolTip(copy != nullptr ? tr("Show %1 in the window, to save it without the logger")
                                                  .arg(QString::fromStdString(copy->file))
                                            : tr("Select one logger with a download copy"));
@@ -208,6 +223,14 @@ void TDayDlg::OpenSelected() {
     const DayDownload* copy = CopyToReopen(*rows.front());
     // The copies are bare names in the data folder, which is current.
     if (copy != nullptr) emit OpenRequested(QDir::current().filePath(QString::fromStdString(copy->file)));
+}
+
+void TDayDlg::ShowExport() {
+    if (Task().empty()) return;
+    if (export_ == nullptr) export_ = new TExportDlg(loggers_, tasks_, recorder_, clock_, this);
+    export_->SetTask(Task());
+    export_->show();
+    export_->raise();
 }
 
 void TDayDlg::MarkSelected(MarkKind mark) {

@@ -25,6 +25,7 @@ namespace quorvel {
 class Clock;
 class DayTableModel;
 class DeskRecorder;
+class TExportDlg;
 struct LoggerList;
 struct TaskList;
 
@@ -48,14 +49,20 @@ public:
     // Asks for the download copy of the selected row's logger to be shown
     // in the window, so that it can be saved without the logger.
     void OpenSelected();
+    // "Export...": the task handed to a scoring program.
+    void ShowExport();
 
     QComboBox* DayTask = nullptr;
     QLabel* DayCounts = nullptr;
+    // The loggers downloaded that the list does not hold, the journal lines
+    // not taken: hidden while there is none.
+    QLabel* DayNotes = nullptr;
     QTableView* DayGrid = nullptr;
     QPushButton* AbsentButton = nullptr;
     QPushButton* DidNotFlyButton = nullptr;
     QPushButton* TakeBackButton = nullptr;
     QPushButton* OpenButton = nullptr;
+    QPushButton* ExportButton = nullptr;
     QPushButton* CloseButton = nullptr;
 
 signals:
@@ -80,6 +87,7 @@ private:
     DayTableModel* model_ = nullptr;
     QSortFilterProxyModel* sorted_ = nullptr;
     QTimer reread_;
+    TExportDlg* export_ = nullptr;
 };
 
 // Who sets a mark: the user signed in on this computer.

@@ -14,7 +14,7 @@ constexpr int ledSize = 16;
 bool SameWords(const CableRowWords& a, const CableRowWords& b) {
     return a.label == b.label && a.logger == b.logger && a.competitorId == b.competitorId &&
            a.pilot == b.pilot && a.points == b.points && a.verdict == b.verdict &&
-           a.needsOperator == b.needsOperator;
+           a.needsOperator == b.needsOperator && a.toolTip == b.toolTip;
 }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -44,8 +44,9 @@ QVariant DeskListModel::data(const QModelIndex& index, int role) const {
     const std::size_t row = static_cast<std::size_t>(index.row());
     const CableRowWords& words = rows_[row];
     switch (role) {
-    case Qt::DisplayRole:
     case Qt::ToolTipRole:
+        return Text(words.toolTip);
+    case Qt::DisplayRole:
         switch (index.column()) {
         case Led:
             return portsOpen_[row] ? tr("on") : tr("off");
@@ -87,8 +88,8 @@ QVariant DeskListModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     static const char* const titles[ColumnCount] = {
-        QT_TR_NOOP("Port"),  QT_TR_NOOP("Cable"),  QT_TR_NOOP("Logger"), QT_TR_NOOP("Id"),
-        QT_TR_NOOP("Pilot"), QT_TR_NOOP("Points"), QT_TR_NOOP("Verdict")};
+        QT_TR_NOOP("Open"),  QT_TR_NOOP("Cable / port"), QT_TR_NOOP("Logger"), QT_TR_NOOP("Id"),
+        QT_TR_NOOP("Pilot"), QT_TR_NOOP("Points"),       QT_TR_NOOP("Verdict")};
     if (section < 0 || section >= ColumnCount) return {};
     return tr(titles[section]);
 }

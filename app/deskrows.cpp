@@ -26,6 +26,12 @@ CableRowWords RowWords(const CableRowFacts& facts) {
         verdict += facts.finding;
     }
     words.verdict = words.needsOperator ? operatorMark + verdict : verdict;
+    // The status line's words start with a blank, which a tooltip needs not.
+    words.toolTip = verdict.substr(std::min(verdict.find_first_not_of(' '), verdict.size()));
+    if (!facts.where.empty()) {
+        if (!words.toolTip.empty()) words.toolTip += '\n';
+        words.toolTip += facts.where;
+    }
     return words;
 }
 

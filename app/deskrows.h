@@ -27,6 +27,8 @@ struct CableRowFacts {
     bool outcomeNeedsOperator = false;
     // The track checks' finding that needs action, if any.
     std::string finding;
+    // Where the cable is: the port in full and the device behind it.
+    std::string where;
 };
 
 struct CableRowWords {
@@ -37,6 +39,8 @@ struct CableRowWords {
     std::string points;
     std::string verdict;
     bool needsOperator = false;
+    // On hover anywhere in the row: the verdict whole, then where the cable is.
+    std::string toolTip;
 };
 
 // The mark that heads a row needing the operator, seen without colour.

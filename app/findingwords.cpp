@@ -25,10 +25,23 @@ QString Date(CalTime t, bool local) { return Formatted(t, local, "%Y/%m/%d"); }
 
 QString Duration(std::int64_t seconds) {
     if (seconds < 120) return QCoreApplication::translate("FindingWords", "%1 s").arg(seconds);
+    // Under an hour the seconds are a good part of what was missed.
+    if (seconds < 3600 && seconds % 60 != 0)
+        return QCoreApplication::translate("FindingWords", "%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
     if (seconds < 2 * 3600) return QCoreApplication::translate("FindingWords", "%1 min").arg(seconds / 60);
     return QCoreApplication::translate("FindingWords", "%1 h %2 min")
         .arg(seconds / 3600)
         .arg(seconds % 3600 / 60, 2, 10, QLatin1Char('0'));
+}
+
+QString Distance(std::int64_t metres) {
+    if (metres < 0) metres = 0;
+    if (metres < 1000) return QCoreApplication::translate("FindingWords", "%1 m").arg(metres);
+    if (metres < 10000) {
+        const std::int64_t tenths = metres / 100;
+        return QCoreApplication::translate("FindingWords", "%1.%2 km").arg(tenths / 10).arg(tenths % 10);
+    }
+    return QCoreApplication::translate("FindingWords", "%1 km").arg(metres / 1000);
 }
 
 QString Where(const Finding& f, bool local) {
@@ -59,6 +72,10 @@ QString FindingWords(const Finding& f, bool local) {
         return (f.value >= 0 ? QCoreApplication::translate("FindingWords", "climb of %1 m/s")
                              : QCoreApplication::translate("FindingWords", "sink of %1 m/s"))
                    .arg(std::llabs(f.value)) +
+               Where(f, local) + Times(f, QCoreApplication::translate("FindingWords", " (fastest of %1)"));
+    case FindingKind::PositionJump:
+        return QCoreApplication::translate("FindingWords", "jump of %1 in %2")
+                   .arg(Distance(f.value), Duration(f.time - f.other)) +
                Where(f, local) + Times(f, QCoreApplication::translate("FindingWords", " (fastest of %1)"));
     case FindingKind::ZeroPosition:
         return QCoreApplication::translate("FindingWords", "fix at latitude and longitude 0") +

@@ -32,6 +32,7 @@
 #include "app/selectionpages.h"
 #include "app/trackpreview.h"
 #include "app/verdictpanel.h"
+#include "app/windowdesk.h"
 #include "download/driver.h"
 #include "editors/textfit.h"
 #include "selection/segmenttable.h"
@@ -347,7 +348,13 @@ QWidget* TMainForm::BuildRightPanel() {
     fill->addWidget(BuildDataFolder());
 
     Preview = new TrackPreview(
-        [this] { return SelectionControl != nullptr ? SelectionControl->PreviewState() : PreviewSource{}; },
+        [this] {
+            PreviewSource source =
+                SelectionControl != nullptr ? SelectionControl->PreviewState() : PreviewSource{};
+            // The verdict shown is of the cable shown, on this log.
+            if (desk_ != nullptr && desk_->Verdict()) source.findings = &desk_->Verdict()->findings;
+            return source;
+        },
         RightPanel);
     connect(Preview, &TrackPreview::SegmentClicked, SelectionControl,
             &TSelectionPages::PreviewSegmentClicked);

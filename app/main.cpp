@@ -10,6 +10,7 @@
 #include "app/cables.h"
 #include "app/loopprobe.h"
 #include "app/mainwindow.h"
+#include "app/pilotscreen.h"
 #include "app/prompts.h"
 #include "app/startup.h"
 #include "i18n/language.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
         if (!mainForm.HasDataFolder()) return 0;
         mainForm.StartDesk(cables, options.task);
         mainForm.show();
+        if (options.pilotScreen) quorvel::OpenPilotScreenAtStart(mainForm, options.pilotScreenNumber);
         for (const QString& problem : options.problems) prompts.Error(problem);
         QApplication::exec();
     } catch (const std::exception& error) {

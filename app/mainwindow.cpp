@@ -18,6 +18,7 @@
 #include "app/comled.h"
 #include "app/formparts.h"
 #include "app/languagemenu.h"
+#include "app/pilotscreen.h"
 #include "app/portcombo.h"
 #include "app/previewplacement.h"
 #include "app/prompts.h"
@@ -134,6 +135,7 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     desk_ = new WindowDesk(*this, *Verdict, prompts_, *clock_,
                            [this] { return Shown().Keeper().Name().toStdString(); });
     connect(SelectionControl, &TSelectionPages::SelectionShown, desk_, &WindowDesk::SelectionShown);
+    ConnectPilotScreen(*this);
     // No change notice crosses a network file system: the lists are looked
     // at again every so often.
     listWatch_.setInterval(listWatchPeriod);
@@ -173,6 +175,14 @@ bool TMainForm::SettleDataFolder(const StartOptions& options) {
     // means no data folder: the user's own is taken instead, or asked for.
     if (!ask && InsideFolder(QDir::currentPath(), options.programFolder))
         ask = !EnterFolder(options.userFolder);
+    // A folder that takes no file would fail every download one by one.
+    if (!ask) {
+        if (const QString problem = WritableProblem(); !problem.isEmpty()) {
+            prompts_.Error(tr("Can't use %1 as the data folder:\n%2")
+                               .arg(QDir::toNativeSeparators(QDir::currentPath()), problem));
+            ask = true;
+        }
+    }
     if (ask) {
         // The question starts in the user's folder; one that is missing yet
         // is made for it, so that it can be preselected.

@@ -354,4 +354,74 @@ std::string HoverText(const TMlrLogData& log, const std::vector<SegmentSpan>& se
     return text + tail;
 }
 
+std::int64_t DrawnGapLimit(const std::vector<MlrTrackPoint>& track,
+                           const std::vector<SegmentSpan>& segments) {
+    const CheckLimits limits;
+    std::vector<std::int64_t> intervals;
+    for (const SegmentSpan& s : segments) {
+        for (std::size_t i = s.first + 1; i < s.end && i < track.size(); ++i) {
+            const std::int64_t dt = track[i].time - track[i - 1].time;
+            if (dt > 0) intervals.push_back(dt);
+        }
+    }
+    std::int64_t usual = 0;
+    if (!intervals.empty()) {
+        auto middle = intervals.begin() + static_cast<std::ptrdiff_t>(intervals.size() / 2);
+        std::nth_element(intervals.begin(), middle, intervals.end());
+        usual = *middle;
+    }
+    return std::max<std::int64_t>(limits.gap.count(), usual * limits.gapIntervals);
+}
+
+std::vector<PointRun> JoinedRuns(const std::vector<MlrTrackPoint>& track, std::size_t first, std::size_t end,
+                                 std::int64_t limit) {
+    std::vector<PointRun> runs;
+    end = std::min(end, track.size());
+    if (first >= end) return runs;
+    std::size_t start = first;
+    for (std::size_t i = first + 1; i < end; ++i) {
+        if (track[i].time - track[i - 1].time <= limit) continue;
+        runs.push_back({start, i});
+        start = i;
+    }
+    runs.push_back({start, end});
+    return runs;
+}
+
+std::vector<FindingMark> FindingMarks(const TMlrLogData& log, const std::vector<SegmentSpan>& segments,
+                                      const std::vector<Finding>& findings) {
+    std::vector<FindingMark> marks;
+    const std::vector<MlrTrackPoint>& track = log.trackPoints;
+    for (const Finding& finding : findings) {
+        if (LevelOf(finding.kind) != FindingLevel::NeedsAction || finding.segment <= 0) continue;
+        const auto segment = std::find_if(segments.begin(), segments.end(),
+                                          [&](const SegmentSpan& s) { return s.number == finding.segment; });
+        if (segment == segments.end()) continue;
+        const std::size_t end = std::min(segment->end, track.size());
+        // A time may come twice in a track whose time goes back: the fix
+        // named is the one where the finding's step is.
+        const auto named = [&](std::size_t i) {
+            if (track[i].time != finding.time) return false;
+            const bool hasBefore = i > segment->first;
+            switch (finding.kind) {
+            case FindingKind::TimeBackwards:
+                return hasBefore && track[i - 1].time > track[i].time;
+            case FindingKind::TimeRepeated:
+                return hasBefore && track[i - 1].time == track[i].time;
+            case FindingKind::Gap:
+                return i + 1 >= end || track[i + 1].time - track[i].time == finding.value;
+            default:
+                return true;
+            }
+        };
+        for (std::size_t i = segment->first; i < end; ++i) {
+            if (!named(i)) continue;
+            const bool gap = finding.kind == FindingKind::Gap && i + 1 < end;
+            marks.push_back({finding.kind, i, gap ? i + 1 : i});
+            break;
+        }
+    }
+    return marks;
+}
+
 }  // namespace quorvel::preview

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "flightlog/logdata.h"
+#include "trackchecks/trackchecks.h"
 
 namespace quorvel::preview {
 
@@ -168,5 +169,32 @@ std::optional<std::size_t> EventNearOnBarogram(const std::vector<MlrWayPoint>& e
 // altitude at that moment and the segment, or "no track" in a gap.
 std::string HoverText(const TMlrLogData& log, const std::vector<SegmentSpan>& segments, CalTime t,
                       bool local);
+
+// The interval between two fixes of a segment beyond which the line between
+// them is not drawn: nothing was recorded there. The track checks' gap, of
+// their default limits: a minute, and three times the usual interval.
+std::int64_t DrawnGapLimit(const std::vector<MlrTrackPoint>& track, const std::vector<SegmentSpan>& segments);
+// The runs [first, end) of points joined by a line, split where the time
+// between two fixes passes limit.
+struct PointRun {
+    std::size_t first = 0;
+    std::size_t end = 0;
+    bool operator==(const PointRun&) const = default;
+};
+std::vector<PointRun> JoinedRuns(const std::vector<MlrTrackPoint>& track, std::size_t first, std::size_t end,
+                                 std::int64_t limit);
+
+// Where a finding of the track checks points in the track: the fix it
+// names, and for a gap the fix after it too.
+struct FindingMark {
+    FindingKind kind = FindingKind::Gap;
+    std::size_t at = 0;     // index of the fix named (before a gap)
+    std::size_t after = 0;  // the fix after a gap; at for one fix
+    bool operator==(const FindingMark&) const = default;
+};
+// The marks of the findings that need action and name a fix of a segment;
+// a finding that names no fix (a window without fixes, a date) has none.
+std::vector<FindingMark> FindingMarks(const TMlrLogData& log, const std::vector<SegmentSpan>& segments,
+                                      const std::vector<Finding>& findings);
 
 }  // namespace quorvel::preview

@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <algorithm>
 
 namespace quorvel {
 
@@ -35,6 +36,17 @@ std::optional<QString> QtPrompts::ChoosePort(const QString& caption, const QStri
         &ok);
     if (!ok || port.trimmed().isEmpty()) return std::nullopt;
     return port.trimmed();
+}
+
+std::optional<int> QtPrompts::ChooseOne(const QString& caption, const QString& label,
+                                        const QStringList& choices, int current) {
+    bool ok = false;
+    const QString choice =
+        QInputDialog::getItem(parent_, caption, label, choices, std::max(current, 0), false, &ok);
+    if (!ok) return std::nullopt;
+    const auto index = choices.indexOf(choice);
+    if (index < 0) return std::nullopt;
+    return static_cast<int>(index);
 }
 
 std::optional<QString> QtPrompts::AskText(const QString& caption, const QString& label, const QString& text) {

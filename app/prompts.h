@@ -43,6 +43,16 @@ public:
         (void)text;
         return std::nullopt;
     }
+    // One of choices (current preselected), by its index, or nullopt when
+    // the operator cancels.
+    virtual std::optional<int> ChooseOne(const QString& caption, const QString& label,
+                                         const QStringList& choices, int current) {
+        (void)caption;
+        (void)label;
+        (void)choices;
+        (void)current;
+        return std::nullopt;
+    }
 };
 
 class QtPrompts final : public Prompts {
@@ -56,6 +66,8 @@ public:
     std::optional<QString> ChoosePort(const QString& caption, const QStringList& ports) override;
     std::optional<QString> AskText(const QString& caption, const QString& label,
                                    const QString& text) override;
+    std::optional<int> ChooseOne(const QString& caption, const QString& label, const QStringList& choices,
+                                 int current) override;
     KeepRows ChooseRows(const QString& text) override;
     bool ChooseUtf8(const QString& text) override;
     std::optional<QString> BrowseFolder(const QString& instruction, const QString& previous) override;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
+#include <algorithm>
 
 #include "i18n/language.h"
 #include "link/zone.h"
@@ -71,9 +72,35 @@ QCommandLineOption PortOption() {
                               QStringLiteral("NAME"));
 }
 
+constexpr const char* pilotScreenName = "pilot-screen";
+
+// "--pilot-screen" takes an optional number, which the parser cannot say:
+// "--pilot-screen 2" and "--pilot-screen=2" become the bare option, and the
+// number is returned (0: none given).
+int TakePilotScreenNumber(QStringList& arguments) {
+    const QString bare = QStringLiteral("--") + QLatin1String(pilotScreenName);
+    int number = 0;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        QString& argument = arguments[i];
+        if (argument.startsWith(bare + QLatin1Char('='))) {
+            number = argument.mid(bare.size() + 1).toInt();
+            argument = bare;
+        } else if (argument == bare && i + 1 < arguments.size()) {
+            bool isNumber = false;
+            const int n = arguments.at(i + 1).toInt(&isNumber);
+            if (!isNumber) continue;
+            number = n;
+            arguments.removeAt(i + 1);
+        }
+    }
+    return number;
+}
+
 }  // namespace
 
-StartOptions ReadCommandLine(const QStringList& arguments) {
+StartOptions ReadCommandLine(const QStringList& given) {
+    QStringList arguments = given;
+    const int pilotScreenNumber = TakePilotScreenNumber(arguments);
     QCommandLineParser parser;
     parser.setApplicationDescription(Description());
     // A single-dash word is one option, so "-xh" is not read as -x -h.
@@ -99,8 +126,14 @@ StartOptions ReadCommandLine(const QStringList& arguments) {
         QStringLiteral("CODE"));
     parser.addOption(port);
     parser.addOption(task);
+    const QCommandLineOption pilotScreen(
+        QStringLiteral("pilot-screen"),
+        QCoreApplication::translate("quorvel",
+                                    "open the pilot screen at start: [N] on screen N (from 1), else "
+                                    "on the screen it was shown on last time"));
     parser.addOption(saveAutomatically);
     parser.addOption(lang);
+    parser.addOption(pilotScreen);
     parser.addOption(help);
     parser.addOption(version);
     parser.addPositionalArgument(
@@ -129,6 +162,8 @@ StartOptions ReadCommandLine(const QStringList& arguments) {
     // A --task that ends the line has the empty value, which is no number.
     if (parser.isSet(task)) line.task = TaskOf(parser.value(task), line.problems);
     line.saveAutomatically = parser.isSet(saveAutomatically);
+    line.pilotScreen = parser.isSet(pilotScreen);
+    if (line.pilotScreen) line.pilotScreenNumber = std::max(pilotScreenNumber, 0);
     return line;
 }
 

@@ -40,6 +40,10 @@ struct StartOptions {
     // --save-automatically: a desk that never wants a click starts with the
     // task page's automatic save on.
     bool saveAutomatically = false;
+    // --pilot-screen [N]: the pilot screen opens at start, on screen N
+    // (from 1), else on the screen kept from the last time.
+    bool pilotScreen = false;
+    int pilotScreenNumber = 0;  // 0: the one kept
     // The program's own folder (empty: none), never taken as the data
     // folder: a shortcut that starts the program there, with the folder
     // question skipped, starts it in userFolder instead.

@@ -23,13 +23,20 @@ QString FitStatus(const QString& text, const QFontMetrics& metrics, int width) {
         }
         at = end;
     }
-    const QString before = text.left(start);
+    const QString name = text.mid(start, length);
     const QString after = text.mid(start + length);
+    // The words before the name ("Download complete.") matter least: they
+    // go before the name is cut, and the name before the cause after it.
+    QString before = text.left(start);
+    if (!before.trimmed().isEmpty()) {
+        before = QStringLiteral(" \u2026 ");
+        if (metrics.horizontalAdvance(before + name + after) <= width) return before + name + after;
+    }
     const int room = width - metrics.horizontalAdvance(before) - metrics.horizontalAdvance(after);
     // A name cut to a few letters says nothing: then the middle of the whole
     // text goes, which still keeps its end.
     if (room >= metrics.horizontalAdvance(QStringLiteral("MMMM\u2026"))) {
-        return before + metrics.elidedText(text.mid(start, length), Qt::ElideMiddle, room) + after;
+        return before + metrics.elidedText(name, Qt::ElideMiddle, room) + after;
     }
     return metrics.elidedText(text, Qt::ElideMiddle, width);
 }

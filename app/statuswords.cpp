@@ -214,7 +214,46 @@ QString DayCountsWords(const DayTable& table) {
     text += table.missing == 0
                 ? QCoreApplication::translate("DayWords", "; none missing")
                 : QCoreApplication::translate("DayWords", "; %1 missing").arg(n(table.missing));
+    if (const std::size_t unsaved = table.UnlistedNotSaved(); unsaved > 0)
+        text += unsaved == 1
+                    ? QCoreApplication::translate("DayWords", "; 1 logger not in loggers.tsv not saved")
+                    : QCoreApplication::translate("DayWords", "; %1 loggers not in loggers.tsv not saved")
+                          .arg(n(unsaved));
     return text;
+}
+
+QStringList DayNoteWords(const DayTable& table) {
+    const auto n = [](std::size_t count) { return static_cast<qulonglong>(count); };
+    QStringList notes;
+    for (const DayUnlisted& u : table.unlisted) {
+        const std::string& utc = u.last.timeUtc;
+        QString text =
+            QCoreApplication::translate("DayWords", "Logger %1 is not in loggers.tsv: downloaded %2")
+                .arg(Text(u.serial), Text(utc.size() >= 19 ? utc.substr(11, 8) : utc));
+        if (!u.last.station.empty()) text += QLatin1Char(' ') + Text(u.last.station);
+        if (u.last.partial) text += QCoreApplication::translate("DayWords", ", partial");
+        if (u.downloads > 1)
+            text += QCoreApplication::translate("DayWords", " (%1 downloads)").arg(n(u.downloads));
+        text += u.savedFile.empty()
+                    ? QCoreApplication::translate("DayWords", ", not saved")
+                    : QCoreApplication::translate("DayWords", ", saved as %1").arg(Text(u.savedFile));
+        notes.append(text);
+    }
+    for (const DayJournalTrouble& j : table.journals) {
+        if (!j.unreadable.empty())
+            notes.append(
+                QCoreApplication::translate("DayWords", "Journal not read: %1").arg(Text(j.unreadable)));
+        if (j.linesNotTaken > 0)
+            notes.append((j.linesNotTaken == 1
+                              ? QCoreApplication::translate(
+                                    "DayWords", "1 line of %1 not taken (damaged or edited by hand)")
+                                    .arg(Text(j.journal))
+                              : QCoreApplication::translate(
+                                    "DayWords", "%1 lines of %2 not taken (damaged or edited by hand)")
+                                    .arg(n(j.linesNotTaken))
+                                    .arg(Text(j.journal))));
+    }
+    return notes;
 }
 
 QString DownloadButtonWords(ButtonOffer offer) {

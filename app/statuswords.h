@@ -3,6 +3,7 @@
 // from the facts the core hands over, as the core makes them in English
 // (which stays the text of files, logs and tests).
 #include <QString>
+#include <QStringList>
 #include <string_view>
 
 #include "download/interfaces.h"
@@ -24,5 +25,7 @@ QString DownloadButtonWords(ButtonOffer offer);
 // The day view's words: a competitor's state, and the counts on top.
 QString DayStateWords(DayState state);
 QString DayCountsWords(const DayTable& table);
+// A line for each unlisted logger and each journal not taken whole.
+QStringList DayNoteWords(const DayTable& table);
 
 }  // namespace quorvel

@@ -58,6 +58,7 @@ TrackPreview::TrackPreview(std::function<PreviewSource()> source, QWidget* paren
 QColor TrackPreview::StrongColour(int number) { return Blend(preview::SegmentColour(number), 1.0); }
 QColor TrackPreview::FaintColour(int number) { return Blend(preview::SegmentColour(number), 0.45); }
 QColor TrackPreview::WindowShade() { return {255, 238, 170}; }
+QColor TrackPreview::MarkColour() { return {170, 0, 90}; }
 
 void TrackPreview::Refresh() {
     if (refresh_.isActive()) return;
@@ -88,10 +89,16 @@ void TrackPreview::Bring() {
     const TMlrLogData& log = source.log != nullptr ? *source.log : noLog;
     const std::size_t points = log.trackPoints.size();
     const qreal ratio = devicePixelRatioF();
-    const Look look{size(),       source.saved,   source.taskWindow,
-                    source.local, source.growing, log.wayPoints.size()};
-
     std::vector<preview::SegmentSpan> segments = preview::SegmentSpans(log);
+    const Look look{size(),
+                    source.saved,
+                    source.taskWindow,
+                    source.local,
+                    source.growing,
+                    log.wayPoints.size(),
+                    source.findings != nullptr ? preview::FindingMarks(log, segments, *source.findings)
+                                               : std::vector<preview::FindingMark>{}};
+
     std::vector<bool> strong;
     strong.reserve(segments.size());
     for (const preview::SegmentSpan& s : segments) strong.push_back(preview::Strong(s, source.saved));
@@ -164,9 +171,11 @@ void TrackPreview::DrawWhole(const PreviewSource& source) {
     // A painter on a picture starts with the application's font: the labels
     // are measured in the widget's.
     painter.setFont(font());
+    gapLimit_ = preview::DrawnGapLimit(log.trackPoints, segments_);
     DrawFrames(painter, source);
     DrawTrack(painter, log, 0);
     DrawEvents(painter, log);
+    DrawMarks(painter, log);
     DrawLabels(painter, source);
 }
 
@@ -199,31 +208,92 @@ void TrackPreview::DrawTrack(QPainter& painter, const TMlrLogData& log, std::siz
             pen.setWidth(strongPass ? 2 : 1);
             painter.setPen(pen);
 
-            painter.save();
-            painter.setClipRect(mapRect_.adjusted(1, 1, -1, -1));
-            painter.translate(mapRect_.topLeft());
-            line.clear();
-            for (const preview::PixelPoint& p : preview::MapPolyline(log.trackPoints, first, s.end, map_)) {
-                line.emplace_back(p.x, p.y);
-            }
-            if (line.size() == 1) line.push_back(line.front());
-            painter.drawPolyline(line.data(), static_cast<int>(line.size()));
-            painter.restore();
+            // A gap inside the segment is left open: no line claims a flight
+            // where nothing was recorded.
+            for (const preview::PointRun& run :
+                 preview::JoinedRuns(log.trackPoints, first, s.end, gapLimit_)) {
+                painter.save();
+                painter.setClipRect(mapRect_.adjusted(1, 1, -1, -1));
+                painter.translate(mapRect_.topLeft());
+                line.clear();
+                for (const preview::PixelPoint& p :
+                     preview::MapPolyline(log.trackPoints, run.first, run.end, map_)) {
+                    line.emplace_back(p.x, p.y);
+                }
+                if (line.size() == 1) line.push_back(line.front());
+                painter.drawPolyline(line.data(), static_cast<int>(line.size()));
+                painter.restore();
 
-            painter.save();
-            painter.setClipRect(plot);
-            strokes.clear();
-            const std::vector<preview::Column> columns =
-                preview::BaroColumns(log.trackPoints, first, s.end, baro_);
-            for (std::size_t c = 0; c < columns.size(); ++c) {
-                const double x = columns[c].x + 0.5;
-                if (c > 0) strokes.emplace_back(columns[c - 1].x + 0.5, columns[c - 1].out, x, columns[c].in);
-                strokes.emplace_back(x, columns[c].low, x, columns[c].high);
+                painter.save();
+                painter.setClipRect(plot);
+                strokes.clear();
+                const std::vector<preview::Column> columns =
+                    preview::BaroColumns(log.trackPoints, run.first, run.end, baro_);
+                for (std::size_t c = 0; c < columns.size(); ++c) {
+                    const double x = columns[c].x + 0.5;
+                    if (c > 0)
+                        strokes.emplace_back(columns[c - 1].x + 0.5, columns[c - 1].out, x, columns[c].in);
+                    strokes.emplace_back(x, columns[c].low, x, columns[c].high);
+                }
+                painter.drawLines(strokes.data(), static_cast<int>(strokes.size()));
+                painter.restore();
             }
-            painter.drawLines(strokes.data(), static_cast<int>(strokes.size()));
-            painter.restore();
         }
     }
+}
+
+void TrackPreview::DrawMarks(QPainter& painter, const TMlrLogData& log) {
+    if (extent_.empty || look_.marks.empty()) return;
+    const std::vector<MlrTrackPoint>& track = log.trackPoints;
+    const QRect plot(baro_.Left(), baro_.Top(), baro_.Right() - baro_.Left(), baro_.Bottom() - baro_.Top());
+    const auto onMap = [&](std::size_t i) {
+        const preview::PixelPoint p = map_.ToPixel(track[i].latitude, track[i].longitude);
+        return QPointF(mapRect_.left() + p.x, mapRect_.top() + p.y);
+    };
+    QColor band = MarkColour();
+    band.setAlpha(60);
+    QPen halo(Qt::white, 5);
+    QPen ring(MarkColour(), 2);
+    QPen dashed(MarkColour(), 2, Qt::DashLine);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    for (const preview::FindingMark& mark : look_.marks) {
+        if (mark.at >= track.size() || mark.after >= track.size()) continue;
+        // The map: a ring at the fix; a gap's two ends joined by a dashed line.
+        painter.setClipRect(mapRect_.adjusted(1, 1, -1, -1));
+        const QPointF at = onMap(mark.at);
+        if (mark.after != mark.at) {
+            painter.setPen(dashed);
+            painter.drawLine(at, onMap(mark.after));
+        }
+        for (const QPointF& end : {at, onMap(mark.after)}) {
+            painter.setPen(halo);
+            painter.drawEllipse(end, 7.0, 7.0);
+            painter.setPen(ring);
+            painter.drawEllipse(end, 7.0, 7.0);
+        }
+        // The barogram: the gap's span shaded, or a line at the fix.
+        painter.setClipRect(plot);
+        const double from = baro_.X(track[mark.at].time);
+        const double to = baro_.X(track[mark.after].time);
+        if (mark.after != mark.at) {
+            const double left = std::min(from, to);
+            const double wide = std::max(std::abs(to - from), 3.0);
+            painter.fillRect(QRectF(left, plot.top(), wide, plot.height()), band);
+            painter.setPen(dashed);
+            painter.drawLine(QPointF(from, baro_.Y(track[mark.at].altitude)),
+                             QPointF(to, baro_.Y(track[mark.after].altitude)));
+        } else {
+            painter.setPen(dashed);
+            painter.drawLine(QPointF(from, plot.top()), QPointF(from, plot.bottom()));
+            painter.setPen(halo);
+            painter.drawEllipse(QPointF(from, baro_.Y(track[mark.at].altitude)), 6.0, 6.0);
+            painter.setPen(ring);
+            painter.drawEllipse(QPointF(from, baro_.Y(track[mark.at].altitude)), 6.0, 6.0);
+        }
+    }
+    painter.restore();
 }
 
 void TrackPreview::DrawEvents(QPainter& painter, const TMlrLogData& log) {

@@ -25,6 +25,8 @@ struct PreviewSource {
     preview::TimeSpan taskWindow;  // shaded on the barogram; empty for none
     bool local = true;             // the display zone of the table
     bool growing = false;          // track points are still arriving
+    // The track checks' findings on this log, marked where they point.
+    const std::vector<Finding>* findings = nullptr;
 };
 
 class TrackPreview : public QWidget {
@@ -46,10 +48,12 @@ public:
     const preview::MapFrame& Map() const { return map_; }
     const preview::BaroFrame& Barogram() const { return baro_; }
     QRect MapRect() const { return mapRect_; }
+    const std::vector<preview::FindingMark>& Marks() const { return look_.marks; }
     // The colours a segment is drawn in: strong (selected) and faint.
     static QColor StrongColour(int number);
     static QColor FaintColour(int number);
     static QColor WindowShade();
+    static QColor MarkColour();
 
 signals:
     // The operator clicked on segment `number` (from 1) in either view.
@@ -71,6 +75,7 @@ private:
         bool local = true;
         bool growing = false;
         std::size_t events = 0;
+        std::vector<preview::FindingMark> marks;
         bool operator==(const Look&) const = default;
     };
     void Bring();
@@ -79,6 +84,9 @@ private:
     void DrawFrames(QPainter& painter, const PreviewSource& source);
     void DrawEvents(QPainter& painter, const TMlrLogData& log);
     void DrawLabels(QPainter& painter, const PreviewSource& source);
+    // Where the findings point: a ring on the map and a line on the
+    // barogram at a fix, the span of a gap with no line through it.
+    void DrawMarks(QPainter& painter, const TMlrLogData& log);
     void PlaceViews();
     const preview::SegmentSpan* SegmentUnder(QPoint at) const;
 
@@ -94,6 +102,7 @@ private:
     std::size_t drawnPoints_ = 0;
     std::vector<preview::SegmentSpan> segments_;
     std::vector<bool> strong_;
+    std::int64_t gapLimit_ = 0;
     QRect mapRect_;
     QRect baroRect_;
     preview::MapFrame map_;

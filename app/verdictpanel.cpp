@@ -1,9 +1,12 @@
 #include "app/verdictpanel.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <algorithm>
 
 #include "app/findingwords.h"
 #include "app/formparts.h"
@@ -11,8 +14,12 @@
 namespace quorvel {
 
 namespace {
-// Room for two findings; more scroll, and each is whole on hover.
+// Room for two findings at least; with more the list grows, up to this
+// share of the window's height, and scrolls beyond.
 constexpr int findingRows = 2;
+constexpr double mostOfWindow = 0.25;
+// Beside and under a finding's words, as the view draws them.
+constexpr int itemPadding = 4;
 constexpr int markWidth = 150;
 const QColor needsActionColour{0xB0, 0x00, 0x00};
 const QColor clearColour{0x00, 0x80, 0x00};
@@ -41,15 +48,20 @@ TVerdictPanel::TVerdictPanel(QWidget* parent) : QGroupBox(tr("Track check"), par
     VerdictList->setToolTip(tr("Findings of the track checks; no file is changed"));
     VerdictList->setWordWrap(true);
     VerdictList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The same height with findings or without, so that the table under it
-    // does not move from one logger to the next.
-    VerdictList->setFixedHeight(VerdictList->fontMetrics().lineSpacing() * findingRows +
-                                2 * VerdictList->frameWidth() + 2);
+    VerdictList->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    FitFindings();
     DayButton = Button("DayButton", tr("Da&y..."),
                        tr("Who of the logger list is saved, marked or missing for a task"));
+    PilotScreenButton = Button("PilotScreenButton", tr("&Pilot screen..."),
+                               tr("Each cable's outcome in big words on a screen facing the pilots"));
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(2);
+    buttons->addWidget(DayButton);
+    buttons->addWidget(PilotScreenButton);
+    buttons->addStretch(1);
     row->addWidget(VerdictMark);
     row->addWidget(VerdictList, 1);
-    row->addWidget(DayButton, 0, Qt::AlignTop);
+    row->addLayout(buttons);
     Clear();
 }
 
@@ -82,10 +94,55 @@ void TVerdictPanel::ShowVerdict(const TrackVerdict& verdict, bool local, const Q
     }
     VerdictMark->setText(mark);
     setTitle(tr("Track check: %1").arg(what));
+    FitFindings();
+}
+
+void TVerdictPanel::FitFindings() {
+    const int frame = 2 * VerdictList->frameWidth() + 2;
+    const int least = VerdictList->fontMetrics().lineSpacing() * findingRows + frame;
+    // Each finding as high as its words wrapped at the list's width: the
+    // view itself would give every one a single line.
+    const int textWidth = std::max(VerdictList->width() - frame - 2 * itemPadding, 20);
+    int content = frame;
+    for (int row = 0; row < VerdictList->count(); ++row) {
+        QListWidgetItem* item = VerdictList->item(row);
+        const QFontMetrics metrics(item->font());
+        const int high =
+            metrics.boundingRect(QRect(0, 0, textWidth, 100000), Qt::TextWordWrap, item->text()).height() +
+            itemPadding;
+        item->setSizeHint(QSize(textWidth, high));
+        content += high;
+    }
+    const QWidget* whole = window();
+    const int most =
+        whole != this ? std::max(least, static_cast<int>(whole->height() * mostOfWindow)) : least;
+    VerdictList->setFixedHeight(std::clamp(content, least, most));
+}
+
+void TVerdictPanel::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    // Another width wraps the findings anew.
+    if (event->oldSize().width() != event->size().width()) FitFindings();
+}
+
+bool TVerdictPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && event->type() == QEvent::Resize) FitFindings();
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void TVerdictPanel::showEvent(QShowEvent* event) {
+    QGroupBox::showEvent(event);
+    // The window's height bounds the list: it is followed from now on.
+    if (window() != this && watching_ != window()) {
+        watching_ = window();
+        watching_->installEventFilter(this);
+    }
+    FitFindings();
 }
 
 void TVerdictPanel::Clear() {
     VerdictList->clear();
+    FitFindings();
     VerdictMark->setText(tr("No track yet"));
     setTitle(tr("Track check"));
     Colour(VerdictMark, palette().color(QPalette::WindowText));

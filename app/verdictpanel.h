@@ -1,7 +1,8 @@
 #pragma once
 // The verdict of the track checks beside the competitor panel: a clear mark
 // when the checked track has no finding, the findings listed when it has,
-// those that need the operator's action first and marked.
+// those that need the operator's action first and marked, the list as high
+// as they need.
 #include <QGroupBox>
 
 #include "trackchecks/trackchecks.h"
@@ -27,6 +28,19 @@ public:
     QListWidget* VerdictList = nullptr;
     // Opens the day view.
     QPushButton* DayButton = nullptr;
+    // Opens, moves or closes the pilot screen.
+    QPushButton* PilotScreenButton = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The findings' list as high as its findings, two at least, up to what
+    // the window leaves it.
+    void FitFindings();
+    QWidget* watching_ = nullptr;
 };
 
 }  // namespace quorvel

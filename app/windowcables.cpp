@@ -12,6 +12,7 @@
 #include <chrono>
 
 #include "app/cable.h"
+#include "app/cables.h"
 #include "app/comled.h"
 #include "app/deskmodel.h"
 #include "app/formparts.h"
@@ -160,9 +161,19 @@ void TMainForm::BuildDeskList() {
     DeskList->setSelectionBehavior(QAbstractItemView::SelectRows);
     DeskList->setSelectionMode(QAbstractItemView::SingleSelection);
     DeskList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DeskList->setWordWrap(false);
+    // A verdict longer than its column goes on in a second line: the row
+    // is read whole without a hover.
+    DeskList->setWordWrap(true);
     DeskList->verticalHeader()->hide();
+    DeskList->verticalHeader()->setMinimumSectionSize(QFontMetrics(rowFont).height() + 6);
     DeskList->verticalHeader()->setDefaultSectionSize(QFontMetrics(rowFont).height() + 6);
+    DeskList->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The verdict's column changes its width, a row its lines: the list
+    // follows, once the view has settled.
+    connect(DeskList->verticalHeader(), &QHeaderView::sectionResized, this, &TMainForm::FitDeskList,
+            Qt::QueuedConnection);
+    connect(DeskList->horizontalHeader(), &QHeaderView::sectionResized, this, &TMainForm::FitDeskList,
+            Qt::QueuedConnection);
     // The short columns as wide as their words, the verdict the rest.
     DeskList->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     DeskList->horizontalHeader()->setSectionResizeMode(DeskListModel::Verdict, QHeaderView::Stretch);
@@ -187,12 +198,17 @@ void TMainForm::FitDeskList() {
     if (!DeskList) return;
     // Every row in sight up to a desk of sixteen, or what a low screen
     // holds above the panels; more scroll.
+    // A row is a line high, or two for a long verdict.
     const int rowHeight = DeskList->verticalHeader()->defaultSectionSize();
     const int frame = DeskList->horizontalHeader()->sizeHint().height() + 2 * DeskList->frameWidth();
     const int spare = screen()->availableGeometry().height() - panelsHeight;
-    const int fit = std::max((spare - frame) / std::max(rowHeight, 1), 2);
-    const int rows = std::min({CableCount(), deskRowsInSight, fit});
-    const int listHeight = frame + rows * rowHeight;
+    int rows = 0;
+    int firstTwo = 0;
+    for (int row = 0; row < std::min(CableCount(), deskRowsInSight); ++row) {
+        rows += std::max(static_cast<const QAbstractItemView*>(DeskList)->sizeHintForRow(row), rowHeight);
+        if (row == 1) firstTwo = rows;
+    }
+    const int listHeight = frame + std::min(rows, std::max(spare - frame, firstTwo));
     DeskList->setFixedHeight(listHeight);
     // The window grows by the list rather than squeezing the panels, and
     // widens so that a row's verdict can be read whole; the operator's own
@@ -214,7 +230,8 @@ void TMainForm::RefreshDeskRows() {
     std::vector<bool> open;
     std::vector<bool> lost;
     for (const auto& cable : cables_) {
-        const CableRowFacts facts = cable->RowFacts();
+        CableRowFacts facts = cable->RowFacts();
+        facts.where = CableToolTip({cable->Keeper().Name(), cable->Setup().label}).toStdString();
         rows.push_back(RowWords(facts));
         open.push_back(facts.portOpen);
         lost.push_back(facts.portLost);
@@ -224,6 +241,8 @@ void TMainForm::RefreshDeskRows() {
     if (RowsTurnedUrgent(rowsPortLost_, lost) > 0) prompts_.Beep();
     rowsPortLost_ = std::move(lost);
     deskModel_->Update(std::move(rows), std::move(open));
+    // A verdict that grew to a second line, or back to one.
+    FitDeskList();
     if (DeskList && DeskList->currentIndex().row() != shown_) {
         const QSignalBlocker quiet(DeskList->selectionModel());
         DeskList->selectRow(shown_);

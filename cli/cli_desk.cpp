@@ -71,6 +71,13 @@ int RunDay(std::string task, const LoggerList& loggers, const TaskList& tasks, C
         return exitUsage;
     }
     const DayTable table = ReadDay(".", loggers, task, DayOptionsFor(tasks, task));
+    if (table.competitors == 0) {
+        std::fprintf(err,
+                     "quorvel-download: loggers.tsv lists no competitor: nobody can be accounted for in "
+                     "task %s\n",
+                     task.c_str());
+        return exitNoCompetitors;
+    }
     const std::string text = DayTableText(table);
     std::fwrite(text.data(), 1, text.size(), out);
     std::fflush(out);

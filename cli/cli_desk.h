@@ -53,7 +53,8 @@ private:
 
 // --day: prints the day of task (or of the task of the day) to out and
 // returns the exit code: 0 when every competitor is accounted for, else
-// exitNotAccounted; exitUsage (with the reason on err) when there is no such task.
+// exitNotAccounted; exitUsage (with the reason on err) when there is no such task;
+// exitNoCompetitors (with the reason on err) when the logger list has none.
 int RunDay(std::string task, const LoggerList& loggers, const TaskList& tasks, CalTime now, std::FILE* out,
            std::FILE* err);
 

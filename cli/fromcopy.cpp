@@ -4,6 +4,7 @@
 #include <ctime>
 #include <utility>
 
+#include "cli/cli_desk.h"
 #include "cli/cli_save.h"
 #include "cli/cli_view.h"
 #include "desk/deskrecord.h"
@@ -64,6 +65,13 @@ CopySave SaveFromCopy(const Options& opt, const std::filesystem::path& path, con
     view.Attach(&driver);
     (void)driver.ShowReopened(std::move(*reading.copy), result.copyName);
     std::fputs(view.Report().c_str(), stdout);
+    // The verdict a download of this track printed, checked now.
+    const std::optional<CheckWindow> window = TaskCheckWindow(tasks, opt.save.task);
+    std::fputs(
+        VerdictText(CheckTrack(driver.Log(), window, std::time(nullptr)),
+                    window ? "task " + opt.save.task : std::string("newest flight"), driver.ShowsLocalTime())
+            .c_str(),
+        stdout);
 
     const std::string& serial = driver.Log().serialNumber;
     SelectionState& selection = view.Selection();

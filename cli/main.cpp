@@ -18,6 +18,7 @@
 #include "cli/portrun.h"
 #include "cli/stop_request.h"
 #include "fileio/fileio.h"
+#include "fileio/folders.h"
 #include "flightlog/filenames.h"
 #include "i18n/language.h"
 #include "lists/lists.h"
@@ -72,10 +73,15 @@ int main(int argc, char** argv) {
         copy = std::filesystem::absolute(quorvel::Utf8Path(*opt.fromCopy), ec);
     }
     // The folder as typed, whatever characters it holds; a refusal in the
-    // system's own words.
-    if (const std::error_code ec = quorvel::EnterFolder(quorvel::Utf8Path(opt.data))) {
+    // system's own words. The day is read where it was written: a mistyped
+    // folder or a stick not inserted is no empty day. A download needs a
+    // folder that takes its files, known before any logger is served.
+    const std::filesystem::path data = quorvel::Utf8Path(opt.data);
+    std::error_code refused = opt.day ? quorvel::EnterExistingFolder(data) : quorvel::EnterFolder(data);
+    if (!refused && !opt.day) refused = quorvel::FolderWritable(".");
+    if (refused) {
         Complain(QCoreApplication::translate("quorvel-download", "Can't use data folder %1: %2\n")
-                     .arg(Name(opt.data), Text(ec.message())));
+                     .arg(Name(opt.data), Text(refused.message())));
         return exitUsage;
     }
     // What a station killed while writing left behind; a live writer's
@@ -92,6 +98,8 @@ int main(int argc, char** argv) {
         quorvel::SystemClock clock;
         return RunDay(opt.dayTask, loggers, tasks, clock.Now(), stdout, stderr);
     }
+    if (opt.exportTask)
+        return RunExport(*opt.exportTask, loggers, tasks, quorvel::SystemClock().Now(), stdout, stderr);
     // Refuse at once what could never be saved, rather than after a download.
     if (const std::string error = quorvel::CheckSaveRequest(opt.save, tasks); !error.empty()) {
         Complain(

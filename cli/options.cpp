@@ -18,6 +18,8 @@ const char* const usage = QT_TRANSLATE_NOOP("quorvel-download",
     "                        [--save-task NN | --save-rows A-B --task NN]\n"
     "                        [--competitor ID] [--names TEXT]\n"
     "       quorvel-download --day [--task NN] [--data DIR]\n"
+    "       quorvel-download --export-task NN --for fs|airscore [--fsdb FILE]\n"
+    "                        [--to DIR] [--data DIR]\n"
     "       quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]\n"
     "                        (--save-task NN | --save-rows A-B --task NN)\n"
     "                        [--competitor ID] [--names TEXT]\n"
@@ -57,7 +59,23 @@ const char* const usage = QT_TRANSLATE_NOOP("quorvel-download",
     "                    competitor of loggers.tsv saved, marked absent or \"did not\n"
     "                    fly\", downloaded or missing, from downloads.csv's journals\n"
     "                    and the IGC files in the data folder, with the counts first;\n"
-    "                    then end (exit code 0, or 7)\n"
+    "                    then end (exit code 0, or 7; 8 when loggers.tsv lists no\n"
+    "                    competitor; 1 when the data folder is missing or unreadable:\n"
+    "                    it is never created)\n"
+    "  --export-task NN  hand task NN to a scoring program, then end: for each\n"
+    "                    competitor of loggers.tsv the newest complete save of its\n"
+    "                    primary logger (the first the list gives for the id),\n"
+    "                    copied byte for byte and named\n"
+    "                    <name>.<YYYYMMDD-HHMMSS>.<CIVL id or [CIVLID]>.<id>.igc\n"
+    "                    (names in ASCII); a second logger's save goes into\n"
+    "                    backup/ beside it. A file there with other bytes is never\n"
+    "                    overwritten. Prints a line per competitor; exit code 0\n"
+    "                    when every one is exported or marked, else 7\n"
+    "  --for fs          into the tracklog_folder that --fsdb FILE gives the task\n"
+    "                    (else --to DIR, else the data folder)\n"
+    "  --for airscore    into one zip task<NN>-airscore.zip in --to DIR (else the\n"
+    "                    data folder), for AirScore's bulk submission\n"
+    "  --fsdb FILE       the competition's .fsdb: pilot names and CIVL ids by id\n"
     "Each file written into the data folder is recorded in downloads.csv with the\n"
     "track checks' findings, which are also printed after each download.\n"
     "Without the logger:\n"
@@ -130,10 +148,13 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
         timeout("timeout-s", {}, "N"), stall("stall-s", {}, "N"), saveTask("save-task", {}, "NN"),
         saveRows("save-rows", {}, "A-B"), task("task", {}, "NN"), competitor("competitor", {}, "ID"),
         names("names", {}, "TEXT"), fromCopy("from-copy", {}, "FILE"), once("once"), quiet("quiet"),
-        utc("utc"), help("help"), version("version"), day("day"), lang("lang", {}, "CODE");
+        utc("utc"), help("help"), version("version"), day("day"), lang("lang", {}, "CODE"),
+        exportTask("export-task", {}, "NN"), exportFor("for", {}, "PROGRAM"), fsdb("fsdb", {}, "FILE"),
+        to("to", {}, "DIR");
     QCommandLineParser parser;
-    parser.addOptions({port, data, log, timeout, stall, saveTask, saveRows, task, competitor, names, fromCopy,
-                       once, quiet, utc, help, version, day, lang});
+    parser.addOptions({port,       data,  log,        timeout,   stall, saveTask, saveRows, task,
+                       competitor, names, fromCopy,   once,      quiet, utc,      help,     version,
+                       day,        lang,  exportTask, exportFor, fsdb,  to});
     if (!parser.parse(args)) {
         error = Bytes(parser.errorText());
         return false;
@@ -146,6 +167,13 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
     o.version = parser.isSet(version);
     if (o.help || o.version) return true;
     if (parser.isSet(day)) return ParseDayOptions(parser, task, data, o, error);
+    if (parser.isSet(exportTask)) return ParseExportOptions(parser, o, error);
+    for (const auto* option : {&exportFor, &fsdb, &to}) {
+        if (parser.isSet(*option)) {
+            error = "--" + Bytes(option->names().front()) + " goes with --export-task";
+            return false;
+        }
+    }
 
     for (const QString& value : parser.values(port)) {
         for (const QString& name : value.split(',')) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/cli_save.h"
+#include "cli/export_cmd.h"
 
 namespace quorvel::cli {
 
@@ -17,6 +18,8 @@ constexpr int exitIncomplete = 5;
 constexpr int exitStopped = 6;
 // --day: a competitor of the logger list is neither saved nor marked.
 constexpr int exitNotAccounted = 7;
+// --day: loggers.tsv lists no competitor, so nobody can be accounted for.
+constexpr int exitNoCompetitors = 8;
 constexpr int defaultStallSeconds = 30;
 
 struct Options {
@@ -36,6 +39,8 @@ struct Options {
     quorvel::SaveRequest save;
     // A download copy to save from instead of a logger: no port is opened.
     std::optional<std::string> fromCopy;
+    // --export-task: hand the task to a scoring program and end.
+    std::optional<ExportCommand> exportTask;
 };
 
 extern const char* const usage;

@@ -64,8 +64,20 @@ bool PortRun::Start() {
         driver_.TimeoutTimerTimer();
         if (driver_.SilentSeconds() < desk_.opt.stallSeconds) return;
         view_.EndProgress();
-        KeepIncomplete("no data from the logger for " + std::to_string(desk_.opt.stallSeconds) + " s");
-        Finish(exitIncomplete);
+        const std::string why =
+            "no data from the logger for " + std::to_string(desk_.opt.stallSeconds) + " s";
+        if (desk_.opt.once) {
+            KeepIncomplete(why);
+            Finish(exitIncomplete);
+            return;
+        }
+        // A logger that stops sending must not close the cable for the
+        // next ones, as one that cannot be saved does not.
+        Say(stderr, label_, IncompleteText(why));
+        if (const std::string kept = driver_.GiveUpTransfer(); !kept.empty()) Say(stderr, label_, kept);
+        incomplete_ = true;
+        Tell("Port " + name_ + " stays in service for the next logger; the run will end with exit code " +
+             std::to_string(exitIncomplete));
     });
     timers_.SetModeSwitchHandler([this] {
         if (!Ended()) driver_.ModeTimerTimer();
@@ -138,7 +150,9 @@ void PortRun::Finish(int code) {
 
 int PortRun::Code() const {
     const int code = code_.value_or(0);
-    return code == 0 && saveFailed_ ? exitSave : code;
+    if (code != 0) return code;
+    if (incomplete_) return exitIncomplete;
+    return saveFailed_ ? exitSave : 0;
 }
 
 void PortRun::Receive(std::span<const std::uint8_t> bytes) {

@@ -63,8 +63,8 @@ public:
     void Stop();
 
     bool Ended() const { return code_.has_value(); }
-    // A port that went on after a save that failed still ends with the
-    // code that says so.
+    // A port that went on after a transfer it gave up, or a save that
+    // failed, still ends with the code that says so.
     int Code() const;
 
 private:
@@ -119,6 +119,8 @@ private:
     bool completedAny_ = false;
     std::optional<int> code_;
     bool saveFailed_ = false;
+    // A transfer was given up and the port served on.
+    bool incomplete_ = false;
 };
 
 }  // namespace quorvel::cli

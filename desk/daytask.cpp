@@ -62,6 +62,8 @@ std::string SavedText(const DayRow& row) {
     std::string text;
     const DaySave* counting = CountingSave(row);
     if (counting) text = counting->file;
+    // A truncated track must not pass for the pilot's flight.
+    if (counting && counting->incomplete) text += " (incomplete)";
     std::size_t gone = 0;
     for (const DaySave& save : row.saves) gone += save.present ? 0 : 1;
     const std::size_t present = row.saves.size() - gone;
@@ -124,6 +126,7 @@ std::string DayTableText(const DayTable& table) {
         }
         out += '\n';
     }
+    for (const std::string& note : table.NoteTexts()) out += note + '\n';
     return out;
 }
 

@@ -29,7 +29,8 @@ extern const std::array<std::string_view, dayColumnCount> dayColumnTitles;
 // A cell's text (UTF-8): times as hh:mm:ss UTC with the station after them.
 std::string DayCellText(const DayRow& row, DayColumn column);
 
-// The counts, then a header row and a row per logger, tab-separated, LF.
+// The counts, then a header row and a row per logger, tab-separated, LF;
+// then a line for each unlisted logger and each journal not taken whole.
 std::string DayTableText(const DayTable& table);
 
 }  // namespace quorvel

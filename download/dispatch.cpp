@@ -66,7 +66,10 @@ void DownloadDriver::HandlePacket() {
     // A marker or a record shows the transfer moving; bytes that make no
     // packet (noise, or the logger back at its time sentences after a lost
     // end marker) do not.
-    if (mlrPacket_->kind != pkERROR) silentSeconds_ = 0;
+    if (mlrPacket_->kind != pkERROR) {
+        silentSeconds_ = 0;
+        transferHeard_ = true;
+    }
     // Only the kind is read, and before posting: the action may discard the
     // receiver.
     switch (mlrPacket_->kind) {

@@ -107,13 +107,8 @@ void DownloadDriver::DoAction(DlAction action) {
         break;
     case acREQWPT:
     case acREQTRK:
-        if (action == acREQWPT)
-            SendCommand(mlrCommands[cmdReqWayPoints], "Requesting WAYPOINTS");
-        else
-            SendCommand(mlrCommands[cmdReqTrack], "Requesting TRACKS");
-        timers_.StartModeSwitch(modeSwitchDelay);
-        // A fresh receiver per transfer: its error count is the transfer's own.
-        mlrPacket_ = std::make_unique<TMlrPacket>();
+        transferRetries_ = 0;
+        RequestTransfer(action == acREQTRK);
         break;
     case acWPT:
         ActWayPoint();
@@ -128,6 +123,36 @@ void DownloadDriver::DoAction(DlAction action) {
     // Re-armed after every action, so silence always ends in an evTOUT.
     timers_.StartTimeout(timeoutInterval);
     running_ = true;
+}
+
+void DownloadDriver::RequestTransfer(bool track) {
+    if (track)
+        SendCommand(mlrCommands[cmdReqTrack], "Requesting TRACKS");
+    else
+        SendCommand(mlrCommands[cmdReqWayPoints], "Requesting WAYPOINTS");
+    timers_.StartModeSwitch(modeSwitchDelay);
+    // A fresh receiver per transfer: its error count is the transfer's own.
+    mlrPacket_ = std::make_unique<TMlrPacket>();
+    transferHeard_ = false;
+    retryPending_ = false;
+    sinceRequest_ = 0;
+}
+
+void DownloadDriver::AskAgainIfUnheard() {
+    if (!DlPacketMode(dlState_) || transferHeard_) return;
+    if (retryPending_) {
+        if (sinceRequest_ >= transferRetryPause.count()) RequestTransfer(dlState_ == stTRK);
+        return;
+    }
+    if (sinceRequest_ < transferRetryAfter.count() || transferRetries_ >= maxTransferRetries) return;
+    ++transferRetries_;
+    view_.AppendLine("No answer to the transfer request: asking again (" + std::to_string(transferRetries_) +
+                     " of " + std::to_string(maxTransferRetries) + ")");
+    // The receiver stays: a logger that answers late after all is heard.
+    SendCommand(mlrCommands[cmdCancel], "Requesting CANCEL");
+    timers_.StopModeSwitch();
+    retryPending_ = true;
+    sinceRequest_ = 0;
 }
 
 void DownloadDriver::ActWayPoint() {
@@ -179,6 +204,10 @@ void DownloadDriver::ActDone() {
         view_.AppendLine("Same track as " + copyFileName_ + ": no second copy");
     else if (copied)
         view_.AppendLine("Download copy saved as " + copyFileName_);
+    else  // whole here, whatever the status line has room for
+        view_.AppendLine(
+            WithCause((copy.fileName.empty() ? "The download copy" : copy.fileName) + " couldn't be saved",
+                      copy.error));
     const std::int32_t errors = mlrPacket_ ? mlrPacket_->errorCount : 0;
     completedErrors_ = errors;
     DownloadStatus status;
@@ -265,8 +294,11 @@ void DownloadDriver::TimeoutTimerTimer() {
     // The time-out fires once a second while no event happens, so while
     // packets are awaited each one is a second without a packet.
     silentSeconds_ = DlPacketMode(dlState_) ? silentSeconds_ + 1 : 0;
+    // Counted before the event, which may ask for a transfer anew.
+    if (DlPacketMode(dlState_) && !transferHeard_) ++sinceRequest_;
     if (!TransferActive() && ++idleSeconds_ >= awayAfterSilence.count()) away_ = true;
     PostEvent(evTOUT, true);
+    AskAgainIfUnheard();
 }
 
 void DownloadDriver::ModeTimerTimer() {

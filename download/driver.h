@@ -31,6 +31,13 @@ inline constexpr std::chrono::seconds stallNotice{stallNoticeSeconds};
 // lost its logger (the cable pulled at the logger's end, the adapter still
 // in the PC): the logger that sends next is a new arrival, even the same one.
 inline constexpr std::chrono::seconds awayAfterSilence{5};
+// A transfer request that has brought nothing for this long was not heard (a
+// noisy line, a slow adapter): the transfer is cancelled and asked for
+// anew, up to maxTransferRetries times, before the stall rule gives it up.
+inline constexpr std::chrono::seconds transferRetryAfter{3};
+// Between that cancel and the request anew, for the logger to settle.
+inline constexpr std::chrono::seconds transferRetryPause{1};
+inline constexpr int maxTransferRetries = 3;
 
 // What a front end chooses for its driver.
 struct DriverOptions {
@@ -66,6 +73,12 @@ public:
     // limit): what arrived is kept as the partial copy. What became of it,
     // for the operator, or "" when no track point arrived.
     std::string AbandonTransfer();
+    // The front end gives up the transfer under way and serves the next
+    // logger: what arrived is kept as the partial copy, the logger is told
+    // to cancel, and the same logger is not downloaded again until it has
+    // been away or a download is forced. What became of the track, for the
+    // operator, or "" when no track point arrived.
+    std::string GiveUpTransfer();
 
     // How the download of the logger identified last ended, when it did not
     // end with the track's end marker.
@@ -154,6 +167,12 @@ private:
     void ResetDownload();
     // Appends the line (if any), sets 4800 baud and writes the sentence.
     void SendCommand(std::string_view sentence, std::string_view line);
+    // Sends the request of the transfer awaited in the state (pilot events
+    // or track) and readies a fresh packet receiver for it.
+    void RequestTransfer(bool track);
+    // Each second of a transfer that has brought nothing: asks again when
+    // its request went unheard.
+    void AskAgainIfUnheard();
     // Writes the track of an unfinished transfer as the partial copy; what
     // became of it, for the operator, or "" when no track point arrived.
     std::string KeepPartialCopy();
@@ -182,6 +201,14 @@ private:
     int silentSeconds_ = 0;
     // Time-outs in a row with no transfer running and not one byte.
     int idleSeconds_ = 0;
+    // The transfer asked for last has brought a marker or a record.
+    bool transferHeard_ = false;
+    // Seconds since the transfer was last asked for (or cancelled to be
+    // asked again), and how often it was asked again.
+    int sinceRequest_ = 0;
+    int transferRetries_ = 0;
+    // Cancelled to be asked again at the next second.
+    bool retryPending_ = false;
     // The logger identified last went away (its port was lost, or the line
     // fell silent): when it identifies again it is downloaded in full.
     bool away_ = false;

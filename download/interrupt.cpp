@@ -81,6 +81,20 @@ std::string DownloadDriver::AbandonTransfer() {
     return KeepPartialCopy();
 }
 
+std::string DownloadDriver::GiveUpTransfer() {
+    if (log_.trackComplete || !TransferActive()) return {};
+    if (dlState_ == stTRK) log_.CloseTrack();
+    interruption_ = Interruption::Cancelled;
+    std::string kept = KeepPartialCopy();
+    DownloadStatus status;
+    status.kind = DownloadStatus::Kind::Cancelled;
+    status.points = static_cast<std::int64_t>(log_.trackPoints.size());
+    status.fileName = partialFileName_;
+    SetStatus(std::move(status));
+    PostEvent(DlEvent::evCAN, true);
+    return kept;
+}
+
 std::string DownloadDriver::KeepPartialCopy() {
     partialFileName_.clear();
     if (log_.trackPoints.empty()) return {};

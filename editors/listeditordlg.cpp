@@ -1,14 +1,18 @@
 #include "editors/listeditordlg.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTimer>
+#include <algorithm>
 
 #include "editors/textfit.h"
 
@@ -71,7 +75,11 @@ bool BlankAfterTrim(const std::string& text) noexcept {
 
 TListEditorDlg::TListEditorDlg(std::unique_ptr<ListRowsAccess> rows, const ListGridLayout& layout,
                                std::filesystem::path folder, ListPrompts* prompts, QWidget* parent)
-    : TOKBottomDlg(parent), folder_(std::move(folder)), fileName_(layout.fileName) {
+    : TOKBottomDlg(parent),
+      folder_(std::move(folder)),
+      fileName_(layout.fileName),
+      sizeKey_(layout.sizeKey),
+      openingSize_(layout.openingSize) {
     if (prompts == nullptr) ownPrompts_ = std::make_unique<QtListPrompts>(this);
     prompts_ = prompts != nullptr ? prompts : ownPrompts_.get();
 
@@ -106,6 +114,7 @@ TListEditorDlg::TListEditorDlg(std::unique_ptr<ListRowsAccess> rows, const ListG
     for (std::size_t column = 0; column < layout.columnWidths.size(); ++column) {
         header->resizeSection(static_cast<int>(column), layout.columnWidths[column]);
     }
+    if (!layout.columnWidths.empty()) lastColumnWidth_ = layout.columnWidths.back();
     FitHeaderFont(*header, layout);
     // A name longer than its column is whole on hover.
     TipCutCells(*grid_);
@@ -229,7 +238,27 @@ void TListEditorDlg::HelpBtnClick() { Prompts().Information(windowTitle(), HelpT
 
 void TListEditorDlg::FormShow() { modified_ = false; }
 
+namespace {
+// The settings the operator's editor size is kept in: the program's own.
+QSettings EditorSettings() {
+    const QString name = QCoreApplication::applicationName();
+    return QSettings(name, name);
+}
+}  // namespace
+
 void TListEditorDlg::showEvent(QShowEvent* event) {
+    // The first time it opens: at the operator's size of last time, else at
+    // a size that shows a day's rows, within the screen; never smaller than
+    // designed.
+    if (!sized_ && !sizeKey_.isEmpty()) {
+        sized_ = true;
+        const QSize designed = size();
+        AllowResizing(designed);
+        QSize wanted = EditorSettings().value(sizeKey_).toSize();
+        if (!wanted.isValid()) wanted = openingSize_.expandedTo(designed);
+        if (const QScreen* target = screen()) wanted = wanted.boundedTo(target->availableGeometry().size());
+        resize(wanted.expandedTo(designed));
+    }
     TOKBottomDlg::showEvent(event);
     // A window coming back from being minimised is not the editor opened.
     if (event->spontaneous()) return;
@@ -241,6 +270,29 @@ void TListEditorDlg::showEvent(QShowEvent* event) {
         grid_->setCurrentIndex(current);
     }
     grid_->edit(current);
+}
+
+void TListEditorDlg::hideEvent(QHideEvent* event) {
+    TOKBottomDlg::hideEvent(event);
+    // Kept only once the operator sized it: a dialog merely opened and
+    // closed writes nothing.
+    if (resized_ && !event->spontaneous()) {
+        QSettings settings = EditorSettings();
+        if (settings.value(sizeKey_).toSize() != size()) settings.setValue(sizeKey_, size());
+    }
+}
+
+void TListEditorDlg::resizeEvent(QResizeEvent* event) {
+    TOKBottomDlg::resizeEvent(event);
+    if (sized_ && isVisible() && event->spontaneous() && event->oldSize().isValid()) resized_ = true;
+    if (grid_ == nullptr) return;
+    grid_->setGeometry(Bevel1->geometry().adjusted(2, 2, -2, -2));
+    const int columns = model_->columnCount();
+    if (!sized_ || columns == 0) return;
+    int others = 0;
+    for (int column = 0; column + 1 < columns; ++column) others += grid_->columnWidth(column);
+    const int room = grid_->viewport()->width() - others;
+    grid_->setColumnWidth(columns - 1, std::max(lastColumnWidth_, room));
 }
 
 void TListEditorDlg::GridSetEditText(int column, int row, const QString& text) {

@@ -3,6 +3,7 @@
 // over the list's own rows, the change tracking, the keys that add and
 // remove the last row, and the OK / Cancel / Help buttons.
 #include <QItemSelectionModel>
+#include <QSize>
 #include <QStringList>
 #include <QTableView>
 #include <filesystem>
@@ -67,6 +68,10 @@ struct ListGridLayout {
     int clientWidth = TOKBottomDlg::defaultClientWidth;
     int clientHeight = TOKBottomDlg::defaultClientHeight;
     int frameWidth = 0;
+    // Where the operator's size of the editor is kept (empty: the editor
+    // keeps its designed size), and the size it opens at before that.
+    QString sizeKey;
+    QSize openingSize;
 };
 
 class TListEditorDlg : public TOKBottomDlg {
@@ -128,6 +133,8 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool EditorKey(QKeyEvent* event);
@@ -157,6 +164,13 @@ private:
     QString editText_;
     bool complaintDue_ = false;
     const QString fileName_;
+    const QString sizeKey_;
+    const QSize openingSize_;
+    // The designed width of the last column, which takes what the operator
+    // adds to the editor's width.
+    int lastColumnWidth_ = 0;
+    bool sized_ = false;
+    bool resized_ = false;  // by the window system, on the operator's hand
 };
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <vector>
 
 namespace quorvel {
@@ -38,19 +39,41 @@ TOKBottomDlg::TOKBottomDlg(QWidget* parent) : QDialog(parent) {
 
 void TOKBottomDlg::ArrangeButtons(int clientWidth, int clientHeight, int frameWidth,
                                   std::initializer_list<QPushButton*> extra) {
+    besideFrame_ = clientWidth - frameWidth;
+    extra_.assign(extra.begin(), extra.end());
     setFixedSize(clientWidth, clientHeight);
-    Bevel1->setGeometry(margin, margin, frameWidth, clientHeight - margin - buttonRowHeight);
+    PlaceParts(QSize(clientWidth, clientHeight));
+}
 
+void TOKBottomDlg::PlaceParts(QSize size) {
+    Bevel1->setGeometry(margin, margin, size.width() - besideFrame_,
+                        size.height() - margin - buttonRowHeight);
     std::vector<QPushButton*> row{OKBtn, CancelBtn};
-    row.insert(row.end(), extra.begin(), extra.end());
-    const int count = static_cast<int>(row.size());
-    const int rowWidth = count * buttonWidth + (count - 1) * buttonGap;
-    int x = (clientWidth - rowWidth) / 2;
-    const int y = clientHeight - margin - buttonHeight - 1;
+    row.insert(row.end(), extra_.begin(), extra_.end());
+    // A caption longer than the usual width (a longer word in the
+    // operator's language) widens its own button; the row stays centred.
+    std::vector<int> widths;
+    int rowWidth = -buttonGap;
     for (QPushButton* button : row) {
-        button->setGeometry(x, y, buttonWidth, buttonHeight);
-        x += buttonWidth + buttonGap;
+        widths.push_back(std::max(buttonWidth, button->sizeHint().width()));
+        rowWidth += widths.back() + buttonGap;
     }
+    int x = (size.width() - rowWidth) / 2;
+    const int y = size.height() - margin - buttonHeight - 1;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        row[i]->setGeometry(x, y, widths[i], buttonHeight);
+        x += widths[i] + buttonGap;
+    }
+}
+
+void TOKBottomDlg::AllowResizing(QSize least) {
+    setMinimumSize(least);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void TOKBottomDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    PlaceParts(size());
 }
 
 void TOKBottomDlg::showEvent(QShowEvent* event) {

@@ -5,6 +5,7 @@
 // buttons do and closes itself.
 #include <QDialog>
 #include <initializer_list>
+#include <vector>
 
 class QFrame;
 class QPushButton;
@@ -29,11 +30,22 @@ protected:
     void ArrangeButtons(int clientWidth, int clientHeight, int frameWidth,
                         std::initializer_list<QPushButton*> extra = {});
 
+    // From now on the operator may size the dialog, down to least; the
+    // frame takes the room and the buttons stay centred under it.
+    void AllowResizing(QSize least);
+
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The frame and the buttons in a client area of size.
+    void PlaceParts(QSize size);
+
     bool centred_ = false;
+    // The width beside the frame, and the buttons after Cancel.
+    int besideFrame_ = 0;
+    std::vector<QPushButton*> extra_;
 };
 
 }  // namespace quorvel

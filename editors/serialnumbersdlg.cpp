@@ -1,10 +1,16 @@
 #include "editors/serialnumbersdlg.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QPushButton>
+#include <algorithm>
 
+#include "editors/listmodel.h"
 #include "editors/listtext.h"
 #include "editors/sharedsave.h"
 #include "fileio/fileio.h"
+#include "ledger/day.h"
+#include "platform/fsdbread.h"
 
 namespace quorvel {
 
@@ -38,6 +44,9 @@ ListGridLayout LoggerGridLayout() {
     };
     layout.clientWidth = TSerialNumbersDlg::clientWidth;
     layout.frameWidth = TSerialNumbersDlg::frameWidth;
+    // A day's loggers in sight, the names whole.
+    layout.sizeKey = QStringLiteral("loggerEditorSize");
+    layout.openingSize = TSerialNumbersDlg::openingSize;
     return layout;
 }
 
@@ -50,6 +59,66 @@ TSerialNumbersDlg::TSerialNumbersDlg(LoggerList& loggers, std::filesystem::path 
       loggers_(loggers) {
     setObjectName(QStringLiteral("SerialNumbersDlg"));
     SerialNumGrid = Grid();
+    NamesFromFsBtn = new QPushButton(tr("&Names from FS..."), this);
+    NamesFromFsBtn->setObjectName(QStringLiteral("NamesFromFsBtn"));
+    NamesFromFsBtn->setToolTip(tr("Take each row's names from the FS competition (.fsdb) by its Comp #"));
+    ArrangeButtons(width(), height(), Bevel1->width(), {HelpBtn, NamesFromFsBtn});
+    connect(NamesFromFsBtn, &QPushButton::clicked, this, &TSerialNumbersDlg::NamesFromFsBtnClick);
+}
+
+int TSerialNumbersDlg::NamesFromFsdb(const FsdbCompetition& competition, const QString& file) {
+    // An 8-bit list holds only the Western code page's letters.
+    auto fits = [&](const QString& name) {
+        return loggers_.encoding == TextEncoding::Utf8 ||
+               DecodeText(EncodeText(name, loggers_.encoding), loggers_.encoding) == name;
+    };
+    std::vector<std::pair<int, QString>> names;
+    QStringList unknown;
+    bool unfit = false;
+    for (std::size_t r = 0; r < loggers_.rows.size(); ++r) {
+        const std::string& id = loggers_.rows[r][1];
+        if (BlankAfterTrim(id)) continue;
+        const FsdbParticipant* p = FindParticipant(competition, id);
+        if (p == nullptr || p->name.empty()) {
+            if (!unknown.contains(DecodeText(id, loggers_.encoding)))
+                unknown.append(DecodeText(id, loggers_.encoding));
+            continue;
+        }
+        const QString name = QString::fromStdString(p->name);
+        unfit = unfit || !fits(name);
+        names.emplace_back(static_cast<int>(r), name);
+    }
+    if (unfit && Prompts().Confirm(tr("Some names of %1 hold letters that the list's 8-bit text "
+                                      "cannot. Turn the list into UTF-8, which holds them all?")
+                                       .arg(file)))
+        Model()->ConvertToUtf8();
+    int changed = 0;
+    for (const auto& [row, name] : names) {
+        if (!fits(name)) continue;
+        const QModelIndex cell = Model()->index(row, 2);
+        if (cell.data(Qt::EditRole).toString() == name) continue;
+        Model()->setData(cell, name, Qt::EditRole);
+        ++changed;
+    }
+    if (changed > 0) modified_ = true;
+    QString text = tr("%1 of %2 rows took their names from %3.").arg(changed).arg(names.size()).arg(file);
+    if (!unknown.isEmpty())
+        text += tr("\n\nNo participant of the .fsdb has Comp # %1.").arg(unknown.join(QStringLiteral(", ")));
+    Prompts().Information(windowTitle(), text);
+    return changed;
+}
+
+void TSerialNumbersDlg::NamesFromFsBtnClick() {
+    const QString file = QFileDialog::getOpenFileName(this, tr("Names from FS"), QString(),
+                                                      tr("FS competition (*.fsdb);;All files (*)"));
+    if (file.isEmpty()) return;
+    std::string error;
+    const std::optional<FsdbCompetition> competition = ReadFsdb(Utf8Path(file.toStdString()), error);
+    if (!competition) {
+        Prompts().Error(QString::fromStdString(error));
+        return;
+    }
+    NamesFromFsdb(*competition, QDir::toNativeSeparators(file));
 }
 
 void ReadLoggerList(LoggerList& loggers, const std::filesystem::path& folder, ListPrompts& prompts) {

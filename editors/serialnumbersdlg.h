@@ -1,7 +1,10 @@
 #pragma once
 // The logger list editor: which competitor carries which logger. Its grid
 // edits the program's logger list itself.
+#include <QSize>
+
 #include "editors/listeditordlg.h"
+#include "export/fsdb.h"
 #include "lists/lists.h"
 
 namespace quorvel {
@@ -11,6 +14,9 @@ class TSerialNumbersDlg final : public TListEditorDlg {
 public:
     static constexpr int clientWidth = 408;
     static constexpr int frameWidth = 393;
+    // Where it first opens (the operator's size is kept from then on): some
+    // thirty rows, and room for longer names.
+    static constexpr QSize openingSize{480, 600};
 
     // An editor of loggers as the caller read them (ReadLoggerList) from the
     // list file in folder. Stays hidden.
@@ -18,6 +24,13 @@ public:
                       QWidget* parent = nullptr);
 
     ListGrid* SerialNumGrid = nullptr;
+    QPushButton* NamesFromFsBtn = nullptr;
+
+    // "Names from FS...": each row's names from the participant of the
+    // competition's .fsdb that has the row's id. Serial numbers and ids
+    // stay as they are. The rows changed; the operator is told.
+    int NamesFromFsdb(const FsdbCompetition& competition, const QString& file);
+    void NamesFromFsBtnClick();
 
     bool loggersModified() const { return modified_; }
 

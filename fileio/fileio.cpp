@@ -9,11 +9,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <random>
 #include <string>
 
 #include "fileio/fileio_system.h"
+#include "fileio/nametext.h"
 
 namespace quorvel {
 
@@ -30,7 +32,11 @@ std::string TemporaryName(const std::filesystem::path& finalName) {
     char tail[32];
     std::snprintf(tail, sizeof tail, "%ld-%08x", static_cast<long>(ProcessId()),
                   static_cast<unsigned>(random()));
-    std::string name = "." + PathText(finalName.filename());
+    // A final name as long as a name may be leaves room for the marks only
+    // when the copy of it here is shortened.
+    const std::size_t marks = 1 + kMarker.size() + std::strlen(tail) + kSuffix.size();
+    const std::string final = PathText(finalName.filename());
+    std::string name = "." + std::string(WholeCharacters(final, maxFileNameBytes - marks));
     name += kMarker;
     name += tail;
     name += kSuffix;

@@ -111,4 +111,13 @@ std::string NameText(std::string_view bytes, TextEncoding encoding) {
     return out;
 }
 
+std::string_view WholeCharacters(std::string_view utf8, std::size_t bytes) noexcept {
+    if (utf8.size() <= bytes) return utf8;
+    std::size_t end = bytes;
+    // Back over continuation bytes (10xxxxxx) to the start of the character
+    // that does not fit.
+    while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+    return utf8.substr(0, end);
+}
+
 }  // namespace quorvel

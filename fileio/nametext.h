@@ -4,6 +4,7 @@
 // (and UTF-16 on Windows, converted from the same UTF-8). A folder is shared
 // between PCs, USB sticks and network shares, so a name is made of
 // characters, never of the bytes of some machine's code page.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -34,5 +35,14 @@ int WesternByte(char32_t character) noexcept;
 // valid UTF-8. The C1 control characters (U+0080 to U+009F), which no name
 // should hold, become '_'.
 std::string NameText(std::string_view bytes, TextEncoding encoding);
+
+// The longest file name every file system a folder is shared on takes: 255
+// bytes of UTF-8 (ext4), 255 UTF-16 units (NTFS, exFAT), which are never
+// more than the UTF-8 bytes.
+inline constexpr std::size_t maxFileNameBytes = 255;
+
+// The longest start of UTF-8 text that is at most bytes long and ends at a
+// whole character.
+std::string_view WholeCharacters(std::string_view utf8, std::size_t bytes) noexcept;
 
 }  // namespace quorvel

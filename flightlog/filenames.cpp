@@ -1,5 +1,6 @@
 #include "flightlog/filenames.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "flightlog/utctime.h"
@@ -70,8 +71,12 @@ std::string SaveRangeFileName(std::string_view competitorId, std::string_view ta
     name += 'V';
     name += version;
     if (!pilotNames.empty()) {
+        // The names give way where the name would be too long for the file
+        // system; id, task and version never do. The IGC header keeps them whole.
+        const std::string names = NameText(pilotNames, encodings.competitor);
+        const std::size_t room = maxFileNameBytes - std::min(maxFileNameBytes, name.size() + 5);
         name += '_';
-        name += NameText(pilotNames, encodings.competitor);
+        name += WholeCharacters(names, room);
     }
     name += ".igc";
     return PlainFileName(name, true);

@@ -30,6 +30,8 @@ std::optional<std::string> DownloadCopyFileName(std::string_view serialNumber, C
 // The same name with "-partial" before ".igc": what an incomplete transfer
 // brought, never under a whole track's name.
 std::optional<std::string> PartialCopyFileName(std::string_view serialNumber, CalTime now);
+// How such a name ends.
+inline constexpr std::string_view partialCopySuffix = "-partial.igc";
 
 // The version characters of a save, in order: "1" to "9", then "A" to "Z".
 inline constexpr std::string_view saveVersions = "123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";

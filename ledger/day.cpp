@@ -89,6 +89,9 @@ void FindSaves(Competitor& c, std::string_view task, const std::vector<LedgerRec
         save.timeUtc = r.timeUtc;
         save.station = r.station;
         save.checks = r.checks;
+        save.loggerSerial = r.loggerSerial;
+        save.source = r.source;
+        save.incomplete = r.source.ends_with(partialCopySuffix);
         if (!r.fixesSha256.empty()) save.fixesSha256 = r.fixesSha256;
     }
     std::stable_sort(c.saves.begin(), c.saves.end(), [](const DaySave& a, const DaySave& b) {
@@ -141,6 +144,38 @@ std::vector<DayDownload> Downloads(std::string_view serial, const std::vector<Le
         d.checks = r.checks;
     }
     return downloads;
+}
+
+// The downloaded loggers the list does not hold, each with its last
+// download for the task and a save for the task cut from it, if any.
+std::vector<DayUnlisted> Unlisted(const LoggerList& loggers, std::string_view task,
+                                  const std::vector<LedgerRecord>& records,
+                                  const std::map<std::string, const DayFile*>& files,
+                                  const DayOptions& options) {
+    std::set<std::string> listed;
+    for (const auto& row : loggers.rows) listed.insert(row[0]);
+    std::vector<DayUnlisted> unlisted;
+    std::set<std::string> seen;
+    for (const LedgerRecord& r : records) {
+        if ((r.kind != LedgerKind::Copy && r.kind != LedgerKind::Partial) || r.loggerSerial.empty() ||
+            listed.contains(r.loggerSerial) || !seen.insert(r.loggerSerial).second)
+            continue;
+        std::vector<DayDownload> downloads = Downloads(r.loggerSerial, records, files, options);
+        if (downloads.empty()) continue;
+        DayUnlisted& u = unlisted.emplace_back();
+        u.serial = r.loggerSerial;
+        u.downloads = downloads.size();
+        u.last = std::move(downloads.back());
+        for (const LedgerRecord& save : records) {
+            if (save.kind == LedgerKind::Save && save.loggerSerial == u.serial &&
+                SameNumber(save.task, task) && files.contains(save.file))
+                u.savedFile = save.file;
+        }
+    }
+    std::stable_sort(unlisted.begin(), unlisted.end(), [](const DayUnlisted& a, const DayUnlisted& b) {
+        return a.last.timeUtc < b.last.timeUtc;
+    });
+    return unlisted;
 }
 
 void Count(DayTable& table, DayState state) {
@@ -207,7 +242,36 @@ std::string DayTable::CountsText() const {
     if (absent > 0) text += ", " + std::to_string(absent) + " absent";
     if (didNotFly > 0) text += ", " + std::to_string(didNotFly) + " did not fly";
     text += missing == 0 ? std::string("; none missing") : "; " + std::to_string(missing) + " missing";
+    if (const std::size_t unsaved = UnlistedNotSaved(); unsaved > 0)
+        text += "; " + std::to_string(unsaved) + (unsaved == 1 ? " logger" : " loggers") +
+                " not in loggers.tsv not saved";
     return text;
+}
+
+std::size_t DayTable::UnlistedNotSaved() const noexcept {
+    return static_cast<std::size_t>(std::count_if(unlisted.begin(), unlisted.end(),
+                                                  [](const DayUnlisted& u) { return u.savedFile.empty(); }));
+}
+
+std::vector<std::string> DayTable::NoteTexts() const {
+    std::vector<std::string> notes;
+    for (const DayUnlisted& u : unlisted) {
+        std::string text = "Logger " + u.serial + " is not in loggers.tsv: downloaded " +
+                           (u.last.timeUtc.size() >= 19 ? u.last.timeUtc.substr(11, 8) : u.last.timeUtc);
+        if (!u.last.station.empty()) text += " " + u.last.station;
+        if (u.last.partial) text += ", partial";
+        if (u.downloads > 1) text += " (" + std::to_string(u.downloads) + " downloads)";
+        text += u.savedFile.empty() ? std::string(", not saved") : ", saved as " + u.savedFile;
+        notes.push_back(std::move(text));
+    }
+    for (const DayJournalTrouble& j : journals) {
+        if (!j.unreadable.empty()) notes.push_back("Journal not read: " + j.unreadable);
+        if (j.linesNotTaken > 0)
+            notes.push_back(std::to_string(j.linesNotTaken) +
+                            (j.linesNotTaken == 1 ? " line of " : " lines of ") + j.journal +
+                            " not taken (damaged or edited by hand)");
+    }
+    return notes;
 }
 
 DayTable BuildDay(const LoggerList& loggers, std::string_view task, const std::vector<LedgerRecord>& records,
@@ -263,6 +327,7 @@ DayTable BuildDay(const LoggerList& loggers, std::string_view task, const std::v
     }
     table.competitors = competitors.size();
     for (const Competitor& c : competitors) Count(table, c.state);
+    table.unlisted = Unlisted(loggers, task, records, present, options);
     return table;
 }
 
@@ -291,7 +356,10 @@ DayTable ReadDay(const std::filesystem::path& folder, const LoggerList& loggers,
         }
         files.push_back(std::move(file));
     }
-    return BuildDay(loggers, task, journals.records, files, options);
+    DayTable table = BuildDay(loggers, task, journals.records, files, options);
+    for (const auto& [journal, lines] : journals.damagedIn) table.journals.push_back({journal, lines, {}});
+    for (const std::string& why : journals.unreadable) table.journals.push_back({{}, 0, why});
+    return table;
 }
 
 }  // namespace quorvel

@@ -41,6 +41,9 @@ struct DaySave {
     std::string station;
     std::string checks;  // the findings recorded with it
     std::string fixesSha256;
+    std::string loggerSerial;  // from the ledger; empty when not recorded
+    std::string source;        // the download copy it was cut from, as recorded
+    bool incomplete = false;   // cut from a partial copy: the track is not whole
 };
 
 // One download copy (or partial copy) of the row's logger.
@@ -70,9 +73,27 @@ struct DayRow {
     std::string markTimeUtc;
 };
 
+// A logger downloaded for the task that the logger list does not hold: the
+// pilot still needs a hand unless a save was made for it all the same.
+struct DayUnlisted {
+    std::string serial;
+    DayDownload last;  // its last download
+    std::size_t downloads = 0;
+    std::string savedFile;  // a save for the task cut from its download ("": none)
+};
+
+// A journal the day could not take whole.
+struct DayJournalTrouble {
+    std::string journal;
+    std::size_t linesNotTaken = 0;  // damaged or edited by hand
+    std::string unreadable;         // why it could not be read at all ("" when it was)
+};
+
 struct DayTable {
     std::string task;
     std::vector<DayRow> rows;
+    std::vector<DayUnlisted> unlisted;  // in the order of their last download
+    std::vector<DayJournalTrouble> journals;
     // Competitors (distinct ids of the list), and how many of them are in
     // each state.
     std::size_t competitors = 0;
@@ -83,9 +104,17 @@ struct DayTable {
     std::size_t missing = 0;     // downloaded or nothing: not accounted for
 
     std::size_t Accounted() const noexcept { return saved + absent + didNotFly; }
-    bool AllAccounted() const noexcept { return Accounted() == competitors; }
-    // "37 of 42 accounted for in task 03: 35 saved, 2 absent; 5 missing".
+    // Unlisted loggers downloaded with no save for the task.
+    std::size_t UnlistedNotSaved() const noexcept;
+    // Every competitor accounted for, and no unlisted logger left unsaved.
+    bool AllAccounted() const noexcept { return Accounted() == competitors && UnlistedNotSaved() == 0; }
+    // "37 of 42 accounted for in task 03: 35 saved, 2 absent; 5 missing",
+    // then "; 1 logger not in loggers.tsv not saved" when there is one.
     std::string CountsText() const;
+    // A line for each unlisted logger and each journal not taken whole:
+    // "Logger 4711 is not in loggers.tsv: downloaded 10:15:02 desk-1, not saved",
+    // "2 lines of journal-desk-1-quorvel.csv not taken (damaged or edited by hand)".
+    std::vector<std::string> NoteTexts() const;
 };
 
 struct DayOptions {

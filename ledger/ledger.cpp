@@ -226,6 +226,7 @@ JournalsRead ReadJournals(const std::filesystem::path& folder) {
         }
         JournalText text = ReadJournalText(bytes);
         read.damaged += text.damaged;
+        if (text.damaged > 0) read.damagedIn.emplace_back(PathText(journal.filename()), text.damaged);
         std::move(text.records.begin(), text.records.end(), std::back_inserter(read.records));
     }
     SortRecords(read.records);

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "flightlog/filenames.h"
@@ -140,7 +141,10 @@ private:
 // time in the order of their journals' names and lines), each record once.
 struct JournalsRead {
     std::vector<LedgerRecord> records;
-    std::size_t damaged = 0;              // lines not taken
+    std::size_t damaged = 0;  // lines not taken
+    // Each journal with lines not taken, and how many: a line damaged or
+    // edited by hand.
+    std::vector<std::pair<std::string, std::size_t>> damagedIn;
     std::vector<std::string> unreadable;  // journals that could not be read, with the cause
 };
 JournalsRead ReadJournals(const std::filesystem::path& folder);

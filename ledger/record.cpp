@@ -7,7 +7,7 @@ namespace quorvel {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kindTexts = {"copy", "partial", "save", "mark"};
+constexpr std::array<std::string_view, 5> kindTexts = {"copy", "partial", "save", "mark", "export"};
 
 // Digits at text[at, at + n) as a number; -1 when any is not a digit.
 int Digits(std::string_view text, std::size_t at, std::size_t n) noexcept {

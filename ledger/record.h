@@ -12,9 +12,11 @@
 
 namespace quorvel {
 
-enum class LedgerKind { Copy, Partial, Save, Mark };
+// Export: a save handed to a scoring program, copied byte for byte under
+// the program's name (file: where it went; source: the save).
+enum class LedgerKind { Copy, Partial, Save, Mark, Export };
 
-// "copy", "partial", "save", "mark".
+// "copy", "partial", "save", "mark", "export".
 std::string_view KindText(LedgerKind kind) noexcept;
 std::optional<LedgerKind> ParseKind(std::string_view text) noexcept;
 

@@ -27,6 +27,8 @@ const char* const usageText =
     "  --replug-ms MS      with --unplug-after: plug the logger back in after MS\n"
     "  --stall-after N     fall silent after about N track records (a stuck logger)\n"
     "  --stall-ms MS       with --stall-after: resume after MS (default: stay silent)\n"
+    "  --miss-requests N   do not hear the first N transfer requests (a noisy line):\n"
+    "                      answer the ones after\n"
     "  --once              exit after one complete track transfer (the last logger's)\n"
     "  --loggers N         N loggers in turn on the same line (default 1): after a\n"
     "                      logger's track it goes quiet, and the next one, with the\n"
@@ -140,6 +142,8 @@ bool ParseOptions(const std::vector<std::string>& args, SimOptions& o, std::stri
             int ms = 0;
             if (!take() || !ParseNumber<int>(value, ms, 0, 86400000)) return bad();
             o.stallFor = std::chrono::milliseconds(ms);
+        } else if (name == "--miss-requests") {
+            if (!take() || !ParseNumber<unsigned>(value, o.missRequests, 0, 1000000)) return bad();
         } else if (name == "--loggers") {
             if (!take() || !ParseNumber<int>(value, o.loggers, 1, 1000000)) return bad();
         } else if (name == "--swap-ms") {

@@ -28,6 +28,9 @@ struct SimOptions {
     // new device (the link, if any, follows it).
     std::optional<std::chrono::milliseconds> replugAfter;
     std::optional<std::chrono::milliseconds> stallFor;
+    // The logger does not hear this many transfer requests first (a noisy
+    // line, a slow adapter); it answers the ones after.
+    unsigned missRequests = 0;
     bool once = false;
     // Loggers shown in turn on the one line, as an operator swaps them on
     // one cable: each after the previous one's track and a quiet gap.

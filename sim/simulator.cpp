@@ -188,6 +188,11 @@ void Simulator::OnLine() {
 
 void Simulator::OnCommand(std::size_t index) {
     if (mode_ == Mode::absent) return;  // nobody on the line to hear it
+    if ((index == cmdReqTrack || index == cmdReqWayPoints) && requestsMissed_ < options_.missRequests) {
+        ++requestsMissed_;
+        Status("transfer request %u not heard", requestsMissed_);
+        return;
+    }
     if (mode_ != Mode::idle) {
         Status(mode_ == Mode::streaming ? "stream stopped" : "transfer request withdrawn");
         StopStream();

@@ -87,6 +87,7 @@ private:
     std::optional<Clock::time_point> stalledUntil_;
     bool stalledOnce_ = false;
     std::size_t stallCount_ = 0;
+    unsigned requestsMissed_ = 0;
 
     std::string line_;
 };

@@ -42,11 +42,24 @@ std::string Plural(std::int64_t n, const char* one, const char* many) {
 
 std::string DurationText(std::int64_t seconds) {
     if (seconds < 120) return std::to_string(seconds) + " s";
+    // Under an hour the seconds are a good part of what was missed.
+    if (seconds < 3600 && seconds % 60 != 0)
+        return std::to_string(seconds / 60) + " min " + std::to_string(seconds % 60) + " s";
     if (seconds < 2 * 3600) return std::to_string(seconds / 60) + " min";
     char text[40];
     std::snprintf(text, sizeof text, "%lld h %02lld min", static_cast<long long>(seconds / 3600),
                   static_cast<long long>(seconds % 3600 / 60));
     return text;
+}
+
+std::string DistanceText(double metres) {
+    if (!(metres >= 0)) metres = 0;
+    if (metres < 1000) return std::to_string(static_cast<long long>(metres)) + " m";
+    if (metres < 10000) {
+        const auto tenths = static_cast<long long>(metres / 100);
+        return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " km";
+    }
+    return std::to_string(static_cast<long long>(metres / 1000)) + " km";
 }
 
 std::string DescribeFinding(const Finding& f, bool local) {
@@ -60,6 +73,9 @@ std::string DescribeFinding(const Finding& f, bool local) {
     case FindingKind::VerticalSpeed:
         return std::string(f.value >= 0 ? "climb" : "sink") + " of " + std::to_string(std::llabs(f.value)) +
                " m/s" + Where(f, local) + Times(f, "fastest of ");
+    case FindingKind::PositionJump:
+        return "jump of " + DistanceText(static_cast<double>(f.value)) + " in " +
+               DurationText(f.time - f.other) + Where(f, local) + Times(f, "fastest of ");
     case FindingKind::ZeroPosition:
         return "fix at latitude and longitude 0" + Where(f, local) + Times(f, "fixes: ");
     case FindingKind::Altitude:

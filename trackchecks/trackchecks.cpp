@@ -8,6 +8,10 @@ namespace quorvel {
 namespace {
 
 constexpr std::int64_t weekRollover = std::int64_t{1024} * 7 * 86400;
+constexpr double earthRadius = 6371008.8;  // m, the mean radius
+constexpr double radiansPerDegree = 3.14159265358979323846 / 180.0;
+
+bool HasPosition(const MlrTrackPoint& p) noexcept { return p.latitude != 0.0 || p.longitude != 0.0; }
 
 struct Span {
     std::size_t firstPoint;
@@ -61,6 +65,23 @@ std::int64_t MedianInterval(const TMlrLogData& log, const std::vector<Span>& spa
     return *middle;
 }
 
+// Keeps the fastest jump's place, distance and the fix before it.
+void NoteJump(std::vector<Finding>& findings, const MlrTrackPoint& before, const MlrTrackPoint& p,
+              int segment, double distance) {
+    const auto metres = static_cast<std::int64_t>(distance);
+    const auto it = std::find_if(findings.begin(), findings.end(),
+                                 [](const Finding& f) { return f.kind == FindingKind::PositionJump; });
+    if (it == findings.end()) {
+        findings.push_back({FindingKind::PositionJump, p.time, segment, 1, metres, before.time});
+        return;
+    }
+    ++it->count;
+    const double speed = distance / static_cast<double>(p.time - before.time);
+    const double fastest = static_cast<double>(it->value) / static_cast<double>(it->time - it->other);
+    if (speed > fastest)
+        it->time = p.time, it->segment = segment, it->value = metres, it->other = before.time;
+}
+
 // The checks between one fix and the one before it in the same segment.
 void CheckStep(std::vector<Finding>& findings, const MlrTrackPoint& before, const MlrTrackPoint& p,
                int segment, std::int64_t gapLimit, const CheckLimits& limits) {
@@ -79,6 +100,12 @@ void CheckStep(std::vector<Finding>& findings, const MlrTrackPoint& before, cons
                                      [](const Finding& f) { return f.kind == FindingKind::VerticalSpeed; });
         Note(findings, FindingKind::VerticalSpeed, p.time, segment, speed,
              it != findings.end() && std::abs(speed) > std::abs(it->value));
+    }
+    // A fix without position is its own finding, not a jump to it and back.
+    if (dt > 0 && HasPosition(before) && HasPosition(p)) {
+        const double distance = GroundDistance(before, p);
+        if (distance > limits.groundSpeed * static_cast<double>(dt) + limits.horizontalError)
+            NoteJump(findings, before, p, segment, distance);
     }
 }
 
@@ -137,6 +164,17 @@ void CheckWindowFixes(std::vector<Finding>& findings, const TMlrLogData& log, co
 }
 
 }  // namespace
+
+double GroundDistance(const MlrTrackPoint& a, const MlrTrackPoint& b) noexcept {
+    // Haversine: exact enough for a sphere at any distance, and steady for
+    // the short steps between fixes.
+    const double lat1 = a.latitude * radiansPerDegree;
+    const double lat2 = b.latitude * radiansPerDegree;
+    const double sinLat = std::sin((lat2 - lat1) / 2);
+    const double sinLon = std::sin((b.longitude - a.longitude) * radiansPerDegree / 2);
+    const double h = sinLat * sinLat + std::cos(lat1) * std::cos(lat2) * sinLon * sinLon;
+    return 2 * earthRadius * std::asin(std::min(1.0, std::sqrt(h)));
+}
 
 std::vector<TLogSegment> TableSegments(const TMlrLogData& log) {
     std::vector<TLogSegment> segments = log.segments;

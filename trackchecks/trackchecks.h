@@ -21,6 +21,7 @@ enum class FindingKind {
     TimeRepeated,   // a fix's time repeats the one before
     Gap,            // fixes missing inside one segment
     VerticalSpeed,  // a climb or sink no aircraft flies
+    PositionJump,   // a step between two fixes no aircraft flies
     ZeroPosition,   // latitude and longitude 0: a fix without position
     Altitude,       // an altitude out of any flight's range
     WeekRollover,   // dated a multiple of 1024 weeks early
@@ -43,7 +44,7 @@ struct Finding {
     int segment = 0;         // that fix's segment as the table numbers it (from 1); 0: none
     std::int64_t count = 1;  // how many instances the track holds
     std::int64_t value = 0;  // what it measures (see DescribeFinding)
-    CalTime other = 0;       // a second time: the window's end, a corrected date
+    CalTime other = 0;       // a second time: the window's end, a corrected date, the fix before a jump
 };
 
 // The thresholds. Defaults and the reasons for them: docs in the README.
@@ -58,8 +59,13 @@ struct CheckLimits {
     // second apart its error alone can be metres.
     double verticalSpeed = 50.0;  // m/s
     double verticalError = 5.0;   // m
-    double highest = 10000.0;     // m
-    double lowest = -500.0;       // m
+    // A step between fixes faster than this, by more than two fixes'
+    // horizontal error: the fastest gliders race at under 80 m/s, a
+    // tailwind adds a few tens, and a fix alone can be tens of metres off.
+    double groundSpeed = 150.0;      // m/s
+    double horizontalError = 100.0;  // m
+    double highest = 10000.0;        // m
+    double lowest = -500.0;          // m
     // A date after now by more than an unsynchronised PC clock drifts.
     std::chrono::seconds future{std::chrono::minutes(15)};
     // A date that a multiple of 1024 weeks brings within this of now (before
@@ -120,7 +126,11 @@ TrackVerdict CheckTrack(const TMlrLogData& log, std::optional<CheckWindow> windo
 
 // One finding for the operator ("gap of 4 min at 12:31:05 in segment 2").
 std::string DescribeFinding(const Finding& finding, bool local);
-// "4 min", "45 s", "2 h 05 min".
+// "4 min", "6 min 40 s", "45 s", "2 h 05 min".
 std::string DurationText(std::int64_t seconds);
+// "850 m", "5.4 km", "55 km": never more than the distance.
+std::string DistanceText(double metres);
+// The distance along the earth's surface between two fixes, in metres.
+double GroundDistance(const MlrTrackPoint& a, const MlrTrackPoint& b) noexcept;
 
 }  // namespace quorvel

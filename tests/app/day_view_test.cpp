@@ -13,6 +13,7 @@
 #include "app/verdictpanel.h"
 #include "app/windowdesk.h"
 #include "desk/daytask.h"
+#include "fileio/fileio.h"
 #include "ledger/ledger.h"
 #include "selection_fixture.h"
 
@@ -198,4 +199,33 @@ TEST_F(DayWindow, ADownloadedCompetitorIsReopenedFromItsDayLine) {
 }
 
 }  // namespace
+// The pilot who still needs a hand is in sight: a logger the list does not
+// hold, downloaded and not saved; and a journal line not taken is counted.
+TEST_F(DayWindow, TheDayViewNamesAnUnlistedLoggerAndLinesNotTaken) {
+    RestartWithLoggers("1002\t002\tBob\r\n");
+    Download();
+    window->Verdict->DayButton->click();
+    TDayDlg* day = window->Desk()->DayDlg();
+    ASSERT_NE(day, nullptr);
+    day->ChooseTask("02");
+    day->Refresh();
+    EXPECT_TRUE(day->DayCounts->text().endsWith("; 1 logger not in loggers.tsv not saved"))
+        << day->DayCounts->text().toStdString();
+    EXPECT_TRUE(day->DayNotes->isVisibleTo(day));
+    const QString notes = day->DayNotes->text();
+    EXPECT_TRUE(notes.startsWith(
+        QString::fromStdString("Logger " + std::string(serial) + " is not in loggers.tsv: downloaded ")))
+        << notes.toStdString();
+    EXPECT_TRUE(notes.endsWith(", not saved")) << notes.toStdString();
+
+    const std::filesystem::path journal = window->Desk()->Recorder().Book().JournalPath();
+    std::string bytes = ReadFile(journal);
+    bytes += "2026-06-15T10:15:02Z,edited by hand\r\n";
+    WriteFile(journal, bytes);
+    day->Refresh();
+    EXPECT_TRUE(day->DayNotes->text().endsWith(QString::fromStdString(
+        "\n1 line of " + PathText(journal.filename()) + " not taken (damaged or edited by hand)")))
+        << day->DayNotes->text().toStdString();
+}
+
 }  // namespace quorvel::test

@@ -57,6 +57,18 @@ TEST(DeskRows, AMarkHeadsEveryRowThatNeedsTheOperator) {
     EXPECT_EQ(RowWords(Facts("")).points, "");
 }
 
+TEST(DeskRows, TheRowsToolTipHoldsTheWholeVerdictAndWhereTheCableIs) {
+    CableRowFacts facts = Facts(" 042T01V1_Ada_Lovelace.igc saved automatically");
+    facts.finding = "gap of 6 min at 10:05:00 in segment 2";
+    facts.where = "/dev/serial/by-path/pci-0000:00:14.0-usb-0:1.3:1.0-port0\nNow /dev/ttyUSB3";
+    EXPECT_EQ(RowWords(facts).toolTip,
+              "042T01V1_Ada_Lovelace.igc saved automatically; gap of 6 min at 10:05:00 in segment 2\n" +
+                  facts.where);
+    facts.status.clear();
+    facts.finding.clear();
+    EXPECT_EQ(RowWords(facts).toolTip, facts.where);
+}
+
 TEST(DeskRows, ARowTurningUrgentIsCountedOnce) {
     EXPECT_EQ(RowsTurnedUrgent({}, {false, true}), 1);
     EXPECT_EQ(RowsTurnedUrgent({false, true}, {false, true}), 0);

@@ -1,7 +1,7 @@
 // Shows a desk of several cables, each a simulated logger, once their first
 // downloads are in, and saves a picture of the window:
-//   desk_screenshot <folder> [cables...]  ->  <folder>/desk-<N>.png
-// (4 and 16 cables when none are given). The fourth logger is not listed,
+//   desk_screenshot <folder> [--width W] [cables...]  ->  <folder>/desk-<N>[-<W>].png
+// (4 and 16 cables when none are given; the window's own width without W). The fourth logger is not listed,
 // so that a row that waits for the operator is in the picture.
 #include <QApplication>
 #include <QDir>
@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/deskmodel.h"
@@ -36,7 +37,7 @@ void Settle(int ms) {
     settle.exec();
 }
 
-bool Picture(int cables, const QString& target) {
+bool Picture(int cables, int width, const QString& target) {
     QTemporaryDir data;
     std::string loggers;
     for (int i = 0; i < cables; ++i) {
@@ -82,7 +83,7 @@ bool Picture(int cables, const QString& target) {
             window.AddCable({links[static_cast<std::size_t>(i)], QStringLiteral("Cable %1").arg(i + 1)});
         window.LabelCable(0, QStringLiteral("Cable 1"));
         window.ChooseTask("01");
-        window.resize(cables > 8 ? 1100 : 900, cables > 8 ? 980 : 760);
+        if (width > 0) window.resize(width, cables > 8 ? 980 : 760);
         window.show();
         waited.restart();
         while (waited.elapsed() < 60000) {
@@ -94,7 +95,9 @@ bool Picture(int cables, const QString& target) {
         }
         window.SelectCable(1);
         Settle(800);
-        ok = window.grab().save(QDir(target).filePath(QStringLiteral("desk-%1.png").arg(cables)));
+        const QString name = width > 0 ? QStringLiteral("desk-%1-%2.png").arg(cables).arg(width)
+                                       : QStringLiteral("desk-%1.png").arg(cables);
+        ok = window.grab().save(QDir(target).filePath(name));
     }
     for (auto& simulator : simulators) {
         simulator->terminate();
@@ -111,10 +114,17 @@ int main(int argc, char** argv) {
     const QString target =
         argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).absolutePath() : QDir::currentPath();
     std::vector<int> sizes;
-    for (int i = 2; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+    int width = 0;
+    for (int i = 2; i < argc; ++i) {
+        if (std::string(argv[i]) == "--width" && i + 1 < argc) {
+            width = std::atoi(argv[++i]);
+            continue;
+        }
+        sizes.push_back(std::atoi(argv[i]));
+    }
     if (sizes.empty()) sizes = {4, 16};
     bool ok = true;
-    for (const int cables : sizes) ok = Picture(std::max(cables, 2), target) && ok;
+    for (const int cables : sizes) ok = Picture(std::max(cables, 2), width, target) && ok;
     if (!ok) std::fprintf(stderr, "could not write the pictures to %s\n", qPrintable(target));
     return ok ? 0 : 1;
 }

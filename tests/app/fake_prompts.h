@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/prompts.h"
@@ -45,6 +46,9 @@ public:
 
     std::deque<std::optional<QString>> portAnswers;  // nullopt: cancel
     std::vector<QStringList> portOffers;
+    // The choices offered, with the one preselected; the answers by index.
+    std::deque<std::optional<int>> choiceAnswers;  // nullopt: cancel
+    std::vector<std::pair<QStringList, int>> choiceOffers;
 
     std::deque<std::optional<QString>> textAnswers;  // nullopt: cancel
     QStringList textOffers;                          // the texts shown to edit
@@ -68,6 +72,17 @@ public:
         }
         std::optional<QString> answer = portAnswers.front();
         portAnswers.pop_front();
+        return answer;
+    }
+    std::optional<int> ChooseOne(const QString&, const QString&, const QStringList& choices,
+                                 int current) override {
+        choiceOffers.push_back({choices, current});
+        if (choiceAnswers.empty()) {
+            ADD_FAILURE() << "a choice asked more often than the test expected";
+            return std::nullopt;
+        }
+        const std::optional<int> answer = choiceAnswers.front();
+        choiceAnswers.pop_front();
         return answer;
     }
     std::optional<QString> AskText(const QString&, const QString&, const QString& text) override {

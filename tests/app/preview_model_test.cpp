@@ -336,3 +336,83 @@ TEST(PreviewHits, SegmentsAndEventsUnderThePointer) {
 
 }  // namespace
 }  // namespace quorvel::preview
+
+namespace quorvel::preview {
+namespace {
+
+// One segment, a fix every 5 s, with a gap of 10 min after fix 50, a fix
+// whose time goes back at 80, and a second segment after a blind gap.
+TMlrLogData GapInsideASegment() {
+    TMlrLogData log;
+    CalTime t = t0;
+    for (int i = 0; i < 100; ++i) {
+        if (i == 51) t += 600;
+        const CalTime at = i == 80 ? t - 20 : t;
+        log.AddTrackPoint(test::Track(at, 46.0 + i * 0.0001, 7.0, 1000.0 + i, i == 0));
+        t += 5;
+    }
+    t += 3600;
+    for (int i = 0; i < 20; ++i)
+        log.AddTrackPoint(test::Track(t + 5 * i, 46.02, 7.0 + i * 0.0001, 900, i == 0));
+    log.CloseTrack();
+    return log;
+}
+
+TEST(PreviewGaps, ALineIsDrawnOnlyBetweenFixesRecordedCloseTogether) {
+    const TMlrLogData log = GapInsideASegment();
+    const std::vector<SegmentSpan> segments = SegmentSpans(log);
+    ASSERT_EQ(segments.size(), 2u);
+    // Three times the usual 5 s is less than the checks' minute.
+    const std::int64_t limit = DrawnGapLimit(log.trackPoints, segments);
+    EXPECT_EQ(limit, 60);
+    EXPECT_EQ(JoinedRuns(log.trackPoints, segments[0].first, segments[0].end, limit),
+              (std::vector<PointRun>{{0, 51}, {51, 100}}));
+    EXPECT_EQ(JoinedRuns(log.trackPoints, segments[1].first, segments[1].end, limit),
+              (std::vector<PointRun>{{100, 120}}));
+    // A run drawn on from its last point: the gap still splits it.
+    EXPECT_EQ(JoinedRuns(log.trackPoints, 50, 53, limit), (std::vector<PointRun>{{50, 51}, {51, 53}}));
+    EXPECT_TRUE(JoinedRuns(log.trackPoints, 5, 5, limit).empty());
+
+    // A logger recording every 30 s: its intervals are no gaps.
+    TMlrLogData slow;
+    for (int i = 0; i < 40; ++i)
+        slow.AddTrackPoint(test::Track(t0 + 30 * i + (i > 20 ? 60 : 0), 46, 7, 0, i == 0));
+    slow.CloseTrack();
+    const std::vector<SegmentSpan> slowSegments = SegmentSpans(slow);
+    EXPECT_EQ(DrawnGapLimit(slow.trackPoints, slowSegments), 90);
+    EXPECT_EQ(JoinedRuns(slow.trackPoints, 0, 40, 90).size(), 1u);
+}
+
+TEST(PreviewMarks, FindingsPointAtTheFixesTheyName) {
+    const TMlrLogData log = GapInsideASegment();
+    const std::vector<SegmentSpan> segments = SegmentSpans(log);
+    const TrackVerdict verdict = CheckTrack(log, std::nullopt, t0 + 86400);
+    const std::vector<FindingMark> marks = FindingMarks(log, segments, verdict.findings);
+    const auto find = [&](FindingKind kind) {
+        return std::find_if(marks.begin(), marks.end(), [&](const FindingMark& m) { return m.kind == kind; });
+    };
+    // The newest flight is the first segment and the second, an hour apart.
+    const auto gap = find(FindingKind::Gap);
+    ASSERT_NE(gap, marks.end());
+    EXPECT_EQ(gap->at, 50u);
+    EXPECT_EQ(gap->after, 51u);
+    const auto back = find(FindingKind::TimeBackwards);
+    ASSERT_NE(back, marks.end());
+    EXPECT_EQ(back->at, 80u);
+    EXPECT_EQ(back->after, 80u);
+
+    // Notes, and findings that name no fix of a segment, have no mark.
+    std::vector<Finding> others{{FindingKind::LateFirstFix, log.trackPoints[0].time, 1, 1, 0, 0},
+                                {FindingKind::NoFixInWindow, t0, 0, 1, 0, 0},
+                                {FindingKind::Gap, t0 + 1, 1, 1, 60, 0},
+                                {FindingKind::Gap, t0, 7, 1, 60, 0}};
+    EXPECT_TRUE(FindingMarks(log, segments, others).empty());
+    // The last fix of a segment cannot open a gap inside it: one fix marked.
+    const std::vector<FindingMark> last =
+        FindingMarks(log, segments, {{FindingKind::Gap, log.trackPoints[99].time, 1, 1, 60, 0}});
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_EQ(last[0].after, last[0].at);
+}
+
+}  // namespace
+}  // namespace quorvel::preview

@@ -101,6 +101,29 @@ TEST_F(Readable, StatusLineKeepsTheOutcomeOfALongSave) {
         EXPECT_EQ(FitStatus(QStringLiteral(" Serial port open"), metrics, 300), " Serial port open");
     }
 
+    // A failure names its file whole, and its cause: the words before the
+    // name give way first.
+    const QString failed = QStringLiteral(
+        " Download complete. MLR-12345-20260615-120000.igc couldn't be saved: Read-only file system");
+    for (const QString& face : SansFaces()) {
+        SCOPED_TRACE(face.toStdString());
+        QFont font(face);
+        font.setBold(true);
+        font.setPixelSize(24);
+        const QFontMetrics metrics(font);
+        const int nameAndCause = metrics.horizontalAdvance(
+            QStringLiteral(" \u2026 MLR-12345-20260615-120000.igc couldn't be saved: Read-only file system"));
+        for (const int width : {nameAndCause, nameAndCause + 40, nameAndCause - 60}) {
+            SCOPED_TRACE(width);
+            const QString shown = FitStatus(failed, metrics, width);
+            EXPECT_LE(metrics.horizontalAdvance(shown), width);
+            EXPECT_TRUE(shown.endsWith(" couldn't be saved: Read-only file system")) << shown.toStdString();
+            EXPECT_EQ(shown.contains("MLR-12345-20260615-120000.igc"), width >= nameAndCause)
+                << shown.toStdString();
+            EXPECT_TRUE(shown.contains("MLR-12")) << shown.toStdString();
+        }
+    }
+
     // In the window: a save under a long name says it was saved, and the
     // whole text is on hover.
     RestartWithLoggers("4711\t042\tMaximilian Schwarzenegger-Oberhofer & Jean-Baptiste Lefevre\r\n");

@@ -15,6 +15,7 @@
 
 #include "app/startup.h"
 #include "platform/portnames.h"
+#include "support/small_folder.h"
 #include "support/zone_guard.h"
 #include "window_fixture.h"
 
@@ -299,6 +300,40 @@ TEST_F(StartupTest, RefusalSaysWhy) {
             EXPECT_FALSE(QFileInfo::exists(QDir(refused).filePath("tasks.tsv")));
         }
         window.reset();
+    }
+}
+
+// The folder of the command line that takes no file is refused with its
+// cause, and the question finds one that does; the lists it holds are
+// readable all the same, but no download could be kept there.
+TEST_F(StartupTest, AReadOnlyFolderIsRefusedAtStart) {
+    SmallFolder small;
+    if (!small.Ok()) GTEST_SKIP() << small.Why();
+    WriteFile(small.Path() / "tasks.tsv", "");
+    WriteFile(small.Path() / "loggers.tsv", "");
+    ASSERT_TRUE(small.ReadOnly(true));
+    QTemporaryDir accepted;
+    prompts.folderAnswers = {accepted.path()};
+    prompts.errorsExpected = true;
+    const QString readOnly = QString::fromStdString(small.Path().string());
+    for (const bool askFolder : {false, true}) {
+        SCOPED_TRACE(askFolder ? "chosen in the question" : "the command line's folder");
+        ASSERT_TRUE(QDir::setCurrent(readOnly));
+        prompts.errors.clear();
+        prompts.browses.clear();
+        prompts.folderAnswers = askFolder ? std::deque<std::optional<QString>>{readOnly, accepted.path()}
+                                          : std::deque<std::optional<QString>>{accepted.path()};
+        StartOptions options = Options();
+        options.askFolder = askFolder;
+        window.reset();
+        TMainForm& form = Start(options);
+        ASSERT_TRUE(form.HasDataFolder());
+        ASSERT_EQ(prompts.errors.size(), 1) << prompts.errors.join("|").toStdString();
+        EXPECT_EQ(prompts.errors[0], "Can't use " + QDir::toNativeSeparators(readOnly) +
+                                         " as the data folder:\nNo file can be written in it: Read-only file "
+                                         "system");
+        EXPECT_EQ(QFileInfo(QDir::currentPath()).canonicalFilePath(),
+                  QFileInfo(accepted.path()).canonicalFilePath());
     }
 }
 

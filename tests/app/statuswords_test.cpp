@@ -121,12 +121,26 @@ TEST(StatusWords, EnglishIsTheCoresTextForTheDay) {
     table.didNotFly = 1;
     table.missing = 4;
     EXPECT_EQ(DayCountsWords(table).toStdString(), table.CountsText());
+
+    // Unlisted loggers, saved or not, and journals not taken whole.
+    table.unlisted.push_back({"4711", {"2026-06-20T10:15:02Z", "desk-1", "x.igc", false}, 1, ""});
+    EXPECT_EQ(DayCountsWords(table).toStdString(), table.CountsText());
+    table.unlisted.push_back({"0815", {"2026-06-20T11:00:00Z", "", "y.igc", true}, 3, "03-007.igc"});
+    table.unlisted.push_back({"12", {"10:00", "desk-2", "z.igc", true}, 2, ""});
+    EXPECT_EQ(DayCountsWords(table).toStdString(), table.CountsText());
+    table.journals.push_back({"journal-desk-1-quorvel.csv", 1, ""});
+    table.journals.push_back({"journal-desk-2-quorvel.csv", 7, ""});
+    table.journals.push_back({"", 0, "journal-desk-3-quorvel.csv: Permission denied"});
+    QStringList expected;
+    for (const std::string& note : table.NoteTexts()) expected.append(QString::fromStdString(note));
+    EXPECT_EQ(DayNoteWords(table), expected);
+    EXPECT_EQ(DayNoteWords(table).size(), 6);
 }
 
 TEST(StatusWords, EnglishIsTheTrackChecksTextForEveryFinding) {
     const CalTime noon = 1781956800;  // 2026-06-20 12:00:00 UTC
     for (int k = 0; k <= static_cast<int>(FindingKind::LateFirstFix); ++k) {
-        for (const std::int64_t value : {0, 1, 95, -73, 600, 9000}) {
+        for (const std::int64_t value : {0, 1, 95, -73, 150, 600, 1500, 9000, 12000}) {
             for (const std::int64_t count : {1, 3}) {
                 for (const int segment : {0, 2}) {
                     const Finding f{static_cast<FindingKind>(k), noon, segment, count, value, noon + 3600};

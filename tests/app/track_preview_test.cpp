@@ -12,6 +12,8 @@
 #include "app/previewplacement.h"
 #include "app/trackpreview.h"
 #include "selection_fixture.h"
+#include "support/points.h"
+#include "trackchecks/trackchecks.h"
 
 namespace quorvel::test {
 namespace {
@@ -282,6 +284,72 @@ TEST(TrackPreviewLabels, StayWholeInTheWidgetsFont) {
             ASSERT_EQ(picture.pixel(0, y), background) << "left edge, y " << y / ratio;
             ASSERT_EQ(picture.pixel(last, y), background) << "right edge, y " << y / ratio;
         }
+    }
+}
+
+// A gap inside a segment: no line drawn across it on either view, and the
+// findings marked where they point.
+TEST(TrackPreviewMarks, AGapIsLeftOpenAndTheFindingsMarked) {
+    TMlrLogData log;
+    const CalTime start = DaysFromCivil(2026, 7, 15) * 86400 + 12 * 3600;
+    CalTime t = start;
+    for (int i = 0; i < 200; ++i) {
+        if (i == 100) t += 1800;  // half an hour without a fix
+        log.AddTrackPoint(Track(t, 46.0 + i * 0.0005, 14.0, 1000.0 + 5 * i, i == 0));
+        t += 5;
+    }
+    log.CloseTrack();
+    const TrackVerdict verdict = CheckTrack(log, std::nullopt, t + 3600);
+    ASSERT_FALSE(verdict.findings.empty());
+    ASSERT_EQ(verdict.findings.front().kind, FindingKind::Gap);
+    bool marked = true;
+    TrackPreview preview([&] {
+        PreviewSource source;
+        source.log = &log;
+        source.local = false;
+        if (marked) source.findings = &verdict.findings;
+        return source;
+    });
+    preview.resize(600, 300);
+    const QImage picture = preview.Picture().copy();
+    ASSERT_EQ(preview.Marks().size(), 1u);
+    EXPECT_EQ(preview.Marks()[0].at, 99u);
+    EXPECT_EQ(preview.Marks()[0].after, 100u);
+
+    const preview::BaroFrame& baro = preview.Barogram();
+    const qreal ratio = picture.devicePixelRatio();
+    const auto pixel = [&](double x, double y) {
+        return picture.pixelColor(static_cast<int>(x * ratio), static_cast<int>(y * ratio)).rgb();
+    };
+    // Halfway through the gap, where a line from one end to the other
+    // would pass: the gap's shade, no track colour.
+    const CalTime middle = log.trackPoints[99].time + 900;
+    const double x = baro.X(middle);
+    const double y = (baro.Y(log.trackPoints[99].altitude) + baro.Y(log.trackPoints[100].altitude)) / 2;
+    const double low = baro.Y(log.trackPoints[99].altitude) + 8;  // under the dashed line
+    EXPECT_NE(pixel(x, low), TrackPreview::StrongColour(1).rgb());
+    EXPECT_NE(pixel(x, low), TrackPreview::FaintColour(1).rgb());
+    EXPECT_NE(pixel(x, low), QColor(Qt::white).rgb());
+    // On the map the two ends are ringed and the half-way point between
+    // them carries no track line.
+    const QRect map = preview.MapRect();
+    const preview::PixelPoint a = preview.Map().ToPixel(log.trackPoints[99].latitude, 14.0);
+    const QPoint ring = map.topLeft() + QPoint(static_cast<int>(a.x + 7), static_cast<int>(a.y));
+    bool ringed = false;
+    for (int dx = -1; dx <= 1; ++dx)
+        ringed = ringed || pixel(ring.x() + dx, ring.y()) == TrackPreview::MarkColour().rgb();
+    EXPECT_TRUE(ringed);
+
+    // Without the findings: no mark, and still no line across the gap.
+    marked = false;
+    preview.Reset();
+    const QImage plain = preview.Picture().copy();
+    EXPECT_TRUE(preview.Marks().empty());
+    for (int dy = -30; dy <= 30; ++dy) {
+        const QRgb at =
+            plain.pixelColor(static_cast<int>(x * ratio), static_cast<int>((y + dy) * ratio)).rgb();
+        EXPECT_NE(at, TrackPreview::FaintColour(1).rgb()) << dy;
+        EXPECT_NE(at, TrackPreview::StrongColour(1).rgb()) << dy;
     }
 }
 

@@ -8,10 +8,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "e2e_fixture.h"
 
@@ -142,7 +145,7 @@ std::vector<std::string> FilesEndingWith(const fs::path& data, const std::string
 TEST_F(DownloadE2E, LoggerThatFallsSilentEndsIncompleteWithFive) {
     // 600 points in packets of 20; silent from the packet that reaches 200.
     StartSim({"--serial", "79", "--points", "600", "--events", "2", "--per", "20", "--stall-after", "200"});
-    const DownloadRun run = Download({"--timeout-s", "60", "--stall-s", "2"});
+    const DownloadRun run = Download({"--once", "--timeout-s", "60", "--stall-s", "2"});
     ASSERT_EQ(run.exitCode, 5) << run.err << run.out;
     EXPECT_NE(run.err.find("Download incomplete for logger 79: no data from the logger for 2 s "
                            "after 2 pilot events and 200 track points"),
@@ -160,6 +163,55 @@ TEST_F(DownloadE2E, LoggerThatFallsSilentEndsIncompleteWithFive) {
     const int fixes = CountLines(ReadFile(run.data / partial[0]), "B");
     EXPECT_GE(fixes, 200);
     EXPECT_LE(fixes, 202);
+}
+
+// Without --once a logger that falls silent does not close the cable: what
+// it brought is kept, the next logger on the port is downloaded, and the
+// run ends with 5 when it is stopped.
+TEST_F(DownloadE2E, LoggerThatFallsSilentLeavesThePortToTheNext) {
+    StartSim({"--serial", "81", "--points", "600", "--events", "2", "--per", "20", "--stall-after", "200"});
+    const auto waitFor = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 300 && !done(); ++i) std::this_thread::sleep_for(100ms);
+        return done();
+    };
+    Child dl({QUORVEL_DOWNLOAD, "--port", (dir_ / "port").string(), "--data", (dir_ / "data").string(),
+              "--quiet", "--stall-s", "2"},
+             dir_ / "dl.out", dir_ / "dl.err");
+    const std::string stays = "Port " + (dir_ / "port").string() +
+                              " stays in service for the next logger; the run will end with exit code 5\n";
+    ASSERT_TRUE(waitFor([&] { return ReadFile(dir_ / "dl.err").find(stays) != std::string::npos; }))
+        << ReadFile(dir_ / "dl.err");
+    // The next logger on the cable.
+    sim_.reset();
+    StartSim({"--serial", "82", "--points", "300", "--events", "1"});
+    quorvel::CalTime now = 0;
+    ASSERT_TRUE(waitFor([&] { return !DownloadCopy(dir_ / "data", "82", &now).empty(); }))
+        << ReadFile(dir_ / "dl.err");
+    dl.Signal(SIGTERM);
+    EXPECT_EQ(dl.Wait(20s), 5);
+    const std::string err = ReadFile(dir_ / "dl.err");
+    EXPECT_NE(err.find("Download incomplete for logger 81: no data from the logger for 2 s "
+                       "after 2 pilot events and 200 track points"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(FilesEndingWith(dir_ / "data", "-partial.igc").size(), 1u);
+    EXPECT_NE(ReadFile(dir_ / "dl.out").find("Logger serial number: 82"), std::string::npos);
+}
+
+// A logger that does not hear its first transfer request is asked again and
+// downloaded whole.
+TEST_F(DownloadE2E, ATransferRequestLostOnTheLineIsAskedAgain) {
+    StartSim({"--serial", "83", "--points", "300", "--events", "2", "--miss-requests", "1"});
+    const DownloadRun run = Download({"--once", "--timeout-s", "30", "--stall-s", "20"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(ReadFile(dir_ / "serial.log").find("No answer to the transfer request: asking again (1 of 3)"),
+              std::string::npos);
+    quorvel::CalTime now = 0;
+    const fs::path copy = DownloadCopy(run.data, "83", &now);
+    ASSERT_FALSE(copy.empty()) << run.out;
+    const std::string actual = ReadFile(copy);
+    const auto flight = quorvel::sim::GenerateFlight({.points = 300, .events = 2, .seed = 1});
+    EXPECT_EQ(actual, ExpectedCopy(flight, "83", actual, now));
 }
 
 TEST_F(DownloadE2E, LoggerThatResumesFinishesItsDownload) {
@@ -203,6 +255,8 @@ TEST_F(DownloadE2E, PortRefusedForPermissionsSaysHowToGetAccess) {
     ASSERT_EQ(::unlockpt(master), 0);
     const std::string device = ::ptsname(master);
     ASSERT_EQ(::chmod(device.c_str(), 0600), 0);
+    // The data folder takes that user's files: only the port refuses.
+    fs::permissions(dir_ / "data", fs::perms::all);
     int code = -1;
     {
         Child dl({"/usr/sbin/runuser", "-u", "nobody", "--", QUORVEL_DOWNLOAD, "--port", device, "--data",

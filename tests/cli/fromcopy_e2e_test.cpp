@@ -50,6 +50,8 @@ struct Case {
     // What stdout ends with, and a text stderr holds.
     const char* outEnd = "";
     const char* err = "";
+    // What the track checks' verdict names as checked ("" when the copy is refused).
+    const char* checked = "";
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -68,14 +70,16 @@ const Case cases[] = {
      .exitCode = 0,
      .saved = "012T03V1_Pilot_One.igc",
      .golden = "task03.igc",
-     .outEnd = "\n 012T03V1_Pilot_One.igc saved\n"},
+     .outEnd = "\n 012T03V1_Pilot_One.igc saved\n",
+     .checked = "task 03"},
     {.name = "Rows",
      .copy = Copy::Whole,
      .args = {"--save-rows", "1-2", "--task", "05"},
      .exitCode = 0,
      .saved = "012T05V1_Pilot_One.igc",
      .golden = "rows1-2.igc",
-     .outEnd = "\n 012T05V1_Pilot_One.igc saved\n"},
+     .outEnd = "\n 012T05V1_Pilot_One.igc saved\n",
+     .checked = "newest flight"},
     {.name = "UnlistedLoggerWithTheCompetitorGiven",
      .copy = Copy::Whole,
      .args = {"--save-task", "03", "--competitor", "12", "--names", "Pilot One"},
@@ -83,7 +87,8 @@ const Case cases[] = {
      .loggers = "",
      .saved = "012T03V1_Pilot_One.igc",
      .golden = "task03.igc",
-     .outEnd = "\n 012T03V1_Pilot_One.igc saved\n"},
+     .outEnd = "\n 012T03V1_Pilot_One.igc saved\n",
+     .checked = "task 03"},
     {.name = "CutLine",
      .copy = Copy::CutLine,
      .args = {"--save-task", "03"},
@@ -224,6 +229,10 @@ TEST_P(FromCopy, SavesOrRefusesAsAfterADownload) {
     EXPECT_EQ(code, c.exitCode) << out << err;
     EXPECT_TRUE(out.ends_with(c.outEnd)) << out;
     EXPECT_NE(err.find(c.err), std::string::npos) << err;
+    // The copy's flight is checked as a download's was.
+    if (*c.checked) {
+        EXPECT_NE(out.find("\nTrack check (" + std::string(c.checked) + "): "), std::string::npos) << out;
+    }
 
     std::vector<std::string> saves;
     for (const auto& entry : fs::directory_iterator(dir_ / "data"))

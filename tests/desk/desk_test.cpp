@@ -136,5 +136,24 @@ TEST(DayTableText, CountsFirstThenARowPerLogger) {
               "003\tCid\t1003\tmissing\t\t\t\t\n");
 }
 
+// After the rows: the incomplete save that counts says so, and the logger
+// the list does not hold is named with its download.
+TEST(DayTableText, AnIncompleteSaveAndAnUnlistedLoggerSaySo) {
+    LoggerList loggers;
+    loggers.rows = {{"1001", "001", "Ann"}};
+    LedgerRecord save = Record(LedgerKind::Save, "2026-03-15T10:01:00Z", "001", "001T03V1_Ann.igc");
+    save.source = "MLR-1001-20260315-100000-partial.igc";
+    LedgerRecord stranger = Record(LedgerKind::Partial, "2026-03-15T10:05:00Z", "", "MLR-4711-partial.igc");
+    stranger.loggerSerial = "4711";
+    const std::vector<DayFile> files{{"001T03V1_Ann.igc", ""}, {"MLR-4711-partial.igc", ""}};
+    const DayTable table = BuildDay(loggers, "03", {save, stranger}, files);
+    EXPECT_EQ(
+        DayTableText(table),
+        "1 of 1 accounted for in task 03: 1 saved; none missing; 1 logger not in loggers.tsv not saved\n"
+        "Id\tPilot\tLogger\tState\tDownloaded (UTC)\tSaved\tFindings\tMark\n"
+        "001\tAnn\t1001\tsaved\t\t001T03V1_Ann.igc (incomplete)\t\t\n"
+        "Logger 4711 is not in loggers.tsv: downloaded 10:05:00 desk-1, partial, not saved\n");
+}
+
 }  // namespace
 }  // namespace quorvel::test

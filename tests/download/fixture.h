@@ -28,6 +28,8 @@ struct ScriptedLogger {
     std::string trackTransfer;
     std::string outbox;  // bytes on their way to the tool
     enum class Pending { none, wayPoints, track } pending = Pending::none;
+    // Transfer requests not heard first (a noisy line).
+    int missRequests = 0;
 
     void Attach(FakePort& port) {
         port.onWrite = [this](std::string_view command) { Heard(command); };
@@ -41,6 +43,9 @@ struct ScriptedLogger {
     void Heard(std::string_view command) {
         if (command == mlrCommands[cmdReqId])
             outbox += identity;
+        else if ((command == mlrCommands[cmdReqWayPoints] || command == mlrCommands[cmdReqTrack]) &&
+                 missRequests > 0)
+            --missRequests;
         else if (command == mlrCommands[cmdReqWayPoints])
             pending = Pending::wayPoints;
         else if (command == mlrCommands[cmdReqTrack])

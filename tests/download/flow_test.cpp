@@ -104,6 +104,8 @@ TEST_F(FlowTest, CopyThatCannotBeWrittenIsSaidInTheStatus) {
               std::string(" Download complete. MLR-1234-20261216-123456.igc couldn't be saved: ") +
                   test::missingFolderCause);
     EXPECT_EQ(view.info, driver.StatusLine());
+    // The dialogue has the failure whole, which a narrow status line may not.
+    EXPECT_EQ(Count(driver.StatusLine().substr(sizeof " Download complete. " - 1)), 1u);
     EXPECT_EQ(driver.Log().trackPoints.size(), StandardFlight::trackPoints);
     EXPECT_TRUE(folder.Files().empty());
 }
@@ -185,20 +187,13 @@ TEST_P(WriteFaultTest, DownloadEndsInADefinedStateAndRecovers) {
         EXPECT_EQ(failed, view.lines.end());
     }
 
-    // A transfer request that never reached the logger leaves the machine
-    // waiting in its packet state (time-outs do not end a transfer); any
-    // other lost command is made good by the time-outs.
+    // A transfer request that never reached the logger is asked again once
+    // it has brought nothing for a while; any other lost command is made
+    // good by the time-outs. Either way the download completes.
     const bool transferLost = failedCommand == "Requesting WAYPOINTS" || failedCommand == "Requesting TRACKS";
-    if (transferLost) {
-        EXPECT_FALSE(completed);
-        EXPECT_TRUE(DlPacketMode(driver.State()));
-        EXPECT_EQ(driver.Offer(), ButtonOffer::Cancel);
-        EXPECT_EQ(timers.timeout, timeoutInterval);
-        EXPECT_TRUE(folder.Files().empty());
-    } else {
-        EXPECT_TRUE(completed);
-        ExpectStandardFlightStored();
-    }
+    EXPECT_EQ(Count("No answer to the transfer request: asking again (1 of 3)"), transferLost ? 1u : 0u);
+    EXPECT_TRUE(completed);
+    ExpectStandardFlightStored();
 
     // The operator gets back to a clean download from wherever it stopped.
     if (driver.Offer() == ButtonOffer::Cancel) {

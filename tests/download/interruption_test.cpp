@@ -291,5 +291,74 @@ TEST_F(InterruptionTest, PartialCopyThatCannotBeWrittenIsSaid) {
     EXPECT_EQ(Count(*kept), 1u);
 }
 
+// A transfer request lost on the line is asked again, cancel first, a few
+// times; a logger that never answers is left to the stall rule.
+struct RetryCase {
+    const char* what;
+    int missed;  // requests the logger does not hear
+    bool completes;
+    std::size_t askedAgain;  // over both transfers
+};
+void PrintTo(const RetryCase& c, std::ostream* os) { *os << c.what; }
+
+class RetryTest : public DriverFixture, public ::testing::WithParamInterface<RetryCase> {};
+
+TEST_P(RetryTest, AnUnheardTransferRequestIsAskedAgain) {
+    const RetryCase& c = GetParam();
+    logger.missRequests = c.missed;
+    logger.outbox = ZdaSentence();
+    EXPECT_EQ(RunUntil([this] { return driver.State() == stDONE && driver.Log().trackComplete; }, 40),
+              c.completes);
+    std::size_t asked = 0;
+    for (std::size_t i = 0; i < view.lines.size(); ++i) {
+        if (!view.lines[i].starts_with("No answer to the transfer request: asking again (")) continue;
+        ++asked;
+        ASSERT_LT(i + 1, view.lines.size());
+        EXPECT_EQ(view.lines[i + 1], "Requesting CANCEL");
+    }
+    EXPECT_EQ(asked, c.askedAgain);
+    if (c.completes) {
+        ExpectStandardFlightStored();
+    } else {
+        EXPECT_TRUE(DlPacketMode(driver.State()));
+        EXPECT_GE(driver.SilentSeconds(), 30);
+        EXPECT_EQ(Count("No answer to the transfer request: asking again (3 of 3)"), 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, RetryTest,
+                         ::testing::Values(RetryCase{"the first request lost", 1, true, 1},
+                                           RetryCase{"three lost", 3, true, 3},
+                                           RetryCase{"never heard", 1000, false, maxTransferRetries}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+// A transfer that stalls after bringing something is not asked again.
+TEST_F(InterruptionTest, AStalledTransferIsNotAskedAgain) {
+    ASSERT_NO_FATAL_FAILURE(RunToTrack());
+    Feed(FirstTrackPacket());
+    for (int second = 0; second < 20; ++second) FireTimeout();
+    EXPECT_EQ(Count("No answer to the transfer request: asking again (1 of 3)"), 0u);
+}
+
+// The downloader gives up a stalled transfer and serves on: the partial
+// copy is kept once, the line is idle again, the same logger is not
+// downloaded again while it stays, and another logger is.
+TEST_F(InterruptionTest, AGivenUpTransferLeavesThePortToTheNextLogger) {
+    ASSERT_NO_FATAL_FAILURE(RunToTrack());
+    Feed(FirstTrackPacket());
+    for (int second = 0; second < 5; ++second) FireTimeout();
+    const std::string partial = "MLR-1234-20261216-123456-partial.igc";
+    EXPECT_EQ(driver.GiveUpTransfer(), "Received track kept in " + partial);
+    EXPECT_EQ(driver.State(), stIDLE);
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{partial});
+    EXPECT_EQ(driver.GiveUpTransfer(), "");
+    logger.outbox = ZdaSentence();
+    EXPECT_FALSE(RunUntil([this] { return driver.State() == stWPT; }, 4));
+    logger.identity = IdSentence("X1", "5678", "2.1", "B");
+    ASSERT_TRUE(RunToCompletedDownload());
+    EXPECT_EQ(driver.Log().serialNumber, "5678");
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{partial, "MLR-5678-20261216-123456.igc"}));
+}
+
 }  // namespace
 }  // namespace quorvel::test

@@ -153,6 +153,33 @@ TEST(IgcFileNames, NamesAreTheListsCharactersInUtf8) {
     EXPECT_EQ(DownloadCopyFileName("S\xC3\x89-1", transferTime), "MLR-S\xC3\x89-1-20260315-080709.igc");
 }
 
+// A name too long for the file system loses the end of its pilot names, at
+// a whole character, never its id, task or version.
+TEST(IgcFileNames, LongNamesFitTheFileSystem) {
+    const struct {
+        const char* what;
+        std::string character;  // repeated to far past the limit
+    } cases[] = {{"ASCII", "a"},
+                 {"two bytes", "\xC3\xA9"},
+                 {"three bytes", "\xE2\x82\xAC"},
+                 {"four bytes", "\xF0\x9F\x98\x80"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string names;
+        while (names.size() < 400) names += c.character;
+        const std::string name = SaveRangeFileName("042", "01", 'V', names);
+        EXPECT_LE(name.size(), maxFileNameBytes);
+        EXPECT_GT(name.size(), maxFileNameBytes - c.character.size());
+        EXPECT_TRUE(name.starts_with("042T01VV_")) << name;
+        EXPECT_TRUE(name.ends_with(c.character + ".igc")) << name;
+        EXPECT_TRUE(IsValidUtf8(name));
+    }
+    // A name that fits is left as it is.
+    const std::string fits(255 - 13, 'b');
+    EXPECT_EQ(SaveRangeFileName("042", "01", '1', fits), "042T01V1_" + fits + ".igc");
+    EXPECT_EQ(SaveRangeFileName("042", "01", '1', fits + "c"), "042T01V1_" + fits + ".igc");
+}
+
 TEST(IgcFileNames, DownloadCopyName) {
     EXPECT_EQ(DownloadCopyFileName("012345", transferTime), "MLR-012345-20260315-080709.igc");
     // A serial number keeps its blanks but cannot reach another folder.
@@ -236,6 +263,22 @@ TEST_F(SaveRangeFiles, UnsafeNamesStayInTheFolder) {
     EXPECT_EQ(last.fileName, "..T_..V1_.._.._escaped_.igc");
     EXPECT_EQ(Entries(inside), std::vector<std::string>{last.fileName});
     EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"inside"});
+}
+
+// The file takes a name the file system accepts; the header keeps the
+// names whole, and the next version is found under the same shortening.
+TEST_F(SaveRangeFiles, ALongNameIsSavedWhole) {
+    std::string names;
+    for (int i = 0; i < 30; ++i) names += "Zo\xC3\xAB Pilot-";
+    header.pilotNames = names;
+    ASSERT_TRUE(Save()) << last.error.message();
+    EXPECT_LE(last.fileName.size(), maxFileNameBytes);
+    EXPECT_TRUE(last.fileName.starts_with("012T03V1_Zo")) << last.fileName;
+    EXPECT_NE(ReadFile(folder.Path() / last.fileName).find(names), std::string::npos);
+    const std::string first = last.fileName;
+    ASSERT_TRUE(Save()) << last.error.message();
+    EXPECT_EQ(last.fileName, "012T03V2" + first.substr(8));
+    EXPECT_EQ(Entries(folder.Path()).size(), 2u);
 }
 
 TEST_F(SaveRangeFiles, AFolderThatCannotTakeFilesEndsTheSave) {

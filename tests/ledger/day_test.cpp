@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fileio/fileio.h"
 #include "ledger/day.h"
 #include "ledger/ledger.h"
 #include "support/files.h"
@@ -133,6 +134,68 @@ TEST_F(Day, SavesOfTheSameTrackAreRecognised) {
     const DayTable day = ReadDay(folder.Path(), loggers, "03");
     EXPECT_EQ(Row("1002", day).versionsDiffer, false);
     EXPECT_EQ(Row("1002", day).saves.size(), 2u);
+}
+
+// A logger the list does not hold is downloaded: it shows, with when, and
+// the day is not accounted for until a save for the task is cut from it.
+TEST_F(Day, AnUnlistedLoggerShowsUntilItIsSaved) {
+    WriteFile(folder.Path() / "MLR-4711-20260615-121000.igc", Igc("121000"));
+    ledger.RecordFile(LedgerKind::Copy, "MLR-4711-20260615-121000.igc", {"", "4711", "MLR", "1"}, {}, "", "",
+                      noon + 600);
+    ledger.Mark({"003", "Cy", "03", ""}, MarkKind::DidNotFly, "", noon + 10);
+    ledger.Mark({"005", "Ed", "03", ""}, MarkKind::Absent, "", noon + 11);
+    DayTable day = ReadDay(folder.Path(), loggers, "03");
+    ASSERT_EQ(day.unlisted.size(), 1u);
+    EXPECT_EQ(day.unlisted[0].serial, "4711");
+    EXPECT_EQ(day.rows.size(), 6u);
+    EXPECT_FALSE(day.AllAccounted());
+    EXPECT_EQ(day.CountsText(),
+              "5 of 5 accounted for in task 03: 2 saved, 2 absent, 1 did not fly; none missing; "
+              "1 logger not in loggers.tsv not saved");
+    EXPECT_EQ(
+        day.NoteTexts(),
+        std::vector<std::string>{"Logger 4711 is not in loggers.tsv: downloaded 12:10:00 desk-1, not saved"});
+    // Before the task window opened it is not the task's.
+    EXPECT_TRUE(ReadDay(folder.Path(), loggers, "03", {noon + 601}).unlisted.empty());
+    // Saved for another task: still not this one's.
+    WriteFile(folder.Path() / "099T04V1_Zed.igc", Igc("121000"));
+    ledger.RecordFile(LedgerKind::Save, "099T04V1_Zed.igc", {"", "4711", "MLR", "1"},
+                      {"099", "Zed", "04", "1"}, "", "", noon + 700);
+    EXPECT_FALSE(ReadDay(folder.Path(), loggers, "03").AllAccounted());
+    WriteFile(folder.Path() / "099T03V1_Zed.igc", Igc("121000"));
+    ledger.RecordFile(LedgerKind::Save, "099T03V1_Zed.igc", {"", "4711", "MLR", "1"},
+                      {"099", "Zed", "03", "1"}, "", "", noon + 800);
+    day = ReadDay(folder.Path(), loggers, "03");
+    EXPECT_TRUE(day.AllAccounted());
+    EXPECT_EQ(day.NoteTexts(),
+              std::vector<std::string>{"Logger 4711 is not in loggers.tsv: downloaded 12:10:00 "
+                                       "desk-1, saved as 099T03V1_Zed.igc"});
+}
+
+// A line damaged or edited by hand is not taken, and the day says so.
+TEST_F(Day, LinesNotTakenAreCounted) {
+    const std::string journal = PathText(ledger.JournalPath().filename());
+    std::string bytes = ReadFile(ledger.JournalPath());
+    const std::size_t second = bytes.find('\n') + 1;
+    bytes[second + 30] ^= 1;  // a byte changed in the second line
+    bytes += "hand-written line\r\n";
+    WriteFile(ledger.JournalPath(), bytes);
+    const DayTable day = ReadDay(folder.Path(), loggers, "03");
+    EXPECT_EQ(day.NoteTexts(),
+              std::vector<std::string>{"2 lines of " + journal + " not taken (damaged or edited by hand)"});
+    EXPECT_EQ(day.rows.size(), 6u);
+}
+
+// A save cut from a partial copy counts, but never passes for a whole track.
+TEST_F(Day, ASaveOfAPartialCopyIsIncomplete) {
+    WriteFile(folder.Path() / "002T03V2_Bob.igc", Igc("120500"));
+    ledger.RecordFile(LedgerKind::Save, "002T03V2_Bob.igc", {"", "1002", "MLR", "1"},
+                      {"002", "Bob", "03", "2"}, "MLR-1002-20260615-120000-partial.igc", "", noon + 30);
+    const DayTable day = ReadDay(folder.Path(), loggers, "03");
+    ASSERT_EQ(Row("1002", day).saves.size(), 2u);
+    EXPECT_TRUE(Row("1002", day).saves[1].counts);
+    EXPECT_TRUE(Row("1002", day).saves[1].incomplete);
+    EXPECT_FALSE(Row("1001", day).saves[1].incomplete);
 }
 
 TEST_F(Day, DownloadsBeforeTheTaskWindowDoNotCount) {

@@ -72,9 +72,20 @@ TEST(TrackChecks, EachFaultGivesItsOwnFinding) {
         {"time repeats", [](auto& p) { p[300].time = p[299].time; }, window, TimeRepeated,
          "time repeats at 11:09:58 in segment 1"},
         {"a gap inside the segment", [](auto& p) { p.erase(p.begin() + 200, p.begin() + 331); }, window, Gap,
-         "gap of 4 min at 11:06:38 in segment 1"},
+         "gap of 4 min 24 s at 11:06:38 in segment 1"},
         {"a climb no aircraft flies", [](auto& p) { p[300].altitude += 200; }, std::nullopt, VerticalSpeed,
          "climb of 101 m/s at 11:10:00 in segment 1 (fastest of 2)"},
+        {"a position jump",
+         [](auto& p) {
+             for (std::size_t i = 300; i < p.size(); ++i) p[i].latitude += 0.5;
+         },
+         window, PositionJump, "jump of 55 km in 2 s at 11:10:00 in segment 1"},
+        {"a jump there and back",
+         [](auto& p) {
+             p[300].latitude += 0.05;
+             p[300].time += 1;
+         },
+         std::nullopt, PositionJump, "jump of 5.5 km in 1 s at 11:10:02 in segment 1 (fastest of 2)"},
         {"a fix without position", [](auto& p) { p[300].latitude = p[300].longitude = 0; }, window,
          ZeroPosition, "fix at latitude and longitude 0 at 11:10:00 in segment 1"},
         {"above 10,000 m", altitude(10500), std::nullopt, Altitude,
@@ -121,8 +132,17 @@ TEST(TrackChecks, ACleanFlightHasNoFinding) {
 }
 
 // Thresholds at their edges: a gap of exactly 60 s is none, 61 s is one; a
-// climb of 55 m in a second (50 m/s and one fix's error) is none, 56 m is.
+// climb of 55 m in a second (50 m/s and one fix's error) is none, 56 m is;
+// a step just under 400 m in 2 s is none, just over is a jump.
 TEST(TrackChecks, ThresholdsAreExclusive) {
+    // Fix 300 lies the given metres due north of fix 299 (150 m/s for 2 s and
+    // two fixes' error: 400 m), the rest of the flight with it.
+    const auto north = [](double metres) {
+        return [metres](std::vector<MlrTrackPoint>& p) {
+            const double degrees = metres / (6371008.8 * 3.14159265358979323846 / 180) - 1e-4;
+            for (std::size_t i = 300; i < p.size(); ++i) p[i].latitude += degrees, p[i].longitude -= 1e-4;
+        };
+    };
     const struct {
         const char* what;
         std::function<void(std::vector<MlrTrackPoint>&)> fault;
@@ -152,6 +172,8 @@ TEST(TrackChecks, ThresholdsAreExclusive) {
              for (std::size_t i = 301; i < p.size(); ++i) p[i].altitude += 56;
          },
          {VerticalSpeed}},
+        {"395 m north in 2 s", north(395), {}},
+        {"405 m north in 2 s", north(405), {PositionJump}},
         {"49 fixes", [](auto& p) { p.resize(49); }, {FewFixes}},
         {"50 fixes", [](auto& p) { p.resize(50); }, {}},
     };
@@ -237,6 +259,9 @@ TEST(TrackChecks, DurationsReadAsAnOperatorSaysThem) {
     EXPECT_EQ(DurationText(61), "61 s");
     EXPECT_EQ(DurationText(119), "119 s");
     EXPECT_EQ(DurationText(120), "2 min");
+    EXPECT_EQ(DurationText(400), "6 min 40 s");
+    EXPECT_EQ(DurationText(3599), "59 min 59 s");
+    EXPECT_EQ(DurationText(3660), "61 min");
     EXPECT_EQ(DurationText(7199), "119 min");
     EXPECT_EQ(DurationText(7260), "2 h 01 min");
 }

@@ -1,0 +1,218 @@
+#include "app/exportdlg.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/formparts.h"
+#include "desk/daytask.h"
+#include "desk/deskrecord.h"
+#include "download/interfaces.h"
+#include "fileio/fileio.h"
+#include "lists/lists.h"
+#include "platform/fsdbread.h"
+#include "selection/selection.h"
+
+namespace quorvel {
+
+namespace {
+constexpr int exportWidth = 760;
+constexpr int exportHeight = 420;
+
+std::filesystem::path PathOf(const QLineEdit* edit) { return Utf8Path(edit->text().trimmed().toStdString()); }
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QString OutcomeWords(ExportOutcome outcome) {
+    switch (outcome) {
+    case ExportOutcome::Exported:
+        return QCoreApplication::translate("ExportWords", "exported");
+    case ExportOutcome::Absent:
+        return QCoreApplication::translate("ExportWords", "absent");
+    case ExportOutcome::DidNotFly:
+        return QCoreApplication::translate("ExportWords", "did not fly");
+    case ExportOutcome::Missing:
+        return QCoreApplication::translate("ExportWords", "missing");
+    case ExportOutcome::OnlyPartial:
+        return QCoreApplication::translate("ExportWords", "only a partial");
+    case ExportOutcome::OnlyBackup:
+        return QCoreApplication::translate("ExportWords", "only a backup");
+    case ExportOutcome::Refused:
+        return QCoreApplication::translate("ExportWords", "not exported");
+    }
+    return {};
+}
+
+}  // namespace
+
+QString ExportSummaryWords(const ExportResult& result) {
+    const auto n = [](std::size_t count) { return static_cast<qulonglong>(count); };
+    QString text = QCoreApplication::translate("ExportWords", "Task %1 for %2: ")
+                       .arg(Text(result.task), Text(std::string(ScoringProgramName(result.program))));
+    // The reasons and notes are the export's own words.
+    if (!result.error.empty()) return text + Text(result.error) + QLatin1Char('\n');
+    std::size_t accounted = 0;
+    for (const ExportLine& l : result.lines) accounted += l.Accounted() ? 1 : 0;
+    text += QCoreApplication::translate("ExportWords", "%1 of %2 exported or marked")
+                .arg(n(accounted))
+                .arg(n(result.lines.size()));
+    auto counts = [&](std::initializer_list<ExportOutcome> outcomes) {
+        QString part;
+        for (const ExportOutcome o : outcomes) {
+            if (const std::size_t count = result.Count(o); count > 0 || o == ExportOutcome::Exported)
+                part +=
+                    (part.isEmpty() ? QString() : QStringLiteral(", ")) +
+                    QCoreApplication::translate("ExportWords", "%1 %2").arg(n(count)).arg(OutcomeWords(o));
+        }
+        return part;
+    };
+    text += QStringLiteral(": ") +
+            counts({ExportOutcome::Exported, ExportOutcome::Absent, ExportOutcome::DidNotFly});
+    const std::size_t others = result.lines.size() - accounted;
+    if (others == 0)
+        text += QCoreApplication::translate("ExportWords", "; none missing") + QLatin1Char('\n');
+    else
+        text += QCoreApplication::translate("ExportWords", "; %1 not: %2")
+                    .arg(n(others))
+                    .arg(counts({ExportOutcome::Missing, ExportOutcome::OnlyPartial,
+                                 ExportOutcome::OnlyBackup, ExportOutcome::Refused})) +
+                QLatin1Char('\n');
+    text += QCoreApplication::translate("ExportWords", "Into: %1")
+                .arg(result.target.empty() ? QCoreApplication::translate("ExportWords", "nothing written")
+                                           : Text(PathText(result.target))) +
+            QLatin1Char('\n');
+    for (const ExportLine& l : result.lines) {
+        QString what = OutcomeWords(l.outcome);
+        if (l.outcome == ExportOutcome::Exported)
+            what =
+                (l.alreadyThere ? QCoreApplication::translate("ExportWords", "exported as %1 (already there)")
+                                : QCoreApplication::translate("ExportWords", "exported as %1"))
+                    .arg(Text(l.file));
+        if (l.outcome == ExportOutcome::OnlyPartial || l.outcome == ExportOutcome::Refused)
+            what += QStringLiteral(": ") + Text(l.save);
+        if (!l.backup.empty())
+            what += (l.outcome == ExportOutcome::OnlyBackup
+                         ? QStringLiteral(": ")
+                         : QCoreApplication::translate("ExportWords", "; backup: ")) +
+                    Text(l.backup);
+        if (!l.note.empty()) what += QStringLiteral("; ") + Text(l.note);
+        text += Text(l.competitorId) + QLatin1Char('\t') + Text(l.pilot) + QLatin1Char('\t') + what +
+                QLatin1Char('\n');
+    }
+    return text;
+}
+
+TExportDlg::TExportDlg(const LoggerList& loggers, const TaskList& tasks, DeskRecorder& recorder, Clock& clock,
+                       QWidget* parent)
+    : QDialog(parent), loggers_(loggers), tasks_(tasks), recorder_(recorder), clock_(clock) {
+    setObjectName(QStringLiteral("ExportDlg"));
+    auto* column = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    ForFs = new QRadioButton(tr("&FS: each track into the task's tracklog folder"));
+    ForFs->setObjectName(QStringLiteral("ForFs"));
+    ForAirScore = new QRadioButton(tr("&AirScore: one zip for the bulk submission"));
+    ForAirScore->setObjectName(QStringLiteral("ForAirScore"));
+    auto* programs = new QButtonGroup(this);
+    programs->addButton(ForFs);
+    programs->addButton(ForAirScore);
+    ForFs->setChecked(true);
+    auto* programColumn = new QVBoxLayout;
+    programColumn->addWidget(ForFs);
+    programColumn->addWidget(ForAirScore);
+    form->addRow(tr("For"), programColumn);
+
+    FsdbFile = new QLineEdit;
+    FsdbFile->setObjectName(QStringLiteral("FsdbFile"));
+    FsdbFile->setToolTip(tr("The competition's .fsdb: pilot names, CIVL ids and the task's folder"));
+    auto* fsdbBrowse = Button("FsdbBrowse", tr("Browse..."), tr("Choose the competition's .fsdb"));
+    auto* fsdbRow = new QHBoxLayout;
+    fsdbRow->addWidget(FsdbFile, 1);
+    fsdbRow->addWidget(fsdbBrowse);
+    form->addRow(tr(".fsdb file"), fsdbRow);
+
+    ToFolder = new QLineEdit;
+    ToFolder->setObjectName(QStringLiteral("ToFolder"));
+    ToFolder->setToolTip(
+        tr("Where the zip goes, or FS's tracks when the .fsdb gives the task no folder; empty: "
+           "the data folder"));
+    auto* toBrowse = Button("ToBrowse", tr("Browse..."), tr("Choose the folder"));
+    auto* toRow = new QHBoxLayout;
+    toRow->addWidget(ToFolder, 1);
+    toRow->addWidget(toBrowse);
+    form->addRow(tr("Folder"), toRow);
+    column->addLayout(form);
+
+    Summary = new QPlainTextEdit;
+    Summary->setObjectName(QStringLiteral("ExportSummary"));
+    Summary->setReadOnly(true);
+    Summary->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The summary's columns: id, pilot, what became of the track.
+    Summary->setTabStopDistance(Summary->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 24);
+    column->addWidget(Summary, 1);
+
+    auto* buttons = new QHBoxLayout;
+    ExportButton = Button("ExportButton", tr("&Export"), tr("Export the task's tracks"));
+    CloseButton = Button("ExportCloseButton", tr("Close"), tr("Close"));
+    buttons->addStretch(1);
+    buttons->addWidget(ExportButton);
+    buttons->addWidget(CloseButton);
+    column->addLayout(buttons);
+    resize(exportWidth, exportHeight);
+
+    connect(fsdbBrowse, &QPushButton::clicked, this, [this] {
+        const QString file = QFileDialog::getOpenFileName(this, tr("Competition"), FsdbFile->text(),
+                                                          tr("FS competition (*.fsdb);;All files (*)"));
+        if (!file.isEmpty()) FsdbFile->setText(QDir::toNativeSeparators(file));
+    });
+    connect(toBrowse, &QPushButton::clicked, this, [this] {
+        const QString folder = QFileDialog::getExistingDirectory(this, tr("Export into"), ToFolder->text());
+        if (!folder.isEmpty()) ToFolder->setText(QDir::toNativeSeparators(folder));
+    });
+    connect(ExportButton, &QPushButton::clicked, this, &TExportDlg::Export);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void TExportDlg::SetTask(const std::string& task) {
+    task_ = task;
+    setWindowTitle(tr("Export task %1").arg(QString::fromStdString(task)));
+    ExportButton->setEnabled(!task.empty());
+}
+
+void TExportDlg::Export() {
+    if (task_.empty()) return;
+    ExportRequest rq;
+    rq.program = ForAirScore->isChecked() ? ScoringProgram::AirScore : ScoringProgram::Fs;
+    rq.task = task_;
+    rq.dataFolder = ".";
+    rq.now = clock_.Now();
+    if (const TaskWindow window = FindTaskWindow(tasks_, task_); window.from != 0) rq.taskOpens = window.from;
+    std::optional<FsdbCompetition> fsdb;
+    if (!FsdbFile->text().trimmed().isEmpty()) {
+        std::string error;
+        fsdb = ReadFsdb(PathOf(FsdbFile), error);
+        if (!fsdb) {
+            result_ = {};
+            Summary->setPlainText(QString::fromStdString(error));
+            return;
+        }
+        rq.fsdb = &*fsdb;
+        rq.fsdbFolder = PathOf(FsdbFile).parent_path();
+    }
+    if (!ToFolder->text().trimmed().isEmpty()) rq.to = PathOf(ToFolder);
+    const DayTable day =
+        ReadDay(".", loggers_, task_, DayOptionsFor(tasks_, task_), recorder_.Book().HeldRecords());
+    result_ = ExportTask(day, rq, &recorder_.Book());
+    QString text = ExportSummaryWords(result_);
+    if (const std::string trouble = LedgerWriteText(result_.ledgerWrite); !trouble.empty())
+        text += QString::fromStdString(trouble) + '\n';
+    Summary->setPlainText(text);
+}
+
+}  // namespace quorvel

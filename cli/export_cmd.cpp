@@ -1,0 +1,97 @@
+#include "cli/export_cmd.h"
+
+#include "cli/options.h"
+#include "desk/daytask.h"
+#include "desk/deskrecord.h"
+#include "fileio/fileio.h"
+#include "lists/lists.h"
+#include "platform/fsdbread.h"
+#include "selection/selection.h"
+
+namespace quorvel::cli {
+
+namespace {
+
+std::filesystem::path Absolute(const QString& text) {
+    std::error_code ignored;
+    const std::filesystem::path path = quorvel::Utf8Path(Bytes(text));
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
+    return absolute.empty() ? path : absolute;
+}
+
+}  // namespace
+
+bool ParseExportOptions(const QCommandLineParser& parser, Options& o, std::string& error) {
+    for (const QString& name : parser.optionNames()) {
+        if (name != "export-task" && name != "for" && name != "fsdb" && name != "to" && name != "data") {
+            error = "--export-task takes only --for, --fsdb, --to and --data, not --" + Bytes(name);
+            return false;
+        }
+    }
+    for (const char* name : {"export-task", "for", "fsdb", "to", "data"}) {
+        if (parser.values(name).size() > 1) {
+            error = "--" + std::string(name) + " given twice";
+            return false;
+        }
+    }
+    ExportCommand command;
+    command.task = Bytes(parser.value("export-task"));
+    const std::string program = Bytes(parser.value("for"));
+    if (program == "fs") {
+        command.program = quorvel::ScoringProgram::Fs;
+    } else if (program == "airscore") {
+        command.program = quorvel::ScoringProgram::AirScore;
+    } else {
+        error = program.empty() ? std::string("--export-task needs --for fs or --for airscore")
+                                : "--for takes fs or airscore, not '" + program + "'";
+        return false;
+    }
+    if (parser.isSet("fsdb")) command.fsdb = Absolute(parser.value("fsdb"));
+    if (parser.isSet("to")) command.to = Absolute(parser.value("to"));
+    if (parser.isSet("data")) o.data = Bytes(parser.value("data"));
+    o.exportTask = std::move(command);
+    return true;
+}
+
+int RunExport(const ExportCommand& command, const quorvel::LoggerList& loggers,
+              const quorvel::TaskList& tasks, quorvel::CalTime now, std::FILE* out, std::FILE* err) {
+    if (!quorvel::TaskNumberValid(quorvel::ReadNumber(command.task))) {
+        std::fprintf(err, "quorvel-download: task number \"%s\" is not from 1 to 99\n", command.task.c_str());
+        return exitUsage;
+    }
+    std::optional<quorvel::FsdbCompetition> fsdb;
+    quorvel::ExportRequest request;
+    if (command.fsdb) {
+        std::string error;
+        fsdb = quorvel::ReadFsdb(*command.fsdb, error);
+        if (!fsdb) {
+            std::fprintf(err, "quorvel-download: %s\n", error.c_str());
+            return exitUsage;
+        }
+        request.fsdb = &*fsdb;
+        request.fsdbFolder = command.fsdb->parent_path();
+    }
+    request.program = command.program;
+    request.task = command.task;
+    request.dataFolder = ".";
+    request.to = command.to;
+    request.now = now;
+    if (const quorvel::TaskWindow window = quorvel::FindTaskWindow(tasks, command.task); window.from != 0)
+        request.taskOpens = window.from;
+    const quorvel::DayTable day =
+        quorvel::ReadDay(".", loggers, command.task, quorvel::DayOptionsFor(tasks, command.task));
+    quorvel::Ledger ledger(".", quorvel::StationName(), quorvel::programDownloader);
+    const quorvel::ExportResult result = quorvel::ExportTask(day, request, &ledger);
+    const std::string text = result.SummaryText();
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fflush(out);
+    // The last chance for lines the ledger could not take yet.
+    quorvel::LedgerWrite write = result.ledgerWrite;
+    if (ledger.Pending() > 0 || ledger.ExportOwed()) write = ledger.CatchUp();
+    if (const std::string trouble = quorvel::LedgerWriteText(write); !trouble.empty())
+        std::fprintf(err, "%s\n", trouble.c_str());
+    if (!result.error.empty()) return exitUsage;
+    return result.AllAccounted() ? 0 : exitNotAccounted;
+}
+
+}  // namespace quorvel::cli
