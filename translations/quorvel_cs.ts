@@ -106,6 +106,117 @@ Nyní v ní nic není zapojeno</translation>
         <source>; %1 missing</source>
         <translation>; chybí %1</translation>
     </message>
+    <message>
+        <source>; 1 logger not in loggers.tsv not saved</source>
+        <translation>; 1 logger mimo loggers.tsv neuložen</translation>
+    </message>
+    <message>
+        <source>; %1 loggers not in loggers.tsv not saved</source>
+        <translation>; loggery mimo loggers.tsv neuložené: %1</translation>
+    </message>
+    <message>
+        <source>Logger %1 is not in loggers.tsv: downloaded %2</source>
+        <translation>Logger %1 není v loggers.tsv: stažen %2</translation>
+    </message>
+    <message>
+        <source>, partial</source>
+        <translation>, částečné</translation>
+    </message>
+    <message>
+        <source> (%1 downloads)</source>
+        <translation> (stažení: %1)</translation>
+    </message>
+    <message>
+        <source>, not saved</source>
+        <translation>, neuložen</translation>
+    </message>
+    <message>
+        <source>, saved as %1</source>
+        <translation>, uložen jako %1</translation>
+    </message>
+    <message>
+        <source>Journal not read: %1</source>
+        <translation>Deník nepřečten: %1</translation>
+    </message>
+    <message>
+        <source>1 line of %1 not taken (damaged or edited by hand)</source>
+        <translation>1 řádek z %1 nepřevzat (poškozený nebo ručně upravený)</translation>
+    </message>
+    <message>
+        <source>%1 lines of %2 not taken (damaged or edited by hand)</source>
+        <translation>Řádků z %2 nepřevzato (poškozené nebo ručně upravené): %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWords</name>
+    <message>
+        <source>exported</source>
+        <translation>exportován</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>nepřítomen</translation>
+    </message>
+    <message>
+        <source>did not fly</source>
+        <translation>neletěl</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>chybí</translation>
+    </message>
+    <message>
+        <source>only a partial</source>
+        <translation>jen částečné</translation>
+    </message>
+    <message>
+        <source>only a backup</source>
+        <translation>jen záloha</translation>
+    </message>
+    <message>
+        <source>not exported</source>
+        <translation>neexportován</translation>
+    </message>
+    <message>
+        <source>Task %1 for %2: </source>
+        <translation>Úloha %1 pro %2: </translation>
+    </message>
+    <message>
+        <source>%1 of %2 exported or marked</source>
+        <translation>exportováno nebo označeno %1 z %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%2: %1</translation>
+    </message>
+    <message>
+        <source>; none missing</source>
+        <translation>; nikdo nechybí</translation>
+    </message>
+    <message>
+        <source>; %1 not: %2</source>
+        <translation>; %1 ne: %2</translation>
+    </message>
+    <message>
+        <source>Into: %1</source>
+        <translation>Do: %1</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>nic nezapsáno</translation>
+    </message>
+    <message>
+        <source>exported as %1 (already there)</source>
+        <translation>exportován jako %1 (už tam byl)</translation>
+    </message>
+    <message>
+        <source>exported as %1</source>
+        <translation>exportován jako %1</translation>
+    </message>
+    <message>
+        <source>; backup: </source>
+        <translation>; záloha: </translation>
+    </message>
 </context>
 <context>
     <name>FindingWords</name>
@@ -205,6 +316,26 @@ Nyní v ní nic není zapojeno</translation>
         <source>first fix at %1, %2 after the task window opened</source>
         <translation>první bod v %1, %2 po otevření okna úlohy</translation>
     </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1.%2 km</source>
+        <translation>%1,%2 km</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>jump of %1 in %2</source>
+        <translation>skok %1 za %2</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -301,6 +432,76 @@ Ponechat vaše řádky, nebo její? Všechny ostatní změny obou zůstanou.</tr
     <message>
         <source>Can&apos;t read Loggers file</source>
         <translation>Seznam loggerů nelze přečíst</translation>
+    </message>
+</context>
+<context>
+    <name>PilotScreen</name>
+    <message>
+        <source>Screen %1: %2 (%3 x %4)</source>
+        <translation>Obrazovka %1: %2 (%3 x %4)</translation>
+    </message>
+    <message>
+        <source>Close the pilot screen</source>
+        <translation>Zavřít obrazovku pilotů</translation>
+    </message>
+    <message>
+        <source>Pilot screen</source>
+        <translation>Obrazovka pilotů</translation>
+    </message>
+    <message>
+        <source>Show the pilot screen on:</source>
+        <translation>Zobrazit obrazovku pilotů na:</translation>
+    </message>
+</context>
+<context>
+    <name>PilotTile</name>
+    <message>
+        <source>Ready</source>
+        <translation>Připraveno</translation>
+    </message>
+    <message>
+        <source>Plug in your logger</source>
+        <translation>Připojte svůj logger</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Stahuji</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 bod</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>bodů: %1</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Uloženo</translation>
+    </message>
+    <message>
+        <source>No finding</source>
+        <translation>Bez zjištění</translation>
+    </message>
+    <message>
+        <source>A finding: see the desk</source>
+        <translation>Zjištění: jděte ke stolu</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Neuloženo</translation>
+    </message>
+    <message>
+        <source>See the desk</source>
+        <translation>Jděte ke stolu</translation>
+    </message>
+    <message>
+        <source>Logger not listed</source>
+        <translation>Logger není v seznamu</translation>
+    </message>
+    <message>
+        <source>Cable not ready</source>
+        <translation>Kabel není připraven</translation>
     </message>
 </context>
 <context>
@@ -634,6 +835,10 @@ Okno ukazuje svou datovou složku pod sériovým dialogem.</translation>
         <source>any text: use the current directory as the data folder</source>
         <translation>libovolný text: použít aktuální adresář jako datovou složku</translation>
     </message>
+    <message>
+        <source>open the pilot screen at start: [N] on screen N (from 1), else on the screen it was shown on last time</source>
+        <translation>při startu otevřít obrazovku pilotů: [N] na obrazovce N (od 1), jinak na té z minula</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-download</name>
@@ -668,11 +873,47 @@ Okno ukazuje svou datovou složku pod sériovým dialogem.</translation>
 </translation>
     </message>
     <message>
+        <source> | pilot events %1 | track points %2</source>
+        <translation> | události pilota %1 | body tracklogu %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes/s</source>
+        <translation>%1 bajtů/s</translation>
+    </message>
+    <message>
+        <source>%1 bytes in %2 s, %3 bytes/s</source>
+        <translation>%1 bajtů za %2 s, %3 bajtů/s</translation>
+    </message>
+    <message>
+        <source>Logger serial number: </source>
+        <translation>Sériové číslo loggeru: </translation>
+    </message>
+    <message>
+        <source>Logger type: </source>
+        <translation>Typ loggeru: </translation>
+    </message>
+    <message>
+        <source>Competitor: </source>
+        <translation>Závodník: </translation>
+    </message>
+    <message>
+        <source>Competitor: not found in loggers.tsv
+</source>
+        <translation>Závodník: není v loggers.tsv
+</translation>
+    </message>
+    <message>
+        <source>Download copy: </source>
+        <translation>Kopie stažení: </translation>
+    </message>
+    <message>
         <source>usage: quorvel-download --port NAME [--port NAME ...] [--data DIR] [--once]
                         [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]
                         [--save-task NN | --save-rows A-B --task NN]
                         [--competitor ID] [--names TEXT]
        quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --export-task NN --for fs|airscore [--fsdb FILE]
+                        [--to DIR] [--data DIR]
        quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
                         (--save-task NN | --save-rows A-B --task NN)
                         [--competitor ID] [--names TEXT]
@@ -712,7 +953,23 @@ After each completed download:
                     competitor of loggers.tsv saved, marked absent or &quot;did not
                     fly&quot;, downloaded or missing, from downloads.csv&apos;s journals
                     and the IGC files in the data folder, with the counts first;
-                    then end (exit code 0, or 7)
+                    then end (exit code 0, or 7; 8 when loggers.tsv lists no
+                    competitor; 1 when the data folder is missing or unreadable:
+                    it is never created)
+  --export-task NN  hand task NN to a scoring program, then end: for each
+                    competitor of loggers.tsv the newest complete save of its
+                    primary logger (the first the list gives for the id),
+                    copied byte for byte and named
+                    &lt;name&gt;.&lt;YYYYMMDD-HHMMSS&gt;.&lt;CIVL id or [CIVLID]&gt;.&lt;id&gt;.igc
+                    (names in ASCII); a second logger&apos;s save goes into
+                    backup/ beside it. A file there with other bytes is never
+                    overwritten. Prints a line per competitor; exit code 0
+                    when every one is exported or marked, else 7
+  --for fs          into the tracklog_folder that --fsdb FILE gives the task
+                    (else --to DIR, else the data folder)
+  --for airscore    into one zip task&lt;NN&gt;-airscore.zip in --to DIR (else the
+                    data folder), for AirScore&apos;s bulk submission
+  --fsdb FILE       the competition&apos;s .fsdb: pilot names and CIVL ids by id
 Each file written into the data folder is recorded in downloads.csv with the
 track checks&apos; findings, which are also printed after each download.
 Without the logger:
@@ -750,6 +1007,8 @@ loggers.tsv is accounted for in the task (saved, absent or did not fly), else 7.
                         [--save-task NN | --save-rows A-B --task NN]
                         [--competitor ID] [--names TEXT]
        quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --export-task NN --for fs|airscore [--fsdb FILE]
+                        [--to DIR] [--data DIR]
        quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
                         (--save-task NN | --save-rows A-B --task NN)
                         [--competitor ID] [--names TEXT]
@@ -784,12 +1043,27 @@ Po každém dokončeném stažení:
   --save-rows A-B   uložit řádky A až B tabulky úseků, pro úlohu --task NN
   --competitor ID   číslo závodníka (1 až 999, psané třemi číslicemi) a
   --names TEXT      jména pilotů, pro logger, který není v loggers.tsv
-  --day             vypsat den úlohy --task NN (bez ní: z úloh, jejichž okno
-                    se otevřelo, naposledy otevřenou): každý závodník z
-                    loggers.tsv uložen, označen jako nepřítomen nebo &quot;neletěl&quot;,
-                    stažen nebo chybí, podle deníků downloads.csv a souborů IGC
-                    ve složce, nejdřív počty; pak skončit (návratový kód 0
-                    nebo 7)
+  --day             vypsat den úlohy --task NN (bez ní: z úloh, jejichž okno se
+                    otevřelo, naposledy otevřenou): každý závodník z loggers.tsv
+                    uložen, označen jako nepřítomen nebo &quot;neletěl&quot;, stažen nebo
+                    chybí, podle deníků downloads.csv a souborů IGC ve složce,
+                    nejdřív počty; pak skončit (návratový kód 0 nebo 7; 8, když
+                    loggers.tsv neuvádí žádného závodníka; 1, když datová složka
+                    chybí nebo nejde číst: nikdy se nevytváří)
+  --export-task NN  předat úlohu NN bodovacímu programu, pak skončit: za každého
+                    závodníka z loggers.tsv nejnovější úplné uložení jeho
+                    hlavního loggeru (prvního, kterého seznam uvádí pro id),
+                    zkopírované bajt po bajtu a pojmenované
+                    &lt;name&gt;.&lt;YYYYMMDD-HHMMSS&gt;.&lt;id CIVL nebo [CIVLID]&gt;.&lt;id&gt;.igc
+                    (jména v ASCII); uložení druhého loggeru jde do backup/
+                    vedle. Soubor tam s jinými bajty se nikdy nepřepíše. Vypíše
+                    řádek za každého závodníka; návratový kód 0, když je každý
+                    exportován nebo označen, jinak 7
+  --for fs          do tracklog_folder, kterou --fsdb FILE dává úloze (jinak
+                    --to DIR, jinak datová složka)
+  --for airscore    do jednoho zipu task&lt;NN&gt;-airscore.zip v --to DIR (jinak
+                    datová složka), pro hromadné odeslání do AirScore
+  --fsdb FILE       .fsdb závodu: jména pilotů a id CIVL podle id
 Každý soubor zapsaný do datové složky se zaznamená v downloads.csv se
 zjištěními kontrol tracklogu, která se vypisují i po každém stažení.
 Bez loggeru:
@@ -822,40 +1096,6 @@ skončily všechny porty, s kódem prvního portu příkazové řádky, který s
 jiným kódem než 0. --day skončí s 0, když je každý závodník z loggers.tsv v úloze
 započten (uložen, nepřítomen nebo neletěl), jinak se 7.
 </translation>
-    </message>
-    <message>
-        <source> | pilot events %1 | track points %2</source>
-        <translation> | události pilota %1 | body tracklogu %2</translation>
-    </message>
-    <message>
-        <source>%1 bytes/s</source>
-        <translation>%1 bajtů/s</translation>
-    </message>
-    <message>
-        <source>%1 bytes in %2 s, %3 bytes/s</source>
-        <translation>%1 bajtů za %2 s, %3 bajtů/s</translation>
-    </message>
-    <message>
-        <source>Logger serial number: </source>
-        <translation>Sériové číslo loggeru: </translation>
-    </message>
-    <message>
-        <source>Logger type: </source>
-        <translation>Typ loggeru: </translation>
-    </message>
-    <message>
-        <source>Competitor: </source>
-        <translation>Závodník: </translation>
-    </message>
-    <message>
-        <source>Competitor: not found in loggers.tsv
-</source>
-        <translation>Závodník: není v loggers.tsv
-</translation>
-    </message>
-    <message>
-        <source>Download copy: </source>
-        <translation>Kopie stažení: </translation>
     </message>
 </context>
 <context>
@@ -904,14 +1144,6 @@ započten (uložen, nepřítomen nebo neletěl), jinak se 7.
         <translation>zavřen</translation>
     </message>
     <message>
-        <source>Port</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation>Kabel</translation>
-    </message>
-    <message>
         <source>Logger</source>
         <translation>Logger</translation>
     </message>
@@ -930,6 +1162,21 @@ započten (uložen, nepřítomen nebo neletěl), jinak se 7.
     <message>
         <source>Verdict</source>
         <translation>Verdikt</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otevřen</translation>
+    </message>
+    <message>
+        <source>Cable / port</source>
+        <translation>Kabel / port</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PilotScreen</name>
+    <message>
+        <source>Quorvel pilot screen</source>
+        <translation>Quorvel obrazovka pilotů</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1244,85 @@ započten (uložen, nepřítomen nebo neletěl), jinak se 7.
     <message>
         <source>Select one logger with a download copy</source>
         <translation>Vyberte jeden logger s kopií stažení</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportovat...</translation>
+    </message>
+    <message>
+        <source>Hand the task&apos;s tracks to a scoring program</source>
+        <translation>Předat tracklogy úlohy bodovacímu programu</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TExportDlg</name>
+    <message>
+        <source>&amp;FS: each track into the task&apos;s tracklog folder</source>
+        <translation>&amp;FS: každý tracklog do složky tracklogů úlohy</translation>
+    </message>
+    <message>
+        <source>&amp;AirScore: one zip for the bulk submission</source>
+        <translation>&amp;AirScore: jeden zip pro hromadné odeslání</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>Pro</translation>
+    </message>
+    <message>
+        <source>The competition&apos;s .fsdb: pilot names, CIVL ids and the task&apos;s folder</source>
+        <translation>.fsdb závodu: jména pilotů, id CIVL a složka úlohy</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Procházet...</translation>
+    </message>
+    <message>
+        <source>Choose the competition&apos;s .fsdb</source>
+        <translation>Zvolit .fsdb závodu</translation>
+    </message>
+    <message>
+        <source>.fsdb file</source>
+        <translation>Soubor .fsdb</translation>
+    </message>
+    <message>
+        <source>Where the zip goes, or FS&apos;s tracks when the .fsdb gives the task no folder; empty: the data folder</source>
+        <translation>Kam jde zip, nebo tracklogy pro FS, když .fsdb úloze nedává složku; prázdné: datová složka</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>Zvolit složku</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Složka</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportovat</translation>
+    </message>
+    <message>
+        <source>Export the task&apos;s tracks</source>
+        <translation>Exportovat tracklogy úlohy</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Závod</translation>
+    </message>
+    <message>
+        <source>FS competition (*.fsdb);;All files (*)</source>
+        <translation>Závod FS (*.fsdb);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>Export into</source>
+        <translation>Exportovat do</translation>
+    </message>
+    <message>
+        <source>Export task %1</source>
+        <translation>Exportovat úlohu %1</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1558,12 @@ Převést %1 na UTF-8?</translation>
         <source>&amp;Cancel download</source>
         <translation>&amp;Zrušit stahování</translation>
     </message>
+    <message>
+        <source>Can&apos;t use %1 as the data folder:
+%2</source>
+        <translation>%1 nelze použít jako datovou složku:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TOKBottomDlg</name>
@@ -1393,6 +1725,38 @@ Dolů na posledním řádku přidá řádek; Nahoru na prázdném posledním ř�
 
 OK uloží seznam do loggers.tsv v datové složce: jeden řádek na záznam, tři pole oddělená tabulátory, řádky končí CR LF. Zrušit nabídne zahodit změny a znovu načíst soubor.</translation>
     </message>
+    <message>
+        <source>&amp;Names from FS...</source>
+        <translation>&amp;Jména z FS...</translation>
+    </message>
+    <message>
+        <source>Take each row&apos;s names from the FS competition (.fsdb) by its Comp #</source>
+        <translation>Převzít jména každého řádku ze závodu FS (.fsdb) podle jeho Comp #</translation>
+    </message>
+    <message>
+        <source>Some names of %1 hold letters that the list&apos;s 8-bit text cannot. Turn the list into UTF-8, which holds them all?</source>
+        <translation>Některá jména z %1 mají písmena, která 8bitový text seznamu neumí. Převést seznam na UTF-8, který umí všechna?</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows took their names from %3.</source>
+        <translation>Řádků, které převzaly jména z %3: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>
+
+No participant of the .fsdb has Comp # %1.</source>
+        <translation>
+
+Žádný účastník .fsdb nemá Comp # %1.</translation>
+    </message>
+    <message>
+        <source>Names from FS</source>
+        <translation>Jména z FS</translation>
+    </message>
+    <message>
+        <source>FS competition (*.fsdb);;All files (*)</source>
+        <translation>Závod FS (*.fsdb);;Všechny soubory (*)</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TTaskWindowsDlg</name>
@@ -1458,6 +1822,14 @@ OK uloží seznam do tasks.tsv v datové složce: jeden řádek na záznam, čty
     <message>
         <source>No track yet</source>
         <translation>Zatím žádný tracklog</translation>
+    </message>
+    <message>
+        <source>&amp;Pilot screen...</source>
+        <translation>Obrazovka &amp;pilotů...</translation>
+    </message>
+    <message>
+        <source>Each cable&apos;s outcome in big words on a screen facing the pilots</source>
+        <translation>Výsledek každého kabelu velkým písmem na obrazovce otočené k pilotům</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,117 @@ Dort ist jetzt nichts eingesteckt</translation>
         <source>; %1 missing</source>
         <translation>; %1 fehlen</translation>
     </message>
+    <message>
+        <source>; 1 logger not in loggers.tsv not saved</source>
+        <translation>; 1 Logger nicht in loggers.tsv nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>; %1 loggers not in loggers.tsv not saved</source>
+        <translation>; %1 Logger nicht in loggers.tsv nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Logger %1 is not in loggers.tsv: downloaded %2</source>
+        <translation>Logger %1 steht nicht in loggers.tsv: ausgelesen %2</translation>
+    </message>
+    <message>
+        <source>, partial</source>
+        <translation>, unvollständig</translation>
+    </message>
+    <message>
+        <source> (%1 downloads)</source>
+        <translation> (%1 Downloads)</translation>
+    </message>
+    <message>
+        <source>, not saved</source>
+        <translation>, nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>, saved as %1</source>
+        <translation>, gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>Journal not read: %1</source>
+        <translation>Journal nicht gelesen: %1</translation>
+    </message>
+    <message>
+        <source>1 line of %1 not taken (damaged or edited by hand)</source>
+        <translation>1 Zeile von %1 nicht übernommen (beschädigt oder von Hand bearbeitet)</translation>
+    </message>
+    <message>
+        <source>%1 lines of %2 not taken (damaged or edited by hand)</source>
+        <translation>%1 Zeilen von %2 nicht übernommen (beschädigt oder von Hand bearbeitet)</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWords</name>
+    <message>
+        <source>exported</source>
+        <translation>exportiert</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>abwesend</translation>
+    </message>
+    <message>
+        <source>did not fly</source>
+        <translation>nicht geflogen</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>only a partial</source>
+        <translation>nur unvollständig</translation>
+    </message>
+    <message>
+        <source>only a backup</source>
+        <translation>nur ein Ersatz</translation>
+    </message>
+    <message>
+        <source>not exported</source>
+        <translation>nicht exportiert</translation>
+    </message>
+    <message>
+        <source>Task %1 for %2: </source>
+        <translation>Task %1 für %2: </translation>
+    </message>
+    <message>
+        <source>%1 of %2 exported or marked</source>
+        <translation>%1 von %2 exportiert oder markiert</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>; none missing</source>
+        <translation>; keiner fehlt</translation>
+    </message>
+    <message>
+        <source>; %1 not: %2</source>
+        <translation>; %1 nicht: %2</translation>
+    </message>
+    <message>
+        <source>Into: %1</source>
+        <translation>Nach: %1</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>exported as %1 (already there)</source>
+        <translation>exportiert als %1 (schon da)</translation>
+    </message>
+    <message>
+        <source>exported as %1</source>
+        <translation>exportiert als %1</translation>
+    </message>
+    <message>
+        <source>; backup: </source>
+        <translation>; Ersatz: </translation>
+    </message>
 </context>
 <context>
     <name>FindingWords</name>
@@ -205,6 +316,26 @@ Dort ist jetzt nichts eingesteckt</translation>
         <source>first fix at %1, %2 after the task window opened</source>
         <translation>erster Fix um %1, %2 nach Öffnung des Taskfensters</translation>
     </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1.%2 km</source>
+        <translation>%1,%2 km</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>jump of %1 in %2</source>
+        <translation>Sprung von %1 in %2</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -301,6 +432,76 @@ Ihre Zeilen oder die der anderen Station behalten? Alle übrigen Änderungen bei
     <message>
         <source>Can&apos;t read Loggers file</source>
         <translation>Loggerliste kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>PilotScreen</name>
+    <message>
+        <source>Screen %1: %2 (%3 x %4)</source>
+        <translation>Bildschirm %1: %2 (%3 x %4)</translation>
+    </message>
+    <message>
+        <source>Close the pilot screen</source>
+        <translation>Pilotenbildschirm schließen</translation>
+    </message>
+    <message>
+        <source>Pilot screen</source>
+        <translation>Pilotenbildschirm</translation>
+    </message>
+    <message>
+        <source>Show the pilot screen on:</source>
+        <translation>Pilotenbildschirm zeigen auf:</translation>
+    </message>
+</context>
+<context>
+    <name>PilotTile</name>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Plug in your logger</source>
+        <translation>Logger anstecken</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Wird ausgelesen</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 Punkt</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>No finding</source>
+        <translation>Kein Befund</translation>
+    </message>
+    <message>
+        <source>A finding: see the desk</source>
+        <translation>Ein Befund: zum Tisch</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>See the desk</source>
+        <translation>Zum Tisch</translation>
+    </message>
+    <message>
+        <source>Logger not listed</source>
+        <translation>Logger nicht gelistet</translation>
+    </message>
+    <message>
+        <source>Cable not ready</source>
+        <translation>Kabel nicht bereit</translation>
     </message>
 </context>
 <context>
@@ -635,6 +836,10 @@ Das Fenster zeigt seinen Datenordner unter dem seriellen Dialog.</translation>
         <source>any text: use the current directory as the data folder</source>
         <translation>beliebiger Text: das aktuelle Verzeichnis als Datenordner nehmen</translation>
     </message>
+    <message>
+        <source>open the pilot screen at start: [N] on screen N (from 1), else on the screen it was shown on last time</source>
+        <translation>beim Start den Pilotenbildschirm öffnen: [N] auf Bildschirm N (ab 1), sonst auf dem Bildschirm vom letzten Mal</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-download</name>
@@ -669,11 +874,47 @@ Das Fenster zeigt seinen Datenordner unter dem seriellen Dialog.</translation>
 </translation>
     </message>
     <message>
+        <source> | pilot events %1 | track points %2</source>
+        <translation> | Pilotenereignisse %1 | Trackpunkte %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes/s</source>
+        <translation>%1 Bytes/s</translation>
+    </message>
+    <message>
+        <source>%1 bytes in %2 s, %3 bytes/s</source>
+        <translation>%1 Bytes in %2 s, %3 Bytes/s</translation>
+    </message>
+    <message>
+        <source>Logger serial number: </source>
+        <translation>Seriennummer des Loggers: </translation>
+    </message>
+    <message>
+        <source>Logger type: </source>
+        <translation>Loggertyp: </translation>
+    </message>
+    <message>
+        <source>Competitor: </source>
+        <translation>Teilnehmer: </translation>
+    </message>
+    <message>
+        <source>Competitor: not found in loggers.tsv
+</source>
+        <translation>Teilnehmer: nicht in loggers.tsv
+</translation>
+    </message>
+    <message>
+        <source>Download copy: </source>
+        <translation>Download-Kopie: </translation>
+    </message>
+    <message>
         <source>usage: quorvel-download --port NAME [--port NAME ...] [--data DIR] [--once]
                         [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]
                         [--save-task NN | --save-rows A-B --task NN]
                         [--competitor ID] [--names TEXT]
        quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --export-task NN --for fs|airscore [--fsdb FILE]
+                        [--to DIR] [--data DIR]
        quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
                         (--save-task NN | --save-rows A-B --task NN)
                         [--competitor ID] [--names TEXT]
@@ -713,7 +954,23 @@ After each completed download:
                     competitor of loggers.tsv saved, marked absent or &quot;did not
                     fly&quot;, downloaded or missing, from downloads.csv&apos;s journals
                     and the IGC files in the data folder, with the counts first;
-                    then end (exit code 0, or 7)
+                    then end (exit code 0, or 7; 8 when loggers.tsv lists no
+                    competitor; 1 when the data folder is missing or unreadable:
+                    it is never created)
+  --export-task NN  hand task NN to a scoring program, then end: for each
+                    competitor of loggers.tsv the newest complete save of its
+                    primary logger (the first the list gives for the id),
+                    copied byte for byte and named
+                    &lt;name&gt;.&lt;YYYYMMDD-HHMMSS&gt;.&lt;CIVL id or [CIVLID]&gt;.&lt;id&gt;.igc
+                    (names in ASCII); a second logger&apos;s save goes into
+                    backup/ beside it. A file there with other bytes is never
+                    overwritten. Prints a line per competitor; exit code 0
+                    when every one is exported or marked, else 7
+  --for fs          into the tracklog_folder that --fsdb FILE gives the task
+                    (else --to DIR, else the data folder)
+  --for airscore    into one zip task&lt;NN&gt;-airscore.zip in --to DIR (else the
+                    data folder), for AirScore&apos;s bulk submission
+  --fsdb FILE       the competition&apos;s .fsdb: pilot names and CIVL ids by id
 Each file written into the data folder is recorded in downloads.csv with the
 track checks&apos; findings, which are also printed after each download.
 Without the logger:
@@ -751,6 +1008,8 @@ loggers.tsv is accounted for in the task (saved, absent or did not fly), else 7.
                         [--save-task NN | --save-rows A-B --task NN]
                         [--competitor ID] [--names TEXT]
        quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --export-task NN --for fs|airscore [--fsdb FILE]
+                        [--to DIR] [--data DIR]
        quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
                         (--save-task NN | --save-rows A-B --task NN)
                         [--competitor ID] [--names TEXT]
@@ -794,8 +1053,25 @@ Nach jedem fertigen Download:
                     Teilnehmer aus loggers.tsv gespeichert, als abwesend oder
                     &quot;nicht geflogen&quot; markiert, ausgelesen oder fehlend, aus den
                     Journalen von downloads.csv und den IGC-Dateien im
-                    Datenordner, die Zahlen zuerst; dann enden (Exit-Code 0
-                    oder 7)
+                    Datenordner, die Zahlen zuerst; dann enden (Exit-Code 0 oder
+                    7; 8, wenn loggers.tsv keinen Teilnehmer nennt; 1, wenn der
+                    Datenordner fehlt oder nicht lesbar ist: er wird nie
+                    angelegt)
+  --export-task NN  Task NN an ein Auswerteprogramm übergeben, dann enden: für
+                    jeden Teilnehmer aus loggers.tsv die neueste vollständige
+                    Speicherung seines Hauptloggers (des ersten, den die Liste
+                    für die Id nennt), Byte für Byte kopiert und benannt
+                    &lt;name&gt;.&lt;YYYYMMDD-HHMMSS&gt;.&lt;CIVL-Id oder [CIVLID]&gt;.&lt;id&gt;.igc
+                    (Namen in ASCII); die Speicherung eines zweiten Loggers
+                    kommt nach backup/ daneben. Eine Datei dort mit anderen
+                    Bytes wird nie überschrieben. Gibt eine Zeile je Teilnehmer
+                    aus; Exit-Code 0, wenn jeder exportiert oder markiert ist,
+                    sonst 7
+  --for fs          in den tracklog_folder, den --fsdb FILE dem Task gibt (sonst
+                    --to DIR, sonst der Datenordner)
+  --for airscore    in ein Zip task&lt;NN&gt;-airscore.zip in --to DIR (sonst der
+                    Datenordner), für den Sammel-Upload von AirScore
+  --fsdb FILE       die .fsdb des Wettbewerbs: Pilotennamen und CIVL-Ids nach Id
 Jede in den Datenordner geschriebene Datei wird in downloads.csv mit den
 Befunden der Trackprüfung festgehalten, die auch nach jedem Download
 ausgegeben werden.
@@ -836,40 +1112,6 @@ ersten Ports der Befehlszeile, der mit einem anderen Code als 0 endete. --day
 endet mit 0, wenn jeder Teilnehmer aus loggers.tsv im Task erfasst ist
 (gespeichert, abwesend oder nicht geflogen), sonst mit 7.
 </translation>
-    </message>
-    <message>
-        <source> | pilot events %1 | track points %2</source>
-        <translation> | Pilotenereignisse %1 | Trackpunkte %2</translation>
-    </message>
-    <message>
-        <source>%1 bytes/s</source>
-        <translation>%1 Bytes/s</translation>
-    </message>
-    <message>
-        <source>%1 bytes in %2 s, %3 bytes/s</source>
-        <translation>%1 Bytes in %2 s, %3 Bytes/s</translation>
-    </message>
-    <message>
-        <source>Logger serial number: </source>
-        <translation>Seriennummer des Loggers: </translation>
-    </message>
-    <message>
-        <source>Logger type: </source>
-        <translation>Loggertyp: </translation>
-    </message>
-    <message>
-        <source>Competitor: </source>
-        <translation>Teilnehmer: </translation>
-    </message>
-    <message>
-        <source>Competitor: not found in loggers.tsv
-</source>
-        <translation>Teilnehmer: nicht in loggers.tsv
-</translation>
-    </message>
-    <message>
-        <source>Download copy: </source>
-        <translation>Download-Kopie: </translation>
     </message>
 </context>
 <context>
@@ -918,14 +1160,6 @@ endet mit 0, wenn jeder Teilnehmer aus loggers.tsv im Task erfasst ist
         <translation>aus</translation>
     </message>
     <message>
-        <source>Port</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation>Kabel</translation>
-    </message>
-    <message>
         <source>Logger</source>
         <translation>Logger</translation>
     </message>
@@ -944,6 +1178,21 @@ endet mit 0, wenn jeder Teilnehmer aus loggers.tsv im Task erfasst ist
     <message>
         <source>Verdict</source>
         <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>Cable / port</source>
+        <translation>Kabel / Port</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PilotScreen</name>
+    <message>
+        <source>Quorvel pilot screen</source>
+        <translation>Quorvel Pilotenbildschirm</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1260,85 @@ endet mit 0, wenn jeder Teilnehmer aus loggers.tsv im Task erfasst ist
     <message>
         <source>Select one logger with a download copy</source>
         <translation>Einen Logger mit Download-Kopie wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>Hand the task&apos;s tracks to a scoring program</source>
+        <translation>Die Tracks des Tasks an ein Auswerteprogramm übergeben</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TExportDlg</name>
+    <message>
+        <source>&amp;FS: each track into the task&apos;s tracklog folder</source>
+        <translation>&amp;FS: jeder Track in den Tracklog-Ordner des Tasks</translation>
+    </message>
+    <message>
+        <source>&amp;AirScore: one zip for the bulk submission</source>
+        <translation>&amp;AirScore: ein Zip für den Sammel-Upload</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>Für</translation>
+    </message>
+    <message>
+        <source>The competition&apos;s .fsdb: pilot names, CIVL ids and the task&apos;s folder</source>
+        <translation>Die .fsdb des Wettbewerbs: Pilotennamen, CIVL-Ids und der Ordner des Tasks</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Choose the competition&apos;s .fsdb</source>
+        <translation>Die .fsdb des Wettbewerbs wählen</translation>
+    </message>
+    <message>
+        <source>.fsdb file</source>
+        <translation>.fsdb-Datei</translation>
+    </message>
+    <message>
+        <source>Where the zip goes, or FS&apos;s tracks when the .fsdb gives the task no folder; empty: the data folder</source>
+        <translation>Wohin das Zip kommt, oder die Tracks für FS, wenn die .fsdb dem Task keinen Ordner gibt; leer: der Datenordner</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>Den Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportieren</translation>
+    </message>
+    <message>
+        <source>Export the task&apos;s tracks</source>
+        <translation>Die Tracks des Tasks exportieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Wettbewerb</translation>
+    </message>
+    <message>
+        <source>FS competition (*.fsdb);;All files (*)</source>
+        <translation>FS-Wettbewerb (*.fsdb);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Export into</source>
+        <translation>Exportieren nach</translation>
+    </message>
+    <message>
+        <source>Export task %1</source>
+        <translation>Task %1 exportieren</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1574,12 @@ Den Eintrag ändern oder die Liste in UTF-8 umwandeln. Danach muss jedes andere 
         <source>&amp;Cancel download</source>
         <translation>Abb&amp;rechen</translation>
     </message>
+    <message>
+        <source>Can&apos;t use %1 as the data folder:
+%2</source>
+        <translation>%1 kann nicht als Datenordner dienen:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TOKBottomDlg</name>
@@ -1407,6 +1741,38 @@ Pfeil ab in der letzten Zeile fügt eine Zeile an; Pfeil auf in einer leeren let
 
 OK speichert die Liste als loggers.tsv im Datenordner: eine Zeile je Eintrag, die drei Felder durch Tabulatoren getrennt, Zeilenende CR LF. Abbrechen bietet an, die Änderungen zu verwerfen und die Datei neu zu lesen.</translation>
     </message>
+    <message>
+        <source>&amp;Names from FS...</source>
+        <translation>&amp;Namen aus FS...</translation>
+    </message>
+    <message>
+        <source>Take each row&apos;s names from the FS competition (.fsdb) by its Comp #</source>
+        <translation>Die Namen jeder Zeile nach ihrer Comp # aus dem FS-Wettbewerb (.fsdb) übernehmen</translation>
+    </message>
+    <message>
+        <source>Some names of %1 hold letters that the list&apos;s 8-bit text cannot. Turn the list into UTF-8, which holds them all?</source>
+        <translation>Einige Namen aus %1 enthalten Buchstaben, die der 8-Bit-Text der Liste nicht fassen kann. Die Liste in UTF-8 umwandeln, das alle fasst?</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows took their names from %3.</source>
+        <translation>%1 von %2 Zeilen haben ihre Namen aus %3 übernommen.</translation>
+    </message>
+    <message>
+        <source>
+
+No participant of the .fsdb has Comp # %1.</source>
+        <translation>
+
+Kein Teilnehmer der .fsdb hat Comp # %1.</translation>
+    </message>
+    <message>
+        <source>Names from FS</source>
+        <translation>Namen aus FS</translation>
+    </message>
+    <message>
+        <source>FS competition (*.fsdb);;All files (*)</source>
+        <translation>FS-Wettbewerb (*.fsdb);;Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TTaskWindowsDlg</name>
@@ -1472,6 +1838,14 @@ OK speichert die Liste als tasks.tsv im Datenordner: eine Zeile je Eintrag, die 
     <message>
         <source>No track yet</source>
         <translation>Noch kein Track</translation>
+    </message>
+    <message>
+        <source>&amp;Pilot screen...</source>
+        <translation>&amp;Pilotenbildschirm...</translation>
+    </message>
+    <message>
+        <source>Each cable&apos;s outcome in big words on a screen facing the pilots</source>
+        <translation>Das Ergebnis jedes Kabels in großer Schrift auf einem Bildschirm für die Piloten</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,117 @@ Ahora no hay nada enchufado ahí</translation>
         <source>; %1 missing</source>
         <translation>; faltan %1</translation>
     </message>
+    <message>
+        <source>; 1 logger not in loggers.tsv not saved</source>
+        <translation>; 1 logger fuera de loggers.tsv sin guardar</translation>
+    </message>
+    <message>
+        <source>; %1 loggers not in loggers.tsv not saved</source>
+        <translation>; %1 loggers fuera de loggers.tsv sin guardar</translation>
+    </message>
+    <message>
+        <source>Logger %1 is not in loggers.tsv: downloaded %2</source>
+        <translation>El logger %1 no está en loggers.tsv: descargado %2</translation>
+    </message>
+    <message>
+        <source>, partial</source>
+        <translation>, parcial</translation>
+    </message>
+    <message>
+        <source> (%1 downloads)</source>
+        <translation> (%1 descargas)</translation>
+    </message>
+    <message>
+        <source>, not saved</source>
+        <translation>, no guardado</translation>
+    </message>
+    <message>
+        <source>, saved as %1</source>
+        <translation>, guardado como %1</translation>
+    </message>
+    <message>
+        <source>Journal not read: %1</source>
+        <translation>Diario no leído: %1</translation>
+    </message>
+    <message>
+        <source>1 line of %1 not taken (damaged or edited by hand)</source>
+        <translation>1 línea de %1 no tomada (dañada o editada a mano)</translation>
+    </message>
+    <message>
+        <source>%1 lines of %2 not taken (damaged or edited by hand)</source>
+        <translation>%1 líneas de %2 no tomadas (dañadas o editadas a mano)</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWords</name>
+    <message>
+        <source>exported</source>
+        <translation>exportado</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>ausente</translation>
+    </message>
+    <message>
+        <source>did not fly</source>
+        <translation>no voló</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>falta</translation>
+    </message>
+    <message>
+        <source>only a partial</source>
+        <translation>solo un parcial</translation>
+    </message>
+    <message>
+        <source>only a backup</source>
+        <translation>solo un respaldo</translation>
+    </message>
+    <message>
+        <source>not exported</source>
+        <translation>no exportado</translation>
+    </message>
+    <message>
+        <source>Task %1 for %2: </source>
+        <translation>Manga %1 para %2: </translation>
+    </message>
+    <message>
+        <source>%1 of %2 exported or marked</source>
+        <translation>%1 de %2 exportados o marcados</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>; none missing</source>
+        <translation>; no falta nadie</translation>
+    </message>
+    <message>
+        <source>; %1 not: %2</source>
+        <translation>; %1 no: %2</translation>
+    </message>
+    <message>
+        <source>Into: %1</source>
+        <translation>En: %1</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>nada escrito</translation>
+    </message>
+    <message>
+        <source>exported as %1 (already there)</source>
+        <translation>exportado como %1 (ya estaba)</translation>
+    </message>
+    <message>
+        <source>exported as %1</source>
+        <translation>exportado como %1</translation>
+    </message>
+    <message>
+        <source>; backup: </source>
+        <translation>; respaldo: </translation>
+    </message>
 </context>
 <context>
     <name>FindingWords</name>
@@ -205,6 +316,26 @@ Ahora no hay nada enchufado ahí</translation>
         <source>first fix at %1, %2 after the task window opened</source>
         <translation>primer punto a las %1, %2 después de abrir la ventana</translation>
     </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1.%2 km</source>
+        <translation>%1,%2 km</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>jump of %1 in %2</source>
+        <translation>salto de %1 en %2</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -301,6 +432,76 @@ Keep your rows or theirs? All other changes of both are kept.</source>
     <message>
         <source>Can&apos;t read Loggers file</source>
         <translation>No se puede leer la lista de loggers</translation>
+    </message>
+</context>
+<context>
+    <name>PilotScreen</name>
+    <message>
+        <source>Screen %1: %2 (%3 x %4)</source>
+        <translation>Pantalla %1: %2 (%3 x %4)</translation>
+    </message>
+    <message>
+        <source>Close the pilot screen</source>
+        <translation>Cerrar la pantalla de pilotos</translation>
+    </message>
+    <message>
+        <source>Pilot screen</source>
+        <translation>Pantalla de pilotos</translation>
+    </message>
+    <message>
+        <source>Show the pilot screen on:</source>
+        <translation>Mostrar la pantalla de pilotos en:</translation>
+    </message>
+</context>
+<context>
+    <name>PilotTile</name>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Plug in your logger</source>
+        <translation>Conecta tu logger</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Descargando</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 punto</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 puntos</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>No finding</source>
+        <translation>Sin hallazgos</translation>
+    </message>
+    <message>
+        <source>A finding: see the desk</source>
+        <translation>Un hallazgo: ve a la mesa</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>No guardado</translation>
+    </message>
+    <message>
+        <source>See the desk</source>
+        <translation>Ve a la mesa</translation>
+    </message>
+    <message>
+        <source>Logger not listed</source>
+        <translation>Logger no listado</translation>
+    </message>
+    <message>
+        <source>Cable not ready</source>
+        <translation>Cable no listo</translation>
     </message>
 </context>
 <context>
@@ -634,6 +835,10 @@ La ventana muestra su carpeta de datos bajo el diálogo serie.</translation>
         <source>any text: use the current directory as the data folder</source>
         <translation>cualquier texto: usar el directorio actual como carpeta de datos</translation>
     </message>
+    <message>
+        <source>open the pilot screen at start: [N] on screen N (from 1), else on the screen it was shown on last time</source>
+        <translation>abrir la pantalla de pilotos al arrancar: [N] en la pantalla N (desde 1), si no en la de la última vez</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-download</name>
@@ -668,11 +873,47 @@ La ventana muestra su carpeta de datos bajo el diálogo serie.</translation>
 </translation>
     </message>
     <message>
+        <source> | pilot events %1 | track points %2</source>
+        <translation> | eventos del piloto %1 | puntos del track %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes/s</source>
+        <translation>%1 bytes/s</translation>
+    </message>
+    <message>
+        <source>%1 bytes in %2 s, %3 bytes/s</source>
+        <translation>%1 bytes en %2 s, %3 bytes/s</translation>
+    </message>
+    <message>
+        <source>Logger serial number: </source>
+        <translation>Número de serie del logger: </translation>
+    </message>
+    <message>
+        <source>Logger type: </source>
+        <translation>Tipo de logger: </translation>
+    </message>
+    <message>
+        <source>Competitor: </source>
+        <translation>Competidor: </translation>
+    </message>
+    <message>
+        <source>Competitor: not found in loggers.tsv
+</source>
+        <translation>Competidor: no está en loggers.tsv
+</translation>
+    </message>
+    <message>
+        <source>Download copy: </source>
+        <translation>Copia de descarga: </translation>
+    </message>
+    <message>
         <source>usage: quorvel-download --port NAME [--port NAME ...] [--data DIR] [--once]
                         [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]
                         [--save-task NN | --save-rows A-B --task NN]
                         [--competitor ID] [--names TEXT]
        quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --export-task NN --for fs|airscore [--fsdb FILE]
+                        [--to DIR] [--data DIR]
        quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
                         (--save-task NN | --save-rows A-B --task NN)
                         [--competitor ID] [--names TEXT]
@@ -712,7 +953,23 @@ After each completed download:
                     competitor of loggers.tsv saved, marked absent or &quot;did not
                     fly&quot;, downloaded or missing, from downloads.csv&apos;s journals
                     and the IGC files in the data folder, with the counts first;
-                    then end (exit code 0, or 7)
+                    then end (exit code 0, or 7; 8 when loggers.tsv lists no
+                    competitor; 1 when the data folder is missing or unreadable:
+                    it is never created)
+  --export-task NN  hand task NN to a scoring program, then end: for each
+                    competitor of loggers.tsv the newest complete save of its
+                    primary logger (the first the list gives for the id),
+                    copied byte for byte and named
+                    &lt;name&gt;.&lt;YYYYMMDD-HHMMSS&gt;.&lt;CIVL id or [CIVLID]&gt;.&lt;id&gt;.igc
+                    (names in ASCII); a second logger&apos;s save goes into
+                    backup/ beside it. A file there with other bytes is never
+                    overwritten. Prints a line per competitor; exit code 0
+                    when every one is exported or marked, else 7
+  --for fs          into the tracklog_folder that --fsdb FILE gives the task
+                    (else --to DIR, else the data folder)
+  --for airscore    into one zip task&lt;NN&gt;-airscore.zip in --to DIR (else the
+                    data folder), for AirScore&apos;s bulk submission
+  --fsdb FILE       the competition&apos;s .fsdb: pilot names and CIVL ids by id
 Each file written into the data folder is recorded in downloads.csv with the
 track checks&apos; findings, which are also printed after each download.
 Without the logger:
@@ -750,6 +1007,8 @@ loggers.tsv is accounted for in the task (saved, absent or did not fly), else 7.
                         [--save-task NN | --save-rows A-B --task NN]
                         [--competitor ID] [--names TEXT]
        quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --export-task NN --for fs|airscore [--fsdb FILE]
+                        [--to DIR] [--data DIR]
        quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
                         (--save-task NN | --save-rows A-B --task NN)
                         [--competitor ID] [--names TEXT]
@@ -792,7 +1051,25 @@ Tras cada descarga completa:
                     competidor de loggers.tsv guardado, marcado ausente o &quot;no
                     voló&quot;, descargado o que falta, según los diarios de
                     downloads.csv y los archivos IGC de la carpeta, con los
-                    recuentos primero; luego terminar (código de salida 0 o 7)
+                    recuentos primero; luego terminar (código de salida 0 o 7; 8
+                    si loggers.tsv no lista ningún competidor; 1 si la carpeta
+                    de datos falta o no se puede leer: nunca se crea)
+  --export-task NN  entregar la manga NN a un programa de puntuación y terminar:
+                    para cada competidor de loggers.tsv, el guardado completo
+                    más reciente de su logger principal (el primero que la lista
+                    da para el id), copiado byte a byte y llamado
+                    &lt;name&gt;.&lt;YYYYMMDD-HHMMSS&gt;.&lt;id CIVL o [CIVLID]&gt;.&lt;id&gt;.igc
+                    (nombres en ASCII); el guardado de un segundo logger va a
+                    backup/ al lado. Un archivo que ya esté allí con otros bytes
+                    nunca se sobrescribe. Muestra una línea por competidor;
+                    código de salida 0 si cada uno está exportado o marcado, si
+                    no 7
+  --for fs          a la tracklog_folder que --fsdb FILE da a la manga (si no,
+                    --to DIR; si no, la carpeta de datos)
+  --for airscore    a un solo zip task&lt;NN&gt;-airscore.zip en --to DIR (si no, la
+                    carpeta de datos), para el envío en bloque de AirScore
+  --fsdb FILE       el .fsdb de la competición: nombres de pilotos e ids CIVL
+                    por id
 Cada archivo escrito en la carpeta de datos se anota en downloads.csv con los
 hallazgos de los controles del track, que también se muestran tras cada
 descarga.
@@ -831,40 +1108,6 @@ puerto de la línea de órdenes que terminó con un código distinto de 0. --day
 termina con 0 si cada competidor de loggers.tsv está contado en la manga
 (guardado, ausente o no voló), si no con 7.
 </translation>
-    </message>
-    <message>
-        <source> | pilot events %1 | track points %2</source>
-        <translation> | eventos del piloto %1 | puntos del track %2</translation>
-    </message>
-    <message>
-        <source>%1 bytes/s</source>
-        <translation>%1 bytes/s</translation>
-    </message>
-    <message>
-        <source>%1 bytes in %2 s, %3 bytes/s</source>
-        <translation>%1 bytes en %2 s, %3 bytes/s</translation>
-    </message>
-    <message>
-        <source>Logger serial number: </source>
-        <translation>Número de serie del logger: </translation>
-    </message>
-    <message>
-        <source>Logger type: </source>
-        <translation>Tipo de logger: </translation>
-    </message>
-    <message>
-        <source>Competitor: </source>
-        <translation>Competidor: </translation>
-    </message>
-    <message>
-        <source>Competitor: not found in loggers.tsv
-</source>
-        <translation>Competidor: no está en loggers.tsv
-</translation>
-    </message>
-    <message>
-        <source>Download copy: </source>
-        <translation>Copia de descarga: </translation>
     </message>
 </context>
 <context>
@@ -913,14 +1156,6 @@ termina con 0 si cada competidor de loggers.tsv está contado en la manga
         <translation>cerrado</translation>
     </message>
     <message>
-        <source>Port</source>
-        <translation>Puerto</translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation>Cable</translation>
-    </message>
-    <message>
         <source>Logger</source>
         <translation>Logger</translation>
     </message>
@@ -939,6 +1174,21 @@ termina con 0 si cada competidor de loggers.tsv está contado en la manga
     <message>
         <source>Verdict</source>
         <translation>Veredicto</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abierto</translation>
+    </message>
+    <message>
+        <source>Cable / port</source>
+        <translation>Cable / puerto</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PilotScreen</name>
+    <message>
+        <source>Quorvel pilot screen</source>
+        <translation>Quorvel pantalla de pilotos</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1256,85 @@ termina con 0 si cada competidor de loggers.tsv está contado en la manga
     <message>
         <source>Select one logger with a download copy</source>
         <translation>Elija un logger con copia de descarga</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportar...</translation>
+    </message>
+    <message>
+        <source>Hand the task&apos;s tracks to a scoring program</source>
+        <translation>Entregar los tracks de la manga a un programa de puntuación</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TExportDlg</name>
+    <message>
+        <source>&amp;FS: each track into the task&apos;s tracklog folder</source>
+        <translation>&amp;FS: cada track en la carpeta de tracklogs de la manga</translation>
+    </message>
+    <message>
+        <source>&amp;AirScore: one zip for the bulk submission</source>
+        <translation>&amp;AirScore: un zip para el envío en bloque</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>Para</translation>
+    </message>
+    <message>
+        <source>The competition&apos;s .fsdb: pilot names, CIVL ids and the task&apos;s folder</source>
+        <translation>El .fsdb de la competición: nombres de pilotos, ids CIVL y carpeta de la manga</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Choose the competition&apos;s .fsdb</source>
+        <translation>Elegir el .fsdb de la competición</translation>
+    </message>
+    <message>
+        <source>.fsdb file</source>
+        <translation>Archivo .fsdb</translation>
+    </message>
+    <message>
+        <source>Where the zip goes, or FS&apos;s tracks when the .fsdb gives the task no folder; empty: the data folder</source>
+        <translation>Dónde va el zip, o los tracks para FS si el .fsdb no da carpeta a la manga; vacío: la carpeta de datos</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>Elegir la carpeta</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <source>Export the task&apos;s tracks</source>
+        <translation>Exportar los tracks de la manga</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Competición</translation>
+    </message>
+    <message>
+        <source>FS competition (*.fsdb);;All files (*)</source>
+        <translation>Competición FS (*.fsdb);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Export into</source>
+        <translation>Exportar a</translation>
+    </message>
+    <message>
+        <source>Export task %1</source>
+        <translation>Exportar la manga %1</translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1570,12 @@ Cambie la entrada o convierta la lista a UTF-8. Una vez convertida, cualquier ot
         <source>&amp;Cancel download</source>
         <translation>&amp;Cancelar</translation>
     </message>
+    <message>
+        <source>Can&apos;t use %1 as the data folder:
+%2</source>
+        <translation>No se puede usar %1 como carpeta de datos:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TOKBottomDlg</name>
@@ -1402,6 +1737,38 @@ Abajo en la última fila añade una fila; Arriba en una última fila vacía la q
 
 Aceptar guarda la lista en loggers.tsv en la carpeta de datos: una línea por fila, los tres campos separados por tabuladores, líneas terminadas en CR LF. Cancelar ofrece descartar los cambios y volver a leer el archivo.</translation>
     </message>
+    <message>
+        <source>&amp;Names from FS...</source>
+        <translation>&amp;Nombres de FS...</translation>
+    </message>
+    <message>
+        <source>Take each row&apos;s names from the FS competition (.fsdb) by its Comp #</source>
+        <translation>Tomar los nombres de cada fila de la competición FS (.fsdb) según su Comp #</translation>
+    </message>
+    <message>
+        <source>Some names of %1 hold letters that the list&apos;s 8-bit text cannot. Turn the list into UTF-8, which holds them all?</source>
+        <translation>Algunos nombres de %1 tienen letras que el texto de 8 bits de la lista no admite. ¿Convertir la lista a UTF-8, que las admite todas?</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows took their names from %3.</source>
+        <translation>%1 de %2 filas tomaron sus nombres de %3.</translation>
+    </message>
+    <message>
+        <source>
+
+No participant of the .fsdb has Comp # %1.</source>
+        <translation>
+
+Ningún participante del .fsdb tiene el Comp # %1.</translation>
+    </message>
+    <message>
+        <source>Names from FS</source>
+        <translation>Nombres de FS</translation>
+    </message>
+    <message>
+        <source>FS competition (*.fsdb);;All files (*)</source>
+        <translation>Competición FS (*.fsdb);;Todos los archivos (*)</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TTaskWindowsDlg</name>
@@ -1467,6 +1834,14 @@ Aceptar guarda la lista en tasks.tsv en la carpeta de datos: una línea por fila
     <message>
         <source>No track yet</source>
         <translation>Aún no hay track</translation>
+    </message>
+    <message>
+        <source>&amp;Pilot screen...</source>
+        <translation>Pantalla de pilot&amp;os...</translation>
+    </message>
+    <message>
+        <source>Each cable&apos;s outcome in big words on a screen facing the pilots</source>
+        <translation>El resultado de cada cable en letra grande en una pantalla de cara a los pilotos</translation>
     </message>
 </context>
 <context>

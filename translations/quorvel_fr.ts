@@ -106,6 +106,117 @@ Rien n&apos;y est branché actuellement</translation>
         <source>; %1 missing</source>
         <translation>; %1 manquants</translation>
     </message>
+    <message>
+        <source>; 1 logger not in loggers.tsv not saved</source>
+        <translation>; 1 logger absent de loggers.tsv non enregistré</translation>
+    </message>
+    <message>
+        <source>; %1 loggers not in loggers.tsv not saved</source>
+        <translation>; %1 loggers absents de loggers.tsv non enregistrés</translation>
+    </message>
+    <message>
+        <source>Logger %1 is not in loggers.tsv: downloaded %2</source>
+        <translation>Le logger %1 n&apos;est pas dans loggers.tsv : téléchargé %2</translation>
+    </message>
+    <message>
+        <source>, partial</source>
+        <translation>, partiel</translation>
+    </message>
+    <message>
+        <source> (%1 downloads)</source>
+        <translation> (%1 téléchargements)</translation>
+    </message>
+    <message>
+        <source>, not saved</source>
+        <translation>, non enregistré</translation>
+    </message>
+    <message>
+        <source>, saved as %1</source>
+        <translation>, enregistré sous %1</translation>
+    </message>
+    <message>
+        <source>Journal not read: %1</source>
+        <translation>Journal non lu : %1</translation>
+    </message>
+    <message>
+        <source>1 line of %1 not taken (damaged or edited by hand)</source>
+        <translation>1 ligne de %1 non prise (abîmée ou modifiée à la main)</translation>
+    </message>
+    <message>
+        <source>%1 lines of %2 not taken (damaged or edited by hand)</source>
+        <translation>%1 lignes de %2 non prises (abîmées ou modifiées à la main)</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWords</name>
+    <message>
+        <source>exported</source>
+        <translation>exporté</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>absent</translation>
+    </message>
+    <message>
+        <source>did not fly</source>
+        <translation>n&apos;a pas volé</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>manquant</translation>
+    </message>
+    <message>
+        <source>only a partial</source>
+        <translation>seulement un partiel</translation>
+    </message>
+    <message>
+        <source>only a backup</source>
+        <translation>seulement un secours</translation>
+    </message>
+    <message>
+        <source>not exported</source>
+        <translation>non exporté</translation>
+    </message>
+    <message>
+        <source>Task %1 for %2: </source>
+        <translation>Manche %1 pour %2 : </translation>
+    </message>
+    <message>
+        <source>%1 of %2 exported or marked</source>
+        <translation>%1 sur %2 exportés ou marqués</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>; none missing</source>
+        <translation>; aucun manquant</translation>
+    </message>
+    <message>
+        <source>; %1 not: %2</source>
+        <translation>; %1 non : %2</translation>
+    </message>
+    <message>
+        <source>Into: %1</source>
+        <translation>Vers : %1</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>rien d&apos;écrit</translation>
+    </message>
+    <message>
+        <source>exported as %1 (already there)</source>
+        <translation>exporté sous %1 (déjà là)</translation>
+    </message>
+    <message>
+        <source>exported as %1</source>
+        <translation>exporté sous %1</translation>
+    </message>
+    <message>
+        <source>; backup: </source>
+        <translation>; secours : </translation>
+    </message>
 </context>
 <context>
     <name>FindingWords</name>
@@ -205,6 +316,26 @@ Rien n&apos;y est branché actuellement</translation>
         <source>first fix at %1, %2 after the task window opened</source>
         <translation>premier point à %1, %2 après l&apos;ouverture de la fenêtre</translation>
     </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1.%2 km</source>
+        <translation>%1,%2 km</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>jump of %1 in %2</source>
+        <translation>saut de %1 en %2</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -301,6 +432,76 @@ Garder vos lignes ou les siennes ? Toutes les autres modifications des deux sont
     <message>
         <source>Can&apos;t read Loggers file</source>
         <translation>Impossible de lire la liste des loggers</translation>
+    </message>
+</context>
+<context>
+    <name>PilotScreen</name>
+    <message>
+        <source>Screen %1: %2 (%3 x %4)</source>
+        <translation>Écran %1 : %2 (%3 x %4)</translation>
+    </message>
+    <message>
+        <source>Close the pilot screen</source>
+        <translation>Fermer l&apos;écran des pilotes</translation>
+    </message>
+    <message>
+        <source>Pilot screen</source>
+        <translation>Écran des pilotes</translation>
+    </message>
+    <message>
+        <source>Show the pilot screen on:</source>
+        <translation>Afficher l&apos;écran des pilotes sur :</translation>
+    </message>
+</context>
+<context>
+    <name>PilotTile</name>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Plug in your logger</source>
+        <translation>Branchez votre logger</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Téléchargement</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 point</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>No finding</source>
+        <translation>Aucun constat</translation>
+    </message>
+    <message>
+        <source>A finding: see the desk</source>
+        <translation>Un constat : voir la table</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Non enregistré</translation>
+    </message>
+    <message>
+        <source>See the desk</source>
+        <translation>Voir la table</translation>
+    </message>
+    <message>
+        <source>Logger not listed</source>
+        <translation>Logger non listé</translation>
+    </message>
+    <message>
+        <source>Cable not ready</source>
+        <translation>Câble pas prêt</translation>
     </message>
 </context>
 <context>
@@ -635,6 +836,10 @@ La fenêtre montre son dossier de données sous le dialogue série.</translation
         <source>any text: use the current directory as the data folder</source>
         <translation>tout texte : prendre le répertoire courant comme dossier de données</translation>
     </message>
+    <message>
+        <source>open the pilot screen at start: [N] on screen N (from 1), else on the screen it was shown on last time</source>
+        <translation>ouvrir l&apos;écran des pilotes au démarrage : [N] sur l&apos;écran N (à partir de 1), sinon sur celui de la dernière fois</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-download</name>
@@ -669,11 +874,47 @@ La fenêtre montre son dossier de données sous le dialogue série.</translation
 </translation>
     </message>
     <message>
+        <source> | pilot events %1 | track points %2</source>
+        <translation> | événements pilote %1 | points de trace %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes/s</source>
+        <translation>%1 octets/s</translation>
+    </message>
+    <message>
+        <source>%1 bytes in %2 s, %3 bytes/s</source>
+        <translation>%1 octets en %2 s, %3 octets/s</translation>
+    </message>
+    <message>
+        <source>Logger serial number: </source>
+        <translation>Numéro de série du logger : </translation>
+    </message>
+    <message>
+        <source>Logger type: </source>
+        <translation>Type de logger : </translation>
+    </message>
+    <message>
+        <source>Competitor: </source>
+        <translation>Concurrent : </translation>
+    </message>
+    <message>
+        <source>Competitor: not found in loggers.tsv
+</source>
+        <translation>Concurrent : absent de loggers.tsv
+</translation>
+    </message>
+    <message>
+        <source>Download copy: </source>
+        <translation>Copie de téléchargement : </translation>
+    </message>
+    <message>
         <source>usage: quorvel-download --port NAME [--port NAME ...] [--data DIR] [--once]
                         [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]
                         [--save-task NN | --save-rows A-B --task NN]
                         [--competitor ID] [--names TEXT]
        quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --export-task NN --for fs|airscore [--fsdb FILE]
+                        [--to DIR] [--data DIR]
        quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
                         (--save-task NN | --save-rows A-B --task NN)
                         [--competitor ID] [--names TEXT]
@@ -713,7 +954,23 @@ After each completed download:
                     competitor of loggers.tsv saved, marked absent or &quot;did not
                     fly&quot;, downloaded or missing, from downloads.csv&apos;s journals
                     and the IGC files in the data folder, with the counts first;
-                    then end (exit code 0, or 7)
+                    then end (exit code 0, or 7; 8 when loggers.tsv lists no
+                    competitor; 1 when the data folder is missing or unreadable:
+                    it is never created)
+  --export-task NN  hand task NN to a scoring program, then end: for each
+                    competitor of loggers.tsv the newest complete save of its
+                    primary logger (the first the list gives for the id),
+                    copied byte for byte and named
+                    &lt;name&gt;.&lt;YYYYMMDD-HHMMSS&gt;.&lt;CIVL id or [CIVLID]&gt;.&lt;id&gt;.igc
+                    (names in ASCII); a second logger&apos;s save goes into
+                    backup/ beside it. A file there with other bytes is never
+                    overwritten. Prints a line per competitor; exit code 0
+                    when every one is exported or marked, else 7
+  --for fs          into the tracklog_folder that --fsdb FILE gives the task
+                    (else --to DIR, else the data folder)
+  --for airscore    into one zip task&lt;NN&gt;-airscore.zip in --to DIR (else the
+                    data folder), for AirScore&apos;s bulk submission
+  --fsdb FILE       the competition&apos;s .fsdb: pilot names and CIVL ids by id
 Each file written into the data folder is recorded in downloads.csv with the
 track checks&apos; findings, which are also printed after each download.
 Without the logger:
@@ -751,6 +1008,8 @@ loggers.tsv is accounted for in the task (saved, absent or did not fly), else 7.
                         [--save-task NN | --save-rows A-B --task NN]
                         [--competitor ID] [--names TEXT]
        quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --export-task NN --for fs|airscore [--fsdb FILE]
+                        [--to DIR] [--data DIR]
        quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
                         (--save-task NN | --save-rows A-B --task NN)
                         [--competitor ID] [--names TEXT]
@@ -789,13 +1048,30 @@ Après chaque téléchargement complet :
                     la manche --task NN
   --competitor ID   n° de concurrent (1 à 999, écrit sur trois chiffres) et
   --names TEXT      noms des pilotes, pour un logger absent de loggers.tsv
-  --day             afficher la journée de la manche --task NN (sans : parmi
-                    les manches dont la fenêtre est ouverte, la dernière
-                    ouverte) : chaque concurrent de loggers.tsv enregistré,
-                    marqué absent ou « n&apos;a pas volé », téléchargé ou manquant,
-                    d&apos;après les journaux de downloads.csv et les fichiers IGC du
-                    dossier, les comptes d&apos;abord ; puis terminer (code de
-                    sortie 0 ou 7)
+  --day             afficher la journée de la manche --task NN (sans : parmi les
+                    manches dont la fenêtre est ouverte, la dernière ouverte) :
+                    chaque concurrent de loggers.tsv enregistré, marqué absent
+                    ou « n&apos;a pas volé », téléchargé ou manquant, d&apos;après les
+                    journaux de downloads.csv et les fichiers IGC du dossier,
+                    les comptes d&apos;abord ; puis terminer (code de sortie 0 ou 7 ;
+                    8 si loggers.tsv ne liste aucun concurrent ; 1 si le dossier
+                    de données manque ou est illisible : il n&apos;est jamais créé)
+  --export-task NN  remettre la manche NN à un programme de classement, puis
+                    terminer : pour chaque concurrent de loggers.tsv, le plus
+                    récent enregistrement complet de son logger principal (le
+                    premier que la liste donne pour l&apos;id), copié octet par octet
+                    et nommé
+                    &lt;name&gt;.&lt;YYYYMMDD-HHMMSS&gt;.&lt;id CIVL ou [CIVLID]&gt;.&lt;id&gt;.igc
+                    (noms en ASCII) ; l&apos;enregistrement d&apos;un second logger va
+                    dans backup/ à côté. Un fichier déjà là avec d&apos;autres octets
+                    n&apos;est jamais écrasé. Affiche une ligne par concurrent ; code
+                    de sortie 0 quand chacun est exporté ou marqué, sinon 7
+  --for fs          dans le tracklog_folder que --fsdb FILE donne à la manche
+                    (sinon --to DIR, sinon le dossier de données)
+  --for airscore    dans un seul zip task&lt;NN&gt;-airscore.zip dans --to DIR (sinon
+                    le dossier de données), pour l&apos;envoi groupé d&apos;AirScore
+  --fsdb FILE       le .fsdb de la compétition : noms des pilotes et ids CIVL
+                    par id
 Chaque fichier écrit dans le dossier de données est consigné dans downloads.csv
 avec les constats des contrôles de la trace, qui sont aussi affichés après
 chaque téléchargement.
@@ -836,40 +1112,6 @@ code du premier port de la ligne de commande terminé avec un code autre que 0.
 --day se termine avec 0 quand chaque concurrent de loggers.tsv est pris en
 compte dans la manche (enregistré, absent ou n&apos;a pas volé), sinon avec 7.
 </translation>
-    </message>
-    <message>
-        <source> | pilot events %1 | track points %2</source>
-        <translation> | événements pilote %1 | points de trace %2</translation>
-    </message>
-    <message>
-        <source>%1 bytes/s</source>
-        <translation>%1 octets/s</translation>
-    </message>
-    <message>
-        <source>%1 bytes in %2 s, %3 bytes/s</source>
-        <translation>%1 octets en %2 s, %3 octets/s</translation>
-    </message>
-    <message>
-        <source>Logger serial number: </source>
-        <translation>Numéro de série du logger : </translation>
-    </message>
-    <message>
-        <source>Logger type: </source>
-        <translation>Type de logger : </translation>
-    </message>
-    <message>
-        <source>Competitor: </source>
-        <translation>Concurrent : </translation>
-    </message>
-    <message>
-        <source>Competitor: not found in loggers.tsv
-</source>
-        <translation>Concurrent : absent de loggers.tsv
-</translation>
-    </message>
-    <message>
-        <source>Download copy: </source>
-        <translation>Copie de téléchargement : </translation>
     </message>
 </context>
 <context>
@@ -918,14 +1160,6 @@ compte dans la manche (enregistré, absent ou n&apos;a pas volé), sinon avec 7.
         <translation>fermé</translation>
     </message>
     <message>
-        <source>Port</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation>Câble</translation>
-    </message>
-    <message>
         <source>Logger</source>
         <translation>Logger</translation>
     </message>
@@ -944,6 +1178,21 @@ compte dans la manche (enregistré, absent ou n&apos;a pas volé), sinon avec 7.
     <message>
         <source>Verdict</source>
         <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvert</translation>
+    </message>
+    <message>
+        <source>Cable / port</source>
+        <translation>Câble / port</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PilotScreen</name>
+    <message>
+        <source>Quorvel pilot screen</source>
+        <translation>Quorvel écran des pilotes</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1260,85 @@ compte dans la manche (enregistré, absent ou n&apos;a pas volé), sinon avec 7.
     <message>
         <source>Select one logger with a download copy</source>
         <translation>Choisissez un logger ayant une copie de téléchargement</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <source>Hand the task&apos;s tracks to a scoring program</source>
+        <translation>Remettre les traces de la manche à un programme de classement</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TExportDlg</name>
+    <message>
+        <source>&amp;FS: each track into the task&apos;s tracklog folder</source>
+        <translation>&amp;FS : chaque trace dans le dossier des traces de la manche</translation>
+    </message>
+    <message>
+        <source>&amp;AirScore: one zip for the bulk submission</source>
+        <translation>&amp;AirScore : un zip pour l&apos;envoi groupé</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>Pour</translation>
+    </message>
+    <message>
+        <source>The competition&apos;s .fsdb: pilot names, CIVL ids and the task&apos;s folder</source>
+        <translation>Le .fsdb de la compétition : noms des pilotes, ids CIVL et dossier de la manche</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Choose the competition&apos;s .fsdb</source>
+        <translation>Choisir le .fsdb de la compétition</translation>
+    </message>
+    <message>
+        <source>.fsdb file</source>
+        <translation>Fichier .fsdb</translation>
+    </message>
+    <message>
+        <source>Where the zip goes, or FS&apos;s tracks when the .fsdb gives the task no folder; empty: the data folder</source>
+        <translation>Où va le zip, ou les traces pour FS quand le .fsdb ne donne aucun dossier à la manche ; vide : le dossier de données</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>Choisir le dossier</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exporter</translation>
+    </message>
+    <message>
+        <source>Export the task&apos;s tracks</source>
+        <translation>Exporter les traces de la manche</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Compétition</translation>
+    </message>
+    <message>
+        <source>FS competition (*.fsdb);;All files (*)</source>
+        <translation>Compétition FS (*.fsdb);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Export into</source>
+        <translation>Exporter vers</translation>
+    </message>
+    <message>
+        <source>Export task %1</source>
+        <translation>Exporter la manche %1</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1574,12 @@ Convertir %1 en UTF-8 ?</translation>
         <source>&amp;Cancel download</source>
         <translation>Arrê&amp;ter</translation>
     </message>
+    <message>
+        <source>Can&apos;t use %1 as the data folder:
+%2</source>
+        <translation>Impossible d&apos;utiliser %1 comme dossier de données :
+%2</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TOKBottomDlg</name>
@@ -1407,6 +1741,38 @@ Bas sur la dernière ligne ajoute une ligne ; Haut sur une dernière ligne vide 
 
 OK enregistre la liste dans loggers.tsv du dossier de données : une ligne par ligne, les trois champs séparés par des tabulations, fins de ligne CR LF. Annuler propose d&apos;abandonner les modifications et de relire le fichier.</translation>
     </message>
+    <message>
+        <source>&amp;Names from FS...</source>
+        <translation>&amp;Noms depuis FS...</translation>
+    </message>
+    <message>
+        <source>Take each row&apos;s names from the FS competition (.fsdb) by its Comp #</source>
+        <translation>Prendre les noms de chaque ligne dans la compétition FS (.fsdb) d&apos;après son Comp #</translation>
+    </message>
+    <message>
+        <source>Some names of %1 hold letters that the list&apos;s 8-bit text cannot. Turn the list into UTF-8, which holds them all?</source>
+        <translation>Certains noms de %1 contiennent des lettres que le texte 8 bits de la liste ne peut pas contenir. Convertir la liste en UTF-8, qui les contient toutes ?</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows took their names from %3.</source>
+        <translation>%1 lignes sur %2 ont pris leurs noms dans %3.</translation>
+    </message>
+    <message>
+        <source>
+
+No participant of the .fsdb has Comp # %1.</source>
+        <translation>
+
+Aucun participant du .fsdb n&apos;a le Comp # %1.</translation>
+    </message>
+    <message>
+        <source>Names from FS</source>
+        <translation>Noms depuis FS</translation>
+    </message>
+    <message>
+        <source>FS competition (*.fsdb);;All files (*)</source>
+        <translation>Compétition FS (*.fsdb);;Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TTaskWindowsDlg</name>
@@ -1472,6 +1838,14 @@ OK enregistre la liste dans tasks.tsv du dossier de données : une ligne par lig
     <message>
         <source>No track yet</source>
         <translation>Pas encore de trace</translation>
+    </message>
+    <message>
+        <source>&amp;Pilot screen...</source>
+        <translation>Écran des &amp;pilotes...</translation>
+    </message>
+    <message>
+        <source>Each cable&apos;s outcome in big words on a screen facing the pilots</source>
+        <translation>Le résultat de chaque câble en gros caractères sur un écran tourné vers les pilotes</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,117 @@ Ora lì non è collegato nulla</translation>
         <source>; %1 missing</source>
         <translation>; %1 mancanti</translation>
     </message>
+    <message>
+        <source>; 1 logger not in loggers.tsv not saved</source>
+        <translation>; 1 logger non in loggers.tsv non salvato</translation>
+    </message>
+    <message>
+        <source>; %1 loggers not in loggers.tsv not saved</source>
+        <translation>; %1 logger non in loggers.tsv non salvati</translation>
+    </message>
+    <message>
+        <source>Logger %1 is not in loggers.tsv: downloaded %2</source>
+        <translation>Il logger %1 non è in loggers.tsv: scaricato %2</translation>
+    </message>
+    <message>
+        <source>, partial</source>
+        <translation>, parziale</translation>
+    </message>
+    <message>
+        <source> (%1 downloads)</source>
+        <translation> (%1 scarichi)</translation>
+    </message>
+    <message>
+        <source>, not saved</source>
+        <translation>, non salvato</translation>
+    </message>
+    <message>
+        <source>, saved as %1</source>
+        <translation>, salvato come %1</translation>
+    </message>
+    <message>
+        <source>Journal not read: %1</source>
+        <translation>Registro non letto: %1</translation>
+    </message>
+    <message>
+        <source>1 line of %1 not taken (damaged or edited by hand)</source>
+        <translation>1 riga di %1 non presa (danneggiata o modificata a mano)</translation>
+    </message>
+    <message>
+        <source>%1 lines of %2 not taken (damaged or edited by hand)</source>
+        <translation>%1 righe di %2 non prese (danneggiate o modificate a mano)</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWords</name>
+    <message>
+        <source>exported</source>
+        <translation>esportato</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>assente</translation>
+    </message>
+    <message>
+        <source>did not fly</source>
+        <translation>non ha volato</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>mancante</translation>
+    </message>
+    <message>
+        <source>only a partial</source>
+        <translation>solo un parziale</translation>
+    </message>
+    <message>
+        <source>only a backup</source>
+        <translation>solo una riserva</translation>
+    </message>
+    <message>
+        <source>not exported</source>
+        <translation>non esportato</translation>
+    </message>
+    <message>
+        <source>Task %1 for %2: </source>
+        <translation>Task %1 per %2: </translation>
+    </message>
+    <message>
+        <source>%1 of %2 exported or marked</source>
+        <translation>%1 di %2 esportati o segnati</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>; none missing</source>
+        <translation>; nessuno manca</translation>
+    </message>
+    <message>
+        <source>; %1 not: %2</source>
+        <translation>; %1 no: %2</translation>
+    </message>
+    <message>
+        <source>Into: %1</source>
+        <translation>In: %1</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>niente scritto</translation>
+    </message>
+    <message>
+        <source>exported as %1 (already there)</source>
+        <translation>esportato come %1 (già presente)</translation>
+    </message>
+    <message>
+        <source>exported as %1</source>
+        <translation>esportato come %1</translation>
+    </message>
+    <message>
+        <source>; backup: </source>
+        <translation>; riserva: </translation>
+    </message>
 </context>
 <context>
     <name>FindingWords</name>
@@ -205,6 +316,26 @@ Ora lì non è collegato nulla</translation>
         <source>first fix at %1, %2 after the task window opened</source>
         <translation>primo punto alle %1, %2 dopo l&apos;apertura della finestra</translation>
     </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1.%2 km</source>
+        <translation>%1,%2 km</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>jump of %1 in %2</source>
+        <translation>salto di %1 in %2</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -301,6 +432,76 @@ Tenere le vostre righe o le altrui? Tutte le altre modifiche di entrambi restano
     <message>
         <source>Can&apos;t read Loggers file</source>
         <translation>Impossibile leggere la lista dei logger</translation>
+    </message>
+</context>
+<context>
+    <name>PilotScreen</name>
+    <message>
+        <source>Screen %1: %2 (%3 x %4)</source>
+        <translation>Schermo %1: %2 (%3 x %4)</translation>
+    </message>
+    <message>
+        <source>Close the pilot screen</source>
+        <translation>Chiudi lo schermo piloti</translation>
+    </message>
+    <message>
+        <source>Pilot screen</source>
+        <translation>Schermo piloti</translation>
+    </message>
+    <message>
+        <source>Show the pilot screen on:</source>
+        <translation>Mostra lo schermo piloti su:</translation>
+    </message>
+</context>
+<context>
+    <name>PilotTile</name>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Plug in your logger</source>
+        <translation>Collega il tuo logger</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Scarico in corso</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 punto</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 punti</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Salvato</translation>
+    </message>
+    <message>
+        <source>No finding</source>
+        <translation>Nessun rilievo</translation>
+    </message>
+    <message>
+        <source>A finding: see the desk</source>
+        <translation>Un rilievo: vai al tavolo</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Non salvato</translation>
+    </message>
+    <message>
+        <source>See the desk</source>
+        <translation>Vai al tavolo</translation>
+    </message>
+    <message>
+        <source>Logger not listed</source>
+        <translation>Logger non in lista</translation>
+    </message>
+    <message>
+        <source>Cable not ready</source>
+        <translation>Cavo non pronto</translation>
     </message>
 </context>
 <context>
@@ -635,6 +836,10 @@ La finestra mostra la sua cartella dati sotto il dialogo seriale.</translation>
         <source>any text: use the current directory as the data folder</source>
         <translation>qualsiasi testo: usare la directory corrente come cartella dati</translation>
     </message>
+    <message>
+        <source>open the pilot screen at start: [N] on screen N (from 1), else on the screen it was shown on last time</source>
+        <translation>aprire lo schermo piloti all&apos;avvio: [N] sullo schermo N (da 1), altrimenti su quello dell&apos;ultima volta</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-download</name>
@@ -669,11 +874,47 @@ La finestra mostra la sua cartella dati sotto il dialogo seriale.</translation>
 </translation>
     </message>
     <message>
+        <source> | pilot events %1 | track points %2</source>
+        <translation> | eventi pilota %1 | punti traccia %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes/s</source>
+        <translation>%1 byte/s</translation>
+    </message>
+    <message>
+        <source>%1 bytes in %2 s, %3 bytes/s</source>
+        <translation>%1 byte in %2 s, %3 byte/s</translation>
+    </message>
+    <message>
+        <source>Logger serial number: </source>
+        <translation>Numero di serie del logger: </translation>
+    </message>
+    <message>
+        <source>Logger type: </source>
+        <translation>Tipo di logger: </translation>
+    </message>
+    <message>
+        <source>Competitor: </source>
+        <translation>Concorrente: </translation>
+    </message>
+    <message>
+        <source>Competitor: not found in loggers.tsv
+</source>
+        <translation>Concorrente: non in loggers.tsv
+</translation>
+    </message>
+    <message>
+        <source>Download copy: </source>
+        <translation>Copia scaricata: </translation>
+    </message>
+    <message>
         <source>usage: quorvel-download --port NAME [--port NAME ...] [--data DIR] [--once]
                         [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]
                         [--save-task NN | --save-rows A-B --task NN]
                         [--competitor ID] [--names TEXT]
        quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --export-task NN --for fs|airscore [--fsdb FILE]
+                        [--to DIR] [--data DIR]
        quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
                         (--save-task NN | --save-rows A-B --task NN)
                         [--competitor ID] [--names TEXT]
@@ -713,7 +954,23 @@ After each completed download:
                     competitor of loggers.tsv saved, marked absent or &quot;did not
                     fly&quot;, downloaded or missing, from downloads.csv&apos;s journals
                     and the IGC files in the data folder, with the counts first;
-                    then end (exit code 0, or 7)
+                    then end (exit code 0, or 7; 8 when loggers.tsv lists no
+                    competitor; 1 when the data folder is missing or unreadable:
+                    it is never created)
+  --export-task NN  hand task NN to a scoring program, then end: for each
+                    competitor of loggers.tsv the newest complete save of its
+                    primary logger (the first the list gives for the id),
+                    copied byte for byte and named
+                    &lt;name&gt;.&lt;YYYYMMDD-HHMMSS&gt;.&lt;CIVL id or [CIVLID]&gt;.&lt;id&gt;.igc
+                    (names in ASCII); a second logger&apos;s save goes into
+                    backup/ beside it. A file there with other bytes is never
+                    overwritten. Prints a line per competitor; exit code 0
+                    when every one is exported or marked, else 7
+  --for fs          into the tracklog_folder that --fsdb FILE gives the task
+                    (else --to DIR, else the data folder)
+  --for airscore    into one zip task&lt;NN&gt;-airscore.zip in --to DIR (else the
+                    data folder), for AirScore&apos;s bulk submission
+  --fsdb FILE       the competition&apos;s .fsdb: pilot names and CIVL ids by id
 Each file written into the data folder is recorded in downloads.csv with the
 track checks&apos; findings, which are also printed after each download.
 Without the logger:
@@ -751,6 +1008,8 @@ loggers.tsv is accounted for in the task (saved, absent or did not fly), else 7.
                         [--save-task NN | --save-rows A-B --task NN]
                         [--competitor ID] [--names TEXT]
        quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --export-task NN --for fs|airscore [--fsdb FILE]
+                        [--to DIR] [--data DIR]
        quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
                         (--save-task NN | --save-rows A-B --task NN)
                         [--competitor ID] [--names TEXT]
@@ -791,7 +1050,25 @@ Dopo ogni scarico completo:
                     di loggers.tsv salvato, segnato assente o &quot;non ha volato&quot;,
                     scaricato o mancante, dai registri di downloads.csv e dai
                     file IGC della cartella, con i conteggi in testa; poi
-                    terminare (codice di uscita 0 o 7)
+                    terminare (codice di uscita 0 o 7; 8 se loggers.tsv non
+                    elenca alcun concorrente; 1 se la cartella dati manca o non
+                    è leggibile: non viene mai creata)
+  --export-task NN  passare il task NN a un programma di classifica, poi
+                    terminare: per ogni concorrente di loggers.tsv il
+                    salvataggio completo più recente del suo logger principale
+                    (il primo che la lista dà per l&apos;id), copiato byte per byte e
+                    chiamato
+                    &lt;name&gt;.&lt;YYYYMMDD-HHMMSS&gt;.&lt;id CIVL o [CIVLID]&gt;.&lt;id&gt;.igc (nomi
+                    in ASCII); il salvataggio di un secondo logger va in backup/
+                    accanto. Un file già lì con altri byte non viene mai
+                    sovrascritto. Stampa una riga per concorrente; codice di
+                    uscita 0 quando ognuno è esportato o segnato, altrimenti 7
+  --for fs          nella tracklog_folder che --fsdb FILE dà al task (altrimenti
+                    --to DIR, altrimenti la cartella dati)
+  --for airscore    in un unico zip task&lt;NN&gt;-airscore.zip in --to DIR
+                    (altrimenti la cartella dati), per l&apos;invio in blocco di
+                    AirScore
+  --fsdb FILE       il .fsdb della gara: nomi dei piloti e id CIVL per id
 Ogni file scritto nella cartella dati è registrato in downloads.csv con i
 rilievi dei controlli della traccia, che sono anche mostrati dopo ogni scarico.
 Senza il logger:
@@ -830,40 +1107,6 @@ riga di comando terminata con un codice diverso da 0. --day termina con 0 quando
 ogni concorrente di loggers.tsv è contato nel task (salvato, assente o non ha
 volato), altrimenti con 7.
 </translation>
-    </message>
-    <message>
-        <source> | pilot events %1 | track points %2</source>
-        <translation> | eventi pilota %1 | punti traccia %2</translation>
-    </message>
-    <message>
-        <source>%1 bytes/s</source>
-        <translation>%1 byte/s</translation>
-    </message>
-    <message>
-        <source>%1 bytes in %2 s, %3 bytes/s</source>
-        <translation>%1 byte in %2 s, %3 byte/s</translation>
-    </message>
-    <message>
-        <source>Logger serial number: </source>
-        <translation>Numero di serie del logger: </translation>
-    </message>
-    <message>
-        <source>Logger type: </source>
-        <translation>Tipo di logger: </translation>
-    </message>
-    <message>
-        <source>Competitor: </source>
-        <translation>Concorrente: </translation>
-    </message>
-    <message>
-        <source>Competitor: not found in loggers.tsv
-</source>
-        <translation>Concorrente: non in loggers.tsv
-</translation>
-    </message>
-    <message>
-        <source>Download copy: </source>
-        <translation>Copia scaricata: </translation>
     </message>
 </context>
 <context>
@@ -912,14 +1155,6 @@ volato), altrimenti con 7.
         <translation>chiusa</translation>
     </message>
     <message>
-        <source>Port</source>
-        <translation>Porta</translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation>Cavo</translation>
-    </message>
-    <message>
         <source>Logger</source>
         <translation>Logger</translation>
     </message>
@@ -938,6 +1173,21 @@ volato), altrimenti con 7.
     <message>
         <source>Verdict</source>
         <translation>Verdetto</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aperto</translation>
+    </message>
+    <message>
+        <source>Cable / port</source>
+        <translation>Cavo / porta</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PilotScreen</name>
+    <message>
+        <source>Quorvel pilot screen</source>
+        <translation>Quorvel schermo piloti</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +1255,85 @@ volato), altrimenti con 7.
     <message>
         <source>Select one logger with a download copy</source>
         <translation>Scegliere un logger con una copia scaricata</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Esporta...</translation>
+    </message>
+    <message>
+        <source>Hand the task&apos;s tracks to a scoring program</source>
+        <translation>Passare le tracce del task a un programma di classifica</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TExportDlg</name>
+    <message>
+        <source>&amp;FS: each track into the task&apos;s tracklog folder</source>
+        <translation>&amp;FS: ogni traccia nella cartella tracklog del task</translation>
+    </message>
+    <message>
+        <source>&amp;AirScore: one zip for the bulk submission</source>
+        <translation>&amp;AirScore: uno zip per l&apos;invio in blocco</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>Per</translation>
+    </message>
+    <message>
+        <source>The competition&apos;s .fsdb: pilot names, CIVL ids and the task&apos;s folder</source>
+        <translation>Il .fsdb della gara: nomi dei piloti, id CIVL e cartella del task</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Choose the competition&apos;s .fsdb</source>
+        <translation>Scegli il .fsdb della gara</translation>
+    </message>
+    <message>
+        <source>.fsdb file</source>
+        <translation>File .fsdb</translation>
+    </message>
+    <message>
+        <source>Where the zip goes, or FS&apos;s tracks when the .fsdb gives the task no folder; empty: the data folder</source>
+        <translation>Dove va lo zip, o le tracce per FS quando il .fsdb non dà una cartella al task; vuoto: la cartella dati</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>Scegli la cartella</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Esporta</translation>
+    </message>
+    <message>
+        <source>Export the task&apos;s tracks</source>
+        <translation>Esporta le tracce del task</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Gara</translation>
+    </message>
+    <message>
+        <source>FS competition (*.fsdb);;All files (*)</source>
+        <translation>Gara FS (*.fsdb);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Export into</source>
+        <translation>Esporta in</translation>
+    </message>
+    <message>
+        <source>Export task %1</source>
+        <translation>Esporta il task %1</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1569,12 @@ Convertire %1 in UTF-8?</translation>
         <source>&amp;Cancel download</source>
         <translation>A&amp;nnulla</translation>
     </message>
+    <message>
+        <source>Can&apos;t use %1 as the data folder:
+%2</source>
+        <translation>Impossibile usare %1 come cartella dati:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TOKBottomDlg</name>
@@ -1401,6 +1736,38 @@ Giù sull&apos;ultima riga aggiunge una riga; Su su un&apos;ultima riga vuota la
 
 OK salva la lista in loggers.tsv nella cartella dati: una linea per riga, i tre campi separati da tabulazioni, linee terminate da CR LF. Annulla propone di scartare le modifiche e rileggere il file.</translation>
     </message>
+    <message>
+        <source>&amp;Names from FS...</source>
+        <translation>&amp;Nomi da FS...</translation>
+    </message>
+    <message>
+        <source>Take each row&apos;s names from the FS competition (.fsdb) by its Comp #</source>
+        <translation>Prendere i nomi di ogni riga dalla gara FS (.fsdb) in base al suo Comp #</translation>
+    </message>
+    <message>
+        <source>Some names of %1 hold letters that the list&apos;s 8-bit text cannot. Turn the list into UTF-8, which holds them all?</source>
+        <translation>Alcuni nomi di %1 hanno lettere che il testo a 8 bit della lista non può contenere. Convertire la lista in UTF-8, che le contiene tutte?</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows took their names from %3.</source>
+        <translation>%1 di %2 righe hanno preso i nomi da %3.</translation>
+    </message>
+    <message>
+        <source>
+
+No participant of the .fsdb has Comp # %1.</source>
+        <translation>
+
+Nessun partecipante del .fsdb ha Comp # %1.</translation>
+    </message>
+    <message>
+        <source>Names from FS</source>
+        <translation>Nomi da FS</translation>
+    </message>
+    <message>
+        <source>FS competition (*.fsdb);;All files (*)</source>
+        <translation>Gara FS (*.fsdb);;Tutti i file (*)</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TTaskWindowsDlg</name>
@@ -1466,6 +1833,14 @@ OK salva la lista in tasks.tsv nella cartella dati: una linea per riga, i quattr
     <message>
         <source>No track yet</source>
         <translation>Ancora nessuna traccia</translation>
+    </message>
+    <message>
+        <source>&amp;Pilot screen...</source>
+        <translation>Schermo &amp;piloti...</translation>
+    </message>
+    <message>
+        <source>Each cable&apos;s outcome in big words on a screen facing the pilots</source>
+        <translation>L&apos;esito di ogni cavo a caratteri grandi su uno schermo rivolto ai piloti</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,117 @@ Nic nie jest tam teraz podłączone</translation>
         <source>; %1 missing</source>
         <translation>; brakuje %1</translation>
     </message>
+    <message>
+        <source>; 1 logger not in loggers.tsv not saved</source>
+        <translation>; 1 logger spoza loggers.tsv niezapisany</translation>
+    </message>
+    <message>
+        <source>; %1 loggers not in loggers.tsv not saved</source>
+        <translation>; loggery spoza loggers.tsv niezapisane: %1</translation>
+    </message>
+    <message>
+        <source>Logger %1 is not in loggers.tsv: downloaded %2</source>
+        <translation>Loggera %1 nie ma w loggers.tsv: pobrany %2</translation>
+    </message>
+    <message>
+        <source>, partial</source>
+        <translation>, częściowe</translation>
+    </message>
+    <message>
+        <source> (%1 downloads)</source>
+        <translation> (pobrań: %1)</translation>
+    </message>
+    <message>
+        <source>, not saved</source>
+        <translation>, niezapisany</translation>
+    </message>
+    <message>
+        <source>, saved as %1</source>
+        <translation>, zapisany jako %1</translation>
+    </message>
+    <message>
+        <source>Journal not read: %1</source>
+        <translation>Dziennik nieodczytany: %1</translation>
+    </message>
+    <message>
+        <source>1 line of %1 not taken (damaged or edited by hand)</source>
+        <translation>1 wiersz z %1 nieprzyjęty (uszkodzony lub edytowany ręcznie)</translation>
+    </message>
+    <message>
+        <source>%1 lines of %2 not taken (damaged or edited by hand)</source>
+        <translation>Wierszy z %2 nieprzyjętych (uszkodzone lub edytowane ręcznie): %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWords</name>
+    <message>
+        <source>exported</source>
+        <translation>wyeksportowany</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>nieobecny</translation>
+    </message>
+    <message>
+        <source>did not fly</source>
+        <translation>nie latał</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>only a partial</source>
+        <translation>tylko częściowy</translation>
+    </message>
+    <message>
+        <source>only a backup</source>
+        <translation>tylko zapasowy</translation>
+    </message>
+    <message>
+        <source>not exported</source>
+        <translation>niewyeksportowany</translation>
+    </message>
+    <message>
+        <source>Task %1 for %2: </source>
+        <translation>Konkurencja %1 dla %2: </translation>
+    </message>
+    <message>
+        <source>%1 of %2 exported or marked</source>
+        <translation>wyeksportowano lub oznaczono %1 z %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%2: %1</translation>
+    </message>
+    <message>
+        <source>; none missing</source>
+        <translation>; nikogo nie brakuje</translation>
+    </message>
+    <message>
+        <source>; %1 not: %2</source>
+        <translation>; %1 nie: %2</translation>
+    </message>
+    <message>
+        <source>Into: %1</source>
+        <translation>Do: %1</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>nic nie zapisano</translation>
+    </message>
+    <message>
+        <source>exported as %1 (already there)</source>
+        <translation>wyeksportowany jako %1 (już tam był)</translation>
+    </message>
+    <message>
+        <source>exported as %1</source>
+        <translation>wyeksportowany jako %1</translation>
+    </message>
+    <message>
+        <source>; backup: </source>
+        <translation>; zapasowy: </translation>
+    </message>
 </context>
 <context>
     <name>FindingWords</name>
@@ -205,6 +316,26 @@ Nic nie jest tam teraz podłączone</translation>
         <source>first fix at %1, %2 after the task window opened</source>
         <translation>pierwszy punkt o %1, %2 po otwarciu okna konkurencji</translation>
     </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1.%2 km</source>
+        <translation>%1,%2 km</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>jump of %1 in %2</source>
+        <translation>skok o %1 w %2</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -301,6 +432,76 @@ Zachować twoje wiersze czy tamte? Wszystkie inne zmiany obu stron zostają.</tr
     <message>
         <source>Can&apos;t read Loggers file</source>
         <translation>Nie można odczytać listy loggerów</translation>
+    </message>
+</context>
+<context>
+    <name>PilotScreen</name>
+    <message>
+        <source>Screen %1: %2 (%3 x %4)</source>
+        <translation>Ekran %1: %2 (%3 x %4)</translation>
+    </message>
+    <message>
+        <source>Close the pilot screen</source>
+        <translation>Zamknij ekran dla pilotów</translation>
+    </message>
+    <message>
+        <source>Pilot screen</source>
+        <translation>Ekran dla pilotów</translation>
+    </message>
+    <message>
+        <source>Show the pilot screen on:</source>
+        <translation>Pokaż ekran dla pilotów na:</translation>
+    </message>
+</context>
+<context>
+    <name>PilotTile</name>
+    <message>
+        <source>Ready</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Plug in your logger</source>
+        <translation>Podłącz swój logger</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Pobieranie</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 punkt</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>punktów: %1</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Zapisano</translation>
+    </message>
+    <message>
+        <source>No finding</source>
+        <translation>Brak ustaleń</translation>
+    </message>
+    <message>
+        <source>A finding: see the desk</source>
+        <translation>Ustalenie: podejdź do stołu</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Nie zapisano</translation>
+    </message>
+    <message>
+        <source>See the desk</source>
+        <translation>Podejdź do stołu</translation>
+    </message>
+    <message>
+        <source>Logger not listed</source>
+        <translation>Loggera brak na liście</translation>
+    </message>
+    <message>
+        <source>Cable not ready</source>
+        <translation>Kabel niegotowy</translation>
     </message>
 </context>
 <context>
@@ -634,6 +835,10 @@ Okno pokazuje swój folder danych pod dialogiem szeregowym.</translation>
         <source>any text: use the current directory as the data folder</source>
         <translation>dowolny tekst: użyj bieżącego katalogu jako folderu danych</translation>
     </message>
+    <message>
+        <source>open the pilot screen at start: [N] on screen N (from 1), else on the screen it was shown on last time</source>
+        <translation>otwórz ekran dla pilotów przy starcie: [N] na ekranie N (od 1), w przeciwnym razie na tym z ostatniego razu</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-download</name>
@@ -668,11 +873,47 @@ Okno pokazuje swój folder danych pod dialogiem szeregowym.</translation>
 </translation>
     </message>
     <message>
+        <source> | pilot events %1 | track points %2</source>
+        <translation> | zdarzenia pilota %1 | punkty śladu %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes/s</source>
+        <translation>%1 B/s</translation>
+    </message>
+    <message>
+        <source>%1 bytes in %2 s, %3 bytes/s</source>
+        <translation>%1 B w %2 s, %3 B/s</translation>
+    </message>
+    <message>
+        <source>Logger serial number: </source>
+        <translation>Numer seryjny loggera: </translation>
+    </message>
+    <message>
+        <source>Logger type: </source>
+        <translation>Typ loggera: </translation>
+    </message>
+    <message>
+        <source>Competitor: </source>
+        <translation>Zawodnik: </translation>
+    </message>
+    <message>
+        <source>Competitor: not found in loggers.tsv
+</source>
+        <translation>Zawodnik: brak w loggers.tsv
+</translation>
+    </message>
+    <message>
+        <source>Download copy: </source>
+        <translation>Kopia pobrania: </translation>
+    </message>
+    <message>
         <source>usage: quorvel-download --port NAME [--port NAME ...] [--data DIR] [--once]
                         [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]
                         [--save-task NN | --save-rows A-B --task NN]
                         [--competitor ID] [--names TEXT]
        quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --export-task NN --for fs|airscore [--fsdb FILE]
+                        [--to DIR] [--data DIR]
        quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
                         (--save-task NN | --save-rows A-B --task NN)
                         [--competitor ID] [--names TEXT]
@@ -712,7 +953,23 @@ After each completed download:
                     competitor of loggers.tsv saved, marked absent or &quot;did not
                     fly&quot;, downloaded or missing, from downloads.csv&apos;s journals
                     and the IGC files in the data folder, with the counts first;
-                    then end (exit code 0, or 7)
+                    then end (exit code 0, or 7; 8 when loggers.tsv lists no
+                    competitor; 1 when the data folder is missing or unreadable:
+                    it is never created)
+  --export-task NN  hand task NN to a scoring program, then end: for each
+                    competitor of loggers.tsv the newest complete save of its
+                    primary logger (the first the list gives for the id),
+                    copied byte for byte and named
+                    &lt;name&gt;.&lt;YYYYMMDD-HHMMSS&gt;.&lt;CIVL id or [CIVLID]&gt;.&lt;id&gt;.igc
+                    (names in ASCII); a second logger&apos;s save goes into
+                    backup/ beside it. A file there with other bytes is never
+                    overwritten. Prints a line per competitor; exit code 0
+                    when every one is exported or marked, else 7
+  --for fs          into the tracklog_folder that --fsdb FILE gives the task
+                    (else --to DIR, else the data folder)
+  --for airscore    into one zip task&lt;NN&gt;-airscore.zip in --to DIR (else the
+                    data folder), for AirScore&apos;s bulk submission
+  --fsdb FILE       the competition&apos;s .fsdb: pilot names and CIVL ids by id
 Each file written into the data folder is recorded in downloads.csv with the
 track checks&apos; findings, which are also printed after each download.
 Without the logger:
@@ -750,6 +1007,8 @@ loggers.tsv is accounted for in the task (saved, absent or did not fly), else 7.
                         [--save-task NN | --save-rows A-B --task NN]
                         [--competitor ID] [--names TEXT]
        quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --export-task NN --for fs|airscore [--fsdb FILE]
+                        [--to DIR] [--data DIR]
        quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
                         (--save-task NN | --save-rows A-B --task NN)
                         [--competitor ID] [--names TEXT]
@@ -790,7 +1049,25 @@ Po każdym zakończonym pobraniu:
                     każdy zawodnik z loggers.tsv zapisany, oznaczony jako
                     nieobecny lub &quot;nie latał&quot;, pobrany lub brakujący, według
                     dzienników downloads.csv i plików IGC w folderze, najpierw
-                    liczby; potem zakończ (kod wyjścia 0 lub 7)
+                    liczby; potem zakończ (kod wyjścia 0 lub 7; 8, gdy
+                    loggers.tsv nie wymienia żadnego zawodnika; 1, gdy folderu
+                    danych brak lub nie da się go odczytać: nigdy nie jest
+                    tworzony)
+  --export-task NN  przekaż konkurencję NN programowi punktującemu, potem
+                    zakończ: dla każdego zawodnika z loggers.tsv najnowszy pełny
+                    zapis jego głównego loggera (pierwszego, którego lista
+                    podaje dla id), skopiowany bajt po bajcie i nazwany
+                    &lt;name&gt;.&lt;YYYYMMDD-HHMMSS&gt;.&lt;id CIVL lub [CIVLID]&gt;.&lt;id&gt;.igc
+                    (nazwiska w ASCII); zapis drugiego loggera trafia do backup/
+                    obok. Plik tam z innymi bajtami nigdy nie jest nadpisywany.
+                    Wypisuje wiersz na zawodnika; kod wyjścia 0, gdy każdy jest
+                    wyeksportowany lub oznaczony, w przeciwnym razie 7
+  --for fs          do tracklog_folder, który --fsdb FILE podaje dla konkurencji
+                    (w przeciwnym razie --to DIR, a dalej folder danych)
+  --for airscore    do jednego zipu task&lt;NN&gt;-airscore.zip w --to DIR (w
+                    przeciwnym razie folder danych), do zbiorczego wysłania w
+                    AirScore
+  --fsdb FILE       .fsdb zawodów: nazwiska pilotów i id CIVL według id
 Każdy plik zapisany w folderze danych jest odnotowany w downloads.csv z
 ustaleniami kontroli śladu, które są też wypisywane po każdym pobraniu.
 Bez loggera:
@@ -828,40 +1105,6 @@ wiersza poleceń, który zakończył się kodem innym niż 0. --day kończy się
 0, gdy każdy zawodnik z loggers.tsv jest uwzględniony w konkurencji (zapisany,
 nieobecny lub nie latał), inaczej kodem 7.
 </translation>
-    </message>
-    <message>
-        <source> | pilot events %1 | track points %2</source>
-        <translation> | zdarzenia pilota %1 | punkty śladu %2</translation>
-    </message>
-    <message>
-        <source>%1 bytes/s</source>
-        <translation>%1 B/s</translation>
-    </message>
-    <message>
-        <source>%1 bytes in %2 s, %3 bytes/s</source>
-        <translation>%1 B w %2 s, %3 B/s</translation>
-    </message>
-    <message>
-        <source>Logger serial number: </source>
-        <translation>Numer seryjny loggera: </translation>
-    </message>
-    <message>
-        <source>Logger type: </source>
-        <translation>Typ loggera: </translation>
-    </message>
-    <message>
-        <source>Competitor: </source>
-        <translation>Zawodnik: </translation>
-    </message>
-    <message>
-        <source>Competitor: not found in loggers.tsv
-</source>
-        <translation>Zawodnik: brak w loggers.tsv
-</translation>
-    </message>
-    <message>
-        <source>Download copy: </source>
-        <translation>Kopia pobrania: </translation>
     </message>
 </context>
 <context>
@@ -910,14 +1153,6 @@ nieobecny lub nie latał), inaczej kodem 7.
         <translation>zamknięty</translation>
     </message>
     <message>
-        <source>Port</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation>Kabel</translation>
-    </message>
-    <message>
         <source>Logger</source>
         <translation>Logger</translation>
     </message>
@@ -936,6 +1171,21 @@ nieobecny lub nie latał), inaczej kodem 7.
     <message>
         <source>Verdict</source>
         <translation>Werdykt</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwarty</translation>
+    </message>
+    <message>
+        <source>Cable / port</source>
+        <translation>Kabel / port</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PilotScreen</name>
+    <message>
+        <source>Quorvel pilot screen</source>
+        <translation>Quorvel ekran dla pilotów</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1253,85 @@ nieobecny lub nie latał), inaczej kodem 7.
     <message>
         <source>Select one logger with a download copy</source>
         <translation>Wybierz jeden logger z kopią pobrania</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Eksportuj...</translation>
+    </message>
+    <message>
+        <source>Hand the task&apos;s tracks to a scoring program</source>
+        <translation>Przekaż ślady konkurencji programowi punktującemu</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TExportDlg</name>
+    <message>
+        <source>&amp;FS: each track into the task&apos;s tracklog folder</source>
+        <translation>&amp;FS: każdy ślad do folderu śladów konkurencji</translation>
+    </message>
+    <message>
+        <source>&amp;AirScore: one zip for the bulk submission</source>
+        <translation>&amp;AirScore: jeden zip do zbiorczego wysłania</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>Dla</translation>
+    </message>
+    <message>
+        <source>The competition&apos;s .fsdb: pilot names, CIVL ids and the task&apos;s folder</source>
+        <translation>.fsdb zawodów: nazwiska pilotów, id CIVL i folder konkurencji</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Przeglądaj...</translation>
+    </message>
+    <message>
+        <source>Choose the competition&apos;s .fsdb</source>
+        <translation>Wybierz .fsdb zawodów</translation>
+    </message>
+    <message>
+        <source>.fsdb file</source>
+        <translation>Plik .fsdb</translation>
+    </message>
+    <message>
+        <source>Where the zip goes, or FS&apos;s tracks when the .fsdb gives the task no folder; empty: the data folder</source>
+        <translation>Dokąd trafia zip lub ślady dla FS, gdy .fsdb nie podaje folderu konkurencji; puste: folder danych</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>Wybierz folder</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Eksportuj</translation>
+    </message>
+    <message>
+        <source>Export the task&apos;s tracks</source>
+        <translation>Eksportuj ślady konkurencji</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Zawody</translation>
+    </message>
+    <message>
+        <source>FS competition (*.fsdb);;All files (*)</source>
+        <translation>Zawody FS (*.fsdb);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Export into</source>
+        <translation>Eksportuj do</translation>
+    </message>
+    <message>
+        <source>Export task %1</source>
+        <translation>Eksportuj konkurencję %1</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1567,12 @@ Przekształcić %1 na UTF-8?</translation>
         <source>&amp;Cancel download</source>
         <translation>A&amp;nuluj</translation>
     </message>
+    <message>
+        <source>Can&apos;t use %1 as the data folder:
+%2</source>
+        <translation>Nie można użyć %1 jako folderu danych:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TOKBottomDlg</name>
@@ -1399,6 +1734,38 @@ Strzałka w dół w ostatnim wierszu dodaje wiersz; strzałka w górę w pustym 
 
 OK zapisuje listę do loggers.tsv w folderze danych: jeden wiersz na wpis, trzy pola rozdzielone tabulatorami, wiersze zakończone CR LF. Anuluj proponuje odrzucić zmiany i ponownie wczytać plik.</translation>
     </message>
+    <message>
+        <source>&amp;Names from FS...</source>
+        <translation>&amp;Nazwiska z FS...</translation>
+    </message>
+    <message>
+        <source>Take each row&apos;s names from the FS competition (.fsdb) by its Comp #</source>
+        <translation>Przejmij nazwiska każdego wiersza z zawodów FS (.fsdb) według jego Comp #</translation>
+    </message>
+    <message>
+        <source>Some names of %1 hold letters that the list&apos;s 8-bit text cannot. Turn the list into UTF-8, which holds them all?</source>
+        <translation>Niektóre nazwiska z %1 mają litery, których 8-bitowy tekst listy nie obsługuje. Przekształcić listę w UTF-8, który obsługuje wszystkie?</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows took their names from %3.</source>
+        <translation>Wierszy, które przejęły nazwiska z %3: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>
+
+No participant of the .fsdb has Comp # %1.</source>
+        <translation>
+
+Żaden uczestnik .fsdb nie ma Comp # %1.</translation>
+    </message>
+    <message>
+        <source>Names from FS</source>
+        <translation>Nazwiska z FS</translation>
+    </message>
+    <message>
+        <source>FS competition (*.fsdb);;All files (*)</source>
+        <translation>Zawody FS (*.fsdb);;Wszystkie pliki (*)</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TTaskWindowsDlg</name>
@@ -1464,6 +1831,14 @@ OK zapisuje listę do tasks.tsv w folderze danych: jeden wiersz na wpis, cztery 
     <message>
         <source>No track yet</source>
         <translation>Jeszcze brak śladu</translation>
+    </message>
+    <message>
+        <source>&amp;Pilot screen...</source>
+        <translation>Ekran dla pilo&amp;tów...</translation>
+    </message>
+    <message>
+        <source>Each cable&apos;s outcome in big words on a screen facing the pilots</source>
+        <translation>Wynik każdego kabla dużymi literami na ekranie zwróconym do pilotów</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,117 @@ Nada conectado ali agora</translation>
         <source>; %1 missing</source>
         <translation>; %1 faltando</translation>
     </message>
+    <message>
+        <source>; 1 logger not in loggers.tsv not saved</source>
+        <translation>; 1 logger fora de loggers.tsv não salvo</translation>
+    </message>
+    <message>
+        <source>; %1 loggers not in loggers.tsv not saved</source>
+        <translation>; %1 loggers fora de loggers.tsv não salvos</translation>
+    </message>
+    <message>
+        <source>Logger %1 is not in loggers.tsv: downloaded %2</source>
+        <translation>O logger %1 não está em loggers.tsv: baixado %2</translation>
+    </message>
+    <message>
+        <source>, partial</source>
+        <translation>, parcial</translation>
+    </message>
+    <message>
+        <source> (%1 downloads)</source>
+        <translation> (%1 downloads)</translation>
+    </message>
+    <message>
+        <source>, not saved</source>
+        <translation>, não salvo</translation>
+    </message>
+    <message>
+        <source>, saved as %1</source>
+        <translation>, salvo como %1</translation>
+    </message>
+    <message>
+        <source>Journal not read: %1</source>
+        <translation>Diário não lido: %1</translation>
+    </message>
+    <message>
+        <source>1 line of %1 not taken (damaged or edited by hand)</source>
+        <translation>1 linha de %1 não aproveitada (danificada ou editada à mão)</translation>
+    </message>
+    <message>
+        <source>%1 lines of %2 not taken (damaged or edited by hand)</source>
+        <translation>%1 linhas de %2 não aproveitadas (danificadas ou editadas à mão)</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWords</name>
+    <message>
+        <source>exported</source>
+        <translation>exportado</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>ausente</translation>
+    </message>
+    <message>
+        <source>did not fly</source>
+        <translation>não voou</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>faltando</translation>
+    </message>
+    <message>
+        <source>only a partial</source>
+        <translation>só um parcial</translation>
+    </message>
+    <message>
+        <source>only a backup</source>
+        <translation>só uma reserva</translation>
+    </message>
+    <message>
+        <source>not exported</source>
+        <translation>não exportado</translation>
+    </message>
+    <message>
+        <source>Task %1 for %2: </source>
+        <translation>Prova %1 para %2: </translation>
+    </message>
+    <message>
+        <source>%1 of %2 exported or marked</source>
+        <translation>%1 de %2 exportados ou marcados</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>; none missing</source>
+        <translation>; nenhum faltando</translation>
+    </message>
+    <message>
+        <source>; %1 not: %2</source>
+        <translation>; %1 não: %2</translation>
+    </message>
+    <message>
+        <source>Into: %1</source>
+        <translation>Em: %1</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>nada gravado</translation>
+    </message>
+    <message>
+        <source>exported as %1 (already there)</source>
+        <translation>exportado como %1 (já estava lá)</translation>
+    </message>
+    <message>
+        <source>exported as %1</source>
+        <translation>exportado como %1</translation>
+    </message>
+    <message>
+        <source>; backup: </source>
+        <translation>; reserva: </translation>
+    </message>
 </context>
 <context>
     <name>FindingWords</name>
@@ -205,6 +316,26 @@ Nada conectado ali agora</translation>
         <source>first fix at %1, %2 after the task window opened</source>
         <translation>primeiro ponto às %1, %2 após a abertura da janela</translation>
     </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1.%2 km</source>
+        <translation>%1,%2 km</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>jump of %1 in %2</source>
+        <translation>salto de %1 em %2</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -301,6 +432,76 @@ Manter as suas linhas ou as dela? Todas as outras mudanças de ambas são mantid
     <message>
         <source>Can&apos;t read Loggers file</source>
         <translation>Não é possível ler a lista de loggers</translation>
+    </message>
+</context>
+<context>
+    <name>PilotScreen</name>
+    <message>
+        <source>Screen %1: %2 (%3 x %4)</source>
+        <translation>Tela %1: %2 (%3 x %4)</translation>
+    </message>
+    <message>
+        <source>Close the pilot screen</source>
+        <translation>Fechar a tela dos pilotos</translation>
+    </message>
+    <message>
+        <source>Pilot screen</source>
+        <translation>Tela dos pilotos</translation>
+    </message>
+    <message>
+        <source>Show the pilot screen on:</source>
+        <translation>Mostrar a tela dos pilotos em:</translation>
+    </message>
+</context>
+<context>
+    <name>PilotTile</name>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Plug in your logger</source>
+        <translation>Conecte seu logger</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Baixando</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 ponto</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 pontos</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Salvo</translation>
+    </message>
+    <message>
+        <source>No finding</source>
+        <translation>Nenhum achado</translation>
+    </message>
+    <message>
+        <source>A finding: see the desk</source>
+        <translation>Um achado: vá à mesa</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Não salvo</translation>
+    </message>
+    <message>
+        <source>See the desk</source>
+        <translation>Vá à mesa</translation>
+    </message>
+    <message>
+        <source>Logger not listed</source>
+        <translation>Logger fora da lista</translation>
+    </message>
+    <message>
+        <source>Cable not ready</source>
+        <translation>Cabo não pronto</translation>
     </message>
 </context>
 <context>
@@ -634,6 +835,10 @@ A janela mostra sua pasta de dados abaixo do diálogo serial.</translation>
         <source>any text: use the current directory as the data folder</source>
         <translation>qualquer texto: usar o diretório atual como pasta de dados</translation>
     </message>
+    <message>
+        <source>open the pilot screen at start: [N] on screen N (from 1), else on the screen it was shown on last time</source>
+        <translation>abrir a tela dos pilotos ao iniciar: [N] na tela N (a partir de 1), senão na da última vez</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-download</name>
@@ -668,11 +873,47 @@ A janela mostra sua pasta de dados abaixo do diálogo serial.</translation>
 </translation>
     </message>
     <message>
+        <source> | pilot events %1 | track points %2</source>
+        <translation> | eventos do piloto %1 | pontos do tracklog %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes/s</source>
+        <translation>%1 bytes/s</translation>
+    </message>
+    <message>
+        <source>%1 bytes in %2 s, %3 bytes/s</source>
+        <translation>%1 bytes em %2 s, %3 bytes/s</translation>
+    </message>
+    <message>
+        <source>Logger serial number: </source>
+        <translation>Número de série do logger: </translation>
+    </message>
+    <message>
+        <source>Logger type: </source>
+        <translation>Tipo de logger: </translation>
+    </message>
+    <message>
+        <source>Competitor: </source>
+        <translation>Competidor: </translation>
+    </message>
+    <message>
+        <source>Competitor: not found in loggers.tsv
+</source>
+        <translation>Competidor: fora de loggers.tsv
+</translation>
+    </message>
+    <message>
+        <source>Download copy: </source>
+        <translation>Cópia do download: </translation>
+    </message>
+    <message>
         <source>usage: quorvel-download --port NAME [--port NAME ...] [--data DIR] [--once]
                         [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]
                         [--save-task NN | --save-rows A-B --task NN]
                         [--competitor ID] [--names TEXT]
        quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --export-task NN --for fs|airscore [--fsdb FILE]
+                        [--to DIR] [--data DIR]
        quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
                         (--save-task NN | --save-rows A-B --task NN)
                         [--competitor ID] [--names TEXT]
@@ -712,7 +953,23 @@ After each completed download:
                     competitor of loggers.tsv saved, marked absent or &quot;did not
                     fly&quot;, downloaded or missing, from downloads.csv&apos;s journals
                     and the IGC files in the data folder, with the counts first;
-                    then end (exit code 0, or 7)
+                    then end (exit code 0, or 7; 8 when loggers.tsv lists no
+                    competitor; 1 when the data folder is missing or unreadable:
+                    it is never created)
+  --export-task NN  hand task NN to a scoring program, then end: for each
+                    competitor of loggers.tsv the newest complete save of its
+                    primary logger (the first the list gives for the id),
+                    copied byte for byte and named
+                    &lt;name&gt;.&lt;YYYYMMDD-HHMMSS&gt;.&lt;CIVL id or [CIVLID]&gt;.&lt;id&gt;.igc
+                    (names in ASCII); a second logger&apos;s save goes into
+                    backup/ beside it. A file there with other bytes is never
+                    overwritten. Prints a line per competitor; exit code 0
+                    when every one is exported or marked, else 7
+  --for fs          into the tracklog_folder that --fsdb FILE gives the task
+                    (else --to DIR, else the data folder)
+  --for airscore    into one zip task&lt;NN&gt;-airscore.zip in --to DIR (else the
+                    data folder), for AirScore&apos;s bulk submission
+  --fsdb FILE       the competition&apos;s .fsdb: pilot names and CIVL ids by id
 Each file written into the data folder is recorded in downloads.csv with the
 track checks&apos; findings, which are also printed after each download.
 Without the logger:
@@ -750,6 +1007,8 @@ loggers.tsv is accounted for in the task (saved, absent or did not fly), else 7.
                         [--save-task NN | --save-rows A-B --task NN]
                         [--competitor ID] [--names TEXT]
        quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --export-task NN --for fs|airscore [--fsdb FILE]
+                        [--to DIR] [--data DIR]
        quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
                         (--save-task NN | --save-rows A-B --task NN)
                         [--competitor ID] [--names TEXT]
@@ -788,10 +1047,26 @@ Após cada download completo:
   --names TEXT      nomes dos pilotos, para um logger fora de loggers.tsv
   --day             mostrar o dia da prova --task NN (sem ela: das provas cuja
                     janela já abriu, a última a abrir): cada competidor de
-                    loggers.tsv salvo, marcado ausente ou &quot;não voou&quot;, baixado
-                    ou faltando, pelos diários de downloads.csv e os arquivos
-                    IGC da pasta, com as contagens primeiro; depois terminar
-                    (código de saída 0 ou 7)
+                    loggers.tsv salvo, marcado ausente ou &quot;não voou&quot;, baixado ou
+                    faltando, pelos diários de downloads.csv e os arquivos IGC
+                    da pasta, com as contagens primeiro; depois terminar (código
+                    de saída 0 ou 7; 8 quando loggers.tsv não lista nenhum
+                    competidor; 1 quando a pasta de dados falta ou não pode ser
+                    lida: ela nunca é criada)
+  --export-task NN  entregar a prova NN a um programa de pontuação e terminar:
+                    para cada competidor de loggers.tsv, o salvamento completo
+                    mais recente do seu logger principal (o primeiro que a lista
+                    dá para o id), copiado byte a byte e chamado
+                    &lt;name&gt;.&lt;YYYYMMDD-HHMMSS&gt;.&lt;id CIVL ou [CIVLID]&gt;.&lt;id&gt;.igc
+                    (nomes em ASCII); o salvamento de um segundo logger vai para
+                    backup/ ao lado. Um arquivo já lá com outros bytes nunca é
+                    sobrescrito. Mostra uma linha por competidor; código de
+                    saída 0 quando cada um está exportado ou marcado, senão 7
+  --for fs          na tracklog_folder que --fsdb FILE dá à prova (senão --to
+                    DIR, senão a pasta de dados)
+  --for airscore    num único zip task&lt;NN&gt;-airscore.zip em --to DIR (senão a
+                    pasta de dados), para o envio em lote do AirScore
+  --fsdb FILE       o .fsdb da competição: nomes dos pilotos e ids CIVL por id
 Cada arquivo gravado na pasta de dados é registrado em downloads.csv com os
 achados das verificações do tracklog, que também são mostrados após cada
 download.
@@ -830,40 +1105,6 @@ comando que terminou com um código diferente de 0. --day termina com 0 quando
 cada competidor de loggers.tsv está contado na prova (salvo, ausente ou não
 voou), senão com 7.
 </translation>
-    </message>
-    <message>
-        <source> | pilot events %1 | track points %2</source>
-        <translation> | eventos do piloto %1 | pontos do tracklog %2</translation>
-    </message>
-    <message>
-        <source>%1 bytes/s</source>
-        <translation>%1 bytes/s</translation>
-    </message>
-    <message>
-        <source>%1 bytes in %2 s, %3 bytes/s</source>
-        <translation>%1 bytes em %2 s, %3 bytes/s</translation>
-    </message>
-    <message>
-        <source>Logger serial number: </source>
-        <translation>Número de série do logger: </translation>
-    </message>
-    <message>
-        <source>Logger type: </source>
-        <translation>Tipo de logger: </translation>
-    </message>
-    <message>
-        <source>Competitor: </source>
-        <translation>Competidor: </translation>
-    </message>
-    <message>
-        <source>Competitor: not found in loggers.tsv
-</source>
-        <translation>Competidor: fora de loggers.tsv
-</translation>
-    </message>
-    <message>
-        <source>Download copy: </source>
-        <translation>Cópia do download: </translation>
     </message>
 </context>
 <context>
@@ -912,14 +1153,6 @@ voou), senão com 7.
         <translation>fechada</translation>
     </message>
     <message>
-        <source>Port</source>
-        <translation>Porta</translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation>Cabo</translation>
-    </message>
-    <message>
         <source>Logger</source>
         <translation>Logger</translation>
     </message>
@@ -938,6 +1171,21 @@ voou), senão com 7.
     <message>
         <source>Verdict</source>
         <translation>Veredito</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aberto</translation>
+    </message>
+    <message>
+        <source>Cable / port</source>
+        <translation>Cabo / porta</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PilotScreen</name>
+    <message>
+        <source>Quorvel pilot screen</source>
+        <translation>Quorvel tela dos pilotos</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +1253,85 @@ voou), senão com 7.
     <message>
         <source>Select one logger with a download copy</source>
         <translation>Escolha um logger com cópia de download</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportar...</translation>
+    </message>
+    <message>
+        <source>Hand the task&apos;s tracks to a scoring program</source>
+        <translation>Entregar os tracklogs da prova a um programa de pontuação</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TExportDlg</name>
+    <message>
+        <source>&amp;FS: each track into the task&apos;s tracklog folder</source>
+        <translation>&amp;FS: cada tracklog na pasta de tracklogs da prova</translation>
+    </message>
+    <message>
+        <source>&amp;AirScore: one zip for the bulk submission</source>
+        <translation>&amp;AirScore: um zip para o envio em lote</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>Para</translation>
+    </message>
+    <message>
+        <source>The competition&apos;s .fsdb: pilot names, CIVL ids and the task&apos;s folder</source>
+        <translation>O .fsdb da competição: nomes dos pilotos, ids CIVL e a pasta da prova</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Procurar...</translation>
+    </message>
+    <message>
+        <source>Choose the competition&apos;s .fsdb</source>
+        <translation>Escolher o .fsdb da competição</translation>
+    </message>
+    <message>
+        <source>.fsdb file</source>
+        <translation>Arquivo .fsdb</translation>
+    </message>
+    <message>
+        <source>Where the zip goes, or FS&apos;s tracks when the .fsdb gives the task no folder; empty: the data folder</source>
+        <translation>Para onde vai o zip, ou os tracklogs do FS quando o .fsdb não dá pasta à prova; vazio: a pasta de dados</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>Escolher a pasta</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <source>Export the task&apos;s tracks</source>
+        <translation>Exportar os tracklogs da prova</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Competição</translation>
+    </message>
+    <message>
+        <source>FS competition (*.fsdb);;All files (*)</source>
+        <translation>Competição FS (*.fsdb);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Export into</source>
+        <translation>Exportar para</translation>
+    </message>
+    <message>
+        <source>Export task %1</source>
+        <translation>Exportar a prova %1</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1567,12 @@ Converter %1 para UTF-8?</translation>
         <source>&amp;Cancel download</source>
         <translation>&amp;Cancelar</translation>
     </message>
+    <message>
+        <source>Can&apos;t use %1 as the data folder:
+%2</source>
+        <translation>Não é possível usar %1 como pasta de dados:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TOKBottomDlg</name>
@@ -1401,6 +1734,38 @@ Seta para baixo na última linha acrescenta uma linha; seta para cima numa últi
 
 OK salva a lista em loggers.tsv na pasta de dados: uma linha por registro, os três campos separados por tabulações, linhas terminadas em CR LF. Cancelar oferece descartar as mudanças e ler o arquivo de novo.</translation>
     </message>
+    <message>
+        <source>&amp;Names from FS...</source>
+        <translation>&amp;Nomes do FS...</translation>
+    </message>
+    <message>
+        <source>Take each row&apos;s names from the FS competition (.fsdb) by its Comp #</source>
+        <translation>Tomar os nomes de cada linha da competição FS (.fsdb) pelo seu Comp #</translation>
+    </message>
+    <message>
+        <source>Some names of %1 hold letters that the list&apos;s 8-bit text cannot. Turn the list into UTF-8, which holds them all?</source>
+        <translation>Alguns nomes de %1 têm letras que o texto de 8 bits da lista não comporta. Converter a lista para UTF-8, que comporta todas?</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows took their names from %3.</source>
+        <translation>%1 de %2 linhas tomaram seus nomes de %3.</translation>
+    </message>
+    <message>
+        <source>
+
+No participant of the .fsdb has Comp # %1.</source>
+        <translation>
+
+Nenhum participante do .fsdb tem o Comp # %1.</translation>
+    </message>
+    <message>
+        <source>Names from FS</source>
+        <translation>Nomes do FS</translation>
+    </message>
+    <message>
+        <source>FS competition (*.fsdb);;All files (*)</source>
+        <translation>Competição FS (*.fsdb);;Todos os arquivos (*)</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TTaskWindowsDlg</name>
@@ -1466,6 +1831,14 @@ OK salva a lista em tasks.tsv na pasta de dados: uma linha por registro, os quat
     <message>
         <source>No track yet</source>
         <translation>Ainda sem tracklog</translation>
+    </message>
+    <message>
+        <source>&amp;Pilot screen...</source>
+        <translation>&amp;Tela dos pilotos...</translation>
+    </message>
+    <message>
+        <source>Each cable&apos;s outcome in big words on a screen facing the pilots</source>
+        <translation>O resultado de cada cabo em letras grandes numa tela voltada para os pilotos</translation>
     </message>
 </context>
 <context>

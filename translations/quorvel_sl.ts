@@ -106,6 +106,117 @@ Zdaj ni tam nič priključeno</translation>
         <source>; %1 missing</source>
         <translation>; manjka %1</translation>
     </message>
+    <message>
+        <source>; 1 logger not in loggers.tsv not saved</source>
+        <translation>; 1 logger zunaj loggers.tsv ni shranjen</translation>
+    </message>
+    <message>
+        <source>; %1 loggers not in loggers.tsv not saved</source>
+        <translation>; loggerji zunaj loggers.tsv, ki niso shranjeni: %1</translation>
+    </message>
+    <message>
+        <source>Logger %1 is not in loggers.tsv: downloaded %2</source>
+        <translation>Loggerja %1 ni v loggers.tsv: prenesen %2</translation>
+    </message>
+    <message>
+        <source>, partial</source>
+        <translation>, delni</translation>
+    </message>
+    <message>
+        <source> (%1 downloads)</source>
+        <translation> (prenosov: %1)</translation>
+    </message>
+    <message>
+        <source>, not saved</source>
+        <translation>, ni shranjen</translation>
+    </message>
+    <message>
+        <source>, saved as %1</source>
+        <translation>, shranjen kot %1</translation>
+    </message>
+    <message>
+        <source>Journal not read: %1</source>
+        <translation>Dnevnik ni prebran: %1</translation>
+    </message>
+    <message>
+        <source>1 line of %1 not taken (damaged or edited by hand)</source>
+        <translation>1 vrstica iz %1 ni upoštevana (poškodovana ali ročno urejena)</translation>
+    </message>
+    <message>
+        <source>%1 lines of %2 not taken (damaged or edited by hand)</source>
+        <translation>Vrstic iz %2, ki niso upoštevane (poškodovane ali ročno urejene): %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWords</name>
+    <message>
+        <source>exported</source>
+        <translation>izvožen</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>odsoten</translation>
+    </message>
+    <message>
+        <source>did not fly</source>
+        <translation>ni letel</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>manjka</translation>
+    </message>
+    <message>
+        <source>only a partial</source>
+        <translation>le delni</translation>
+    </message>
+    <message>
+        <source>only a backup</source>
+        <translation>le rezerva</translation>
+    </message>
+    <message>
+        <source>not exported</source>
+        <translation>ni izvožen</translation>
+    </message>
+    <message>
+        <source>Task %1 for %2: </source>
+        <translation>Naloga %1 za %2: </translation>
+    </message>
+    <message>
+        <source>%1 of %2 exported or marked</source>
+        <translation>izvoženih ali označenih %1 od %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%2: %1</translation>
+    </message>
+    <message>
+        <source>; none missing</source>
+        <translation>; nihče ne manjka</translation>
+    </message>
+    <message>
+        <source>; %1 not: %2</source>
+        <translation>; %1 ne: %2</translation>
+    </message>
+    <message>
+        <source>Into: %1</source>
+        <translation>V: %1</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>nič zapisano</translation>
+    </message>
+    <message>
+        <source>exported as %1 (already there)</source>
+        <translation>izvožen kot %1 (že tam)</translation>
+    </message>
+    <message>
+        <source>exported as %1</source>
+        <translation>izvožen kot %1</translation>
+    </message>
+    <message>
+        <source>; backup: </source>
+        <translation>; rezerva: </translation>
+    </message>
 </context>
 <context>
     <name>FindingWords</name>
@@ -205,6 +316,26 @@ Zdaj ni tam nič priključeno</translation>
         <source>first fix at %1, %2 after the task window opened</source>
         <translation>prva točka ob %1, %2 po odprtju okna naloge</translation>
     </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1.%2 km</source>
+        <translation>%1,%2 km</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>jump of %1 in %2</source>
+        <translation>skok %1 v %2</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -301,6 +432,76 @@ Obdržim vaše vrstice ali njene? Vse druge spremembe obeh ostanejo.</translatio
     <message>
         <source>Can&apos;t read Loggers file</source>
         <translation>Seznama loggerjev ni mogoče prebrati</translation>
+    </message>
+</context>
+<context>
+    <name>PilotScreen</name>
+    <message>
+        <source>Screen %1: %2 (%3 x %4)</source>
+        <translation>Zaslon %1: %2 (%3 x %4)</translation>
+    </message>
+    <message>
+        <source>Close the pilot screen</source>
+        <translation>Zapri zaslon za pilote</translation>
+    </message>
+    <message>
+        <source>Pilot screen</source>
+        <translation>Zaslon za pilote</translation>
+    </message>
+    <message>
+        <source>Show the pilot screen on:</source>
+        <translation>Zaslon za pilote prikaži na:</translation>
+    </message>
+</context>
+<context>
+    <name>PilotTile</name>
+    <message>
+        <source>Ready</source>
+        <translation>Pripravljeno</translation>
+    </message>
+    <message>
+        <source>Plug in your logger</source>
+        <translation>Priključi svoj logger</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Prenašam</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 točka</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>točk: %1</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Shranjeno</translation>
+    </message>
+    <message>
+        <source>No finding</source>
+        <translation>Brez ugotovitev</translation>
+    </message>
+    <message>
+        <source>A finding: see the desk</source>
+        <translation>Ugotovitev: pojdi k mizi</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Ni shranjeno</translation>
+    </message>
+    <message>
+        <source>See the desk</source>
+        <translation>Pojdi k mizi</translation>
+    </message>
+    <message>
+        <source>Logger not listed</source>
+        <translation>Logger ni na seznamu</translation>
+    </message>
+    <message>
+        <source>Cable not ready</source>
+        <translation>Kabel ni pripravljen</translation>
     </message>
 </context>
 <context>
@@ -634,6 +835,10 @@ Okno pokaže svojo podatkovno mapo pod serijskim dialogom.</translation>
         <source>any text: use the current directory as the data folder</source>
         <translation>poljubno besedilo: uporabi trenutni imenik kot podatkovno mapo</translation>
     </message>
+    <message>
+        <source>open the pilot screen at start: [N] on screen N (from 1), else on the screen it was shown on last time</source>
+        <translation>ob zagonu odpri zaslon za pilote: [N] na zaslonu N (od 1), sicer na zaslonu od zadnjič</translation>
+    </message>
 </context>
 <context>
     <name>quorvel-download</name>
@@ -668,11 +873,47 @@ Okno pokaže svojo podatkovno mapo pod serijskim dialogom.</translation>
 </translation>
     </message>
     <message>
+        <source> | pilot events %1 | track points %2</source>
+        <translation> | dogodki pilota %1 | točke sledi %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes/s</source>
+        <translation>%1 bajtov/s</translation>
+    </message>
+    <message>
+        <source>%1 bytes in %2 s, %3 bytes/s</source>
+        <translation>%1 bajtov v %2 s, %3 bajtov/s</translation>
+    </message>
+    <message>
+        <source>Logger serial number: </source>
+        <translation>Serijska številka loggerja: </translation>
+    </message>
+    <message>
+        <source>Logger type: </source>
+        <translation>Vrsta loggerja: </translation>
+    </message>
+    <message>
+        <source>Competitor: </source>
+        <translation>Tekmovalec: </translation>
+    </message>
+    <message>
+        <source>Competitor: not found in loggers.tsv
+</source>
+        <translation>Tekmovalec: ni v loggers.tsv
+</translation>
+    </message>
+    <message>
+        <source>Download copy: </source>
+        <translation>Kopija prenosa: </translation>
+    </message>
+    <message>
         <source>usage: quorvel-download --port NAME [--port NAME ...] [--data DIR] [--once]
                         [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]
                         [--save-task NN | --save-rows A-B --task NN]
                         [--competitor ID] [--names TEXT]
        quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --export-task NN --for fs|airscore [--fsdb FILE]
+                        [--to DIR] [--data DIR]
        quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
                         (--save-task NN | --save-rows A-B --task NN)
                         [--competitor ID] [--names TEXT]
@@ -712,7 +953,23 @@ After each completed download:
                     competitor of loggers.tsv saved, marked absent or &quot;did not
                     fly&quot;, downloaded or missing, from downloads.csv&apos;s journals
                     and the IGC files in the data folder, with the counts first;
-                    then end (exit code 0, or 7)
+                    then end (exit code 0, or 7; 8 when loggers.tsv lists no
+                    competitor; 1 when the data folder is missing or unreadable:
+                    it is never created)
+  --export-task NN  hand task NN to a scoring program, then end: for each
+                    competitor of loggers.tsv the newest complete save of its
+                    primary logger (the first the list gives for the id),
+                    copied byte for byte and named
+                    &lt;name&gt;.&lt;YYYYMMDD-HHMMSS&gt;.&lt;CIVL id or [CIVLID]&gt;.&lt;id&gt;.igc
+                    (names in ASCII); a second logger&apos;s save goes into
+                    backup/ beside it. A file there with other bytes is never
+                    overwritten. Prints a line per competitor; exit code 0
+                    when every one is exported or marked, else 7
+  --for fs          into the tracklog_folder that --fsdb FILE gives the task
+                    (else --to DIR, else the data folder)
+  --for airscore    into one zip task&lt;NN&gt;-airscore.zip in --to DIR (else the
+                    data folder), for AirScore&apos;s bulk submission
+  --fsdb FILE       the competition&apos;s .fsdb: pilot names and CIVL ids by id
 Each file written into the data folder is recorded in downloads.csv with the
 track checks&apos; findings, which are also printed after each download.
 Without the logger:
@@ -750,6 +1007,8 @@ loggers.tsv is accounted for in the task (saved, absent or did not fly), else 7.
                         [--save-task NN | --save-rows A-B --task NN]
                         [--competitor ID] [--names TEXT]
        quorvel-download --day [--task NN] [--data DIR]
+       quorvel-download --export-task NN --for fs|airscore [--fsdb FILE]
+                        [--to DIR] [--data DIR]
        quorvel-download --from-copy FILE [--data DIR] [--quiet] [--utc]
                         (--save-task NN | --save-rows A-B --task NN)
                         [--competitor ID] [--names TEXT]
@@ -787,7 +1046,23 @@ Po vsakem dokončanem prenosu:
                     loggers.tsv shranjen, označen kot odsoten ali &quot;ni letel&quot;,
                     prenesen ali manjkajoč, iz dnevnikov downloads.csv in
                     datotek IGC v mapi, najprej števila; nato končaj (izhodna
-                    koda 0 ali 7)
+                    koda 0 ali 7; 8, ko loggers.tsv ne navaja nobenega
+                    tekmovalca; 1, ko podatkovna mapa manjka ali je ni mogoče
+                    brati: nikoli se ne ustvari)
+  --export-task NN  predaj nalogo NN programu za točkovanje, nato končaj: za
+                    vsakega tekmovalca iz loggers.tsv najnovejša popolna
+                    shranitev njegovega glavnega loggerja (prvega, ki ga seznam
+                    navaja za id), kopirana bajt za bajtom in poimenovana
+                    &lt;name&gt;.&lt;YYYYMMDD-HHMMSS&gt;.&lt;id CIVL ali [CIVLID]&gt;.&lt;id&gt;.igc
+                    (imena v ASCII); shranitev drugega loggerja gre v backup/
+                    poleg. Datoteka tam z drugimi bajti se nikoli ne prepiše.
+                    Izpiše vrstico za vsakega tekmovalca; izhodna koda 0, ko je
+                    vsak izvožen ali označen, sicer 7
+  --for fs          v tracklog_folder, ki ga --fsdb FILE da nalogi (sicer --to
+                    DIR, sicer podatkovna mapa)
+  --for airscore    v en zip task&lt;NN&gt;-airscore.zip v --to DIR (sicer podatkovna
+                    mapa), za skupno oddajo v AirScore
+  --fsdb FILE       .fsdb tekmovanja: imena pilotov in id-ji CIVL po id
 Vsaka datoteka, zapisana v podatkovno mapo, se zabeleži v downloads.csv z
 ugotovitvami pregledov sledi, ki se izpišejo tudi po vsakem prenosu.
 Brez loggerja:
@@ -821,40 +1096,6 @@ končala vsa vrata, s kodo prvih vrat ukazne vrstice, ki so končala s kodo,
 različno od 0. --day se konča z 0, ko je vsak tekmovalec iz loggers.tsv v nalogi
 upoštevan (shranjen, odsoten ali ni letel), sicer s 7.
 </translation>
-    </message>
-    <message>
-        <source> | pilot events %1 | track points %2</source>
-        <translation> | dogodki pilota %1 | točke sledi %2</translation>
-    </message>
-    <message>
-        <source>%1 bytes/s</source>
-        <translation>%1 bajtov/s</translation>
-    </message>
-    <message>
-        <source>%1 bytes in %2 s, %3 bytes/s</source>
-        <translation>%1 bajtov v %2 s, %3 bajtov/s</translation>
-    </message>
-    <message>
-        <source>Logger serial number: </source>
-        <translation>Serijska številka loggerja: </translation>
-    </message>
-    <message>
-        <source>Logger type: </source>
-        <translation>Vrsta loggerja: </translation>
-    </message>
-    <message>
-        <source>Competitor: </source>
-        <translation>Tekmovalec: </translation>
-    </message>
-    <message>
-        <source>Competitor: not found in loggers.tsv
-</source>
-        <translation>Tekmovalec: ni v loggers.tsv
-</translation>
-    </message>
-    <message>
-        <source>Download copy: </source>
-        <translation>Kopija prenosa: </translation>
     </message>
 </context>
 <context>
@@ -903,14 +1144,6 @@ upoštevan (shranjen, odsoten ali ni letel), sicer s 7.
         <translation>zaprta</translation>
     </message>
     <message>
-        <source>Port</source>
-        <translation>Vrata</translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation>Kabel</translation>
-    </message>
-    <message>
         <source>Logger</source>
         <translation>Logger</translation>
     </message>
@@ -929,6 +1162,21 @@ upoštevan (shranjen, odsoten ali ni letel), sicer s 7.
     <message>
         <source>Verdict</source>
         <translation>Ocena</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Odprt</translation>
+    </message>
+    <message>
+        <source>Cable / port</source>
+        <translation>Kabel / vrata</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PilotScreen</name>
+    <message>
+        <source>Quorvel pilot screen</source>
+        <translation>Quorvel zaslon za pilote</translation>
     </message>
 </context>
 <context>
@@ -996,6 +1244,85 @@ upoštevan (shranjen, odsoten ali ni letel), sicer s 7.
     <message>
         <source>Select one logger with a download copy</source>
         <translation>Izberite en logger s kopijo prenosa</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Izvozi...</translation>
+    </message>
+    <message>
+        <source>Hand the task&apos;s tracks to a scoring program</source>
+        <translation>Sledi naloge predaj programu za točkovanje</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TExportDlg</name>
+    <message>
+        <source>&amp;FS: each track into the task&apos;s tracklog folder</source>
+        <translation>&amp;FS: vsaka sled v mapo sledi naloge</translation>
+    </message>
+    <message>
+        <source>&amp;AirScore: one zip for the bulk submission</source>
+        <translation>&amp;AirScore: en zip za skupno oddajo</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>Za</translation>
+    </message>
+    <message>
+        <source>The competition&apos;s .fsdb: pilot names, CIVL ids and the task&apos;s folder</source>
+        <translation>.fsdb tekmovanja: imena pilotov, id-ji CIVL in mapa naloge</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Prebrskaj...</translation>
+    </message>
+    <message>
+        <source>Choose the competition&apos;s .fsdb</source>
+        <translation>Izberi .fsdb tekmovanja</translation>
+    </message>
+    <message>
+        <source>.fsdb file</source>
+        <translation>Datoteka .fsdb</translation>
+    </message>
+    <message>
+        <source>Where the zip goes, or FS&apos;s tracks when the .fsdb gives the task no folder; empty: the data folder</source>
+        <translation>Kam gre zip ali sledi za FS, kadar .fsdb nalogi ne da mape; prazno: podatkovna mapa</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>Izberi mapo</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Izvozi</translation>
+    </message>
+    <message>
+        <source>Export the task&apos;s tracks</source>
+        <translation>Izvozi sledi naloge</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Tekmovanje</translation>
+    </message>
+    <message>
+        <source>FS competition (*.fsdb);;All files (*)</source>
+        <translation>Tekmovanje FS (*.fsdb);;Vse datoteke (*)</translation>
+    </message>
+    <message>
+        <source>Export into</source>
+        <translation>Izvozi v</translation>
+    </message>
+    <message>
+        <source>Export task %1</source>
+        <translation>Izvozi nalogo %1</translation>
     </message>
 </context>
 <context>
@@ -1231,6 +1558,12 @@ Pretvorim %1 v UTF-8?</translation>
         <source>&amp;Cancel download</source>
         <translation>Pre&amp;kliči</translation>
     </message>
+    <message>
+        <source>Can&apos;t use %1 as the data folder:
+%2</source>
+        <translation>%1 ni mogoče uporabiti kot podatkovno mapo:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TOKBottomDlg</name>
@@ -1392,6 +1725,38 @@ Dol v zadnji vrstici doda vrstico; Gor v prazni zadnji vrstici jo odstrani.
 
 V redu shrani seznam v loggers.tsv v podatkovni mapi: ena vrstica za vsak vnos, tri polja ločena s tabulatorji, vrstice se končajo s CR LF. Prekliči ponudi, da zavržete spremembe in znova preberete datoteko.</translation>
     </message>
+    <message>
+        <source>&amp;Names from FS...</source>
+        <translation>&amp;Imena iz FS...</translation>
+    </message>
+    <message>
+        <source>Take each row&apos;s names from the FS competition (.fsdb) by its Comp #</source>
+        <translation>Imena vsake vrstice prevzemi iz tekmovanja FS (.fsdb) po njeni Comp #</translation>
+    </message>
+    <message>
+        <source>Some names of %1 hold letters that the list&apos;s 8-bit text cannot. Turn the list into UTF-8, which holds them all?</source>
+        <translation>Nekatera imena iz %1 imajo črke, ki jih 8-bitno besedilo seznama ne more zajeti. Pretvorim seznam v UTF-8, ki zajame vse?</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows took their names from %3.</source>
+        <translation>Vrstic, ki so prevzele imena iz %3: %1 od %2.</translation>
+    </message>
+    <message>
+        <source>
+
+No participant of the .fsdb has Comp # %1.</source>
+        <translation>
+
+Noben udeleženec .fsdb nima Comp # %1.</translation>
+    </message>
+    <message>
+        <source>Names from FS</source>
+        <translation>Imena iz FS</translation>
+    </message>
+    <message>
+        <source>FS competition (*.fsdb);;All files (*)</source>
+        <translation>Tekmovanje FS (*.fsdb);;Vse datoteke (*)</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TTaskWindowsDlg</name>
@@ -1457,6 +1822,14 @@ V redu shrani seznam v tasks.tsv v podatkovni mapi: ena vrstica za vsak vnos, š
     <message>
         <source>No track yet</source>
         <translation>Še ni sledi</translation>
+    </message>
+    <message>
+        <source>&amp;Pilot screen...</source>
+        <translation>Zaslon za pilo&amp;te...</translation>
+    </message>
+    <message>
+        <source>Each cable&apos;s outcome in big words on a screen facing the pilots</source>
+        <translation>Izid vsakega kabla z velikimi črkami na zaslonu, obrnjenem k pilotom</translation>
     </message>
 </context>
 <context>
