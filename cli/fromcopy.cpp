@@ -1,5 +1,7 @@
 #include "cli/fromcopy.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <ctime>
 #include <utility>
@@ -7,6 +9,7 @@
 #include "cli/cli_desk.h"
 #include "cli/cli_save.h"
 #include "cli/cli_view.h"
+#include "cli/console.h"
 #include "desk/deskrecord.h"
 #include "download/driver.h"
 #include "fileio/fileio.h"
@@ -47,8 +50,10 @@ CopySave SaveFromCopy(const Options& opt, const std::filesystem::path& path, con
     result.copyName = PathText(path.filename());
     CopyReading reading = ReadDownloadCopyFile(path);
     if (!reading) {
-        std::fprintf(stderr, "Can't open %s as a download: %s\n", result.copyName.c_str(),
-                     reading.refusal.Text().c_str());
+        WriteText(stderr, QCoreApplication::translate("quorvel-download", "Can't open %1 as a download: %2\n")
+                              .arg(QString::fromStdString(result.copyName),
+                                   QString::fromStdString(reading.refusal.Text()))
+                              .toStdString());
         result.exitCode = exitSave;
         return result;
     }
@@ -69,14 +74,22 @@ CopySave SaveFromCopy(const Options& opt, const std::filesystem::path& path, con
     const std::optional<CheckWindow> window = TaskCheckWindow(tasks, opt.save.task);
     std::fputs(
         VerdictText(CheckTrack(driver.Log(), window, std::time(nullptr)),
-                    window ? "task " + opt.save.task : std::string("newest flight"), driver.ShowsLocalTime())
+                    window ? QCoreApplication::translate("quorvel-download", "task %1")
+                                 .arg(QString::fromStdString(opt.save.task))
+                                 .toStdString()
+                           : QCoreApplication::translate("quorvel-download", "newest flight").toStdString(),
+                    driver.ShowsLocalTime())
             .c_str(),
         stdout);
 
     const std::string& serial = driver.Log().serialNumber;
     SelectionState& selection = view.Selection();
     if (selection.competitorListed && (opt.save.competitor || opt.save.names))
-        std::fprintf(stderr, "note: logger %s is in loggers.tsv; its entry is used\n", serial.c_str());
+        WriteText(stderr, QCoreApplication::translate("quorvel-download",
+                                                      "note: logger %1 is in loggers.tsv; its entry is used")
+                                  .arg(QString::fromStdString(serial))
+                                  .toStdString() +
+                              "\n");
     const CliSaveOutcome out = RunSave(opt.save, selection, driver.Log(), tasks, view.CompetitorEncoding(),
                                        driver.ShowsLocalTime(), transferTime, ".");
     result.saved = out.saved;
@@ -98,7 +111,10 @@ CopySave SaveFromCopy(const Options& opt, const std::filesystem::path& path, con
     }
     std::fflush(stdout);
     if (!out.ok) {
-        std::fprintf(stderr, "Nothing saved for logger %s: %s\n", serial.c_str(), out.error.c_str());
+        WriteText(stderr, QCoreApplication::translate("quorvel-download", "Nothing saved for logger %1: %2")
+                                  .arg(QString::fromStdString(serial), QString::fromStdString(out.error))
+                                  .toStdString() +
+                              "\n");
         result.exitCode = exitSave;
     }
     return result;

@@ -1097,6 +1097,116 @@ jiným kódem než 0. --day skončí s 0, když je každý závodník z loggers.
 započten (uložen, nepřítomen nebo neletěl), jinak se 7.
 </translation>
     </message>
+    <message>
+        <source>Track check (%1): </source>
+        <translation>Kontrola tracklogu (%1): </translation>
+    </message>
+    <message>
+        <source>%1 to act on</source>
+        <translation>k řešení: %1</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>poznámek: %1</translation>
+    </message>
+    <message>
+        <source>task %1</source>
+        <translation>úloha %1</translation>
+    </message>
+    <message>
+        <source>quorvel-download: task number &quot;%1&quot; is not from 1 to 99
+</source>
+        <translation>quorvel-download: číslo úlohy &quot;%1&quot; není od 1 do 99
+</translation>
+    </message>
+    <message>
+        <source>quorvel-download: loggers.tsv lists no competitor: nobody can be accounted for in task %1
+</source>
+        <translation>quorvel-download: loggers.tsv neuvádí žádného závodníka: v úloze %1 nelze nikoho započítat
+</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1 as a download: %2
+</source>
+        <translation>%1 nelze otevřít jako stažení: %2
+</translation>
+    </message>
+    <message>
+        <source>newest flight</source>
+        <translation>nejnovější let</translation>
+    </message>
+    <message>
+        <source>note: logger %1 is in loggers.tsv; its entry is used</source>
+        <translation>poznámka: logger %1 je v loggers.tsv; použije se jeho záznam</translation>
+    </message>
+    <message>
+        <source>Nothing saved for logger %1: %2</source>
+        <translation>Pro logger %1 nic neuloženo: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 stays in service for the next logger; the run will end with exit code %2</source>
+        <translation>Port %1 zůstává v provozu pro další logger; běh skončí s návratovým kódem %2</translation>
+    </message>
+    <message>
+        <source>no data from the logger for %1 s</source>
+        <translation>%1 s žádná data z loggeru</translation>
+    </message>
+    <message>
+        <source>No download completed in %1 s</source>
+        <translation>Za %1 s nedokončeno žádné stažení</translation>
+    </message>
+    <message>
+        <source>the time limit was reached</source>
+        <translation>byl dosažen časový limit</translation>
+    </message>
+    <message>
+        <source> (serial ports present: %1)</source>
+        <translation> (přítomné sériové porty: %1)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>žádné</translation>
+    </message>
+    <message>
+        <source>the run was stopped</source>
+        <translation>běh byl zastaven</translation>
+    </message>
+    <message>
+        <source>the port went away</source>
+        <translation>port zmizel</translation>
+    </message>
+    <message>
+        <source>Download incomplete for logger %1: %2 after %3 pilot events and %4 track points</source>
+        <translation>Stažení loggeru %1 neúplné: %2 po událostech pilota: %3 a bodech tracklogu: %4</translation>
+    </message>
+    <message>
+        <source>no finding
+</source>
+        <translation>bez zjištění
+</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 poznámka</translation>
+    </message>
+    <message>
+        <source>  needs action: </source>
+        <translation>  k řešení: </translation>
+    </message>
+    <message>
+        <source>  note: </source>
+        <translation>  poznámka: </translation>
+    </message>
+    <message>
+        <source>partial copy</source>
+        <translation>částečná kopie</translation>
+    </message>
+    <message>
+        <source>quorvel-download: --day needs --task NN: no task in tasks.tsv has a window
+</source>
+        <translation>quorvel-download: --day potřebuje --task NN: žádná úloha v tasks.tsv nemá okno
+</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

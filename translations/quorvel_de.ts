@@ -1113,6 +1113,116 @@ endet mit 0, wenn jeder Teilnehmer aus loggers.tsv im Task erfasst ist
 (gespeichert, abwesend oder nicht geflogen), sonst mit 7.
 </translation>
     </message>
+    <message>
+        <source>Track check (%1): </source>
+        <translation>Trackprüfung (%1): </translation>
+    </message>
+    <message>
+        <source>%1 to act on</source>
+        <translation>%1 zu handeln</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 Hinweise</translation>
+    </message>
+    <message>
+        <source>task %1</source>
+        <translation>Task %1</translation>
+    </message>
+    <message>
+        <source>quorvel-download: task number &quot;%1&quot; is not from 1 to 99
+</source>
+        <translation>quorvel-download: Task-Nummer &quot;%1&quot; liegt nicht zwischen 1 und 99
+</translation>
+    </message>
+    <message>
+        <source>quorvel-download: loggers.tsv lists no competitor: nobody can be accounted for in task %1
+</source>
+        <translation>quorvel-download: loggers.tsv nennt keinen Teilnehmer: niemand kann in Task %1 erfasst werden
+</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1 as a download: %2
+</source>
+        <translation>%1 lässt sich nicht als Download öffnen: %2
+</translation>
+    </message>
+    <message>
+        <source>newest flight</source>
+        <translation>neuester Flug</translation>
+    </message>
+    <message>
+        <source>note: logger %1 is in loggers.tsv; its entry is used</source>
+        <translation>Hinweis: Logger %1 steht in loggers.tsv; sein Eintrag wird verwendet</translation>
+    </message>
+    <message>
+        <source>Nothing saved for logger %1: %2</source>
+        <translation>Nichts gespeichert für Logger %1: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 stays in service for the next logger; the run will end with exit code %2</source>
+        <translation>Port %1 bleibt für den nächsten Logger in Betrieb; der Lauf endet mit Exit-Code %2</translation>
+    </message>
+    <message>
+        <source>no data from the logger for %1 s</source>
+        <translation>seit %1 s keine Daten vom Logger</translation>
+    </message>
+    <message>
+        <source>No download completed in %1 s</source>
+        <translation>Kein Download in %1 s abgeschlossen</translation>
+    </message>
+    <message>
+        <source>the time limit was reached</source>
+        <translation>das Zeitlimit wurde erreicht</translation>
+    </message>
+    <message>
+        <source> (serial ports present: %1)</source>
+        <translation> (vorhandene serielle Ports: %1)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>the run was stopped</source>
+        <translation>der Lauf wurde angehalten</translation>
+    </message>
+    <message>
+        <source>the port went away</source>
+        <translation>der Port ist weg</translation>
+    </message>
+    <message>
+        <source>Download incomplete for logger %1: %2 after %3 pilot events and %4 track points</source>
+        <translation>Download unvollständig für Logger %1: %2 nach %3 Pilotereignissen und %4 Trackpunkten</translation>
+    </message>
+    <message>
+        <source>no finding
+</source>
+        <translation>kein Befund
+</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 Hinweis</translation>
+    </message>
+    <message>
+        <source>  needs action: </source>
+        <translation>  zu handeln: </translation>
+    </message>
+    <message>
+        <source>  note: </source>
+        <translation>  Hinweis: </translation>
+    </message>
+    <message>
+        <source>partial copy</source>
+        <translation>unvollständige Kopie</translation>
+    </message>
+    <message>
+        <source>quorvel-download: --day needs --task NN: no task in tasks.tsv has a window
+</source>
+        <translation>quorvel-download: --day braucht --task NN: kein Task in tasks.tsv hat ein Fenster
+</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

@@ -1109,6 +1109,116 @@ termina con 0 si cada competidor de loggers.tsv está contado en la manga
 (guardado, ausente o no voló), si no con 7.
 </translation>
     </message>
+    <message>
+        <source>Track check (%1): </source>
+        <translation>Control del track (%1): </translation>
+    </message>
+    <message>
+        <source>%1 to act on</source>
+        <translation>%1 por resolver</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 notas</translation>
+    </message>
+    <message>
+        <source>task %1</source>
+        <translation>manga %1</translation>
+    </message>
+    <message>
+        <source>quorvel-download: task number &quot;%1&quot; is not from 1 to 99
+</source>
+        <translation>quorvel-download: el número de manga &quot;%1&quot; no está entre 1 y 99
+</translation>
+    </message>
+    <message>
+        <source>quorvel-download: loggers.tsv lists no competitor: nobody can be accounted for in task %1
+</source>
+        <translation>quorvel-download: loggers.tsv no lista ningún competidor: nadie puede contarse en la manga %1
+</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1 as a download: %2
+</source>
+        <translation>No se puede abrir %1 como descarga: %2
+</translation>
+    </message>
+    <message>
+        <source>newest flight</source>
+        <translation>vuelo más reciente</translation>
+    </message>
+    <message>
+        <source>note: logger %1 is in loggers.tsv; its entry is used</source>
+        <translation>nota: el logger %1 está en loggers.tsv; se usa su entrada</translation>
+    </message>
+    <message>
+        <source>Nothing saved for logger %1: %2</source>
+        <translation>Nada guardado para el logger %1: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 stays in service for the next logger; the run will end with exit code %2</source>
+        <translation>El puerto %1 sigue en servicio para el siguiente logger; la ejecución terminará con el código de salida %2</translation>
+    </message>
+    <message>
+        <source>no data from the logger for %1 s</source>
+        <translation>sin datos del logger durante %1 s</translation>
+    </message>
+    <message>
+        <source>No download completed in %1 s</source>
+        <translation>Ninguna descarga completada en %1 s</translation>
+    </message>
+    <message>
+        <source>the time limit was reached</source>
+        <translation>se alcanzó el límite de tiempo</translation>
+    </message>
+    <message>
+        <source> (serial ports present: %1)</source>
+        <translation> (puertos serie presentes: %1)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>the run was stopped</source>
+        <translation>la ejecución se detuvo</translation>
+    </message>
+    <message>
+        <source>the port went away</source>
+        <translation>el puerto desapareció</translation>
+    </message>
+    <message>
+        <source>Download incomplete for logger %1: %2 after %3 pilot events and %4 track points</source>
+        <translation>Descarga incompleta del logger %1: %2 tras %3 eventos de piloto y %4 puntos de track</translation>
+    </message>
+    <message>
+        <source>no finding
+</source>
+        <translation>sin hallazgos
+</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 nota</translation>
+    </message>
+    <message>
+        <source>  needs action: </source>
+        <translation>  por resolver: </translation>
+    </message>
+    <message>
+        <source>  note: </source>
+        <translation>  nota: </translation>
+    </message>
+    <message>
+        <source>partial copy</source>
+        <translation>copia parcial</translation>
+    </message>
+    <message>
+        <source>quorvel-download: --day needs --task NN: no task in tasks.tsv has a window
+</source>
+        <translation>quorvel-download: --day necesita --task NN: ninguna manga de tasks.tsv tiene ventana
+</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

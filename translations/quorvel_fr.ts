@@ -1113,6 +1113,116 @@ code du premier port de la ligne de commande terminé avec un code autre que 0.
 compte dans la manche (enregistré, absent ou n&apos;a pas volé), sinon avec 7.
 </translation>
     </message>
+    <message>
+        <source>Track check (%1): </source>
+        <translation>Contrôle de la trace (%1) : </translation>
+    </message>
+    <message>
+        <source>%1 to act on</source>
+        <translation>%1 à traiter</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 remarques</translation>
+    </message>
+    <message>
+        <source>task %1</source>
+        <translation>manche %1</translation>
+    </message>
+    <message>
+        <source>quorvel-download: task number &quot;%1&quot; is not from 1 to 99
+</source>
+        <translation>quorvel-download : le numéro de manche « %1 » n&apos;est pas entre 1 et 99
+</translation>
+    </message>
+    <message>
+        <source>quorvel-download: loggers.tsv lists no competitor: nobody can be accounted for in task %1
+</source>
+        <translation>quorvel-download : loggers.tsv ne liste aucun concurrent : personne ne peut être pris en compte dans la manche %1
+</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1 as a download: %2
+</source>
+        <translation>Impossible d&apos;ouvrir %1 comme téléchargement : %2
+</translation>
+    </message>
+    <message>
+        <source>newest flight</source>
+        <translation>vol le plus récent</translation>
+    </message>
+    <message>
+        <source>note: logger %1 is in loggers.tsv; its entry is used</source>
+        <translation>remarque : le logger %1 est dans loggers.tsv ; son entrée est utilisée</translation>
+    </message>
+    <message>
+        <source>Nothing saved for logger %1: %2</source>
+        <translation>Rien d&apos;enregistré pour le logger %1 : %2</translation>
+    </message>
+    <message>
+        <source>Port %1 stays in service for the next logger; the run will end with exit code %2</source>
+        <translation>Le port %1 reste en service pour le logger suivant ; l&apos;exécution se terminera avec le code de sortie %2</translation>
+    </message>
+    <message>
+        <source>no data from the logger for %1 s</source>
+        <translation>aucune donnée du logger depuis %1 s</translation>
+    </message>
+    <message>
+        <source>No download completed in %1 s</source>
+        <translation>Aucun téléchargement terminé en %1 s</translation>
+    </message>
+    <message>
+        <source>the time limit was reached</source>
+        <translation>la limite de temps a été atteinte</translation>
+    </message>
+    <message>
+        <source> (serial ports present: %1)</source>
+        <translation> (ports série présents : %1)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>the run was stopped</source>
+        <translation>l&apos;exécution a été arrêtée</translation>
+    </message>
+    <message>
+        <source>the port went away</source>
+        <translation>le port a disparu</translation>
+    </message>
+    <message>
+        <source>Download incomplete for logger %1: %2 after %3 pilot events and %4 track points</source>
+        <translation>Téléchargement incomplet du logger %1 : %2 après %3 événements pilote et %4 points de trace</translation>
+    </message>
+    <message>
+        <source>no finding
+</source>
+        <translation>aucun constat
+</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 remarque</translation>
+    </message>
+    <message>
+        <source>  needs action: </source>
+        <translation>  à traiter : </translation>
+    </message>
+    <message>
+        <source>  note: </source>
+        <translation>  remarque : </translation>
+    </message>
+    <message>
+        <source>partial copy</source>
+        <translation>copie partielle</translation>
+    </message>
+    <message>
+        <source>quorvel-download: --day needs --task NN: no task in tasks.tsv has a window
+</source>
+        <translation>quorvel-download : --day demande --task NN : aucune manche de tasks.tsv n&apos;a de fenêtre
+</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

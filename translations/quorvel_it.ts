@@ -1108,6 +1108,116 @@ ogni concorrente di loggers.tsv è contato nel task (salvato, assente o non ha
 volato), altrimenti con 7.
 </translation>
     </message>
+    <message>
+        <source>Track check (%1): </source>
+        <translation>Controllo traccia (%1): </translation>
+    </message>
+    <message>
+        <source>%1 to act on</source>
+        <translation>%1 da risolvere</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 note</translation>
+    </message>
+    <message>
+        <source>task %1</source>
+        <translation>task %1</translation>
+    </message>
+    <message>
+        <source>quorvel-download: task number &quot;%1&quot; is not from 1 to 99
+</source>
+        <translation>quorvel-download: il numero di task &quot;%1&quot; non è tra 1 e 99
+</translation>
+    </message>
+    <message>
+        <source>quorvel-download: loggers.tsv lists no competitor: nobody can be accounted for in task %1
+</source>
+        <translation>quorvel-download: loggers.tsv non elenca alcun concorrente: nessuno può essere contato nel task %1
+</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1 as a download: %2
+</source>
+        <translation>Impossibile aprire %1 come scarico: %2
+</translation>
+    </message>
+    <message>
+        <source>newest flight</source>
+        <translation>volo più recente</translation>
+    </message>
+    <message>
+        <source>note: logger %1 is in loggers.tsv; its entry is used</source>
+        <translation>nota: il logger %1 è in loggers.tsv; si usa la sua voce</translation>
+    </message>
+    <message>
+        <source>Nothing saved for logger %1: %2</source>
+        <translation>Niente salvato per il logger %1: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 stays in service for the next logger; the run will end with exit code %2</source>
+        <translation>La porta %1 resta in servizio per il logger successivo; l&apos;esecuzione terminerà con codice di uscita %2</translation>
+    </message>
+    <message>
+        <source>no data from the logger for %1 s</source>
+        <translation>nessun dato dal logger per %1 s</translation>
+    </message>
+    <message>
+        <source>No download completed in %1 s</source>
+        <translation>Nessuno scarico completato in %1 s</translation>
+    </message>
+    <message>
+        <source>the time limit was reached</source>
+        <translation>è stato raggiunto il limite di tempo</translation>
+    </message>
+    <message>
+        <source> (serial ports present: %1)</source>
+        <translation> (porte seriali presenti: %1)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>the run was stopped</source>
+        <translation>l&apos;esecuzione è stata fermata</translation>
+    </message>
+    <message>
+        <source>the port went away</source>
+        <translation>la porta è sparita</translation>
+    </message>
+    <message>
+        <source>Download incomplete for logger %1: %2 after %3 pilot events and %4 track points</source>
+        <translation>Scarico incompleto del logger %1: %2 dopo %3 eventi pilota e %4 punti traccia</translation>
+    </message>
+    <message>
+        <source>no finding
+</source>
+        <translation>nessun rilievo
+</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 nota</translation>
+    </message>
+    <message>
+        <source>  needs action: </source>
+        <translation>  da risolvere: </translation>
+    </message>
+    <message>
+        <source>  note: </source>
+        <translation>  nota: </translation>
+    </message>
+    <message>
+        <source>partial copy</source>
+        <translation>copia parziale</translation>
+    </message>
+    <message>
+        <source>quorvel-download: --day needs --task NN: no task in tasks.tsv has a window
+</source>
+        <translation>quorvel-download: --day richiede --task NN: nessun task in tasks.tsv ha una finestra
+</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

@@ -1106,6 +1106,116 @@ wiersza poleceń, który zakończył się kodem innym niż 0. --day kończy się
 nieobecny lub nie latał), inaczej kodem 7.
 </translation>
     </message>
+    <message>
+        <source>Track check (%1): </source>
+        <translation>Kontrola śladu (%1): </translation>
+    </message>
+    <message>
+        <source>%1 to act on</source>
+        <translation>do działania: %1</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>uwag: %1</translation>
+    </message>
+    <message>
+        <source>task %1</source>
+        <translation>konkurencja %1</translation>
+    </message>
+    <message>
+        <source>quorvel-download: task number &quot;%1&quot; is not from 1 to 99
+</source>
+        <translation>quorvel-download: numer konkurencji &quot;%1&quot; nie jest od 1 do 99
+</translation>
+    </message>
+    <message>
+        <source>quorvel-download: loggers.tsv lists no competitor: nobody can be accounted for in task %1
+</source>
+        <translation>quorvel-download: loggers.tsv nie wymienia żadnego zawodnika: w konkurencji %1 nie można nikogo uwzględnić
+</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1 as a download: %2
+</source>
+        <translation>Nie można otworzyć %1 jako pobrania: %2
+</translation>
+    </message>
+    <message>
+        <source>newest flight</source>
+        <translation>najnowszy lot</translation>
+    </message>
+    <message>
+        <source>note: logger %1 is in loggers.tsv; its entry is used</source>
+        <translation>uwaga: logger %1 jest w loggers.tsv; używany jest jego wpis</translation>
+    </message>
+    <message>
+        <source>Nothing saved for logger %1: %2</source>
+        <translation>Nic nie zapisano dla loggera %1: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 stays in service for the next logger; the run will end with exit code %2</source>
+        <translation>Port %1 pozostaje w użyciu dla następnego loggera; przebieg zakończy się kodem wyjścia %2</translation>
+    </message>
+    <message>
+        <source>no data from the logger for %1 s</source>
+        <translation>brak danych z loggera przez %1 s</translation>
+    </message>
+    <message>
+        <source>No download completed in %1 s</source>
+        <translation>W ciągu %1 s nie ukończono żadnego pobrania</translation>
+    </message>
+    <message>
+        <source>the time limit was reached</source>
+        <translation>osiągnięto limit czasu</translation>
+    </message>
+    <message>
+        <source> (serial ports present: %1)</source>
+        <translation> (obecne porty szeregowe: %1)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>the run was stopped</source>
+        <translation>przebieg został zatrzymany</translation>
+    </message>
+    <message>
+        <source>the port went away</source>
+        <translation>port zniknął</translation>
+    </message>
+    <message>
+        <source>Download incomplete for logger %1: %2 after %3 pilot events and %4 track points</source>
+        <translation>Pobieranie loggera %1 niepełne: %2 po zdarzeniach pilota: %3 i punktach śladu: %4</translation>
+    </message>
+    <message>
+        <source>no finding
+</source>
+        <translation>brak ustaleń
+</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 uwaga</translation>
+    </message>
+    <message>
+        <source>  needs action: </source>
+        <translation>  do działania: </translation>
+    </message>
+    <message>
+        <source>  note: </source>
+        <translation>  uwaga: </translation>
+    </message>
+    <message>
+        <source>partial copy</source>
+        <translation>częściowa kopia</translation>
+    </message>
+    <message>
+        <source>quorvel-download: --day needs --task NN: no task in tasks.tsv has a window
+</source>
+        <translation>quorvel-download: --day wymaga --task NN: żadna konkurencja w tasks.tsv nie ma okna
+</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

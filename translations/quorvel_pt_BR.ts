@@ -1106,6 +1106,116 @@ cada competidor de loggers.tsv está contado na prova (salvo, ausente ou não
 voou), senão com 7.
 </translation>
     </message>
+    <message>
+        <source>Track check (%1): </source>
+        <translation>Verificação do tracklog (%1): </translation>
+    </message>
+    <message>
+        <source>%1 to act on</source>
+        <translation>%1 a resolver</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 notas</translation>
+    </message>
+    <message>
+        <source>task %1</source>
+        <translation>prova %1</translation>
+    </message>
+    <message>
+        <source>quorvel-download: task number &quot;%1&quot; is not from 1 to 99
+</source>
+        <translation>quorvel-download: o número da prova &quot;%1&quot; não está entre 1 e 99
+</translation>
+    </message>
+    <message>
+        <source>quorvel-download: loggers.tsv lists no competitor: nobody can be accounted for in task %1
+</source>
+        <translation>quorvel-download: loggers.tsv não lista nenhum competidor: ninguém pode ser contado na prova %1
+</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1 as a download: %2
+</source>
+        <translation>Não é possível abrir %1 como download: %2
+</translation>
+    </message>
+    <message>
+        <source>newest flight</source>
+        <translation>voo mais recente</translation>
+    </message>
+    <message>
+        <source>note: logger %1 is in loggers.tsv; its entry is used</source>
+        <translation>nota: o logger %1 está em loggers.tsv; sua entrada é usada</translation>
+    </message>
+    <message>
+        <source>Nothing saved for logger %1: %2</source>
+        <translation>Nada salvo para o logger %1: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 stays in service for the next logger; the run will end with exit code %2</source>
+        <translation>A porta %1 continua em serviço para o próximo logger; a execução terminará com código de saída %2</translation>
+    </message>
+    <message>
+        <source>no data from the logger for %1 s</source>
+        <translation>sem dados do logger por %1 s</translation>
+    </message>
+    <message>
+        <source>No download completed in %1 s</source>
+        <translation>Nenhum download concluído em %1 s</translation>
+    </message>
+    <message>
+        <source>the time limit was reached</source>
+        <translation>o limite de tempo foi atingido</translation>
+    </message>
+    <message>
+        <source> (serial ports present: %1)</source>
+        <translation> (portas seriais presentes: %1)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>the run was stopped</source>
+        <translation>a execução foi interrompida</translation>
+    </message>
+    <message>
+        <source>the port went away</source>
+        <translation>a porta sumiu</translation>
+    </message>
+    <message>
+        <source>Download incomplete for logger %1: %2 after %3 pilot events and %4 track points</source>
+        <translation>Download incompleto do logger %1: %2 após %3 eventos do piloto e %4 pontos do tracklog</translation>
+    </message>
+    <message>
+        <source>no finding
+</source>
+        <translation>nenhum achado
+</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 nota</translation>
+    </message>
+    <message>
+        <source>  needs action: </source>
+        <translation>  a resolver: </translation>
+    </message>
+    <message>
+        <source>  note: </source>
+        <translation>  nota: </translation>
+    </message>
+    <message>
+        <source>partial copy</source>
+        <translation>cópia parcial</translation>
+    </message>
+    <message>
+        <source>quorvel-download: --day needs --task NN: no task in tasks.tsv has a window
+</source>
+        <translation>quorvel-download: --day precisa de --task NN: nenhuma prova em tasks.tsv tem janela
+</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

@@ -1097,6 +1097,116 @@ različno od 0. --day se konča z 0, ko je vsak tekmovalec iz loggers.tsv v nalo
 upoštevan (shranjen, odsoten ali ni letel), sicer s 7.
 </translation>
     </message>
+    <message>
+        <source>Track check (%1): </source>
+        <translation>Pregled sledi (%1): </translation>
+    </message>
+    <message>
+        <source>%1 to act on</source>
+        <translation>za ukrepanje: %1</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>opomb: %1</translation>
+    </message>
+    <message>
+        <source>task %1</source>
+        <translation>naloga %1</translation>
+    </message>
+    <message>
+        <source>quorvel-download: task number &quot;%1&quot; is not from 1 to 99
+</source>
+        <translation>quorvel-download: številka naloge &quot;%1&quot; ni med 1 in 99
+</translation>
+    </message>
+    <message>
+        <source>quorvel-download: loggers.tsv lists no competitor: nobody can be accounted for in task %1
+</source>
+        <translation>quorvel-download: loggers.tsv ne navaja nobenega tekmovalca: v nalogi %1 ni mogoče upoštevati nikogar
+</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1 as a download: %2
+</source>
+        <translation>%1 ni mogoče odpreti kot prenos: %2
+</translation>
+    </message>
+    <message>
+        <source>newest flight</source>
+        <translation>najnovejši let</translation>
+    </message>
+    <message>
+        <source>note: logger %1 is in loggers.tsv; its entry is used</source>
+        <translation>opomba: logger %1 je v loggers.tsv; uporabi se njegov vnos</translation>
+    </message>
+    <message>
+        <source>Nothing saved for logger %1: %2</source>
+        <translation>Za logger %1 ni nič shranjeno: %2</translation>
+    </message>
+    <message>
+        <source>Port %1 stays in service for the next logger; the run will end with exit code %2</source>
+        <translation>Vrata %1 ostanejo v uporabi za naslednji logger; izvajanje se bo končalo z izhodno kodo %2</translation>
+    </message>
+    <message>
+        <source>no data from the logger for %1 s</source>
+        <translation>%1 s ni podatkov iz loggerja</translation>
+    </message>
+    <message>
+        <source>No download completed in %1 s</source>
+        <translation>V %1 s ni bil dokončan noben prenos</translation>
+    </message>
+    <message>
+        <source>the time limit was reached</source>
+        <translation>časovna meja je bila dosežena</translation>
+    </message>
+    <message>
+        <source> (serial ports present: %1)</source>
+        <translation> (prisotna serijska vrata: %1)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nobenih</translation>
+    </message>
+    <message>
+        <source>the run was stopped</source>
+        <translation>izvajanje je bilo ustavljeno</translation>
+    </message>
+    <message>
+        <source>the port went away</source>
+        <translation>vrata so izginila</translation>
+    </message>
+    <message>
+        <source>Download incomplete for logger %1: %2 after %3 pilot events and %4 track points</source>
+        <translation>Prenos loggerja %1 ni popoln: %2 po dogodkih pilota: %3 in točkah sledi: %4</translation>
+    </message>
+    <message>
+        <source>no finding
+</source>
+        <translation>brez ugotovitev
+</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 opomba</translation>
+    </message>
+    <message>
+        <source>  needs action: </source>
+        <translation>  za ukrepanje: </translation>
+    </message>
+    <message>
+        <source>  note: </source>
+        <translation>  opomba: </translation>
+    </message>
+    <message>
+        <source>partial copy</source>
+        <translation>delna kopija</translation>
+    </message>
+    <message>
+        <source>quorvel-download: --day needs --task NN: no task in tasks.tsv has a window
+</source>
+        <translation>quorvel-download: --day potrebuje --task NN: nobena naloga v tasks.tsv nima okna
+</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>
