@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
+#include <string>
 
 #include "platform/commandline.h"
 
@@ -115,6 +117,24 @@ std::string Bytes(const QString& text) { return quorvel::ArgumentBytes(text); }
 
 namespace {
 
+// A command line's fault in the operator's language, with %1, %2... put in
+// as the bytes the command line gave.
+std::string Said(const char* text, std::initializer_list<std::string> args = {}) {
+    const std::string pattern = QCoreApplication::translate("quorvel-download", text).toStdString();
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const std::size_t n =
+            i + 1 < pattern.size() ? static_cast<std::size_t>(pattern[i + 1] - '1') : args.size();
+        if (pattern[i] == '%' && n < args.size()) {
+            out += args.begin()[n];
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
 std::optional<int> Seconds(const std::string& text) {
     char* end = nullptr;
     const long n = std::strtol(text.c_str(), &end, 10);
@@ -127,12 +147,14 @@ bool ParseDayOptions(const QCommandLineParser& parser, const QCommandLineOption&
                      const QCommandLineOption& data, Options& o, std::string& error) {
     for (const QString& name : parser.optionNames()) {
         if (name != "day" && name != "task" && name != "data" && name != "lang") {
-            error = "--day takes only --task and --data, not --" + Bytes(name);
+            error =
+                Said(QT_TRANSLATE_NOOP("quorvel-download", "--day takes only --task and --data, not --%1"),
+                     {Bytes(name)});
             return false;
         }
     }
     if (parser.values(task).size() > 1) {
-        error = "--task given twice";
+        error = Said(QT_TRANSLATE_NOOP("quorvel-download", "--task given twice"));
         return false;
     }
     o.day = true;
@@ -160,7 +182,8 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
         return false;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        error = "unexpected argument '" + Bytes(parser.positionalArguments().front()) + "'";
+        error = Said(QT_TRANSLATE_NOOP("quorvel-download", "unexpected argument '%1'"),
+                     {Bytes(parser.positionalArguments().front())});
         return false;
     }
     o.help = parser.isSet(help);
@@ -170,7 +193,8 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
     if (parser.isSet(exportTask)) return ParseExportOptions(parser, o, error);
     for (const auto* option : {&exportFor, &fsdb, &to}) {
         if (parser.isSet(*option)) {
-            error = "--" + Bytes(option->names().front()) + " goes with --export-task";
+            error = Said(QT_TRANSLATE_NOOP("quorvel-download", "--%1 goes with --export-task"),
+                         {Bytes(option->names().front())});
             return false;
         }
     }
@@ -179,18 +203,19 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
         for (const QString& name : value.split(',')) {
             const std::string n = Bytes(name);
             if (n.empty()) {
-                error = "empty port name in --port '" + Bytes(value) + "'";
+                error = Said(QT_TRANSLATE_NOOP("quorvel-download", "empty port name in --port '%1'"),
+                             {Bytes(value)});
                 return false;
             }
             if (std::find(o.ports.begin(), o.ports.end(), n) != o.ports.end()) {
-                error = "port " + n + " given twice";
+                error = Said(QT_TRANSLATE_NOOP("quorvel-download", "port %1 given twice"), {n});
                 return false;
             }
             o.ports.push_back(n);
         }
     }
     if (parser.values(fromCopy).size() > 1) {
-        error = "--from-copy given twice";
+        error = Said(QT_TRANSLATE_NOOP("quorvel-download", "--from-copy given twice"));
         return false;
     }
     if (parser.isSet(fromCopy)) {
@@ -198,17 +223,18 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
         // A copy is read, not downloaded: what serves a line has no use.
         for (const auto* option : {&port, &once, &timeout, &stall, &log}) {
             if (parser.isSet(*option)) {
-                error = "--from-copy opens no port: --" + Bytes(option->names().front()) +
-                        " is not taken with it";
+                error = Said(QT_TRANSLATE_NOOP("quorvel-download",
+                                               "--from-copy opens no port: --%1 is not taken with it"),
+                             {Bytes(option->names().front())});
                 return false;
             }
         }
         if (o.fromCopy->empty()) {
-            error = "empty file name in --from-copy";
+            error = Said(QT_TRANSLATE_NOOP("quorvel-download", "empty file name in --from-copy"));
             return false;
         }
     } else if (o.ports.empty()) {
-        error = "--port is required";
+        error = Said(QT_TRANSLATE_NOOP("quorvel-download", "--port is required"));
         return false;
     }
     if (parser.isSet(data)) o.data = Bytes(parser.value(data));
@@ -217,8 +243,8 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
         if (!parser.isSet(*option)) continue;
         const auto n = Seconds(Bytes(parser.value(*option)));
         if (!n) {
-            error = "bad value for --" + Bytes(option->names().front()) + ": '" +
-                    Bytes(parser.value(*option)) + "'";
+            error = Said(QT_TRANSLATE_NOOP("quorvel-download", "bad value for --%1: '%2'"),
+                         {Bytes(option->names().front()), Bytes(parser.value(*option))});
             return false;
         }
         (option == &stall ? o.stallSeconds : o.timeoutSeconds) = *n;
@@ -230,12 +256,14 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
     using Kind = quorvel::SaveRequest::Kind;
     for (const auto* option : {&saveTask, &saveRows, &task}) {
         if (parser.values(*option).size() > 1) {
-            error = "--" + Bytes(option->names().front()) + " given twice";
+            error = Said(QT_TRANSLATE_NOOP("quorvel-download", "--%1 given twice"),
+                         {Bytes(option->names().front())});
             return false;
         }
     }
     if (parser.isSet(saveTask) && (parser.isSet(saveRows) || parser.isSet(task))) {
-        error = "--save-task takes neither --save-rows nor --task";
+        error =
+            Said(QT_TRANSLATE_NOOP("quorvel-download", "--save-task takes neither --save-rows nor --task"));
         return false;
     }
     if (parser.isSet(saveTask)) {
@@ -244,11 +272,12 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
     } else if (parser.isSet(saveRows)) {
         const auto range = quorvel::ParseRowRange(Bytes(parser.value(saveRows)));
         if (!range) {
-            error = "bad row range for --save-rows: '" + Bytes(parser.value(saveRows)) + "'";
+            error = Said(QT_TRANSLATE_NOOP("quorvel-download", "bad row range for --save-rows: '%1'"),
+                         {Bytes(parser.value(saveRows))});
             return false;
         }
         if (!parser.isSet(task)) {
-            error = "--save-rows needs --task";
+            error = Said(QT_TRANSLATE_NOOP("quorvel-download", "--save-rows needs --task"));
             return false;
         }
         o.save.kind = Kind::Rows;
@@ -261,11 +290,12 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
     // --task names the task of a row range; the competitor options only
     // make sense with a save.
     if (o.save.kind == Kind::None && (parser.isSet(task) || o.save.competitor || o.save.names)) {
-        error = "--task, --competitor and --names go with a save option";
+        error = Said(
+            QT_TRANSLATE_NOOP("quorvel-download", "--task, --competitor and --names go with a save option"));
         return false;
     }
     if (o.fromCopy && o.save.kind == Kind::None) {
-        error = "--from-copy needs --save-task or --save-rows";
+        error = Said(QT_TRANSLATE_NOOP("quorvel-download", "--from-copy needs --save-task or --save-rows"));
         return false;
     }
     return true;

@@ -1207,6 +1207,74 @@ započten (uložen, nepřítomen nebo neletěl), jinak se 7.
         <translation>quorvel-download: --day potřebuje --task NN: žádná úloha v tasks.tsv nemá okno
 </translation>
     </message>
+    <message>
+        <source>--day takes only --task and --data, not --%1</source>
+        <translation>--day bere jen --task a --data, ne --%1</translation>
+    </message>
+    <message>
+        <source>--task given twice</source>
+        <translation>--task zadáno dvakrát</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>neočekávaný argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --export-task</source>
+        <translation>--%1 patří k --export-task</translation>
+    </message>
+    <message>
+        <source>empty port name in --port &apos;%1&apos;</source>
+        <translation>prázdný název portu v --port &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>port %1 given twice</source>
+        <translation>port %1 zadán dvakrát</translation>
+    </message>
+    <message>
+        <source>--from-copy given twice</source>
+        <translation>--from-copy zadáno dvakrát</translation>
+    </message>
+    <message>
+        <source>--from-copy opens no port: --%1 is not taken with it</source>
+        <translation>--from-copy neotvírá port: --%1 se s ním nebere</translation>
+    </message>
+    <message>
+        <source>empty file name in --from-copy</source>
+        <translation>prázdný název souboru v --from-copy</translation>
+    </message>
+    <message>
+        <source>--port is required</source>
+        <translation>--port je povinný</translation>
+    </message>
+    <message>
+        <source>bad value for --%1: &apos;%2&apos;</source>
+        <translation>neplatná hodnota pro --%1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 given twice</source>
+        <translation>--%1 zadáno dvakrát</translation>
+    </message>
+    <message>
+        <source>--save-task takes neither --save-rows nor --task</source>
+        <translation>--save-task nebere --save-rows ani --task</translation>
+    </message>
+    <message>
+        <source>bad row range for --save-rows: &apos;%1&apos;</source>
+        <translation>neplatný rozsah řádků pro --save-rows: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--save-rows needs --task</source>
+        <translation>--save-rows potřebuje --task</translation>
+    </message>
+    <message>
+        <source>--task, --competitor and --names go with a save option</source>
+        <translation>--task, --competitor a --names patří k volbě uložení</translation>
+    </message>
+    <message>
+        <source>--from-copy needs --save-task or --save-rows</source>
+        <translation>--from-copy potřebuje --save-task nebo --save-rows</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

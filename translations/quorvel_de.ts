@@ -1223,6 +1223,74 @@ endet mit 0, wenn jeder Teilnehmer aus loggers.tsv im Task erfasst ist
         <translation>quorvel-download: --day braucht --task NN: kein Task in tasks.tsv hat ein Fenster
 </translation>
     </message>
+    <message>
+        <source>--day takes only --task and --data, not --%1</source>
+        <translation>--day nimmt nur --task und --data, nicht --%1</translation>
+    </message>
+    <message>
+        <source>--task given twice</source>
+        <translation>--task doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --export-task</source>
+        <translation>--%1 gehört zu --export-task</translation>
+    </message>
+    <message>
+        <source>empty port name in --port &apos;%1&apos;</source>
+        <translation>leerer Portname in --port &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>port %1 given twice</source>
+        <translation>Port %1 doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>--from-copy given twice</source>
+        <translation>--from-copy doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>--from-copy opens no port: --%1 is not taken with it</source>
+        <translation>--from-copy öffnet keinen Port: --%1 wird damit nicht angenommen</translation>
+    </message>
+    <message>
+        <source>empty file name in --from-copy</source>
+        <translation>leerer Dateiname in --from-copy</translation>
+    </message>
+    <message>
+        <source>--port is required</source>
+        <translation>--port ist nötig</translation>
+    </message>
+    <message>
+        <source>bad value for --%1: &apos;%2&apos;</source>
+        <translation>ungültiger Wert für --%1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 given twice</source>
+        <translation>--%1 doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>--save-task takes neither --save-rows nor --task</source>
+        <translation>--save-task nimmt weder --save-rows noch --task</translation>
+    </message>
+    <message>
+        <source>bad row range for --save-rows: &apos;%1&apos;</source>
+        <translation>ungültiger Zeilenbereich für --save-rows: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--save-rows needs --task</source>
+        <translation>--save-rows braucht --task</translation>
+    </message>
+    <message>
+        <source>--task, --competitor and --names go with a save option</source>
+        <translation>--task, --competitor und --names gehören zu einer Speicheroption</translation>
+    </message>
+    <message>
+        <source>--from-copy needs --save-task or --save-rows</source>
+        <translation>--from-copy braucht --save-task oder --save-rows</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

@@ -1219,6 +1219,74 @@ termina con 0 si cada competidor de loggers.tsv está contado en la manga
         <translation>quorvel-download: --day necesita --task NN: ninguna manga de tasks.tsv tiene ventana
 </translation>
     </message>
+    <message>
+        <source>--day takes only --task and --data, not --%1</source>
+        <translation>--day solo admite --task y --data, no --%1</translation>
+    </message>
+    <message>
+        <source>--task given twice</source>
+        <translation>--task dado dos veces</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --export-task</source>
+        <translation>--%1 va con --export-task</translation>
+    </message>
+    <message>
+        <source>empty port name in --port &apos;%1&apos;</source>
+        <translation>nombre de puerto vacío en --port &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>port %1 given twice</source>
+        <translation>puerto %1 dado dos veces</translation>
+    </message>
+    <message>
+        <source>--from-copy given twice</source>
+        <translation>--from-copy dado dos veces</translation>
+    </message>
+    <message>
+        <source>--from-copy opens no port: --%1 is not taken with it</source>
+        <translation>--from-copy no abre ningún puerto: --%1 no se admite con él</translation>
+    </message>
+    <message>
+        <source>empty file name in --from-copy</source>
+        <translation>nombre de archivo vacío en --from-copy</translation>
+    </message>
+    <message>
+        <source>--port is required</source>
+        <translation>--port es obligatorio</translation>
+    </message>
+    <message>
+        <source>bad value for --%1: &apos;%2&apos;</source>
+        <translation>valor no válido para --%1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 given twice</source>
+        <translation>--%1 dado dos veces</translation>
+    </message>
+    <message>
+        <source>--save-task takes neither --save-rows nor --task</source>
+        <translation>--save-task no admite --save-rows ni --task</translation>
+    </message>
+    <message>
+        <source>bad row range for --save-rows: &apos;%1&apos;</source>
+        <translation>rango de filas no válido para --save-rows: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--save-rows needs --task</source>
+        <translation>--save-rows necesita --task</translation>
+    </message>
+    <message>
+        <source>--task, --competitor and --names go with a save option</source>
+        <translation>--task, --competitor y --names van con una opción de guardado</translation>
+    </message>
+    <message>
+        <source>--from-copy needs --save-task or --save-rows</source>
+        <translation>--from-copy necesita --save-task o --save-rows</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

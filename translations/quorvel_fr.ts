@@ -1223,6 +1223,74 @@ compte dans la manche (enregistré, absent ou n&apos;a pas volé), sinon avec 7.
         <translation>quorvel-download : --day demande --task NN : aucune manche de tasks.tsv n&apos;a de fenêtre
 </translation>
     </message>
+    <message>
+        <source>--day takes only --task and --data, not --%1</source>
+        <translation>--day ne prend que --task et --data, pas --%1</translation>
+    </message>
+    <message>
+        <source>--task given twice</source>
+        <translation>--task donné deux fois</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --export-task</source>
+        <translation>--%1 va avec --export-task</translation>
+    </message>
+    <message>
+        <source>empty port name in --port &apos;%1&apos;</source>
+        <translation>nom de port vide dans --port &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>port %1 given twice</source>
+        <translation>port %1 donné deux fois</translation>
+    </message>
+    <message>
+        <source>--from-copy given twice</source>
+        <translation>--from-copy donné deux fois</translation>
+    </message>
+    <message>
+        <source>--from-copy opens no port: --%1 is not taken with it</source>
+        <translation>--from-copy n&apos;ouvre aucun port : --%1 n&apos;est pas accepté avec lui</translation>
+    </message>
+    <message>
+        <source>empty file name in --from-copy</source>
+        <translation>nom de fichier vide dans --from-copy</translation>
+    </message>
+    <message>
+        <source>--port is required</source>
+        <translation>--port est requis</translation>
+    </message>
+    <message>
+        <source>bad value for --%1: &apos;%2&apos;</source>
+        <translation>valeur incorrecte pour --%1 : &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 given twice</source>
+        <translation>--%1 donné deux fois</translation>
+    </message>
+    <message>
+        <source>--save-task takes neither --save-rows nor --task</source>
+        <translation>--save-task ne prend ni --save-rows ni --task</translation>
+    </message>
+    <message>
+        <source>bad row range for --save-rows: &apos;%1&apos;</source>
+        <translation>plage de lignes incorrecte pour --save-rows : &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--save-rows needs --task</source>
+        <translation>--save-rows demande --task</translation>
+    </message>
+    <message>
+        <source>--task, --competitor and --names go with a save option</source>
+        <translation>--task, --competitor et --names vont avec une option d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>--from-copy needs --save-task or --save-rows</source>
+        <translation>--from-copy demande --save-task ou --save-rows</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

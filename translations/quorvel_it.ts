@@ -1218,6 +1218,74 @@ volato), altrimenti con 7.
         <translation>quorvel-download: --day richiede --task NN: nessun task in tasks.tsv ha una finestra
 </translation>
     </message>
+    <message>
+        <source>--day takes only --task and --data, not --%1</source>
+        <translation>--day accetta solo --task e --data, non --%1</translation>
+    </message>
+    <message>
+        <source>--task given twice</source>
+        <translation>--task dato due volte</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argomento inatteso &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --export-task</source>
+        <translation>--%1 va con --export-task</translation>
+    </message>
+    <message>
+        <source>empty port name in --port &apos;%1&apos;</source>
+        <translation>nome di porta vuoto in --port &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>port %1 given twice</source>
+        <translation>porta %1 data due volte</translation>
+    </message>
+    <message>
+        <source>--from-copy given twice</source>
+        <translation>--from-copy dato due volte</translation>
+    </message>
+    <message>
+        <source>--from-copy opens no port: --%1 is not taken with it</source>
+        <translation>--from-copy non apre porte: --%1 non è accettato con esso</translation>
+    </message>
+    <message>
+        <source>empty file name in --from-copy</source>
+        <translation>nome di file vuoto in --from-copy</translation>
+    </message>
+    <message>
+        <source>--port is required</source>
+        <translation>--port è obbligatorio</translation>
+    </message>
+    <message>
+        <source>bad value for --%1: &apos;%2&apos;</source>
+        <translation>valore non valido per --%1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 given twice</source>
+        <translation>--%1 dato due volte</translation>
+    </message>
+    <message>
+        <source>--save-task takes neither --save-rows nor --task</source>
+        <translation>--save-task non accetta né --save-rows né --task</translation>
+    </message>
+    <message>
+        <source>bad row range for --save-rows: &apos;%1&apos;</source>
+        <translation>intervallo di righe non valido per --save-rows: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--save-rows needs --task</source>
+        <translation>--save-rows richiede --task</translation>
+    </message>
+    <message>
+        <source>--task, --competitor and --names go with a save option</source>
+        <translation>--task, --competitor e --names vanno con un&apos;opzione di salvataggio</translation>
+    </message>
+    <message>
+        <source>--from-copy needs --save-task or --save-rows</source>
+        <translation>--from-copy richiede --save-task o --save-rows</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

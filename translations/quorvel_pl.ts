@@ -1216,6 +1216,74 @@ nieobecny lub nie latał), inaczej kodem 7.
         <translation>quorvel-download: --day wymaga --task NN: żadna konkurencja w tasks.tsv nie ma okna
 </translation>
     </message>
+    <message>
+        <source>--day takes only --task and --data, not --%1</source>
+        <translation>--day przyjmuje tylko --task i --data, nie --%1</translation>
+    </message>
+    <message>
+        <source>--task given twice</source>
+        <translation>--task podano dwa razy</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>nieoczekiwany argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --export-task</source>
+        <translation>--%1 idzie z --export-task</translation>
+    </message>
+    <message>
+        <source>empty port name in --port &apos;%1&apos;</source>
+        <translation>pusta nazwa portu w --port &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>port %1 given twice</source>
+        <translation>port %1 podano dwa razy</translation>
+    </message>
+    <message>
+        <source>--from-copy given twice</source>
+        <translation>--from-copy podano dwa razy</translation>
+    </message>
+    <message>
+        <source>--from-copy opens no port: --%1 is not taken with it</source>
+        <translation>--from-copy nie otwiera portu: --%1 nie jest z nim przyjmowane</translation>
+    </message>
+    <message>
+        <source>empty file name in --from-copy</source>
+        <translation>pusta nazwa pliku w --from-copy</translation>
+    </message>
+    <message>
+        <source>--port is required</source>
+        <translation>--port jest wymagany</translation>
+    </message>
+    <message>
+        <source>bad value for --%1: &apos;%2&apos;</source>
+        <translation>nieprawidłowa wartość dla --%1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 given twice</source>
+        <translation>--%1 podano dwa razy</translation>
+    </message>
+    <message>
+        <source>--save-task takes neither --save-rows nor --task</source>
+        <translation>--save-task nie przyjmuje ani --save-rows, ani --task</translation>
+    </message>
+    <message>
+        <source>bad row range for --save-rows: &apos;%1&apos;</source>
+        <translation>nieprawidłowy zakres wierszy dla --save-rows: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--save-rows needs --task</source>
+        <translation>--save-rows wymaga --task</translation>
+    </message>
+    <message>
+        <source>--task, --competitor and --names go with a save option</source>
+        <translation>--task, --competitor i --names idą z opcją zapisu</translation>
+    </message>
+    <message>
+        <source>--from-copy needs --save-task or --save-rows</source>
+        <translation>--from-copy wymaga --save-task lub --save-rows</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

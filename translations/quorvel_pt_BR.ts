@@ -1216,6 +1216,74 @@ voou), senão com 7.
         <translation>quorvel-download: --day precisa de --task NN: nenhuma prova em tasks.tsv tem janela
 </translation>
     </message>
+    <message>
+        <source>--day takes only --task and --data, not --%1</source>
+        <translation>--day aceita só --task e --data, não --%1</translation>
+    </message>
+    <message>
+        <source>--task given twice</source>
+        <translation>--task dado duas vezes</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --export-task</source>
+        <translation>--%1 acompanha --export-task</translation>
+    </message>
+    <message>
+        <source>empty port name in --port &apos;%1&apos;</source>
+        <translation>nome de porta vazio em --port &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>port %1 given twice</source>
+        <translation>porta %1 dada duas vezes</translation>
+    </message>
+    <message>
+        <source>--from-copy given twice</source>
+        <translation>--from-copy dado duas vezes</translation>
+    </message>
+    <message>
+        <source>--from-copy opens no port: --%1 is not taken with it</source>
+        <translation>--from-copy não abre porta: --%1 não é aceito com ele</translation>
+    </message>
+    <message>
+        <source>empty file name in --from-copy</source>
+        <translation>nome de arquivo vazio em --from-copy</translation>
+    </message>
+    <message>
+        <source>--port is required</source>
+        <translation>--port é obrigatório</translation>
+    </message>
+    <message>
+        <source>bad value for --%1: &apos;%2&apos;</source>
+        <translation>valor inválido para --%1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 given twice</source>
+        <translation>--%1 dado duas vezes</translation>
+    </message>
+    <message>
+        <source>--save-task takes neither --save-rows nor --task</source>
+        <translation>--save-task não aceita --save-rows nem --task</translation>
+    </message>
+    <message>
+        <source>bad row range for --save-rows: &apos;%1&apos;</source>
+        <translation>intervalo de linhas inválido para --save-rows: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--save-rows needs --task</source>
+        <translation>--save-rows precisa de --task</translation>
+    </message>
+    <message>
+        <source>--task, --competitor and --names go with a save option</source>
+        <translation>--task, --competitor e --names acompanham uma opção de salvar</translation>
+    </message>
+    <message>
+        <source>--from-copy needs --save-task or --save-rows</source>
+        <translation>--from-copy precisa de --save-task ou --save-rows</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

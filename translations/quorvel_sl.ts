@@ -1207,6 +1207,74 @@ upoštevan (shranjen, odsoten ali ni letel), sicer s 7.
         <translation>quorvel-download: --day potrebuje --task NN: nobena naloga v tasks.tsv nima okna
 </translation>
     </message>
+    <message>
+        <source>--day takes only --task and --data, not --%1</source>
+        <translation>--day sprejme le --task in --data, ne --%1</translation>
+    </message>
+    <message>
+        <source>--task given twice</source>
+        <translation>--task podan dvakrat</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>nepričakovan argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --export-task</source>
+        <translation>--%1 spada k --export-task</translation>
+    </message>
+    <message>
+        <source>empty port name in --port &apos;%1&apos;</source>
+        <translation>prazno ime vrat v --port &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>port %1 given twice</source>
+        <translation>vrata %1 podana dvakrat</translation>
+    </message>
+    <message>
+        <source>--from-copy given twice</source>
+        <translation>--from-copy podan dvakrat</translation>
+    </message>
+    <message>
+        <source>--from-copy opens no port: --%1 is not taken with it</source>
+        <translation>--from-copy ne odpre vrat: --%1 z njim ni sprejet</translation>
+    </message>
+    <message>
+        <source>empty file name in --from-copy</source>
+        <translation>prazno ime datoteke v --from-copy</translation>
+    </message>
+    <message>
+        <source>--port is required</source>
+        <translation>--port je obvezen</translation>
+    </message>
+    <message>
+        <source>bad value for --%1: &apos;%2&apos;</source>
+        <translation>neveljavna vrednost za --%1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 given twice</source>
+        <translation>--%1 podan dvakrat</translation>
+    </message>
+    <message>
+        <source>--save-task takes neither --save-rows nor --task</source>
+        <translation>--save-task ne sprejme ne --save-rows ne --task</translation>
+    </message>
+    <message>
+        <source>bad row range for --save-rows: &apos;%1&apos;</source>
+        <translation>neveljaven obseg vrstic za --save-rows: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--save-rows needs --task</source>
+        <translation>--save-rows potrebuje --task</translation>
+    </message>
+    <message>
+        <source>--task, --competitor and --names go with a save option</source>
+        <translation>--task, --competitor in --names spadajo k možnosti shranjevanja</translation>
+    </message>
+    <message>
+        <source>--from-copy needs --save-task or --save-rows</source>
+        <translation>--from-copy potrebuje --save-task ali --save-rows</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>
