@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     quorvel::StartLanguage(app, quorvel::LanguageOption(quorvel::CommandLineArguments(argc, argv)));
     Options opt;
     if (std::string error; !ParseOptions(quorvel::ByteArguments(argc, argv), opt, error)) {
-        if (!error.empty()) std::fprintf(stderr, "quorvel-download: %s\n", error.c_str());
+        if (!error.empty()) quorvel::WriteText(stderr, "quorvel-download: " + error + "\n");
         quorvel::WriteText(stderr, UsageText());
         return exitUsage;
     }
