@@ -67,8 +67,7 @@ QVariant DayTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-        if (column == DayColumn::State) return DayStateWords(row.state);
-        return QString::fromStdString(DayCellText(row, column));
+        return DayCellWords(row, column);
     case sortRole:
         if (column == DayColumn::State) return Urgency(row.state);
         if (column == DayColumn::Id) {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/formparts.h"
+#include "app/statuswords.h"
 #include "desk/daytask.h"
 #include "desk/deskrecord.h"
 #include "download/interfaces.h"
@@ -210,8 +211,8 @@ void TExportDlg::Export() {
         ReadDay(".", loggers_, task_, DayOptionsFor(tasks_, task_), recorder_.Book().HeldRecords());
     result_ = ExportTask(day, rq, &recorder_.Book());
     QString text = ExportSummaryWords(result_);
-    if (const std::string trouble = LedgerWriteText(result_.ledgerWrite); !trouble.empty())
-        text += QString::fromStdString(trouble) + '\n';
+    if (const QString trouble = LedgerWriteWords(result_.ledgerWrite); !trouble.isEmpty())
+        text += trouble + QLatin1Char('\n');
     Summary->setPlainText(text);
 }
 

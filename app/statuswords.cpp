@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 
+#include "desk/daytask.h"
 #include "editors/listtext.h"
 #include "fileio/fileio.h"
+#include "platform/seriallink.h"
 
 namespace quorvel {
 
@@ -113,10 +115,24 @@ QString StatusWords(const DownloadStatus& status) {
     return {};
 }
 
+QString PortAccessAdviceWords() {
+#ifdef Q_OS_LINUX
+    return QCoreApplication::translate(
+        "StatusWords",
+        "permission denied. Serial ports belong to the dialout group: add your user "
+        "to it (sudo usermod -aG dialout $USER), then log out and in again");
+#else
+    return QCoreApplication::translate(
+        "StatusWords", "permission denied. Ask the administrator for access to the serial port");
+#endif
+}
+
 QString PortWords(const PortStatus& status) {
     using Kind = PortStatus::Kind;
     const QString port = Text(status.port);
-    const QString advice = Text(status.advice);
+    // The system's advice for a port it refuses is this program's own.
+    const QString advice =
+        status.advice == PortAccessAdvice() ? PortAccessAdviceWords() : Text(status.advice);
     switch (status.kind) {
     case Kind::Open:
         return QCoreApplication::translate("StatusWords", " Serial port open");
@@ -260,6 +276,115 @@ QString DownloadButtonWords(ButtonOffer offer) {
     return offer == ButtonOffer::Force
                ? QCoreApplication::translate("quorvel::TMainForm", "&Force download")
                : QCoreApplication::translate("quorvel::TMainForm", "&Cancel download");
+}
+
+QString LedgerWriteWords(const LedgerWrite& write) {
+    if (write.Complete()) return {};
+    const auto n = [](std::size_t count) { return static_cast<qulonglong>(count); };
+    QString text;
+    if (write.journal) {
+        text = QCoreApplication::translate("LedgerWords", "The ledger's journal can't be written now") +
+               Cause(write.journal) +
+               (write.pending == 1 ? QCoreApplication::translate(
+                                         "LedgerWords", "; 1 line is kept and written at the next chance")
+                                   : QCoreApplication::translate(
+                                         "LedgerWords", "; %1 lines are kept and written at the next chance")
+                                         .arg(n(write.pending)));
+    } else if (write.pending > 0) {
+        text = write.pending == 1
+                   ? QCoreApplication::translate("LedgerWords",
+                                                 "1 ledger line is kept and written at the next chance")
+                   : QCoreApplication::translate("LedgerWords",
+                                                 "%1 ledger lines are kept and written at the next chance")
+                         .arg(n(write.pending));
+    }
+    if (write.exported) {
+        if (!text.isEmpty()) text += QStringLiteral("; ");
+        text +=
+            QCoreApplication::translate("LedgerWords", "%1 can't be replaced now").arg(Text(exportFileName)) +
+            Cause(write.exported) +
+            QCoreApplication::translate("LedgerWords", "; it is rebuilt at the next chance");
+    }
+    return text;
+}
+
+namespace {
+
+QString At(const std::string& timeUtc, const std::string& station) {
+    QString text = Text(timeUtc.size() >= 19 ? timeUtc.substr(11, 8) : timeUtc);
+    if (!station.empty()) text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + Text(station);
+    return text;
+}
+
+}  // namespace
+
+QString DayCellWords(const DayRow& row, DayColumn column) {
+    const auto n = [](std::size_t count) { return static_cast<qulonglong>(count); };
+    const DaySave* counting = nullptr;
+    for (const DaySave& save : row.saves) {
+        if (save.counts) {
+            counting = &save;
+            break;
+        }
+    }
+    switch (column) {
+    case DayColumn::State:
+        return DayStateWords(row.state);
+    case DayColumn::Downloaded: {
+        if (row.downloads.empty()) return {};
+        const DayDownload& last = row.downloads.back();
+        QString text = At(last.timeUtc, last.station);
+        if (last.partial) text += QCoreApplication::translate("DayWords", ", partial");
+        if (!last.present) text += QCoreApplication::translate("DayWords", ", file gone");
+        if (row.downloads.size() > 1)
+            text += QCoreApplication::translate("DayWords", " (%1 downloads)").arg(n(row.downloads.size()));
+        return text;
+    }
+    case DayColumn::Saved: {
+        QString text;
+        if (counting) text = Text(counting->file);
+        if (counting && counting->incomplete)
+            text += QCoreApplication::translate("DayWords", " (incomplete)");
+        std::size_t gone = 0;
+        for (const DaySave& save : row.saves) gone += save.present ? 0 : 1;
+        const std::size_t present = row.saves.size() - gone;
+        if (present > 1) {
+            const QString version = QString(QLatin1Char(counting->version));
+            if (!row.versionsDiffer)
+                text += QCoreApplication::translate("DayWords", " (version %1 of %2 counts)")
+                            .arg(version)
+                            .arg(n(present));
+            else if (*row.versionsDiffer)
+                text +=
+                    QCoreApplication::translate("DayWords", " (version %1 of %2 counts; their fixes differ)")
+                        .arg(version)
+                        .arg(n(present));
+            else
+                text += QCoreApplication::translate("DayWords", " (version %1 of %2 counts; same fixes)")
+                            .arg(version)
+                            .arg(n(present));
+        }
+        if (gone > 0) {
+            if (!text.isEmpty()) text += QStringLiteral("; ");
+            text += gone == 1
+                        ? QCoreApplication::translate("DayWords", "1 recorded save gone")
+                        : QCoreApplication::translate("DayWords", "%1 recorded saves gone").arg(n(gone));
+        }
+        return text;
+    }
+    case DayColumn::Findings:
+        // The findings are the ledger's, as recorded.
+        if (counting)
+            return counting->recorded ? Text(counting->checks)
+                                      : QCoreApplication::translate("DayWords", "not recorded");
+        return row.downloads.empty() ? QString() : Text(row.downloads.back().checks);
+    case DayColumn::Id:
+    case DayColumn::Pilot:
+    case DayColumn::Logger:
+    case DayColumn::Mark:
+        break;
+    }
+    return QString::fromStdString(DayCellText(row, column));
 }
 
 }  // namespace quorvel

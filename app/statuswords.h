@@ -6,10 +6,12 @@
 #include <QStringList>
 #include <string_view>
 
+#include "desk/daytask.h"
 #include "download/interfaces.h"
 #include "download/status.h"
 #include "flightlog/refusal.h"
 #include "ledger/day.h"
+#include "ledger/ledger.h"
 
 namespace quorvel {
 
@@ -17,6 +19,8 @@ namespace quorvel {
 QString StatusWords(const StatusBoard& board);
 QString StatusWords(const DownloadStatus& status);
 QString PortWords(const PortStatus& status);
+// PortAccessAdvice in the operator's language.
+QString PortAccessAdviceWords();
 QString PhaseWords(const PhaseStatus& status);
 // Why the automatic save refused a download.
 QString RefusalWords(SaveRefusal refusal, std::string_view logger);
@@ -27,5 +31,11 @@ QString DayStateWords(DayState state);
 QString DayCountsWords(const DayTable& table);
 // A line for each unlisted logger and each journal not taken whole.
 QStringList DayNoteWords(const DayTable& table);
+// A cell of the day's table (DayCellText); the findings and marks are the
+// ledger's, as recorded.
+QString DayCellWords(const DayRow& row, DayColumn column);
+// What became of a ledger line that could not be written whole; empty when
+// it was.
+QString LedgerWriteWords(const LedgerWrite& write);
 
 }  // namespace quorvel

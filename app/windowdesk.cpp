@@ -7,6 +7,7 @@
 #include "app/findingwords.h"
 #include "app/mainwindow.h"
 #include "app/prompts.h"
+#include "app/statuswords.h"
 #include "app/verdictpanel.h"
 #include "editors/listtext.h"
 #include "lists/lists.h"
@@ -82,7 +83,7 @@ void WindowDesk::Said(const LedgerWrite& write) {
 }
 
 void WindowDesk::Record(const LedgerWrite& write, const Say& say) {
-    const std::string text = LedgerWriteText(write);
+    const std::string text = LedgerWriteWords(write).toStdString();
     if (text.empty()) return;
     say(text);
 }

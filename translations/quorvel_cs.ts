@@ -146,6 +146,38 @@ Nyní v ní nic není zapojeno</translation>
         <source>%1 lines of %2 not taken (damaged or edited by hand)</source>
         <translation>Řádků z %2 nepřevzato (poškozené nebo ručně upravené): %1</translation>
     </message>
+    <message>
+        <source>, file gone</source>
+        <translation>, soubor zmizel</translation>
+    </message>
+    <message>
+        <source> (incomplete)</source>
+        <translation> (neúplný)</translation>
+    </message>
+    <message>
+        <source> (version %1 of %2 counts)</source>
+        <translation> (platí verze %1 z %2)</translation>
+    </message>
+    <message>
+        <source> (version %1 of %2 counts; their fixes differ)</source>
+        <translation> (platí verze %1 z %2; jejich body se liší)</translation>
+    </message>
+    <message>
+        <source> (version %1 of %2 counts; same fixes)</source>
+        <translation> (platí verze %1 z %2; stejné body)</translation>
+    </message>
+    <message>
+        <source>1 recorded save gone</source>
+        <translation>1 zaznamenané uložení zmizelo</translation>
+    </message>
+    <message>
+        <source>%1 recorded saves gone</source>
+        <translation>zaznamenaných uložení zmizelo: %1</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>nezaznamenáno</translation>
+    </message>
 </context>
 <context>
     <name>ExportWords</name>
@@ -354,6 +386,37 @@ Nyní v ní nic není zapojeno</translation>
     <message>
         <source>System language</source>
         <translation>Jazyk systému</translation>
+    </message>
+</context>
+<context>
+    <name>LedgerWords</name>
+    <message>
+        <source>The ledger&apos;s journal can&apos;t be written now</source>
+        <translation>Deník evidence teď nelze zapsat</translation>
+    </message>
+    <message>
+        <source>; 1 line is kept and written at the next chance</source>
+        <translation>; 1 řádek je podržen a zapíše se při další příležitosti</translation>
+    </message>
+    <message>
+        <source>; %1 lines are kept and written at the next chance</source>
+        <translation>; řádků podržených k zápisu při další příležitosti: %1</translation>
+    </message>
+    <message>
+        <source>1 ledger line is kept and written at the next chance</source>
+        <translation>1 řádek evidence je podržen a zapíše se při další příležitosti</translation>
+    </message>
+    <message>
+        <source>%1 ledger lines are kept and written at the next chance</source>
+        <translation>Řádků evidence podržených k zápisu při další příležitosti: %1</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be replaced now</source>
+        <translation>%1 teď nelze nahradit</translation>
+    </message>
+    <message>
+        <source>; it is rebuilt at the next chance</source>
+        <translation>; při další příležitosti se sestaví znovu</translation>
     </message>
 </context>
 <context>
@@ -726,6 +789,14 @@ Ponechat vaše řádky, nebo její? Všechny ostatní změny obou zůstanou.</tr
     <message>
         <source> Line error: downloading the logger again...</source>
         <translation> Chyba linky: stahuji logger znovu...</translation>
+    </message>
+    <message>
+        <source>permission denied. Serial ports belong to the dialout group: add your user to it (sudo usermod -aG dialout $USER), then log out and in again</source>
+        <translation>přístup odepřen. Sériové porty patří skupině dialout: přidejte do ní svého uživatele (sudo usermod -aG dialout $USER), pak se odhlaste a znovu přihlaste</translation>
+    </message>
+    <message>
+        <source>permission denied. Ask the administrator for access to the serial port</source>
+        <translation>přístup odepřen. Požádejte správce o přístup k sériovému portu</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,38 @@ Dort ist jetzt nichts eingesteckt</translation>
         <source>%1 lines of %2 not taken (damaged or edited by hand)</source>
         <translation>%1 Zeilen von %2 nicht übernommen (beschädigt oder von Hand bearbeitet)</translation>
     </message>
+    <message>
+        <source>, file gone</source>
+        <translation>, Datei fehlt</translation>
+    </message>
+    <message>
+        <source> (incomplete)</source>
+        <translation> (unvollständig)</translation>
+    </message>
+    <message>
+        <source> (version %1 of %2 counts)</source>
+        <translation> (Version %1 von %2 zählt)</translation>
+    </message>
+    <message>
+        <source> (version %1 of %2 counts; their fixes differ)</source>
+        <translation> (Version %1 von %2 zählt; ihre Fixes unterscheiden sich)</translation>
+    </message>
+    <message>
+        <source> (version %1 of %2 counts; same fixes)</source>
+        <translation> (Version %1 von %2 zählt; gleiche Fixes)</translation>
+    </message>
+    <message>
+        <source>1 recorded save gone</source>
+        <translation>1 erfasste Speicherung fehlt</translation>
+    </message>
+    <message>
+        <source>%1 recorded saves gone</source>
+        <translation>%1 erfasste Speicherungen fehlen</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>nicht erfasst</translation>
+    </message>
 </context>
 <context>
     <name>ExportWords</name>
@@ -354,6 +386,37 @@ Dort ist jetzt nichts eingesteckt</translation>
     <message>
         <source>System language</source>
         <translation>Sprache des Systems</translation>
+    </message>
+</context>
+<context>
+    <name>LedgerWords</name>
+    <message>
+        <source>The ledger&apos;s journal can&apos;t be written now</source>
+        <translation>Das Journal des Ledgers kann jetzt nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>; 1 line is kept and written at the next chance</source>
+        <translation>; 1 Zeile wird aufbewahrt und bei nächster Gelegenheit geschrieben</translation>
+    </message>
+    <message>
+        <source>; %1 lines are kept and written at the next chance</source>
+        <translation>; %1 Zeilen werden aufbewahrt und bei nächster Gelegenheit geschrieben</translation>
+    </message>
+    <message>
+        <source>1 ledger line is kept and written at the next chance</source>
+        <translation>1 Ledger-Zeile wird aufbewahrt und bei nächster Gelegenheit geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 ledger lines are kept and written at the next chance</source>
+        <translation>%1 Ledger-Zeilen werden aufbewahrt und bei nächster Gelegenheit geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be replaced now</source>
+        <translation>%1 kann jetzt nicht ersetzt werden</translation>
+    </message>
+    <message>
+        <source>; it is rebuilt at the next chance</source>
+        <translation>; sie wird bei nächster Gelegenheit neu aufgebaut</translation>
     </message>
 </context>
 <context>
@@ -726,6 +789,14 @@ Ihre Zeilen oder die der anderen Station behalten? Alle übrigen Änderungen bei
     <message>
         <source> Line error: downloading the logger again...</source>
         <translation> Leitungsfehler: Logger wird neu ausgelesen...</translation>
+    </message>
+    <message>
+        <source>permission denied. Serial ports belong to the dialout group: add your user to it (sudo usermod -aG dialout $USER), then log out and in again</source>
+        <translation>Zugriff verweigert. Serielle Ports gehören der Gruppe dialout: fügen Sie Ihren Benutzer hinzu (sudo usermod -aG dialout $USER), dann ab- und wieder anmelden</translation>
+    </message>
+    <message>
+        <source>permission denied. Ask the administrator for access to the serial port</source>
+        <translation>Zugriff verweigert. Bitten Sie den Administrator um Zugriff auf den seriellen Port</translation>
     </message>
 </context>
 <context>

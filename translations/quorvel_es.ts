@@ -146,6 +146,38 @@ Ahora no hay nada enchufado ahí</translation>
         <source>%1 lines of %2 not taken (damaged or edited by hand)</source>
         <translation>%1 líneas de %2 no tomadas (dañadas o editadas a mano)</translation>
     </message>
+    <message>
+        <source>, file gone</source>
+        <translation>, archivo desaparecido</translation>
+    </message>
+    <message>
+        <source> (incomplete)</source>
+        <translation> (incompleto)</translation>
+    </message>
+    <message>
+        <source> (version %1 of %2 counts)</source>
+        <translation> (cuenta la versión %1 de %2)</translation>
+    </message>
+    <message>
+        <source> (version %1 of %2 counts; their fixes differ)</source>
+        <translation> (cuenta la versión %1 de %2; sus fixes difieren)</translation>
+    </message>
+    <message>
+        <source> (version %1 of %2 counts; same fixes)</source>
+        <translation> (cuenta la versión %1 de %2; mismos fixes)</translation>
+    </message>
+    <message>
+        <source>1 recorded save gone</source>
+        <translation>1 guardado registrado desaparecido</translation>
+    </message>
+    <message>
+        <source>%1 recorded saves gone</source>
+        <translation>%1 guardados registrados desaparecidos</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>no registrado</translation>
+    </message>
 </context>
 <context>
     <name>ExportWords</name>
@@ -354,6 +386,37 @@ Ahora no hay nada enchufado ahí</translation>
     <message>
         <source>System language</source>
         <translation>Idioma del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>LedgerWords</name>
+    <message>
+        <source>The ledger&apos;s journal can&apos;t be written now</source>
+        <translation>El diario del registro no se puede escribir ahora</translation>
+    </message>
+    <message>
+        <source>; 1 line is kept and written at the next chance</source>
+        <translation>; 1 línea se guarda y se escribe en la próxima ocasión</translation>
+    </message>
+    <message>
+        <source>; %1 lines are kept and written at the next chance</source>
+        <translation>; %1 líneas se guardan y se escriben en la próxima ocasión</translation>
+    </message>
+    <message>
+        <source>1 ledger line is kept and written at the next chance</source>
+        <translation>1 línea del registro se guarda y se escribe en la próxima ocasión</translation>
+    </message>
+    <message>
+        <source>%1 ledger lines are kept and written at the next chance</source>
+        <translation>%1 líneas del registro se guardan y se escriben en la próxima ocasión</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be replaced now</source>
+        <translation>%1 no se puede reemplazar ahora</translation>
+    </message>
+    <message>
+        <source>; it is rebuilt at the next chance</source>
+        <translation>; se reconstruye en la próxima ocasión</translation>
     </message>
 </context>
 <context>
@@ -726,6 +789,14 @@ Keep your rows or theirs? All other changes of both are kept.</source>
     <message>
         <source> Line error: downloading the logger again...</source>
         <translation> Error de línea: descargando el logger de nuevo...</translation>
+    </message>
+    <message>
+        <source>permission denied. Serial ports belong to the dialout group: add your user to it (sudo usermod -aG dialout $USER), then log out and in again</source>
+        <translation>permiso denegado. Los puertos serie pertenecen al grupo dialout: añada su usuario (sudo usermod -aG dialout $USER) y cierre e inicie sesión de nuevo</translation>
+    </message>
+    <message>
+        <source>permission denied. Ask the administrator for access to the serial port</source>
+        <translation>permiso denegado. Pida al administrador acceso al puerto serie</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,38 @@ Rien n&apos;y est branché actuellement</translation>
         <source>%1 lines of %2 not taken (damaged or edited by hand)</source>
         <translation>%1 lignes de %2 non prises (abîmées ou modifiées à la main)</translation>
     </message>
+    <message>
+        <source>, file gone</source>
+        <translation>, fichier disparu</translation>
+    </message>
+    <message>
+        <source> (incomplete)</source>
+        <translation> (incomplet)</translation>
+    </message>
+    <message>
+        <source> (version %1 of %2 counts)</source>
+        <translation> (la version %1 sur %2 compte)</translation>
+    </message>
+    <message>
+        <source> (version %1 of %2 counts; their fixes differ)</source>
+        <translation> (la version %1 sur %2 compte ; leurs points diffèrent)</translation>
+    </message>
+    <message>
+        <source> (version %1 of %2 counts; same fixes)</source>
+        <translation> (la version %1 sur %2 compte ; mêmes points)</translation>
+    </message>
+    <message>
+        <source>1 recorded save gone</source>
+        <translation>1 enregistrement consigné disparu</translation>
+    </message>
+    <message>
+        <source>%1 recorded saves gone</source>
+        <translation>%1 enregistrements consignés disparus</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>non consigné</translation>
+    </message>
 </context>
 <context>
     <name>ExportWords</name>
@@ -354,6 +386,37 @@ Rien n&apos;y est branché actuellement</translation>
     <message>
         <source>System language</source>
         <translation>Langue du système</translation>
+    </message>
+</context>
+<context>
+    <name>LedgerWords</name>
+    <message>
+        <source>The ledger&apos;s journal can&apos;t be written now</source>
+        <translation>Le journal du registre ne peut pas être écrit maintenant</translation>
+    </message>
+    <message>
+        <source>; 1 line is kept and written at the next chance</source>
+        <translation>; 1 ligne est gardée et écrite à la prochaine occasion</translation>
+    </message>
+    <message>
+        <source>; %1 lines are kept and written at the next chance</source>
+        <translation>; %1 lignes sont gardées et écrites à la prochaine occasion</translation>
+    </message>
+    <message>
+        <source>1 ledger line is kept and written at the next chance</source>
+        <translation>1 ligne du registre est gardée et écrite à la prochaine occasion</translation>
+    </message>
+    <message>
+        <source>%1 ledger lines are kept and written at the next chance</source>
+        <translation>%1 lignes du registre sont gardées et écrites à la prochaine occasion</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be replaced now</source>
+        <translation>%1 ne peut pas être remplacé maintenant</translation>
+    </message>
+    <message>
+        <source>; it is rebuilt at the next chance</source>
+        <translation>; il est reconstruit à la prochaine occasion</translation>
     </message>
 </context>
 <context>
@@ -726,6 +789,14 @@ Garder vos lignes ou les siennes ? Toutes les autres modifications des deux sont
     <message>
         <source> Line error: downloading the logger again...</source>
         <translation> Erreur de ligne : nouveau téléchargement du logger...</translation>
+    </message>
+    <message>
+        <source>permission denied. Serial ports belong to the dialout group: add your user to it (sudo usermod -aG dialout $USER), then log out and in again</source>
+        <translation>accès refusé. Les ports série appartiennent au groupe dialout : ajoutez-y votre utilisateur (sudo usermod -aG dialout $USER), puis déconnectez-vous et reconnectez-vous</translation>
+    </message>
+    <message>
+        <source>permission denied. Ask the administrator for access to the serial port</source>
+        <translation>accès refusé. Demandez à l&apos;administrateur l&apos;accès au port série</translation>
     </message>
 </context>
 <context>

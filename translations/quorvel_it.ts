@@ -146,6 +146,38 @@ Ora lì non è collegato nulla</translation>
         <source>%1 lines of %2 not taken (damaged or edited by hand)</source>
         <translation>%1 righe di %2 non prese (danneggiate o modificate a mano)</translation>
     </message>
+    <message>
+        <source>, file gone</source>
+        <translation>, file sparito</translation>
+    </message>
+    <message>
+        <source> (incomplete)</source>
+        <translation> (incompleto)</translation>
+    </message>
+    <message>
+        <source> (version %1 of %2 counts)</source>
+        <translation> (conta la versione %1 di %2)</translation>
+    </message>
+    <message>
+        <source> (version %1 of %2 counts; their fixes differ)</source>
+        <translation> (conta la versione %1 di %2; i loro fix differiscono)</translation>
+    </message>
+    <message>
+        <source> (version %1 of %2 counts; same fixes)</source>
+        <translation> (conta la versione %1 di %2; stessi fix)</translation>
+    </message>
+    <message>
+        <source>1 recorded save gone</source>
+        <translation>1 salvataggio registrato sparito</translation>
+    </message>
+    <message>
+        <source>%1 recorded saves gone</source>
+        <translation>%1 salvataggi registrati spariti</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>non registrato</translation>
+    </message>
 </context>
 <context>
     <name>ExportWords</name>
@@ -354,6 +386,37 @@ Ora lì non è collegato nulla</translation>
     <message>
         <source>System language</source>
         <translation>Lingua del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>LedgerWords</name>
+    <message>
+        <source>The ledger&apos;s journal can&apos;t be written now</source>
+        <translation>Il giornale del registro non può essere scritto ora</translation>
+    </message>
+    <message>
+        <source>; 1 line is kept and written at the next chance</source>
+        <translation>; 1 riga è tenuta e scritta alla prossima occasione</translation>
+    </message>
+    <message>
+        <source>; %1 lines are kept and written at the next chance</source>
+        <translation>; %1 righe sono tenute e scritte alla prossima occasione</translation>
+    </message>
+    <message>
+        <source>1 ledger line is kept and written at the next chance</source>
+        <translation>1 riga del registro è tenuta e scritta alla prossima occasione</translation>
+    </message>
+    <message>
+        <source>%1 ledger lines are kept and written at the next chance</source>
+        <translation>%1 righe del registro sono tenute e scritte alla prossima occasione</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be replaced now</source>
+        <translation>%1 non può essere sostituito ora</translation>
+    </message>
+    <message>
+        <source>; it is rebuilt at the next chance</source>
+        <translation>; viene ricostruito alla prossima occasione</translation>
     </message>
 </context>
 <context>
@@ -726,6 +789,14 @@ Tenere le vostre righe o le altrui? Tutte le altre modifiche di entrambi restano
     <message>
         <source> Line error: downloading the logger again...</source>
         <translation> Errore di linea: si riscarica il logger...</translation>
+    </message>
+    <message>
+        <source>permission denied. Serial ports belong to the dialout group: add your user to it (sudo usermod -aG dialout $USER), then log out and in again</source>
+        <translation>permesso negato. Le porte seriali appartengono al gruppo dialout: aggiungi il tuo utente (sudo usermod -aG dialout $USER), poi esci e rientra</translation>
+    </message>
+    <message>
+        <source>permission denied. Ask the administrator for access to the serial port</source>
+        <translation>permesso negato. Chiedi all&apos;amministratore l&apos;accesso alla porta seriale</translation>
     </message>
 </context>
 <context>

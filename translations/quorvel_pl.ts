@@ -146,6 +146,38 @@ Nic nie jest tam teraz podłączone</translation>
         <source>%1 lines of %2 not taken (damaged or edited by hand)</source>
         <translation>Wierszy z %2 nieprzyjętych (uszkodzone lub edytowane ręcznie): %1</translation>
     </message>
+    <message>
+        <source>, file gone</source>
+        <translation>, pliku brak</translation>
+    </message>
+    <message>
+        <source> (incomplete)</source>
+        <translation> (niepełny)</translation>
+    </message>
+    <message>
+        <source> (version %1 of %2 counts)</source>
+        <translation> (liczy się wersja %1 z %2)</translation>
+    </message>
+    <message>
+        <source> (version %1 of %2 counts; their fixes differ)</source>
+        <translation> (liczy się wersja %1 z %2; ich fixy się różnią)</translation>
+    </message>
+    <message>
+        <source> (version %1 of %2 counts; same fixes)</source>
+        <translation> (liczy się wersja %1 z %2; te same fixy)</translation>
+    </message>
+    <message>
+        <source>1 recorded save gone</source>
+        <translation>1 zapisanego zapisu brak</translation>
+    </message>
+    <message>
+        <source>%1 recorded saves gone</source>
+        <translation>zapisanych zapisów brak: %1</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>niezapisane</translation>
+    </message>
 </context>
 <context>
     <name>ExportWords</name>
@@ -354,6 +386,37 @@ Nic nie jest tam teraz podłączone</translation>
     <message>
         <source>System language</source>
         <translation>Język systemu</translation>
+    </message>
+</context>
+<context>
+    <name>LedgerWords</name>
+    <message>
+        <source>The ledger&apos;s journal can&apos;t be written now</source>
+        <translation>Dziennika rejestru nie można teraz zapisać</translation>
+    </message>
+    <message>
+        <source>; 1 line is kept and written at the next chance</source>
+        <translation>; 1 wiersz jest zachowany i zostanie zapisany przy następnej okazji</translation>
+    </message>
+    <message>
+        <source>; %1 lines are kept and written at the next chance</source>
+        <translation>; wierszy zachowanych do zapisu przy następnej okazji: %1</translation>
+    </message>
+    <message>
+        <source>1 ledger line is kept and written at the next chance</source>
+        <translation>1 wiersz rejestru jest zachowany i zostanie zapisany przy następnej okazji</translation>
+    </message>
+    <message>
+        <source>%1 ledger lines are kept and written at the next chance</source>
+        <translation>Wierszy rejestru zachowanych do zapisu przy następnej okazji: %1</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be replaced now</source>
+        <translation>%1 nie można teraz zastąpić</translation>
+    </message>
+    <message>
+        <source>; it is rebuilt at the next chance</source>
+        <translation>; zostanie odbudowany przy następnej okazji</translation>
     </message>
 </context>
 <context>
@@ -726,6 +789,14 @@ Zachować twoje wiersze czy tamte? Wszystkie inne zmiany obu stron zostają.</tr
     <message>
         <source> Line error: downloading the logger again...</source>
         <translation> Błąd linii: pobieram logger ponownie...</translation>
+    </message>
+    <message>
+        <source>permission denied. Serial ports belong to the dialout group: add your user to it (sudo usermod -aG dialout $USER), then log out and in again</source>
+        <translation>odmowa dostępu. Porty szeregowe należą do grupy dialout: dodaj do niej swojego użytkownika (sudo usermod -aG dialout $USER), potem wyloguj się i zaloguj ponownie</translation>
+    </message>
+    <message>
+        <source>permission denied. Ask the administrator for access to the serial port</source>
+        <translation>odmowa dostępu. Poproś administratora o dostęp do portu szeregowego</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,38 @@ Nada conectado ali agora</translation>
         <source>%1 lines of %2 not taken (damaged or edited by hand)</source>
         <translation>%1 linhas de %2 não aproveitadas (danificadas ou editadas à mão)</translation>
     </message>
+    <message>
+        <source>, file gone</source>
+        <translation>, arquivo sumiu</translation>
+    </message>
+    <message>
+        <source> (incomplete)</source>
+        <translation> (incompleto)</translation>
+    </message>
+    <message>
+        <source> (version %1 of %2 counts)</source>
+        <translation> (vale a versão %1 de %2)</translation>
+    </message>
+    <message>
+        <source> (version %1 of %2 counts; their fixes differ)</source>
+        <translation> (vale a versão %1 de %2; os fixes diferem)</translation>
+    </message>
+    <message>
+        <source> (version %1 of %2 counts; same fixes)</source>
+        <translation> (vale a versão %1 de %2; mesmos fixes)</translation>
+    </message>
+    <message>
+        <source>1 recorded save gone</source>
+        <translation>1 salvamento registrado sumiu</translation>
+    </message>
+    <message>
+        <source>%1 recorded saves gone</source>
+        <translation>%1 salvamentos registrados sumiram</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>não registrado</translation>
+    </message>
 </context>
 <context>
     <name>ExportWords</name>
@@ -354,6 +386,37 @@ Nada conectado ali agora</translation>
     <message>
         <source>System language</source>
         <translation>Idioma do sistema</translation>
+    </message>
+</context>
+<context>
+    <name>LedgerWords</name>
+    <message>
+        <source>The ledger&apos;s journal can&apos;t be written now</source>
+        <translation>O diário do registro não pode ser gravado agora</translation>
+    </message>
+    <message>
+        <source>; 1 line is kept and written at the next chance</source>
+        <translation>; 1 linha é mantida e gravada na próxima chance</translation>
+    </message>
+    <message>
+        <source>; %1 lines are kept and written at the next chance</source>
+        <translation>; %1 linhas são mantidas e gravadas na próxima chance</translation>
+    </message>
+    <message>
+        <source>1 ledger line is kept and written at the next chance</source>
+        <translation>1 linha do registro é mantida e gravada na próxima chance</translation>
+    </message>
+    <message>
+        <source>%1 ledger lines are kept and written at the next chance</source>
+        <translation>%1 linhas do registro são mantidas e gravadas na próxima chance</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be replaced now</source>
+        <translation>%1 não pode ser substituído agora</translation>
+    </message>
+    <message>
+        <source>; it is rebuilt at the next chance</source>
+        <translation>; ele é refeito na próxima chance</translation>
     </message>
 </context>
 <context>
@@ -726,6 +789,14 @@ Manter as suas linhas ou as dela? Todas as outras mudanças de ambas são mantid
     <message>
         <source> Line error: downloading the logger again...</source>
         <translation> Erro de linha: baixando o logger de novo...</translation>
+    </message>
+    <message>
+        <source>permission denied. Serial ports belong to the dialout group: add your user to it (sudo usermod -aG dialout $USER), then log out and in again</source>
+        <translation>permissão negada. As portas seriais pertencem ao grupo dialout: adicione seu usuário (sudo usermod -aG dialout $USER) e saia e entre de novo</translation>
+    </message>
+    <message>
+        <source>permission denied. Ask the administrator for access to the serial port</source>
+        <translation>permissão negada. Peça ao administrador acesso à porta serial</translation>
     </message>
 </context>
 <context>

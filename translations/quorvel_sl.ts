@@ -146,6 +146,38 @@ Zdaj ni tam nič priključeno</translation>
         <source>%1 lines of %2 not taken (damaged or edited by hand)</source>
         <translation>Vrstic iz %2, ki niso upoštevane (poškodovane ali ročno urejene): %1</translation>
     </message>
+    <message>
+        <source>, file gone</source>
+        <translation>, datoteke ni več</translation>
+    </message>
+    <message>
+        <source> (incomplete)</source>
+        <translation> (nepopoln)</translation>
+    </message>
+    <message>
+        <source> (version %1 of %2 counts)</source>
+        <translation> (šteje različica %1 od %2)</translation>
+    </message>
+    <message>
+        <source> (version %1 of %2 counts; their fixes differ)</source>
+        <translation> (šteje različica %1 od %2; njihove točke se razlikujejo)</translation>
+    </message>
+    <message>
+        <source> (version %1 of %2 counts; same fixes)</source>
+        <translation> (šteje različica %1 od %2; enake točke)</translation>
+    </message>
+    <message>
+        <source>1 recorded save gone</source>
+        <translation>1 zabeležene shranitve ni več</translation>
+    </message>
+    <message>
+        <source>%1 recorded saves gone</source>
+        <translation>zabeleženih shranitev ni več: %1</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>ni zabeleženo</translation>
+    </message>
 </context>
 <context>
     <name>ExportWords</name>
@@ -354,6 +386,37 @@ Zdaj ni tam nič priključeno</translation>
     <message>
         <source>System language</source>
         <translation>Jezik sistema</translation>
+    </message>
+</context>
+<context>
+    <name>LedgerWords</name>
+    <message>
+        <source>The ledger&apos;s journal can&apos;t be written now</source>
+        <translation>Dnevnika registra zdaj ni mogoče zapisati</translation>
+    </message>
+    <message>
+        <source>; 1 line is kept and written at the next chance</source>
+        <translation>; 1 vrstica je shranjena in bo zapisana ob naslednji priložnosti</translation>
+    </message>
+    <message>
+        <source>; %1 lines are kept and written at the next chance</source>
+        <translation>; vrstic, ki bodo zapisane ob naslednji priložnosti: %1</translation>
+    </message>
+    <message>
+        <source>1 ledger line is kept and written at the next chance</source>
+        <translation>1 vrstica registra je shranjena in bo zapisana ob naslednji priložnosti</translation>
+    </message>
+    <message>
+        <source>%1 ledger lines are kept and written at the next chance</source>
+        <translation>Vrstic registra, ki so shranjene in bodo zapisane ob naslednji priložnosti: %1</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be replaced now</source>
+        <translation>%1 zdaj ni mogoče zamenjati</translation>
+    </message>
+    <message>
+        <source>; it is rebuilt at the next chance</source>
+        <translation>; ob naslednji priložnosti se zgradi znova</translation>
     </message>
 </context>
 <context>
@@ -726,6 +789,14 @@ Obdržim vaše vrstice ali njene? Vse druge spremembe obeh ostanejo.</translatio
     <message>
         <source> Line error: downloading the logger again...</source>
         <translation> Napaka na liniji: znova prenašam logger...</translation>
+    </message>
+    <message>
+        <source>permission denied. Serial ports belong to the dialout group: add your user to it (sudo usermod -aG dialout $USER), then log out and in again</source>
+        <translation>dostop zavrnjen. Serijska vrata pripadajo skupini dialout: dodajte vanjo svojega uporabnika (sudo usermod -aG dialout $USER), nato se odjavite in znova prijavite</translation>
+    </message>
+    <message>
+        <source>permission denied. Ask the administrator for access to the serial port</source>
+        <translation>dostop zavrnjen. Skrbnika prosite za dostop do serijskih vrat</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,8 @@
 
 #include "app/findingwords.h"
 #include "app/statuswords.h"
+#include "desk/deskrecord.h"
+#include "platform/seriallink.h"
 
 namespace quorvel::test {
 namespace {
@@ -148,6 +150,53 @@ TEST(StatusWords, EnglishIsTheTrackChecksTextForEveryFinding) {
                         EXPECT_EQ(FindingWords(f, local).toStdString(), DescribeFinding(f, local));
                     }
                 }
+            }
+        }
+    }
+}
+
+TEST(StatusWords, EnglishIsTheCoresTextForEveryCellOfTheDay) {
+    std::vector<DayRow> rows(6);
+    rows[1].downloads = {{"2026-06-15T10:15:02Z", "desk-1", "a.igc", false, true, "gap of 3 min"}};
+    rows[1].saves = {{"03-007.igc", '1', true, false, true}};
+    rows[2].downloads = {{"2026-06-15T10:15:02Z", "", "a.igc", true, false, ""},
+                         {"2026-06-15T11:00:00Z", "desk-2", "b.igc", true, false, ""}};
+    rows[2].saves = {{"03-007.igc", '1', true, true, false}, {"03-007V2.igc", '2', true, true, true}};
+    rows[2].saves[1].incomplete = true;
+    rows[2].saves[1].checks = "no fix";
+    rows[3] = rows[2];
+    rows[3].versionsDiffer = true;
+    rows[4] = rows[2];
+    rows[4].versionsDiffer = false;
+    rows[4].saves.push_back({"03-007V3.igc", '3', false, true, false});
+    rows[5].saves = {{"03-007.igc", '1', false, true, false}, {"03-007V2.igc", '2', false, true, false}};
+    rows[5].markNote = "absent by Ann";
+    rows[5].markTimeUtc = "2026-06-15T09:00:00Z";
+    rows[5].state = DayState::Absent;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < dayColumnCount; ++c) {
+            SCOPED_TRACE(testing::Message() << "row " << r << " column " << c);
+            const auto column = static_cast<DayColumn>(c);
+            EXPECT_EQ(DayCellWords(rows[r], column).toStdString(), DayCellText(rows[r], column));
+        }
+    }
+}
+
+TEST(StatusWords, EnglishIsTheSystemsAdviceForARefusedPort) {
+    EXPECT_EQ(PortAccessAdviceWords().toStdString(), PortAccessAdvice());
+    const PortStatus refused{PortStatus::Kind::Refused, "COM5", PortAccessAdvice(), 0};
+    EXPECT_EQ(PortWords(refused).toStdString(), PortText(refused));
+}
+
+TEST(StatusWords, EnglishIsTheDesksTextForALedgerLineNotWritten) {
+    const std::error_code denied = std::make_error_code(std::errc::permission_denied);
+    for (const bool journal : {false, true}) {
+        for (const bool exported : {false, true}) {
+            for (const std::size_t pending : {0, 1, 4}) {
+                SCOPED_TRACE(testing::Message() << journal << exported << pending);
+                const LedgerWrite write{journal ? denied : std::error_code(),
+                                        exported ? denied : std::error_code(), pending};
+                EXPECT_EQ(LedgerWriteWords(write).toStdString(), LedgerWriteText(write));
             }
         }
     }
