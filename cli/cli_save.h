@@ -29,7 +29,8 @@ std::optional<std::pair<int, int>> ParseRowRange(std::string_view text);
 // Checks what can be checked before any download: the task number, the
 // competitor id (normalised to three digits on success, as the panel does)
 // and, for a task window, that the task list gives it a valid window.
-// Returns the error message, empty when all is well.
+// Returns the error message in the operator's language, empty when all is
+// well.
 std::string CheckSaveRequest(SaveRequest& request, const TaskList& tasks);
 
 struct CliSaveOutcome {
@@ -37,6 +38,7 @@ struct CliSaveOutcome {
     std::optional<IgcSaveResult> saved;       // what the writer did; nothing when it was not asked
     SaveRefusal refusal = SaveRefusal::None;  // why the selection was not saved, as the window says it
     std::string error;                        // why nothing was saved, or why the save failed
+    std::string errorShown;                   // error in the operator's language, for the console
 };
 
 // Selects as the request says on the completed log and saves into folder,

@@ -112,7 +112,7 @@ CopySave SaveFromCopy(const Options& opt, const std::filesystem::path& path, con
     std::fflush(stdout);
     if (!out.ok) {
         WriteText(stderr, QCoreApplication::translate("quorvel-download", "Nothing saved for logger %1: %2")
-                                  .arg(QString::fromStdString(serial), QString::fromStdString(out.error))
+                                  .arg(QString::fromStdString(serial), QString::fromStdString(out.errorShown))
                                   .toStdString() +
                               "\n");
         result.exitCode = exitSave;

@@ -252,7 +252,8 @@ bool PortRun::SaveAfterDownload() {
     if (!out.ok) {
         constexpr const char* nothing =
             QT_TRANSLATE_NOOP("quorvel-download", "Nothing saved for logger %1: %2");
-        Tell(Worded(false, nothing, {Q(serial), Q(out.error)}), Shown(nothing, {Q(serial), Q(out.error)}));
+        Tell(Worded(false, nothing, {Q(serial), Q(out.error)}),
+             Shown(nothing, {Q(serial), Q(out.errorShown)}));
     }
     return out.ok;
 }

@@ -1346,6 +1346,38 @@ započten (uložen, nepřítomen nebo neletěl), jinak se 7.
         <source>--from-copy needs --save-task or --save-rows</source>
         <translation>--from-copy potřebuje --save-task nebo --save-rows</translation>
     </message>
+    <message>
+        <source>task number %1 is not from 1 to 99</source>
+        <translation>číslo úlohy %1 není od 1 do 99</translation>
+    </message>
+    <message>
+        <source>competitor id %1 is not from 1 to 999</source>
+        <translation>id závodníka %1 není od 1 do 999</translation>
+    </message>
+    <message>
+        <source>task %1 is not in %2 (task numbers are matched exactly, e.g. 03)</source>
+        <translation>úloha %1 není v %2 (čísla úloh se porovnávají přesně, např. 03)</translation>
+    </message>
+    <message>
+        <source>task %1 has no valid window in the task list (date yyyy/mm/dd, start and finish hh:mm:ss)</source>
+        <translation>úloha %1 nemá v seznamu úloh platné okno (datum yyyy/mm/dd, začátek a konec hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>rows %1: the segment table has %2 rows</source>
+        <translation>řádky %1: tabulka segmentů má řádků: %2</translation>
+    </message>
+    <message>
+        <source>rows %1: no closed segment</source>
+        <translation>řádky %1: žádný uzavřený segment</translation>
+    </message>
+    <message>
+        <source>rows %1: %2</source>
+        <translation>řádky %1: %2</translation>
+    </message>
+    <message>
+        <source>can&apos;t write %1%2</source>
+        <translation>%1 nelze zapsat%2</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

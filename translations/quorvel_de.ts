@@ -1362,6 +1362,38 @@ endet mit 0, wenn jeder Teilnehmer aus loggers.tsv im Task erfasst ist
         <source>--from-copy needs --save-task or --save-rows</source>
         <translation>--from-copy braucht --save-task oder --save-rows</translation>
     </message>
+    <message>
+        <source>task number %1 is not from 1 to 99</source>
+        <translation>Task-Nummer %1 liegt nicht zwischen 1 und 99</translation>
+    </message>
+    <message>
+        <source>competitor id %1 is not from 1 to 999</source>
+        <translation>Teilnehmer-Id %1 liegt nicht zwischen 1 und 999</translation>
+    </message>
+    <message>
+        <source>task %1 is not in %2 (task numbers are matched exactly, e.g. 03)</source>
+        <translation>Task %1 steht nicht in %2 (Task-Nummern werden genau verglichen, z. B. 03)</translation>
+    </message>
+    <message>
+        <source>task %1 has no valid window in the task list (date yyyy/mm/dd, start and finish hh:mm:ss)</source>
+        <translation>Task %1 hat kein gültiges Fenster in der Taskliste (Datum yyyy/mm/dd, Start und Ende hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>rows %1: the segment table has %2 rows</source>
+        <translation>Zeilen %1: die Segmenttabelle hat %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>rows %1: no closed segment</source>
+        <translation>Zeilen %1: kein abgeschlossenes Segment</translation>
+    </message>
+    <message>
+        <source>rows %1: %2</source>
+        <translation>Zeilen %1: %2</translation>
+    </message>
+    <message>
+        <source>can&apos;t write %1%2</source>
+        <translation>%1 kann nicht geschrieben werden%2</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

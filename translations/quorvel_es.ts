@@ -1358,6 +1358,38 @@ termina con 0 si cada competidor de loggers.tsv está contado en la manga
         <source>--from-copy needs --save-task or --save-rows</source>
         <translation>--from-copy necesita --save-task o --save-rows</translation>
     </message>
+    <message>
+        <source>task number %1 is not from 1 to 99</source>
+        <translation>el número de manga %1 no está entre 1 y 99</translation>
+    </message>
+    <message>
+        <source>competitor id %1 is not from 1 to 999</source>
+        <translation>el id de competidor %1 no está entre 1 y 999</translation>
+    </message>
+    <message>
+        <source>task %1 is not in %2 (task numbers are matched exactly, e.g. 03)</source>
+        <translation>la manga %1 no está en %2 (los números de manga se comparan exactamente, p. ej. 03)</translation>
+    </message>
+    <message>
+        <source>task %1 has no valid window in the task list (date yyyy/mm/dd, start and finish hh:mm:ss)</source>
+        <translation>la manga %1 no tiene ventana válida en la lista de mangas (fecha yyyy/mm/dd, inicio y fin hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>rows %1: the segment table has %2 rows</source>
+        <translation>filas %1: la tabla de segmentos tiene %2 filas</translation>
+    </message>
+    <message>
+        <source>rows %1: no closed segment</source>
+        <translation>filas %1: ningún segmento cerrado</translation>
+    </message>
+    <message>
+        <source>rows %1: %2</source>
+        <translation>filas %1: %2</translation>
+    </message>
+    <message>
+        <source>can&apos;t write %1%2</source>
+        <translation>no se puede escribir %1%2</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

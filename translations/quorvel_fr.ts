@@ -1362,6 +1362,38 @@ compte dans la manche (enregistré, absent ou n&apos;a pas volé), sinon avec 7.
         <source>--from-copy needs --save-task or --save-rows</source>
         <translation>--from-copy demande --save-task ou --save-rows</translation>
     </message>
+    <message>
+        <source>task number %1 is not from 1 to 99</source>
+        <translation>le numéro de manche %1 n&apos;est pas entre 1 et 99</translation>
+    </message>
+    <message>
+        <source>competitor id %1 is not from 1 to 999</source>
+        <translation>le n° de concurrent %1 n&apos;est pas entre 1 et 999</translation>
+    </message>
+    <message>
+        <source>task %1 is not in %2 (task numbers are matched exactly, e.g. 03)</source>
+        <translation>la manche %1 n&apos;est pas dans %2 (les numéros de manche sont comparés exactement, p. ex. 03)</translation>
+    </message>
+    <message>
+        <source>task %1 has no valid window in the task list (date yyyy/mm/dd, start and finish hh:mm:ss)</source>
+        <translation>la manche %1 n&apos;a pas de fenêtre valide dans la liste des manches (date yyyy/mm/dd, début et fin hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>rows %1: the segment table has %2 rows</source>
+        <translation>lignes %1 : la table des segments a %2 lignes</translation>
+    </message>
+    <message>
+        <source>rows %1: no closed segment</source>
+        <translation>lignes %1 : aucun segment fermé</translation>
+    </message>
+    <message>
+        <source>rows %1: %2</source>
+        <translation>lignes %1 : %2</translation>
+    </message>
+    <message>
+        <source>can&apos;t write %1%2</source>
+        <translation>impossible d&apos;écrire %1%2</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

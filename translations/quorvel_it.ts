@@ -1357,6 +1357,38 @@ volato), altrimenti con 7.
         <source>--from-copy needs --save-task or --save-rows</source>
         <translation>--from-copy richiede --save-task o --save-rows</translation>
     </message>
+    <message>
+        <source>task number %1 is not from 1 to 99</source>
+        <translation>il numero di task %1 non è tra 1 e 99</translation>
+    </message>
+    <message>
+        <source>competitor id %1 is not from 1 to 999</source>
+        <translation>l&apos;id concorrente %1 non è tra 1 e 999</translation>
+    </message>
+    <message>
+        <source>task %1 is not in %2 (task numbers are matched exactly, e.g. 03)</source>
+        <translation>il task %1 non è in %2 (i numeri dei task sono confrontati esattamente, p. es. 03)</translation>
+    </message>
+    <message>
+        <source>task %1 has no valid window in the task list (date yyyy/mm/dd, start and finish hh:mm:ss)</source>
+        <translation>il task %1 non ha una finestra valida nella lista dei task (data yyyy/mm/dd, inizio e fine hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>rows %1: the segment table has %2 rows</source>
+        <translation>righe %1: la tabella dei segmenti ha %2 righe</translation>
+    </message>
+    <message>
+        <source>rows %1: no closed segment</source>
+        <translation>righe %1: nessun segmento chiuso</translation>
+    </message>
+    <message>
+        <source>rows %1: %2</source>
+        <translation>righe %1: %2</translation>
+    </message>
+    <message>
+        <source>can&apos;t write %1%2</source>
+        <translation>impossibile scrivere %1%2</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

@@ -1355,6 +1355,38 @@ nieobecny lub nie latał), inaczej kodem 7.
         <source>--from-copy needs --save-task or --save-rows</source>
         <translation>--from-copy wymaga --save-task lub --save-rows</translation>
     </message>
+    <message>
+        <source>task number %1 is not from 1 to 99</source>
+        <translation>numer konkurencji %1 nie jest od 1 do 99</translation>
+    </message>
+    <message>
+        <source>competitor id %1 is not from 1 to 999</source>
+        <translation>id zawodnika %1 nie jest od 1 do 999</translation>
+    </message>
+    <message>
+        <source>task %1 is not in %2 (task numbers are matched exactly, e.g. 03)</source>
+        <translation>konkurencji %1 nie ma w %2 (numery konkurencji porównuje się dokładnie, np. 03)</translation>
+    </message>
+    <message>
+        <source>task %1 has no valid window in the task list (date yyyy/mm/dd, start and finish hh:mm:ss)</source>
+        <translation>konkurencja %1 nie ma prawidłowego okna na liście konkurencji (data yyyy/mm/dd, początek i koniec hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>rows %1: the segment table has %2 rows</source>
+        <translation>wiersze %1: tabela segmentów ma wierszy: %2</translation>
+    </message>
+    <message>
+        <source>rows %1: no closed segment</source>
+        <translation>wiersze %1: brak zamkniętego segmentu</translation>
+    </message>
+    <message>
+        <source>rows %1: %2</source>
+        <translation>wiersze %1: %2</translation>
+    </message>
+    <message>
+        <source>can&apos;t write %1%2</source>
+        <translation>nie można zapisać %1%2</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

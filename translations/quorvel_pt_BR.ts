@@ -1355,6 +1355,38 @@ voou), senão com 7.
         <source>--from-copy needs --save-task or --save-rows</source>
         <translation>--from-copy precisa de --save-task ou --save-rows</translation>
     </message>
+    <message>
+        <source>task number %1 is not from 1 to 99</source>
+        <translation>o número da prova %1 não está entre 1 e 99</translation>
+    </message>
+    <message>
+        <source>competitor id %1 is not from 1 to 999</source>
+        <translation>o id do competidor %1 não está entre 1 e 999</translation>
+    </message>
+    <message>
+        <source>task %1 is not in %2 (task numbers are matched exactly, e.g. 03)</source>
+        <translation>a prova %1 não está em %2 (os números das provas são comparados exatamente, p. ex. 03)</translation>
+    </message>
+    <message>
+        <source>task %1 has no valid window in the task list (date yyyy/mm/dd, start and finish hh:mm:ss)</source>
+        <translation>a prova %1 não tem janela válida na lista de provas (data yyyy/mm/dd, início e fim hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>rows %1: the segment table has %2 rows</source>
+        <translation>linhas %1: a tabela de segmentos tem %2 linhas</translation>
+    </message>
+    <message>
+        <source>rows %1: no closed segment</source>
+        <translation>linhas %1: nenhum segmento fechado</translation>
+    </message>
+    <message>
+        <source>rows %1: %2</source>
+        <translation>linhas %1: %2</translation>
+    </message>
+    <message>
+        <source>can&apos;t write %1%2</source>
+        <translation>não é possível gravar %1%2</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

@@ -1346,6 +1346,38 @@ upoštevan (shranjen, odsoten ali ni letel), sicer s 7.
         <source>--from-copy needs --save-task or --save-rows</source>
         <translation>--from-copy potrebuje --save-task ali --save-rows</translation>
     </message>
+    <message>
+        <source>task number %1 is not from 1 to 99</source>
+        <translation>številka naloge %1 ni med 1 in 99</translation>
+    </message>
+    <message>
+        <source>competitor id %1 is not from 1 to 999</source>
+        <translation>id tekmovalca %1 ni med 1 in 999</translation>
+    </message>
+    <message>
+        <source>task %1 is not in %2 (task numbers are matched exactly, e.g. 03)</source>
+        <translation>naloge %1 ni v %2 (številke nalog se primerjajo natančno, npr. 03)</translation>
+    </message>
+    <message>
+        <source>task %1 has no valid window in the task list (date yyyy/mm/dd, start and finish hh:mm:ss)</source>
+        <translation>naloga %1 nima veljavnega okna v seznamu nalog (datum yyyy/mm/dd, začetek in konec hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>rows %1: the segment table has %2 rows</source>
+        <translation>vrstice %1: tabela segmentov ima vrstic: %2</translation>
+    </message>
+    <message>
+        <source>rows %1: no closed segment</source>
+        <translation>vrstice %1: noben segment ni zaprt</translation>
+    </message>
+    <message>
+        <source>rows %1: %2</source>
+        <translation>vrstice %1: %2</translation>
+    </message>
+    <message>
+        <source>can&apos;t write %1%2</source>
+        <translation>%1 ni mogoče zapisati%2</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>
