@@ -23,7 +23,9 @@ std::filesystem::path Absolute(const QString& text) {
 
 bool ParseExportOptions(const QCommandLineParser& parser, Options& o, std::string& error) {
     for (const QString& name : parser.optionNames()) {
-        if (name != "export-task" && name != "for" && name != "fsdb" && name != "to" && name != "data") {
+        // --lang is read before the command line, for its faults.
+        if (name != "export-task" && name != "for" && name != "fsdb" && name != "to" && name != "data" &&
+            name != "lang") {
             error = "--export-task takes only --for, --fsdb, --to and --data, not --" + Bytes(name);
             return false;
         }
