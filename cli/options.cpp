@@ -115,11 +115,7 @@ std::string UsageText() { return QCoreApplication::translate("quorvel-download",
 
 std::string Bytes(const QString& text) { return quorvel::ArgumentBytes(text); }
 
-namespace {
-
-// A command line's fault in the operator's language, with %1, %2... put in
-// as the bytes the command line gave.
-std::string Said(const char* text, std::initializer_list<std::string> args = {}) {
+std::string FaultWords(const char* text, std::initializer_list<std::string> args) {
     const std::string pattern = QCoreApplication::translate("quorvel-download", text).toStdString();
     std::string out;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -135,6 +131,8 @@ std::string Said(const char* text, std::initializer_list<std::string> args = {})
     return out;
 }
 
+namespace {
+
 std::optional<int> Seconds(const std::string& text) {
     char* end = nullptr;
     const long n = std::strtol(text.c_str(), &end, 10);
@@ -147,14 +145,14 @@ bool ParseDayOptions(const QCommandLineParser& parser, const QCommandLineOption&
                      const QCommandLineOption& data, Options& o, std::string& error) {
     for (const QString& name : parser.optionNames()) {
         if (name != "day" && name != "task" && name != "data" && name != "lang") {
-            error =
-                Said(QT_TRANSLATE_NOOP("quorvel-download", "--day takes only --task and --data, not --%1"),
-                     {Bytes(name)});
+            error = FaultWords(
+                QT_TRANSLATE_NOOP("quorvel-download", "--day takes only --task and --data, not --%1"),
+                {Bytes(name)});
             return false;
         }
     }
     if (parser.values(task).size() > 1) {
-        error = Said(QT_TRANSLATE_NOOP("quorvel-download", "--task given twice"));
+        error = FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "--task given twice"));
         return false;
     }
     o.day = true;
@@ -182,8 +180,8 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
         return false;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        error = Said(QT_TRANSLATE_NOOP("quorvel-download", "unexpected argument '%1'"),
-                     {Bytes(parser.positionalArguments().front())});
+        error = FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "unexpected argument '%1'"),
+                           {Bytes(parser.positionalArguments().front())});
         return false;
     }
     o.help = parser.isSet(help);
@@ -193,8 +191,8 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
     if (parser.isSet(exportTask)) return ParseExportOptions(parser, o, error);
     for (const auto* option : {&exportFor, &fsdb, &to}) {
         if (parser.isSet(*option)) {
-            error = Said(QT_TRANSLATE_NOOP("quorvel-download", "--%1 goes with --export-task"),
-                         {Bytes(option->names().front())});
+            error = FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "--%1 goes with --export-task"),
+                               {Bytes(option->names().front())});
             return false;
         }
     }
@@ -203,19 +201,19 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
         for (const QString& name : value.split(',')) {
             const std::string n = Bytes(name);
             if (n.empty()) {
-                error = Said(QT_TRANSLATE_NOOP("quorvel-download", "empty port name in --port '%1'"),
-                             {Bytes(value)});
+                error = FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "empty port name in --port '%1'"),
+                                   {Bytes(value)});
                 return false;
             }
             if (std::find(o.ports.begin(), o.ports.end(), n) != o.ports.end()) {
-                error = Said(QT_TRANSLATE_NOOP("quorvel-download", "port %1 given twice"), {n});
+                error = FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "port %1 given twice"), {n});
                 return false;
             }
             o.ports.push_back(n);
         }
     }
     if (parser.values(fromCopy).size() > 1) {
-        error = Said(QT_TRANSLATE_NOOP("quorvel-download", "--from-copy given twice"));
+        error = FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "--from-copy given twice"));
         return false;
     }
     if (parser.isSet(fromCopy)) {
@@ -223,18 +221,18 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
         // A copy is read, not downloaded: what serves a line has no use.
         for (const auto* option : {&port, &once, &timeout, &stall, &log}) {
             if (parser.isSet(*option)) {
-                error = Said(QT_TRANSLATE_NOOP("quorvel-download",
-                                               "--from-copy opens no port: --%1 is not taken with it"),
-                             {Bytes(option->names().front())});
+                error = FaultWords(QT_TRANSLATE_NOOP("quorvel-download",
+                                                     "--from-copy opens no port: --%1 is not taken with it"),
+                                   {Bytes(option->names().front())});
                 return false;
             }
         }
         if (o.fromCopy->empty()) {
-            error = Said(QT_TRANSLATE_NOOP("quorvel-download", "empty file name in --from-copy"));
+            error = FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "empty file name in --from-copy"));
             return false;
         }
     } else if (o.ports.empty()) {
-        error = Said(QT_TRANSLATE_NOOP("quorvel-download", "--port is required"));
+        error = FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "--port is required"));
         return false;
     }
     if (parser.isSet(data)) o.data = Bytes(parser.value(data));
@@ -243,8 +241,8 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
         if (!parser.isSet(*option)) continue;
         const auto n = Seconds(Bytes(parser.value(*option)));
         if (!n) {
-            error = Said(QT_TRANSLATE_NOOP("quorvel-download", "bad value for --%1: '%2'"),
-                         {Bytes(option->names().front()), Bytes(parser.value(*option))});
+            error = FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "bad value for --%1: '%2'"),
+                               {Bytes(option->names().front()), Bytes(parser.value(*option))});
             return false;
         }
         (option == &stall ? o.stallSeconds : o.timeoutSeconds) = *n;
@@ -256,14 +254,14 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
     using Kind = quorvel::SaveRequest::Kind;
     for (const auto* option : {&saveTask, &saveRows, &task}) {
         if (parser.values(*option).size() > 1) {
-            error = Said(QT_TRANSLATE_NOOP("quorvel-download", "--%1 given twice"),
-                         {Bytes(option->names().front())});
+            error = FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "--%1 given twice"),
+                               {Bytes(option->names().front())});
             return false;
         }
     }
     if (parser.isSet(saveTask) && (parser.isSet(saveRows) || parser.isSet(task))) {
-        error =
-            Said(QT_TRANSLATE_NOOP("quorvel-download", "--save-task takes neither --save-rows nor --task"));
+        error = FaultWords(
+            QT_TRANSLATE_NOOP("quorvel-download", "--save-task takes neither --save-rows nor --task"));
         return false;
     }
     if (parser.isSet(saveTask)) {
@@ -272,12 +270,12 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
     } else if (parser.isSet(saveRows)) {
         const auto range = quorvel::ParseRowRange(Bytes(parser.value(saveRows)));
         if (!range) {
-            error = Said(QT_TRANSLATE_NOOP("quorvel-download", "bad row range for --save-rows: '%1'"),
-                         {Bytes(parser.value(saveRows))});
+            error = FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "bad row range for --save-rows: '%1'"),
+                               {Bytes(parser.value(saveRows))});
             return false;
         }
         if (!parser.isSet(task)) {
-            error = Said(QT_TRANSLATE_NOOP("quorvel-download", "--save-rows needs --task"));
+            error = FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "--save-rows needs --task"));
             return false;
         }
         o.save.kind = Kind::Rows;
@@ -290,12 +288,13 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
     // --task names the task of a row range; the competitor options only
     // make sense with a save.
     if (o.save.kind == Kind::None && (parser.isSet(task) || o.save.competitor || o.save.names)) {
-        error = Said(
+        error = FaultWords(
             QT_TRANSLATE_NOOP("quorvel-download", "--task, --competitor and --names go with a save option"));
         return false;
     }
     if (o.fromCopy && o.save.kind == Kind::None) {
-        error = Said(QT_TRANSLATE_NOOP("quorvel-download", "--from-copy needs --save-task or --save-rows"));
+        error =
+            FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "--from-copy needs --save-task or --save-rows"));
         return false;
     }
     return true;

@@ -1378,6 +1378,18 @@ započten (uložen, nepřítomen nebo neletěl), jinak se 7.
         <source>can&apos;t write %1%2</source>
         <translation>%1 nelze zapsat%2</translation>
     </message>
+    <message>
+        <source>--export-task takes only --for, --fsdb, --to and --data, not --%1</source>
+        <translation>--export-task bere jen --for, --fsdb, --to a --data, ne --%1</translation>
+    </message>
+    <message>
+        <source>--export-task needs --for fs or --for airscore</source>
+        <translation>--export-task potřebuje --for fs nebo --for airscore</translation>
+    </message>
+    <message>
+        <source>--for takes fs or airscore, not &apos;%1&apos;</source>
+        <translation>--for bere fs nebo airscore, ne &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

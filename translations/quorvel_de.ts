@@ -1394,6 +1394,18 @@ endet mit 0, wenn jeder Teilnehmer aus loggers.tsv im Task erfasst ist
         <source>can&apos;t write %1%2</source>
         <translation>%1 kann nicht geschrieben werden%2</translation>
     </message>
+    <message>
+        <source>--export-task takes only --for, --fsdb, --to and --data, not --%1</source>
+        <translation>--export-task nimmt nur --for, --fsdb, --to und --data, nicht --%1</translation>
+    </message>
+    <message>
+        <source>--export-task needs --for fs or --for airscore</source>
+        <translation>--export-task braucht --for fs oder --for airscore</translation>
+    </message>
+    <message>
+        <source>--for takes fs or airscore, not &apos;%1&apos;</source>
+        <translation>--for nimmt fs oder airscore, nicht &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

@@ -1390,6 +1390,18 @@ termina con 0 si cada competidor de loggers.tsv está contado en la manga
         <source>can&apos;t write %1%2</source>
         <translation>no se puede escribir %1%2</translation>
     </message>
+    <message>
+        <source>--export-task takes only --for, --fsdb, --to and --data, not --%1</source>
+        <translation>--export-task solo admite --for, --fsdb, --to y --data, no --%1</translation>
+    </message>
+    <message>
+        <source>--export-task needs --for fs or --for airscore</source>
+        <translation>--export-task necesita --for fs o --for airscore</translation>
+    </message>
+    <message>
+        <source>--for takes fs or airscore, not &apos;%1&apos;</source>
+        <translation>--for admite fs o airscore, no &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

@@ -1394,6 +1394,18 @@ compte dans la manche (enregistré, absent ou n&apos;a pas volé), sinon avec 7.
         <source>can&apos;t write %1%2</source>
         <translation>impossible d&apos;écrire %1%2</translation>
     </message>
+    <message>
+        <source>--export-task takes only --for, --fsdb, --to and --data, not --%1</source>
+        <translation>--export-task ne prend que --for, --fsdb, --to et --data, pas --%1</translation>
+    </message>
+    <message>
+        <source>--export-task needs --for fs or --for airscore</source>
+        <translation>--export-task demande --for fs ou --for airscore</translation>
+    </message>
+    <message>
+        <source>--for takes fs or airscore, not &apos;%1&apos;</source>
+        <translation>--for prend fs ou airscore, pas &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

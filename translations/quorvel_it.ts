@@ -1389,6 +1389,18 @@ volato), altrimenti con 7.
         <source>can&apos;t write %1%2</source>
         <translation>impossibile scrivere %1%2</translation>
     </message>
+    <message>
+        <source>--export-task takes only --for, --fsdb, --to and --data, not --%1</source>
+        <translation>--export-task accetta solo --for, --fsdb, --to e --data, non --%1</translation>
+    </message>
+    <message>
+        <source>--export-task needs --for fs or --for airscore</source>
+        <translation>--export-task richiede --for fs o --for airscore</translation>
+    </message>
+    <message>
+        <source>--for takes fs or airscore, not &apos;%1&apos;</source>
+        <translation>--for accetta fs o airscore, non &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

@@ -1387,6 +1387,18 @@ nieobecny lub nie latał), inaczej kodem 7.
         <source>can&apos;t write %1%2</source>
         <translation>nie można zapisać %1%2</translation>
     </message>
+    <message>
+        <source>--export-task takes only --for, --fsdb, --to and --data, not --%1</source>
+        <translation>--export-task przyjmuje tylko --for, --fsdb, --to i --data, nie --%1</translation>
+    </message>
+    <message>
+        <source>--export-task needs --for fs or --for airscore</source>
+        <translation>--export-task wymaga --for fs lub --for airscore</translation>
+    </message>
+    <message>
+        <source>--for takes fs or airscore, not &apos;%1&apos;</source>
+        <translation>--for przyjmuje fs lub airscore, nie &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

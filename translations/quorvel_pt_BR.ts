@@ -1387,6 +1387,18 @@ voou), senão com 7.
         <source>can&apos;t write %1%2</source>
         <translation>não é possível gravar %1%2</translation>
     </message>
+    <message>
+        <source>--export-task takes only --for, --fsdb, --to and --data, not --%1</source>
+        <translation>--export-task aceita só --for, --fsdb, --to e --data, não --%1</translation>
+    </message>
+    <message>
+        <source>--export-task needs --for fs or --for airscore</source>
+        <translation>--export-task precisa de --for fs ou --for airscore</translation>
+    </message>
+    <message>
+        <source>--for takes fs or airscore, not &apos;%1&apos;</source>
+        <translation>--for aceita fs ou airscore, não &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

@@ -1378,6 +1378,18 @@ upoštevan (shranjen, odsoten ali ni letel), sicer s 7.
         <source>can&apos;t write %1%2</source>
         <translation>%1 ni mogoče zapisati%2</translation>
     </message>
+    <message>
+        <source>--export-task takes only --for, --fsdb, --to and --data, not --%1</source>
+        <translation>--export-task sprejme le --for, --fsdb, --to in --data, ne --%1</translation>
+    </message>
+    <message>
+        <source>--export-task needs --for fs or --for airscore</source>
+        <translation>--export-task potrebuje --for fs ali --for airscore</translation>
+    </message>
+    <message>
+        <source>--for takes fs or airscore, not &apos;%1&apos;</source>
+        <translation>--for sprejme fs ali airscore, ne &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>
