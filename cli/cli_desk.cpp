@@ -1,28 +1,50 @@
 #include "cli/cli_desk.h"
 
+#include <QCoreApplication>
+
+#include "cli/console.h"
 #include "cli/options.h"
 #include "desk/daytask.h"
 #include "lists/lists.h"
 
 namespace quorvel::cli {
 
+namespace {
+
+// The console's words in the operator's language.
+std::string Tr(const char* text) {
+    return QCoreApplication::translate("quorvel-download", text).toStdString();
+}
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
 std::string VerdictText(const TrackVerdict& verdict, std::string_view what, bool local) {
-    std::string head = "Track check (" + std::string(what) + "): ";
-    if (verdict.findings.empty()) return head + "no finding\n";
+    std::string head =
+        QCoreApplication::translate("quorvel-download", "Track check (%1): ").arg(Q(what)).toStdString();
+    if (verdict.findings.empty()) return head + Tr(QT_TRANSLATE_NOOP("quorvel-download", "no finding\n"));
     std::size_t actions = 0;
     for (const Finding& finding : verdict.findings) {
         if (LevelOf(finding.kind) == FindingLevel::NeedsAction) ++actions;
     }
     const std::size_t notes = verdict.findings.size() - actions;
     std::string text = head;
-    if (actions > 0) text += std::to_string(actions) + " to act on";
+    if (actions > 0)
+        text += QCoreApplication::translate("quorvel-download", "%1 to act on").arg(actions).toStdString();
     if (notes > 0)
-        text += (actions > 0 ? ", " : "") + std::to_string(notes) + (notes == 1 ? " note" : " notes");
+        text += (actions > 0 ? ", " : "") +
+                (notes == 1
+                     ? Tr(QT_TRANSLATE_NOOP("quorvel-download", "1 note"))
+                     : QCoreApplication::translate("quorvel-download", "%1 notes").arg(notes).toStdString());
     text += '\n';
     const std::vector<std::string> texts = verdict.Texts(local);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const bool action = LevelOf(verdict.findings[i].kind) == FindingLevel::NeedsAction;
-        text += (action ? "  needs action: " : "  note: ") + texts[i] + "\n";
+        text += (action ? Tr(QT_TRANSLATE_NOOP("quorvel-download", "  needs action: "))
+                        : Tr(QT_TRANSLATE_NOOP("quorvel-download", "  note: "))) +
+                texts[i] + "\n";
     }
     return text;
 }
@@ -32,19 +54,27 @@ int RunDay(std::string task, const LoggerList& loggers, const TaskList& tasks, C
     if (task.empty()) {
         task = DefaultDayTask(tasks, now);
         if (task.empty()) {
-            std::fputs("quorvel-download: --day needs --task NN: no task in tasks.tsv has a window\n", err);
+            WriteText(err,
+                      Tr(QT_TRANSLATE_NOOP(
+                          "quorvel-download",
+                          "quorvel-download: --day needs --task NN: no task in tasks.tsv has a window\n")));
             return exitUsage;
         }
     } else if (!TaskNumberValid(ReadNumber(task))) {
-        std::fprintf(err, "quorvel-download: task number \"%s\" is not from 1 to 99\n", task.c_str());
+        WriteText(err, QCoreApplication::translate(
+                           "quorvel-download", "quorvel-download: task number \"%1\" is not from 1 to 99\n")
+                           .arg(Q(task))
+                           .toStdString());
         return exitUsage;
     }
     const DayTable table = ReadDay(".", loggers, task, DayOptionsFor(tasks, task));
     if (table.competitors == 0) {
-        std::fprintf(err,
-                     "quorvel-download: loggers.tsv lists no competitor: nobody can be accounted for in "
-                     "task %s\n",
-                     task.c_str());
+        WriteText(err, QCoreApplication::translate(
+                           "quorvel-download",
+                           "quorvel-download: loggers.tsv lists no competitor: nobody can be "
+                           "accounted for in task %1\n")
+                           .arg(Q(task))
+                           .toStdString());
         return exitNoCompetitors;
     }
     const std::string text = DayTableText(table);

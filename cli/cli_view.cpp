@@ -1,5 +1,6 @@
 #include "cli/cli_view.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 
@@ -11,6 +12,9 @@
 namespace quorvel {
 
 namespace {
+
+// A line's words in the operator's language, as UTF-8 for WriteText.
+std::string Words(const QString& text) { return text.toStdString(); }
 constexpr std::chrono::milliseconds progressPeriod{200};
 }  // namespace
 
@@ -85,9 +89,10 @@ void CliView::CountBytes(std::size_t n) {
 }
 
 std::string CliView::ProgressLine(const std::string& rate) const {
-    char counts[96];
-    std::snprintf(counts, sizeof counts, " | pilot events %zu | track points %zu",
-                  driver_->Log().wayPoints.size(), driver_->Log().trackPoints.size());
+    const std::string counts =
+        Words(QCoreApplication::translate("quorvel-download", " | pilot events %1 | track points %2")
+                  .arg(static_cast<qulonglong>(driver_->Log().wayPoints.size()))
+                  .arg(static_cast<qulonglong>(driver_->Log().trackPoints.size())));
     std::string line = label_ + info_ + counts;
     if (!rate.empty()) line += " | " + rate;
     return line;
@@ -99,8 +104,9 @@ void CliView::UpdateProgress(bool force) {
     const auto now = std::chrono::steady_clock::now();
     if (!force && now - lastProgress_ < progressPeriod) return;
     lastProgress_ = now;
-    char rate[64] = "";
-    if (const auto measured = rate_.Rate(now)) std::snprintf(rate, sizeof rate, "%.0f bytes/s", *measured);
+    std::string rate;
+    if (const auto measured = rate_.Rate(now))
+        rate = Words(QCoreApplication::translate("quorvel-download", "%1 bytes/s").arg(*measured, 0, 'f', 0));
     // Within the console's width, read at each redraw: the window may have
     // been resized meanwhile.
     const std::string line = FitToColumns(ProgressLine(rate), ConsoleColumns(progress_));
@@ -116,10 +122,12 @@ void CliView::WriteFinishedPhase() {
     if (!progress_ || !driver_ || phaseWritten_) return;
     phaseWritten_ = true;
     const auto now = std::chrono::steady_clock::now();
-    char rate[96] = "";
+    std::string rate;
     if (const auto measured = rate_.PhaseRate(now)) {
-        std::snprintf(rate, sizeof rate, "%llu bytes in %.1f s, %.0f bytes/s",
-                      static_cast<unsigned long long>(rate_.Bytes()), rate_.Seconds(now), *measured);
+        rate = Words(QCoreApplication::translate("quorvel-download", "%1 bytes in %2 s, %3 bytes/s")
+                         .arg(static_cast<qulonglong>(rate_.Bytes()))
+                         .arg(rate_.Seconds(now), 0, 'f', 1)
+                         .arg(*measured, 0, 'f', 0));
     }
     const std::string line = ProgressLine(rate);
     WriteText(progress_, line);
@@ -142,17 +150,20 @@ void CliView::EndProgress() {
 std::string CliView::Report() const {
     std::string out;
     const TMlrLogData& log = driver_->Log();
-    out += "Logger serial number: " + log.serialNumber + "\n";
-    out += "Logger type: " + log.loggerType + "\n";
+    out += Words(QCoreApplication::translate("quorvel-download", "Logger serial number: ")) +
+           log.serialNumber + "\n";
+    out += Words(QCoreApplication::translate("quorvel-download", "Logger type: ")) + log.loggerType + "\n";
     const SelectionState& selection = Selection();
     const TextEncoding competitorEncoding = CompetitorEncoding();
     if (selection.competitorListed) {
         // The list's bytes as characters: an 8-bit list's names would show
         // as question marks on a UTF-8 console.
-        out += "Competitor: " + NameText(selection.competitorId, competitorEncoding) + "\t" +
+        out += Words(QCoreApplication::translate("quorvel-download", "Competitor: ")) +
+               NameText(selection.competitorId, competitorEncoding) + "\t" +
                NameText(selection.pilotNames, competitorEncoding) + "\n";
     } else {
-        out += "Competitor: not found in loggers.tsv\n";
+        out +=
+            Words(QCoreApplication::translate("quorvel-download", "Competitor: not found in loggers.tsv\n"));
     }
     for (std::size_t i = 0; i < segmentColumnTitles.size(); ++i) {
         if (i) out += '\t';
@@ -168,7 +179,9 @@ std::string CliView::Report() const {
         out += '\n';
     }
     out += driver_->StatusLine() + "\n";
-    if (!driver_->CopyFileName().empty()) out += "Download copy: " + driver_->CopyFileName() + "\n";
+    if (!driver_->CopyFileName().empty())
+        out += Words(QCoreApplication::translate("quorvel-download", "Download copy: ")) +
+               driver_->CopyFileName() + "\n";
     return out;
 }
 

@@ -23,14 +23,19 @@ std::filesystem::path Absolute(const QString& text) {
 
 bool ParseExportOptions(const QCommandLineParser& parser, Options& o, std::string& error) {
     for (const QString& name : parser.optionNames()) {
-        if (name != "export-task" && name != "for" && name != "fsdb" && name != "to" && name != "data") {
-            error = "--export-task takes only --for, --fsdb, --to and --data, not --" + Bytes(name);
+        // --lang is read before the command line, for its faults.
+        if (name != "export-task" && name != "for" && name != "fsdb" && name != "to" && name != "data" &&
+            name != "lang") {
+            error = FaultWords(
+                QT_TRANSLATE_NOOP("quorvel-download",
+                                  "--export-task takes only --for, --fsdb, --to and --data, not --%1"),
+                {Bytes(name)});
             return false;
         }
     }
     for (const char* name : {"export-task", "for", "fsdb", "to", "data"}) {
         if (parser.values(name).size() > 1) {
-            error = "--" + std::string(name) + " given twice";
+            error = FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "--%1 given twice"), {name});
             return false;
         }
     }
@@ -42,8 +47,12 @@ bool ParseExportOptions(const QCommandLineParser& parser, Options& o, std::strin
     } else if (program == "airscore") {
         command.program = quorvel::ScoringProgram::AirScore;
     } else {
-        error = program.empty() ? std::string("--export-task needs --for fs or --for airscore")
-                                : "--for takes fs or airscore, not '" + program + "'";
+        error =
+            program.empty()
+                ? FaultWords(
+                      QT_TRANSLATE_NOOP("quorvel-download", "--export-task needs --for fs or --for airscore"))
+                : FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "--for takes fs or airscore, not '%1'"),
+                             {program});
         return false;
     }
     if (parser.isSet("fsdb")) command.fsdb = Absolute(parser.value("fsdb"));
@@ -56,7 +65,11 @@ bool ParseExportOptions(const QCommandLineParser& parser, Options& o, std::strin
 int RunExport(const ExportCommand& command, const quorvel::LoggerList& loggers,
               const quorvel::TaskList& tasks, quorvel::CalTime now, std::FILE* out, std::FILE* err) {
     if (!quorvel::TaskNumberValid(quorvel::ReadNumber(command.task))) {
-        std::fprintf(err, "quorvel-download: task number \"%s\" is not from 1 to 99\n", command.task.c_str());
+        std::fputs(FaultWords(QT_TRANSLATE_NOOP("quorvel-download",
+                                                "quorvel-download: task number \"%1\" is not from 1 to 99\n"),
+                              {command.task})
+                       .c_str(),
+                   err);
         return exitUsage;
     }
     std::optional<quorvel::FsdbCompetition> fsdb;

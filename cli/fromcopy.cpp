@@ -1,5 +1,7 @@
 #include "cli/fromcopy.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <ctime>
 #include <utility>
@@ -7,6 +9,7 @@
 #include "cli/cli_desk.h"
 #include "cli/cli_save.h"
 #include "cli/cli_view.h"
+#include "cli/console.h"
 #include "cli/ledgercache.h"
 #include "desk/cablesession.h"
 #include "desk/deskrecord.h"
@@ -49,8 +52,10 @@ CopySave SaveFromCopy(const Options& opt, const std::filesystem::path& path, con
     result.copyName = PathText(path.filename());
     CopyReading reading = ReadDownloadCopyFile(path);
     if (!reading) {
-        std::fprintf(stderr, "Can't open %s as a download: %s\n", result.copyName.c_str(),
-                     reading.refusal.Text().c_str());
+        WriteText(stderr, QCoreApplication::translate("quorvel-download", "Can't open %1 as a download: %2\n")
+                              .arg(QString::fromStdString(result.copyName),
+                                   QString::fromStdString(reading.refusal.Text()))
+                              .toStdString());
         result.exitCode = exitSave;
         return result;
     }
@@ -81,14 +86,22 @@ CopySave SaveFromCopy(const Options& opt, const std::filesystem::path& path, con
 
     const std::string& serial = driver.Log().serialNumber;
     if (session.Selection().competitorListed && (opt.save.competitor || opt.save.names))
-        std::fprintf(stderr, "note: logger %s is in loggers.tsv; its entry is used\n", serial.c_str());
+        WriteText(stderr, QCoreApplication::translate("quorvel-download",
+                                                      "note: logger %1 is in loggers.tsv; its entry is used")
+                                  .arg(QString::fromStdString(serial))
+                                  .toStdString() +
+                              "\n");
     const SessionReport report = session.SaveAsAsked(facts);
     result.saved = report.saved;
     if (report.saved && report.status) std::printf("%s\n", report.status->c_str());
     if (!report.ledgerTrouble.empty()) std::fprintf(stderr, "%s\n", report.ledgerTrouble.c_str());
     std::fflush(stdout);
     if (!report.saveError.empty()) {
-        std::fprintf(stderr, "Nothing saved for logger %s: %s\n", serial.c_str(), report.saveError.c_str());
+        WriteText(stderr,
+                  QCoreApplication::translate("quorvel-download", "Nothing saved for logger %1: %2")
+                          .arg(QString::fromStdString(serial), QString::fromStdString(report.saveError))
+                          .toStdString() +
+                      "\n");
         result.exitCode = exitSave;
     }
     return result;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/cli_desk.h"
+#include "cli/console.h"
 #include "cli/fromcopy.h"
 #include "cli/ledgercache.h"
 #include "cli/options.h"
@@ -20,6 +21,7 @@
 #include "fileio/fileio.h"
 #include "fileio/folders.h"
 #include "flightlog/filenames.h"
+#include "i18n/language.h"
 #include "lists/lists.h"
 #include "platform/commandline.h"
 #include "platform/systemclock.h"
@@ -27,16 +29,37 @@
 
 using namespace quorvel::cli;
 
+namespace {
+
+// What the core and the system say, as their bytes come.
+QString Text(const std::string& text) { return QString::fromLocal8Bit(text.c_str()); }
+
+// A name from the command line: its bytes as ArgumentBytes gave them.
+QString Name(const std::string& bytes) {
+#ifdef _WIN32
+    return QString::fromStdString(bytes);
+#else
+    return QString::fromLocal8Bit(bytes.c_str());
+#endif
+}
+
+// A line for the operator on standard error, in their language.
+void Complain(const QString& text) { quorvel::WriteText(stderr, text.toStdString()); }
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // Read first, so that the command line's own errors are in that language.
+    quorvel::StartLanguage(app, quorvel::LanguageOption(quorvel::CommandLineArguments(argc, argv)));
     Options opt;
     if (std::string error; !ParseOptions(quorvel::ByteArguments(argc, argv), opt, error)) {
-        if (!error.empty()) std::fprintf(stderr, "quorvel-download: %s\n", error.c_str());
-        std::fputs(usage, stderr);
+        if (!error.empty()) quorvel::WriteText(stderr, "quorvel-download: " + error + "\n");
+        quorvel::WriteText(stderr, UsageText());
         return exitUsage;
     }
     if (opt.help) {
-        std::fputs(usage, stdout);
+        quorvel::WriteText(stdout, UsageText());
         return 0;
     }
     if (opt.version) {
@@ -58,8 +81,8 @@ int main(int argc, char** argv) {
     std::error_code refused = opt.day ? quorvel::EnterExistingFolder(data) : quorvel::EnterFolder(data);
     if (!refused && !opt.day) refused = quorvel::FolderWritable(".");
     if (refused) {
-        std::fprintf(stderr, "Can't use data folder %s: %s\n", opt.data.c_str(),
-                     quorvel::CauseText(refused).c_str());
+        Complain(QCoreApplication::translate("quorvel-download", "Can't use data folder %1: %2\n")
+                     .arg(Name(opt.data), Text(quorvel::CauseText(refused))));
         return exitUsage;
     }
     // What a station killed while writing left behind; a live writer's
@@ -68,10 +91,10 @@ int main(int argc, char** argv) {
 
     quorvel::LoggerList loggers;
     if (const std::error_code unread = quorvel::LoadLoggers(loggers))
-        std::fputs("warning: Can't read Loggers file\n", stderr);
+        Complain(QCoreApplication::translate("quorvel-download", "warning: Can't read Loggers file\n"));
     quorvel::TaskList tasks;
     if (const std::error_code unread = quorvel::LoadTasks(tasks))
-        std::fputs("warning: Can't read Tasks file\n", stderr);
+        Complain(QCoreApplication::translate("quorvel-download", "warning: Can't read Tasks file\n"));
     if (opt.day) {
         quorvel::SystemClock clock;
         return RunDay(opt.dayTask, loggers, tasks, clock.Now(), stdout, stderr);
@@ -80,7 +103,8 @@ int main(int argc, char** argv) {
         return RunExport(*opt.exportTask, loggers, tasks, quorvel::SystemClock().Now(), stdout, stderr);
     // Refuse at once what could never be saved, rather than after a download.
     if (const std::string error = quorvel::CheckSaveRequest(opt.save, tasks); !error.empty()) {
-        std::fprintf(stderr, "Nothing can be saved: %s\n", error.c_str());
+        Complain(
+            QCoreApplication::translate("quorvel-download", "Nothing can be saved: %1\n").arg(Text(error)));
         return exitSave;
     }
     if (opt.fromCopy) return SaveFromCopy(opt, copy, loggers, tasks).exitCode;
@@ -88,8 +112,8 @@ int main(int argc, char** argv) {
     std::FILE* logFile = nullptr;
     if (opt.log) {
         if (const std::error_code ec = quorvel::OpenForWriting(quorvel::Utf8Path(*opt.log), logFile)) {
-            std::fprintf(stderr, "Can't write log file %s: %s\n", opt.log->c_str(),
-                         quorvel::CauseText(ec).c_str());
+            Complain(QCoreApplication::translate("quorvel-download", "Can't write log file %1: %2\n")
+                         .arg(Name(*opt.log), Text(quorvel::CauseText(ec))));
             return exitUsage;
         }
     }

@@ -1,14 +1,20 @@
 #include "cli/options.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
+#include <string>
 
 #include "platform/commandline.h"
 
 namespace quorvel::cli {
 
-const char* const usage =
+// In the operator's language where shown (UsageText); the option names,
+// exit codes and file names in it are the same in every one.
+// clang-format off
+const char* const usage = QT_TRANSLATE_NOOP("quorvel-download",
     "usage: quorvel-download --port NAME [--port NAME ...] [--data DIR] [--once]\n"
     "                        [--timeout-s N] [--stall-s N] [--log FILE] [--quiet] [--utc]\n"
     "                        [--save-task NN | --save-rows A-B --task NN]\n"
@@ -21,6 +27,9 @@ const char* const usage =
     "                        [--competitor ID] [--names TEXT]\n"
     "       quorvel-download --help | --version\n"
     "  --help            print this text; --version: print the version\n"
+    "  --lang CODE       the language of the messages, e.g. de, fr, pt_BR or en\n"
+    "                    (default: the system's); what is written to files is the\n"
+    "                    same in every language\n"
     "  --port NAME       the logger's serial port; given again (or NAME,NAME,...),\n"
     "                    several ports served at once, each as if alone. A port\n"
     "                    that goes away (adapter unplugged) is tried each second\n"
@@ -99,9 +108,28 @@ const char* const usage =
     "start is awaited like one that went away. With several ports the process ends\n"
     "when every port has ended, with the code of the first port on the command line\n"
     "that ended with a code other than 0. --day ends with 0 when every competitor of\n"
-    "loggers.tsv is accounted for in the task (saved, absent or did not fly), else 7.\n";
+    "loggers.tsv is accounted for in the task (saved, absent or did not fly), else 7.\n");
+// clang-format on
+
+std::string UsageText() { return QCoreApplication::translate("quorvel-download", usage).toStdString(); }
 
 std::string Bytes(const QString& text) { return quorvel::ArgumentBytes(text); }
+
+std::string FaultWords(const char* text, std::initializer_list<std::string> args) {
+    const std::string pattern = QCoreApplication::translate("quorvel-download", text).toStdString();
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const std::size_t n =
+            i + 1 < pattern.size() ? static_cast<std::size_t>(pattern[i + 1] - '1') : args.size();
+        if (pattern[i] == '%' && n < args.size()) {
+            out += args.begin()[n];
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
 
 namespace {
 
@@ -116,13 +144,15 @@ std::optional<int> Seconds(const std::string& text) {
 bool ParseDayOptions(const QCommandLineParser& parser, const QCommandLineOption& task,
                      const QCommandLineOption& data, Options& o, std::string& error) {
     for (const QString& name : parser.optionNames()) {
-        if (name != "day" && name != "task" && name != "data") {
-            error = "--day takes only --task and --data, not --" + Bytes(name);
+        if (name != "day" && name != "task" && name != "data" && name != "lang") {
+            error = FaultWords(
+                QT_TRANSLATE_NOOP("quorvel-download", "--day takes only --task and --data, not --%1"),
+                {Bytes(name)});
             return false;
         }
     }
     if (parser.values(task).size() > 1) {
-        error = "--task given twice";
+        error = FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "--task given twice"));
         return false;
     }
     o.day = true;
@@ -138,18 +168,20 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
         timeout("timeout-s", {}, "N"), stall("stall-s", {}, "N"), saveTask("save-task", {}, "NN"),
         saveRows("save-rows", {}, "A-B"), task("task", {}, "NN"), competitor("competitor", {}, "ID"),
         names("names", {}, "TEXT"), fromCopy("from-copy", {}, "FILE"), once("once"), quiet("quiet"),
-        utc("utc"), help("help"), version("version"), day("day"), exportTask("export-task", {}, "NN"),
-        exportFor("for", {}, "PROGRAM"), fsdb("fsdb", {}, "FILE"), to("to", {}, "DIR");
+        utc("utc"), help("help"), version("version"), day("day"), lang("lang", {}, "CODE"),
+        exportTask("export-task", {}, "NN"), exportFor("for", {}, "PROGRAM"), fsdb("fsdb", {}, "FILE"),
+        to("to", {}, "DIR");
     QCommandLineParser parser;
-    parser.addOptions({port, data,       log,   timeout,    stall,     saveTask, saveRows,
-                       task, competitor, names, fromCopy,   once,      quiet,    utc,
-                       help, version,    day,   exportTask, exportFor, fsdb,     to});
+    parser.addOptions({port,       data,  log,        timeout,   stall, saveTask, saveRows, task,
+                       competitor, names, fromCopy,   once,      quiet, utc,      help,     version,
+                       day,        lang,  exportTask, exportFor, fsdb,  to});
     if (!parser.parse(args)) {
         error = Bytes(parser.errorText());
         return false;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        error = "unexpected argument '" + Bytes(parser.positionalArguments().front()) + "'";
+        error = FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "unexpected argument '%1'"),
+                           {Bytes(parser.positionalArguments().front())});
         return false;
     }
     o.help = parser.isSet(help);
@@ -159,7 +191,8 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
     if (parser.isSet(exportTask)) return ParseExportOptions(parser, o, error);
     for (const auto* option : {&exportFor, &fsdb, &to}) {
         if (parser.isSet(*option)) {
-            error = "--" + Bytes(option->names().front()) + " goes with --export-task";
+            error = FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "--%1 goes with --export-task"),
+                               {Bytes(option->names().front())});
             return false;
         }
     }
@@ -168,18 +201,19 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
         for (const QString& name : value.split(',')) {
             const std::string n = Bytes(name);
             if (n.empty()) {
-                error = "empty port name in --port '" + Bytes(value) + "'";
+                error = FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "empty port name in --port '%1'"),
+                                   {Bytes(value)});
                 return false;
             }
             if (std::find(o.ports.begin(), o.ports.end(), n) != o.ports.end()) {
-                error = "port " + n + " given twice";
+                error = FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "port %1 given twice"), {n});
                 return false;
             }
             o.ports.push_back(n);
         }
     }
     if (parser.values(fromCopy).size() > 1) {
-        error = "--from-copy given twice";
+        error = FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "--from-copy given twice"));
         return false;
     }
     if (parser.isSet(fromCopy)) {
@@ -187,17 +221,18 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
         // A copy is read, not downloaded: what serves a line has no use.
         for (const auto* option : {&port, &once, &timeout, &stall, &log}) {
             if (parser.isSet(*option)) {
-                error = "--from-copy opens no port: --" + Bytes(option->names().front()) +
-                        " is not taken with it";
+                error = FaultWords(QT_TRANSLATE_NOOP("quorvel-download",
+                                                     "--from-copy opens no port: --%1 is not taken with it"),
+                                   {Bytes(option->names().front())});
                 return false;
             }
         }
         if (o.fromCopy->empty()) {
-            error = "empty file name in --from-copy";
+            error = FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "empty file name in --from-copy"));
             return false;
         }
     } else if (o.ports.empty()) {
-        error = "--port is required";
+        error = FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "--port is required"));
         return false;
     }
     if (parser.isSet(data)) o.data = Bytes(parser.value(data));
@@ -206,8 +241,8 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
         if (!parser.isSet(*option)) continue;
         const auto n = Seconds(Bytes(parser.value(*option)));
         if (!n) {
-            error = "bad value for --" + Bytes(option->names().front()) + ": '" +
-                    Bytes(parser.value(*option)) + "'";
+            error = FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "bad value for --%1: '%2'"),
+                               {Bytes(option->names().front()), Bytes(parser.value(*option))});
             return false;
         }
         (option == &stall ? o.stallSeconds : o.timeoutSeconds) = *n;
@@ -219,12 +254,14 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
     using Kind = quorvel::SaveRequest::Kind;
     for (const auto* option : {&saveTask, &saveRows, &task}) {
         if (parser.values(*option).size() > 1) {
-            error = "--" + Bytes(option->names().front()) + " given twice";
+            error = FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "--%1 given twice"),
+                               {Bytes(option->names().front())});
             return false;
         }
     }
     if (parser.isSet(saveTask) && (parser.isSet(saveRows) || parser.isSet(task))) {
-        error = "--save-task takes neither --save-rows nor --task";
+        error = FaultWords(
+            QT_TRANSLATE_NOOP("quorvel-download", "--save-task takes neither --save-rows nor --task"));
         return false;
     }
     if (parser.isSet(saveTask)) {
@@ -233,11 +270,12 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
     } else if (parser.isSet(saveRows)) {
         const auto range = quorvel::ParseRowRange(Bytes(parser.value(saveRows)));
         if (!range) {
-            error = "bad row range for --save-rows: '" + Bytes(parser.value(saveRows)) + "'";
+            error = FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "bad row range for --save-rows: '%1'"),
+                               {Bytes(parser.value(saveRows))});
             return false;
         }
         if (!parser.isSet(task)) {
-            error = "--save-rows needs --task";
+            error = FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "--save-rows needs --task"));
             return false;
         }
         o.save.kind = Kind::Rows;
@@ -250,11 +288,13 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error) {
     // --task names the task of a row range; the competitor options only
     // make sense with a save.
     if (o.save.kind == Kind::None && (parser.isSet(task) || o.save.competitor || o.save.names)) {
-        error = "--task, --competitor and --names go with a save option";
+        error = FaultWords(
+            QT_TRANSLATE_NOOP("quorvel-download", "--task, --competitor and --names go with a save option"));
         return false;
     }
     if (o.fromCopy && o.save.kind == Kind::None) {
-        error = "--from-copy needs --save-task or --save-rows";
+        error =
+            FaultWords(QT_TRANSLATE_NOOP("quorvel-download", "--from-copy needs --save-task or --save-rows"));
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 // The downloader's command line: its options, its exit codes and its usage.
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ struct Options {
 };
 
 extern const char* const usage;
+// usage in the operator's language, as UTF-8.
+std::string UsageText();
 
 // Fills o from the command line (the program's name first); false with
 // error set (possibly empty) when it is not one this program takes.
@@ -52,5 +55,10 @@ bool ParseOptions(const QStringList& args, Options& o, std::string& error);
 // Pilot names must reach the saved file's name exactly as typed, whatever
 // their encoding: each argument's bytes as the core takes them.
 std::string Bytes(const QString& text);
+
+// A command line's fault in the operator's language (text as marked with
+// QT_TRANSLATE_NOOP("quorvel-download", ...)), with %1, %2... put in as the
+// bytes the command line gave.
+std::string FaultWords(const char* text, std::initializer_list<std::string> args = {});
 
 }  // namespace quorvel::cli

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QStringList>
 #include <utility>
 
 #include "cli/console.h"
@@ -9,6 +11,40 @@
 #include "selection/savepolicy.h"
 
 namespace quorvel::cli {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// text with its arguments, in English (for files) or in the operator's
+// language (for the console).
+std::string Worded(bool shown, const char* text, const QStringList& args = {}) {
+    QString out = shown ? QCoreApplication::translate("quorvel-download", text) : QString::fromUtf8(text);
+    switch (args.size()) {
+    case 0:
+        break;
+    case 1:
+        out = out.arg(args[0]);
+        break;
+    case 2:
+        out = out.arg(args[0], args[1]);
+        break;
+    case 3:
+        out = out.arg(args[0], args[1], args[2]);
+        break;
+    default:
+        out = out.arg(args[0], args[1], args[2], args[3]);
+        break;
+    }
+    return out.toStdString();
+}
+
+std::string Shown(const char* text, const QStringList& args = {}) { return Worded(true, text, args); }
+
+constexpr const char* stillServing = QT_TRANSLATE_NOOP(
+    "quorvel-download", "Port %1 stays in service for the next logger; the run will end with exit code %2");
+
+}  // namespace
 
 // Writes text to out with label before each of its lines.
 void Say(std::FILE* out, const std::string& label, const std::string& text) {
@@ -69,7 +105,8 @@ bool PortRun::Start() {
         if (driver_.SilentSeconds() < desk_.opt.stallSeconds) return;
         view_.EndProgress();
         const std::string why =
-            "no data from the logger for " + std::to_string(desk_.opt.stallSeconds) + " s";
+            Shown(QT_TRANSLATE_NOOP("quorvel-download", "no data from the logger for %1 s"),
+                  {QString::number(desk_.opt.stallSeconds)});
         if (desk_.opt.once) {
             KeepIncomplete(why);
             Finish(exitIncomplete);
@@ -80,8 +117,8 @@ bool PortRun::Start() {
         Say(stderr, label_, IncompleteText(why));
         if (const std::string kept = driver_.GiveUpTransfer(); !kept.empty()) Say(stderr, label_, kept);
         incomplete_ = true;
-        Tell("Port " + name_ + " stays in service for the next logger; the run will end with exit code " +
-             std::to_string(exitIncomplete));
+        const QStringList serving{Q(name_), QString::number(exitIncomplete)};
+        Tell(Worded(false, stillServing, serving), Shown(stillServing, serving));
     });
     timers_.SetModeSwitchHandler([this] {
         if (!Ended()) driver_.ModeTimerTimer();
@@ -100,8 +137,10 @@ bool PortRun::Start() {
             }
             view_.EndProgress();
             Say(stderr, label_,
-                "No download completed in " + std::to_string(desk_.opt.timeoutSeconds) + " s");
-            if (driver_.TransferActive()) KeepIncomplete("the time limit was reached");
+                Shown(QT_TRANSLATE_NOOP("quorvel-download", "No download completed in %1 s"),
+                      {QString::number(desk_.opt.timeoutSeconds)}));
+            if (driver_.TransferActive())
+                KeepIncomplete(Shown(QT_TRANSLATE_NOOP("quorvel-download", "the time limit was reached")));
             Finish(exitTimeout);
         });
         deadline_.start(desk_.opt.timeoutSeconds * 1000);
@@ -120,9 +159,10 @@ bool PortRun::Start() {
         // there named once.
         const QStringList present = quorvel::AvailablePortNames();
         Say(stderr, label_,
-            quorvel::PortText({quorvel::PortStatus::Kind::Waiting, name_, {}}) + " (serial ports present: " +
-                (present.isEmpty() ? std::string("none") : present.join(", ").toLocal8Bit().toStdString()) +
-                ")");
+            quorvel::PortText({quorvel::PortStatus::Kind::Waiting, name_, {}}) +
+                Shown(QT_TRANSLATE_NOOP("quorvel-download", " (serial ports present: %1)"),
+                      {present.isEmpty() ? QCoreApplication::translate("quorvel-download", "none")
+                                         : present.join(QStringLiteral(", "))}));
         awaitingReturn_ = true;
         if (desk_.opt.timeoutSeconds > 0) giveUp_.start(desk_.opt.timeoutSeconds * 1000);
     }
@@ -135,7 +175,7 @@ void PortRun::Stop() {
     // the run does not pass for one that completed.
     if (driver_.TransferActive()) {
         view_.EndProgress();
-        KeepIncomplete("the run was stopped");
+        KeepIncomplete(Shown(QT_TRANSLATE_NOOP("quorvel-download", "the run was stopped")));
         Finish(exitStopped);
         return;
     }
@@ -201,8 +241,8 @@ void PortRun::Completed() {
         // next ones: the operator saves it by hand.
         saveFailed_ = true;
         if (!desk_.opt.once) {
-            Tell("Port " + name_ + " stays in service for the next logger; the run will end with exit code " +
-                 std::to_string(exitSave));
+            const QStringList serving{Q(name_), QString::number(exitSave)};
+            Tell(Worded(false, stillServing, serving), Shown(stillServing, serving));
         }
     }
     if (desk_.logFile) std::fflush(desk_.logFile);
@@ -215,7 +255,10 @@ bool PortRun::ShowSave(const quorvel::SessionReport& report) {
     // the driver when the same logger is shown again; here it goes to stdout.
     if (report.saved && report.status) Say(stdout, label_, *report.status);
     if (report.saveError.empty()) return true;
-    Tell("Nothing saved for logger " + driver_.Log().serialNumber + ": " + report.saveError);
+    const std::string& serial = driver_.Log().serialNumber;
+    constexpr const char* nothing = QT_TRANSLATE_NOOP("quorvel-download", "Nothing saved for logger %1: %2");
+    Tell(Worded(false, nothing, {Q(serial), Q(report.saveError)}),
+         Shown(nothing, {Q(serial), Q(report.saveError)}));
     return false;
 }
 
@@ -239,7 +282,8 @@ void PortRun::PortLost(const QString& reason) {
         quorvel::PortText(
             {quorvel::PortStatus::Kind::Awaiting, name_, reason.toLocal8Bit().toStdString(), limit}));
     // Read before the driver ends the transfer; it keeps the log as it is.
-    const std::string incomplete = IncompleteText("the port went away");
+    const std::string incomplete =
+        IncompleteText(Shown(QT_TRANSLATE_NOOP("quorvel-download", "the port went away")));
     if (const std::optional<std::string> kept = driver_.PortLost()) {
         Say(stderr, label_, incomplete);
         if (!kept->empty()) Say(stderr, label_, *kept);
@@ -267,13 +311,15 @@ void PortRun::GiveUpPort() {
 
 std::string PortRun::IncompleteText(const std::string& why) const {
     const quorvel::TMlrLogData& log = driver_.Log();
-    return "Download incomplete for logger " + log.serialNumber + ": " + why + " after " +
-           std::to_string(log.wayPoints.size()) + " pilot events and " +
-           std::to_string(log.trackPoints.size()) + " track points";
+    return Shown(
+        QT_TRANSLATE_NOOP("quorvel-download",
+                          "Download incomplete for logger %1: %2 after %3 pilot events and %4 track points"),
+        {Q(log.serialNumber), Q(why), QString::number(log.wayPoints.size()),
+         QString::number(log.trackPoints.size())});
 }
 
-void PortRun::Tell(const std::string& text) {
-    Say(stderr, label_, text);
+void PortRun::Tell(const std::string& text, const std::string& shown) {
+    Say(stderr, label_, shown.empty() ? text : shown);
     if (desk_.logFile) Say(desk_.logFile, label_, text);
 }
 

@@ -94,8 +94,9 @@ private:
     std::string IncompleteText(const std::string& why) const;
 
     // On stderr, and in the log file when there is one: what an operator
-    // looking at either must not miss.
-    void Tell(const std::string& text);
+    // looking at either must not miss. shown, when given, is the text in
+    // the operator's language for stderr; the file keeps text.
+    void Tell(const std::string& text, const std::string& shown = {});
 
     // Keeps what an incomplete transfer brought under a name that says it
     // is partial, and says so on stderr; never the complete copy's name.

@@ -130,7 +130,11 @@ std::string PhaseText(const PhaseStatus& status) {
     return {};
 }
 
-void StatusBoard::ShowPhase(const PhaseStatus& phase) { text_ = PhaseText(phase); }
+void StatusBoard::ShowPhase(const PhaseStatus& phase) {
+    phase_ = phase;
+    shown_ = Shown::Phase;
+    text_ = PhaseText(phase);
+}
 
 void StatusBoard::SetOutcome(DownloadStatus status) {
     outcome_ = std::move(status);
@@ -138,7 +142,10 @@ void StatusBoard::SetOutcome(DownloadStatus status) {
     ShowOutcome();
 }
 
-void StatusBoard::ShowOutcome() { text_ = StatusText(outcome_); }
+void StatusBoard::ShowOutcome() {
+    shown_ = Shown::Outcome;
+    text_ = StatusText(outcome_);
+}
 
 void StatusBoard::SetRefusal(SaveRefusal refusal, std::string logger) {
     const bool refused = outcome_.kind == DownloadStatus::Kind::NotAutoSaved;
@@ -155,6 +162,10 @@ void StatusBoard::SetRefusal(SaveRefusal refusal, std::string logger) {
     ShowOutcome();
 }
 
-void StatusBoard::ShowPort(const PortStatus& port) { text_ = PortText(port); }
+void StatusBoard::ShowPort(const PortStatus& port) {
+    port_ = port;
+    shown_ = Shown::Port;
+    text_ = PortText(port);
+}
 
 }  // namespace quorvel

@@ -102,6 +102,13 @@ public:
     void ShowPort(const PortStatus& port);
 
     const DownloadStatus& Outcome() const noexcept { return outcome_; }
+    // Which of the facts the line shows now, for a front end that words
+    // them itself (in the operator's language): the outcome, or the last
+    // phase or port reported.
+    enum class Shown : std::uint8_t { Nothing, Phase, Outcome, Port };
+    Shown Showing() const noexcept { return shown_; }
+    const PhaseStatus& Phase() const noexcept { return phase_; }
+    const PortStatus& Port() const noexcept { return port_; }
     // The line as shown, with its leading blank.
     const std::string& Text() const noexcept { return text_; }
     // The same words without the status line's margin, for a message box
@@ -112,6 +119,9 @@ private:
     DownloadStatus outcome_;
     // The completed download's outcome while a refusal stands in for it.
     DownloadStatus refused_;
+    PhaseStatus phase_;
+    PortStatus port_;
+    Shown shown_ = Shown::Nothing;
     std::string text_;
 };
 

@@ -84,7 +84,7 @@ TListEditorDlg::TListEditorDlg(std::unique_ptr<ListRowsAccess> rows, const ListG
     prompts_ = prompts != nullptr ? prompts : ownPrompts_.get();
 
     setWindowTitle(layout.caption);
-    HelpBtn = new QPushButton(QStringLiteral("&Help"), this);
+    HelpBtn = new QPushButton(tr("&Help"), this);
     HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
     ArrangeButtons(layout.clientWidth, layout.clientHeight, layout.frameWidth, {HelpBtn});
 
@@ -190,11 +190,10 @@ bool TListEditorDlg::OfferUtf8(const QString& characters) {
         i += length - 1;
     }
     const QString question =
-        QStringLiteral(
-            "%1 is 8-bit text (Windows-1252), which cannot hold %2.\n\n"
-            "Change the entry, or convert the list to UTF-8. Once converted, every other program that reads "
-            "%1 must read it as UTF-8, or its names will read wrongly there; IGC files saved from then on "
-            "carry the names' UTF-8 bytes.\n\nConvert %1 to UTF-8?")
+        tr("%1 is 8-bit text (Windows-1252), which cannot hold %2.\n\n"
+           "Change the entry, or convert the list to UTF-8. Once converted, every other program that reads "
+           "%1 must read it as UTF-8, or its names will read wrongly there; IGC files saved from then on "
+           "carry the names' UTF-8 bytes.\n\nConvert %1 to UTF-8?")
             .arg(fileName_, named.join(QStringLiteral(" ")));
     if (!Prompts().ChooseUtf8(question)) return false;
     model_->ConvertToUtf8();
@@ -228,7 +227,7 @@ void TListEditorDlg::OKBtnClick() {
 
 void TListEditorDlg::CancelBtnClick() {
     if (modified_) {
-        if (!Prompts().Confirm(QStringLiteral("Discard changes?"))) return;
+        if (!Prompts().Confirm(tr("Discard changes?"))) return;
         LoadList();
         modified_ = false;
     }

@@ -1,6 +1,7 @@
 #include "editors/listprompts.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -18,8 +19,10 @@ bool QtListPrompts::Confirm(const QString& text) {
 KeepRows QtListPrompts::ChooseRows(const QString& text) {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
                     parent_);
-    QPushButton* mine = box.addButton(QStringLiteral("Keep mine"), QMessageBox::AcceptRole);
-    QPushButton* theirs = box.addButton(QStringLiteral("Keep theirs"), QMessageBox::DestructiveRole);
+    QPushButton* mine =
+        box.addButton(QCoreApplication::translate("QtListPrompts", "Keep mine"), QMessageBox::AcceptRole);
+    QPushButton* theirs = box.addButton(QCoreApplication::translate("QtListPrompts", "Keep theirs"),
+                                        QMessageBox::DestructiveRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(mine);
     box.exec();
@@ -31,8 +34,10 @@ KeepRows QtListPrompts::ChooseRows(const QString& text) {
 bool QtListPrompts::ChooseUtf8(const QString& text) {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
                     parent_);
-    QPushButton* convert = box.addButton(QStringLiteral("Convert to UTF-8"), QMessageBox::AcceptRole);
-    QPushButton* back = box.addButton(QStringLiteral("Back to the cell"), QMessageBox::RejectRole);
+    QPushButton* convert = box.addButton(QCoreApplication::translate("QtListPrompts", "Convert to UTF-8"),
+                                         QMessageBox::AcceptRole);
+    QPushButton* back = box.addButton(QCoreApplication::translate("QtListPrompts", "Back to the cell"),
+                                      QMessageBox::RejectRole);
     // Converting changes the file for every program that reads it: never
     // the answer of a stray Return.
     box.setDefaultButton(back);

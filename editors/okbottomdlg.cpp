@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <vector>
 
 namespace quorvel {
@@ -20,17 +21,17 @@ constexpr int buttonRowHeight = buttonHeight + 2 * margin + 3;
 
 TOKBottomDlg::TOKBottomDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("OKBottomDlg"));
-    setWindowTitle(QStringLiteral("Dialog"));
+    setWindowTitle(tr("Dialog"));
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setDefault(true);
 
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBtn = new QPushButton(tr("Cancel"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
 
     ArrangeButtons(defaultClientWidth, defaultClientHeight, defaultClientWidth - 2 * margin);
@@ -49,13 +50,19 @@ void TOKBottomDlg::PlaceParts(QSize size) {
                         size.height() - margin - buttonRowHeight);
     std::vector<QPushButton*> row{OKBtn, CancelBtn};
     row.insert(row.end(), extra_.begin(), extra_.end());
-    const int count = static_cast<int>(row.size());
-    const int rowWidth = count * buttonWidth + (count - 1) * buttonGap;
+    // A caption longer than the usual width (a longer word in the
+    // operator's language) widens its own button; the row stays centred.
+    std::vector<int> widths;
+    int rowWidth = -buttonGap;
+    for (QPushButton* button : row) {
+        widths.push_back(std::max(buttonWidth, button->sizeHint().width()));
+        rowWidth += widths.back() + buttonGap;
+    }
     int x = (size.width() - rowWidth) / 2;
     const int y = size.height() - margin - buttonHeight - 1;
-    for (QPushButton* button : row) {
-        button->setGeometry(x, y, buttonWidth, buttonHeight);
-        x += buttonWidth + buttonGap;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        row[i]->setGeometry(x, y, widths[i], buttonHeight);
+        x += widths[i] + buttonGap;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "editors/serialnumbersdlg.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QPushButton>
 #include <algorithm>
@@ -19,22 +20,27 @@ ListGridLayout LoggerGridLayout() {
     ListGridLayout layout;
     layout.gridName = QStringLiteral("SerialNumGrid");
     layout.fileName = QString::fromLatin1(loggersFileName);
-    layout.caption = QStringLiteral("Serial Numbers");
-    layout.headers = {QStringLiteral("Serial Number"), QStringLiteral("Comp #"),
-                      QStringLiteral("Comp Name(s)")};
+    layout.caption = QCoreApplication::translate("LoggerList", "Serial Numbers");
+    layout.headers = {QCoreApplication::translate("LoggerList", "Serial Number"),
+                      QCoreApplication::translate("LoggerList", "Comp #"),
+                      QCoreApplication::translate("LoggerList", "Comp Name(s)")};
     layout.columnWidths = {110, 54, 202};
     // The id keeps only the digits typed: an id never typed stays empty.
     layout.editing = {
         {},
         {QStringLiteral("999;?"), false,
-         QStringLiteral("Comp # takes three digits, for example 007. Complete it or clear the "
-                        "cell.")},
+         QCoreApplication::translate("LoggerList",
+                                     "Comp # takes three digits, for example 007. Complete it or clear the "
+                                     "cell.")},
         {},
     };
     layout.repeated = {
-        QStringLiteral("This serial number is listed more than once: this row is the one used."),
-        QStringLiteral("This serial number is listed above already: this row is not used. Remove it, "
-                       "or correct its serial number."),
+        QCoreApplication::translate("LoggerList",
+                                    "This serial number is listed more than once: this row is the one used."),
+        QCoreApplication::translate(
+            "LoggerList",
+            "This serial number is listed above already: this row is not used. Remove it, "
+            "or correct its serial number."),
     };
     layout.clientWidth = TSerialNumbersDlg::clientWidth;
     layout.frameWidth = TSerialNumbersDlg::frameWidth;
@@ -53,18 +59,10 @@ TSerialNumbersDlg::TSerialNumbersDlg(LoggerList& loggers, std::filesystem::path 
       loggers_(loggers) {
     setObjectName(QStringLiteral("SerialNumbersDlg"));
     SerialNumGrid = Grid();
-    NamesFromFsBtn = new QPushButton(QStringLiteral("&Names from FS..."), this);
+    NamesFromFsBtn = new QPushButton(tr("&Names from FS..."), this);
     NamesFromFsBtn->setObjectName(QStringLiteral("NamesFromFsBtn"));
-    NamesFromFsBtn->setToolTip(
-        QStringLiteral("Take each row's names from the FS competition (.fsdb) by its Comp #"));
+    NamesFromFsBtn->setToolTip(tr("Take each row's names from the FS competition (.fsdb) by its Comp #"));
     ArrangeButtons(width(), height(), Bevel1->width(), {HelpBtn, NamesFromFsBtn});
-    // Its caption is longer than the others: the row gives it its width,
-    // centred as before.
-    const int extra = std::max(0, NamesFromFsBtn->sizeHint().width() - NamesFromFsBtn->width());
-    for (QPushButton* button : {OKBtn, CancelBtn, HelpBtn})
-        button->move(button->x() - extra / 2, button->y());
-    NamesFromFsBtn->setGeometry(NamesFromFsBtn->x() - extra / 2, NamesFromFsBtn->y(),
-                                NamesFromFsBtn->width() + extra, NamesFromFsBtn->height());
     connect(NamesFromFsBtn, &QPushButton::clicked, this, &TSerialNumbersDlg::NamesFromFsBtnClick);
 }
 
@@ -90,8 +88,8 @@ int TSerialNumbersDlg::NamesFromFsdb(const FsdbCompetition& competition, const Q
         unfit = unfit || !fits(name);
         names.emplace_back(static_cast<int>(r), name);
     }
-    if (unfit && Prompts().Confirm(QStringLiteral("Some names of %1 hold letters that the list's 8-bit text "
-                                                  "cannot. Turn the list into UTF-8, which holds them all?")
+    if (unfit && Prompts().Confirm(tr("Some names of %1 hold letters that the list's 8-bit text "
+                                      "cannot. Turn the list into UTF-8, which holds them all?")
                                        .arg(file)))
         Model()->ConvertToUtf8();
     int changed = 0;
@@ -103,19 +101,16 @@ int TSerialNumbersDlg::NamesFromFsdb(const FsdbCompetition& competition, const Q
         ++changed;
     }
     if (changed > 0) modified_ = true;
-    QString text =
-        QStringLiteral("%1 of %2 rows took their names from %3.").arg(changed).arg(names.size()).arg(file);
+    QString text = tr("%1 of %2 rows took their names from %3.").arg(changed).arg(names.size()).arg(file);
     if (!unknown.isEmpty())
-        text += QStringLiteral("\n\nNo participant of the .fsdb has Comp # %1.")
-                    .arg(unknown.join(QStringLiteral(", ")));
+        text += tr("\n\nNo participant of the .fsdb has Comp # %1.").arg(unknown.join(QStringLiteral(", ")));
     Prompts().Information(windowTitle(), text);
     return changed;
 }
 
 void TSerialNumbersDlg::NamesFromFsBtnClick() {
-    const QString file =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Names from FS"), QString(),
-                                     QStringLiteral("FS competition (*.fsdb);;All files (*)"));
+    const QString file = QFileDialog::getOpenFileName(this, tr("Names from FS"), QString(),
+                                                      tr("FS competition (*.fsdb);;All files (*)"));
     if (file.isEmpty()) return;
     std::string error;
     const std::optional<FsdbCompetition> competition = ReadFsdb(Utf8Path(file.toStdString()), error);
@@ -127,7 +122,8 @@ void TSerialNumbersDlg::NamesFromFsBtnClick() {
 }
 
 void ReadLoggerList(LoggerList& loggers, const std::filesystem::path& folder, ListPrompts& prompts) {
-    if (quorvel::LoadLoggers(loggers, folder)) prompts.Error(QStringLiteral("Can't read Loggers file"));
+    if (quorvel::LoadLoggers(loggers, folder))
+        prompts.Error(QCoreApplication::translate("LoggerList", "Can't read Loggers file"));
 }
 
 void TSerialNumbersDlg::LoadLoggers() {
@@ -137,8 +133,8 @@ void TSerialNumbersDlg::LoadLoggers() {
 ListSave TSerialNumbersDlg::SaveLoggers() {
     ListSave done = ListSave::Saved;
     FollowRows([&] {
-        done = SaveSharedList(loggers_, folder_, loggersFileName, QStringLiteral("serial number"), Prompts(),
-                              "Can't write Loggers file");
+        done = SaveSharedList(loggers_, folder_, loggersFileName, tr("serial number"), Prompts(),
+                              tr("Can't write Loggers file"));
     });
     if (done == ListSave::Saved) TellSharedSerials();
     return done;
@@ -155,14 +151,13 @@ void TSerialNumbersDlg::TellSharedSerials() {
         if ((*first)[1] == row[1] && (*first)[2] == row[2]) continue;
         const auto shown = [&](const std::string& cell) { return DecodeText(cell, loggers_.encoding); };
         lines.append(
-            QStringLiteral("%1: %2 %3, not %4 %5")
+            tr("%1: %2 %3, not %4 %5")
                 .arg(shown(row[0]), shown((*first)[1]), shown((*first)[2]), shown(row[1]), shown(row[2])));
     }
     if (lines.isEmpty()) return;
-    Prompts().Error(
-        QStringLiteral("A serial number is listed for more than one competitor; a logger is looked up "
+    Prompts().Error(tr("A serial number is listed for more than one competitor; a logger is looked up "
                        "by its first row only:\n\n%1\n\nCorrect or remove the rows marked in the list.")
-            .arg(lines.join(QLatin1Char('\n'))));
+                        .arg(lines.join(QLatin1Char('\n'))));
 }
 
 bool TSerialNumbersDlg::FollowFile() {
@@ -180,7 +175,7 @@ bool TSerialNumbersDlg::IsRowBlank(int row) const {
 }
 
 QString TSerialNumbersDlg::HelpText() const {
-    return QStringLiteral(
+    return tr(
         "One row per logger: its Serial Number exactly as the logger reports it, the "
         "competitor's id in Comp # (three digits) and the competitor's name or names.\n\n"
         "Down on the last row adds a row; Up on an empty last row removes it.\n\n"

@@ -2,6 +2,7 @@
 // Saving a list from its editor into a folder that other stations share:
 // their changes since the list was read are merged in, and rows that both
 // changed are the operator's choice.
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -17,7 +18,7 @@ namespace quorvel {
 
 template <std::size_t Columns>
 QString ShownRow(const std::optional<std::array<std::string, Columns>>& row, TextEncoding encoding) {
-    if (!row) return QStringLiteral("(removed)");
+    if (!row) return QCoreApplication::translate("ListEditorDlg", "(removed)");
     QStringList cells;
     for (const std::string& cell : *row) cells.append(DecodeText(cell, encoding));
     return cells.join(QStringLiteral(" | "));
@@ -28,23 +29,27 @@ template <std::size_t Columns>
 QString ConflictQuestion(const std::vector<RowConflict<Columns>>& conflicts, const char* fileName,
                          const QString& keyName, TextEncoding encoding) {
     const bool added = std::any_of(conflicts.begin(), conflicts.end(), [](const auto& c) { return !c.base; });
-    QString text = added
-                       ? QStringLiteral(
-                             "Another station changed the same rows of %1, or added a row with the "
-                             "same %2, since you opened it:\n")
-                             .arg(QString::fromLatin1(fileName), keyName)
-                       : QStringLiteral("Another station changed the same rows of %1 since you opened it:\n")
-                             .arg(QString::fromLatin1(fileName));
+    QString text =
+        added ? QCoreApplication::translate(
+                    "ListEditorDlg",
+                    "Another station changed the same rows of %1, or added a row with the "
+                    "same %2, since you opened it:\n")
+                    .arg(QString::fromLatin1(fileName), keyName)
+              : QCoreApplication::translate(
+                    "ListEditorDlg", "Another station changed the same rows of %1 since you opened it:\n")
+                    .arg(QString::fromLatin1(fileName));
     constexpr std::size_t shown = 5;
     for (std::size_t i = 0; i < conflicts.size() && i < shown; ++i) {
-        text += QStringLiteral("\nYours: %1\nTheirs: %2\n")
+        text += QCoreApplication::translate("ListEditorDlg", "\nYours: %1\nTheirs: %2\n")
                     .arg(ShownRow<Columns>(conflicts[i].mine, encoding),
                          ShownRow<Columns>(conflicts[i].theirs, encoding));
     }
     if (conflicts.size() > shown) {
-        text += QStringLiteral("\n... and %1 more rows\n").arg(conflicts.size() - shown);
+        text += QCoreApplication::translate("ListEditorDlg", "\n... and %1 more rows\n")
+                    .arg(conflicts.size() - shown);
     }
-    text += QStringLiteral("\nKeep your rows or theirs? All other changes of both are kept.");
+    text += QCoreApplication::translate("ListEditorDlg",
+                                        "\nKeep your rows or theirs? All other changes of both are kept.");
     return text;
 }
 
@@ -59,7 +64,7 @@ enum class ListSave {
 // about; a failure is told with failureText and the cause.
 template <std::size_t Columns>
 ListSave SaveSharedList(ListRows<Columns>& list, const std::filesystem::path& folder, const char* fileName,
-                        const QString& keyName, ListPrompts& prompts, const std::string& failureText) {
+                        const QString& keyName, ListPrompts& prompts, const QString& failureText) {
     const std::filesystem::path file = folder / fileName;
     SharedSave<Columns> saved = list.SaveShared(file, KeepRows::Ask);
     if (saved.outcome == SharedSaveOutcome::Conflict) {
@@ -69,7 +74,7 @@ ListSave SaveSharedList(ListRows<Columns>& list, const std::filesystem::path& fo
         saved = list.SaveShared(file, keep);
     }
     if (saved.outcome == SharedSaveOutcome::Failed) {
-        prompts.Error(QString::fromLocal8Bit(WithCause(failureText, saved.error).c_str()));
+        prompts.Error(failureText + QString::fromLocal8Bit(WithCause(std::string(), saved.error).c_str()));
         return ListSave::Failed;
     }
     return ListSave::Saved;

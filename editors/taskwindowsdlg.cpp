@@ -1,5 +1,7 @@
 #include "editors/taskwindowsdlg.h"
 
+#include <QCoreApplication>
+
 #include "editors/listtext.h"
 #include "editors/sharedsave.h"
 #include "fileio/fileio.h"
@@ -12,9 +14,11 @@ ListGridLayout TaskGridLayout() {
     ListGridLayout layout;
     layout.gridName = QStringLiteral("TaskWindowsGrid");
     layout.fileName = QString::fromLatin1(tasksFileName);
-    layout.caption = QStringLiteral("Task Windows - USE LOCAL TIME !!!");
-    layout.headers = {QStringLiteral("Task #"), QStringLiteral("Date (yyyy/mm/dd)"),
-                      QStringLiteral("Start (hh:mm:ss)"), QStringLiteral("Finish (hh:mm:ss)")};
+    layout.caption = QCoreApplication::translate("TaskList", "Task Windows - USE LOCAL TIME !!!");
+    layout.headers = {QCoreApplication::translate("TaskList", "Task #"),
+                      QCoreApplication::translate("TaskList", "Date (yyyy/mm/dd)"),
+                      QCoreApplication::translate("TaskList", "Start (hh:mm:ss)"),
+                      QCoreApplication::translate("TaskList", "Finish (hh:mm:ss)")};
     layout.columnWidths = {48, 109, 89, 90};
     // Every column keeps its blanks and literals: the file holds a date or
     // time with its slashes and colons in their places.
@@ -22,20 +26,28 @@ ListGridLayout TaskGridLayout() {
     // as another task or no time at all.
     layout.editing = {
         {QStringLiteral("99"), true,
-         QStringLiteral("Task # takes two digits, for example 03. Complete it or clear the cell.")},
+         QCoreApplication::translate(
+             "TaskList", "Task # takes two digits, for example 03. Complete it or clear the cell.")},
         {QStringLiteral("9999/99/99"), true,
-         QStringLiteral("The date takes every digit: yyyy/mm/dd. Complete it or clear the cell.")},
+         QCoreApplication::translate(
+             "TaskList", "The date takes every digit: yyyy/mm/dd. Complete it or clear the cell.")},
         {QStringLiteral("09:99:99"), true,
-         QStringLiteral("Start takes hours, minutes and seconds: hh:mm:ss. Complete it or clear "
-                        "the cell.")},
+         QCoreApplication::translate("TaskList",
+                                     "Start takes hours, minutes and seconds: hh:mm:ss. Complete it or clear "
+                                     "the cell.")},
         {QStringLiteral("09:99:99"), true,
-         QStringLiteral("Finish takes hours, minutes and seconds: hh:mm:ss. Complete it or clear "
-                        "the cell.")},
+         QCoreApplication::translate(
+             "TaskList",
+             "Finish takes hours, minutes and seconds: hh:mm:ss. Complete it or clear "
+             "the cell.")},
     };
     layout.repeated = {
-        QStringLiteral("This task number is listed more than once: this row is the one used."),
-        QStringLiteral("This task number is listed above already: this row is not used. Remove it, "
-                       "or correct its task number."),
+        QCoreApplication::translate("TaskList",
+                                    "This task number is listed more than once: this row is the one used."),
+        QCoreApplication::translate(
+            "TaskList",
+            "This task number is listed above already: this row is not used. Remove it, "
+            "or correct its task number."),
     };
     layout.clientWidth = TTaskWindowsDlg::clientWidth;
     layout.clientHeight = TTaskWindowsDlg::clientHeight;
@@ -56,7 +68,8 @@ TTaskWindowsDlg::TTaskWindowsDlg(TaskList& tasks, std::filesystem::path folder, 
 }
 
 void ReadTaskList(TaskList& tasks, const std::filesystem::path& folder, ListPrompts& prompts) {
-    if (quorvel::LoadTasks(tasks, folder)) prompts.Error(QStringLiteral("Can't read Tasks file"));
+    if (quorvel::LoadTasks(tasks, folder))
+        prompts.Error(QCoreApplication::translate("TaskList", "Can't read Tasks file"));
 }
 
 void TTaskWindowsDlg::LoadTasks() {
@@ -67,8 +80,8 @@ void TTaskWindowsDlg::LoadTasks() {
 ListSave TTaskWindowsDlg::SaveTasks() {
     ListSave done = ListSave::Saved;
     FollowRows([&] {
-        done = SaveSharedList(tasks_, folder_, tasksFileName, QStringLiteral("task number"), Prompts(),
-                              "Can't write tasks file");
+        done = SaveSharedList(tasks_, folder_, tasksFileName, tr("task number"), Prompts(),
+                              tr("Can't write tasks file"));
     });
     if (done != ListSave::Back) TellTasksChanged();
     return done;
@@ -96,7 +109,7 @@ bool TTaskWindowsDlg::IsRowBlank(int row) const {
 }
 
 QString TTaskWindowsDlg::HelpText() const {
-    return QStringLiteral(
+    return tr(
         "One row per task window, in local time: Task # (two digits), Date (yyyy/mm/dd), "
         "Start and Finish (hh:mm:ss) on that date.\n\n"
         "Down on the last row adds a row; Up on an empty last row removes it.\n\n"

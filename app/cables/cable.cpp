@@ -4,6 +4,8 @@
 #include <chrono>
 #include <utility>
 
+#include "app/day/findingwords.h"
+#include "app/day/statuswords.h"
 #include "app/day/windowday.h"
 #include "app/window/mainwindow.h"
 #include "app/window/prompts.h"
@@ -225,16 +227,18 @@ CableRowFacts Cable::RowFacts() const {
     }
     facts.transferring = driver_->TransferActive();
     facts.points = static_cast<std::int64_t>(driver_->Log().trackPoints.size());
-    facts.status = DecodeShown(status_).toStdString();
+    // In the operator's language, from the driver's facts.
+    const StatusBoard& board = driver_->Board();
+    facts.status = (status_ == board.Text() ? StatusWords(board) : DecodeShown(status_)).toStdString();
     using Kind = DownloadStatus::Kind;
     const Kind kind = driver_->Status().kind;
-    if (kind != Kind::None) facts.outcome = DecodeShown(StatusText(driver_->Status())).toStdString();
+    if (kind != Kind::None) facts.outcome = StatusWords(driver_->Status()).toStdString();
     facts.outcomeNeedsOperator = !facts.transferring && (kind == Kind::NotAutoSaved ||
                                                          kind == Kind::SaveFailed || kind == Kind::PortLost);
     const std::optional<TrackVerdict>& verdict = session_.Verdict();
     if (verdict && verdict->NeedsAction()) {
-        const std::vector<std::string> texts = verdict->Texts(driver_->ShowsLocalTime());
-        if (!texts.empty()) facts.finding = texts.front();
+        if (!verdict->findings.empty())
+            facts.finding = FindingWords(verdict->findings.front(), driver_->ShowsLocalTime()).toStdString();
     }
     return facts;
 }

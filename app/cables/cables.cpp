@@ -1,5 +1,6 @@
 #include "app/cables/cables.h"
 
+#include <QCoreApplication>
 #include <QStringLiteral>
 #include <algorithm>
 
@@ -59,8 +60,8 @@ QString CableToolTip(const CableSetup& cable, const QString& socketFolder) {
     QString text = cable.port;
     if (!IsSocketLink(cable.port, socketFolder)) return text;
     const PortDevice now = CurrentDevice(cable.port, socketFolder);
-    text += now.present ? QStringLiteral("\nNow ") + now.device
-                        : QStringLiteral("\nNothing plugged in there now");
+    text += now.present ? QCoreApplication::translate("Cables", "\nNow ") + now.device
+                        : QCoreApplication::translate("Cables", "\nNothing plugged in there now");
     return text;
 }
 

@@ -42,25 +42,24 @@ void TMainForm::MoveCable(int from, int to) {
 }
 
 void TMainForm::ArrangeCableActions() {
-    auto* name = new QAction(QStringLiteral("Name cable..."), this);
+    auto* name = new QAction(tr("Name cable..."), this);
     name->setObjectName(QStringLiteral("NameCableAction"));
-    name->setToolTip(QStringLiteral("Give the cable selected a name the desk knows it by"));
+    name->setToolTip(tr("Give the cable selected a name the desk knows it by"));
     connect(name, &QAction::triggered, this, [this] {
         const std::optional<QString> label = prompts_.AskText(
-            QStringLiteral("Name cable"), QStringLiteral("Name of the cable (empty: its port's):"),
-            CableAt(shown_).Setup().label);
+            tr("Name cable"), tr("Name of the cable (empty: its port's):"), CableAt(shown_).Setup().label);
         if (!label) return;
         LabelCable(shown_, *label);
         RememberDesk();
     });
-    auto* up = new QAction(QStringLiteral("Move up"), this);
+    auto* up = new QAction(tr("Move up"), this);
     up->setObjectName(QStringLiteral("MoveCableUpAction"));
     connect(up, &QAction::triggered, this, [this] {
         if (shown_ == 0) return;
         MoveCable(shown_, shown_ - 1);
         RememberDesk();
     });
-    auto* down = new QAction(QStringLiteral("Move down"), this);
+    auto* down = new QAction(tr("Move down"), this);
     down->setObjectName(QStringLiteral("MoveCableDownAction"));
     connect(down, &QAction::triggered, this, [this] {
         if (shown_ + 1 >= CableCount()) return;

@@ -88,7 +88,7 @@ bool TMainForm::RemoveCable(int index) {
     // A track on its way is a pilot's flight: what arrived is kept as when
     // the port goes away.
     if (CableAt(index).Driver().TransferActive() &&
-        !prompts_.Confirm(QStringLiteral("A download is running: remove the cable anyway?")))
+        !prompts_.Confirm(tr("A download is running: remove the cable anyway?")))
         return false;
     if (index == shown_) SelectCable(index == 0 ? 1 : index - 1);
     CableAt(index).Stop();
@@ -190,7 +190,7 @@ void TMainForm::BuildDeskList() {
     // The short columns as wide as their words, the verdict the rest.
     DeskList->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     DeskList->horizontalHeader()->setSectionResizeMode(DeskListModel::Verdict, QHeaderView::Stretch);
-    DeskList->setToolTip(QStringLiteral("The desk: a row per cable. Select one to see its download below."));
+    DeskList->setToolTip(tr("The desk: a row per cable. Select one to see its download below."));
     // Its own menu: the cables' actions; a single cable has nothing to remove.
     DeskList->setContextMenuPolicy(Qt::ActionsContextMenu);
     if (auto* add = findChild<QAction*>(QStringLiteral("AddCableAction"))) DeskList->addAction(add);
@@ -280,13 +280,13 @@ void TMainForm::ShowDeskRows() {
 }
 
 void TMainForm::AddCableAction() {
-    auto* add = new QAction(QStringLiteral("Add cable..."), this);
+    auto* add = new QAction(tr("Add cable..."), this);
     add->setObjectName(QStringLiteral("AddCableAction"));
-    add->setToolTip(QStringLiteral("Serve one more port in this window"));
+    add->setToolTip(tr("Serve one more port in this window"));
     connect(add, &QAction::triggered, this, [this] {
         QStringList ports = AvailablePortNames();
         for (const auto& cable : cables_) ports.removeAll(cable->Keeper().Name());
-        if (const std::optional<QString> port = prompts_.ChoosePort(QStringLiteral("Add cable"), ports)) {
+        if (const std::optional<QString> port = prompts_.ChoosePort(tr("Add cable"), ports)) {
             // Kept as its USB socket, so that the row stays with the socket.
             SelectCable(AddCable({BindPort(*port, SocketFolder()), {}}));
             RememberDesk();
@@ -296,9 +296,9 @@ void TMainForm::AddCableAction() {
 }
 
 void TMainForm::RemoveCableAction() {
-    auto* remove = new QAction(QStringLiteral("Remove cable"), this);
+    auto* remove = new QAction(tr("Remove cable"), this);
     remove->setObjectName(QStringLiteral("RemoveCableAction"));
-    remove->setToolTip(QStringLiteral("Stop serving the cable selected"));
+    remove->setToolTip(tr("Stop serving the cable selected"));
     connect(remove, &QAction::triggered, this, [this] {
         if (RemoveCable(shown_)) RememberDesk();
     });

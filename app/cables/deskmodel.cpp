@@ -49,7 +49,7 @@ QVariant DeskListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         switch (index.column()) {
         case Led:
-            return portsOpen_[row] ? QStringLiteral("on") : QStringLiteral("off");
+            return portsOpen_[row] ? tr("on") : tr("off");
         case Label:
             return Text(words.label);
         case Logger:
@@ -87,10 +87,11 @@ QVariant DeskListModel::data(const QModelIndex& index, int role) const {
 QVariant DeskListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const titles[ColumnCount] = {"Open",  "Cable / port", "Logger", "Id",
-                                                    "Pilot", "Points",       "Verdict"};
+    static const char* const titles[ColumnCount] = {
+        QT_TR_NOOP("Open"),  QT_TR_NOOP("Cable / port"), QT_TR_NOOP("Logger"), QT_TR_NOOP("Id"),
+        QT_TR_NOOP("Pilot"), QT_TR_NOOP("Points"),       QT_TR_NOOP("Verdict")};
     if (section < 0 || section >= ColumnCount) return {};
-    return QString::fromLatin1(titles[section]);
+    return tr(titles[section]);
 }
 
 void DeskListModel::Update(std::vector<CableRowWords> rows, std::vector<bool> portsOpen) {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include "app/day/statuswords.h"
 #include "desk/daytask.h"
 
 namespace quorvel {
@@ -66,7 +67,7 @@ QVariant DayTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-        return QString::fromStdString(DayCellText(row, column));
+        return DayCellWords(row, column);
     case sortRole:
         if (column == DayColumn::State) return Urgency(row.state);
         if (column == DayColumn::Id) {
@@ -87,7 +88,18 @@ QVariant DayTableModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= static_cast<int>(dayColumnCount))
         return {};
-    return QString::fromLatin1(dayColumnTitles[static_cast<std::size_t>(section)]);
+    // The core's titles (dayColumnTitles), for the catalogues.
+    static constexpr const char* words[dayColumnCount] = {QT_TR_NOOP("Id"),
+                                                          QT_TR_NOOP("Pilot"),
+                                                          QT_TR_NOOP("Logger"),
+                                                          QT_TR_NOOP("State"),
+                                                          QT_TR_NOOP("Downloaded (UTC)"),
+                                                          QT_TR_NOOP("Saved"),
+                                                          QT_TR_NOOP("Findings"),
+                                                          QT_TR_NOOP("Mark")};
+    const std::string_view title = dayColumnTitles[static_cast<std::size_t>(section)];
+    const QString english = QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size()));
+    return english == QLatin1String(words[section]) ? tr(words[section]) : english;
 }
 
 }  // namespace quorvel

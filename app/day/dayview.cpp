@@ -20,6 +20,7 @@
 
 #include "app/day/daymodel.h"
 #include "app/day/exportdlg.h"
+#include "app/day/statuswords.h"
 #include "app/window/formparts.h"
 #include "desk/daytask.h"
 #include "desk/deskrecord.h"
@@ -60,14 +61,14 @@ TDayDlg::TDayDlg(const LoggerList& loggers, const TaskList& tasks, DeskRecorder&
       clock_(clock),
       reading_(std::make_shared<Reading>()) {
     setObjectName(QStringLiteral("DayDlg"));
-    setWindowTitle(QStringLiteral("Day"));
+    setWindowTitle(tr("Day"));
     auto* column = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
     DayTask = new QComboBox;
     DayTask->setObjectName(QStringLiteral("DayTask"));
-    DayTask->setToolTip(QStringLiteral("The task whose competitors are listed"));
-    auto* taskLabel = new QLabel(QStringLiteral("&Task"));
+    DayTask->setToolTip(tr("The task whose competitors are listed"));
+    auto* taskLabel = new QLabel(tr("&Task"));
     taskLabel->setBuddy(DayTask);
     DayCounts = new QLabel;
     DayCounts->setObjectName(QStringLiteral("DayCounts"));
@@ -110,16 +111,18 @@ TDayDlg::TDayDlg(const LoggerList& loggers, const TaskList& tasks, DeskRecorder&
     column->addWidget(DayNotes);
 
     auto* buttons = new QHBoxLayout;
-    AbsentButton = Button("AbsentButton", "&Absent", "Mark the selected competitors absent for the task");
-    DidNotFlyButton =
-        Button("DidNotFlyButton", "Did &not fly", "Mark the selected competitors as not flown in the task");
+    AbsentButton =
+        Button("AbsentButton", tr("&Absent"), tr("Mark the selected competitors absent for the task"));
+    DidNotFlyButton = Button("DidNotFlyButton", tr("Did &not fly"),
+                             tr("Mark the selected competitors as not flown in the task"));
     TakeBackButton =
-        Button("TakeBackButton", "Ta&ke back", "Take back the marks of the selected competitors");
+        Button("TakeBackButton", tr("Ta&ke back"), tr("Take back the marks of the selected competitors"));
     OpenButton =
-        Button("OpenButton", "&Open download",
-               "Show the selected logger's download copy in the window, to save it without the logger");
-    ExportButton = Button("ExportButton", "&Export...", "Hand the task's tracks to a scoring program");
-    CloseButton = Button("CloseButton", "Close", "Close the day view");
+        Button("OpenButton", tr("&Open download"),
+               tr("Show the selected logger's download copy in the window, to save it without the logger"));
+    ExportButton =
+        Button("ExportButton", tr("&Export..."), tr("Hand the task's tracks to a scoring program"));
+    CloseButton = Button("CloseButton", tr("Close"), tr("Close the day view"));
     buttons->addWidget(AbsentButton);
     buttons->addWidget(DidNotFlyButton);
     buttons->addWidget(TakeBackButton);
@@ -218,10 +221,8 @@ void TDayDlg::RefreshAside() {
 }
 
 void TDayDlg::Show(DayTable table, const std::string& task) {
-    DayCounts->setText(task.empty() ? QStringLiteral("No task chosen")
-                                    : QString::fromStdString(table.CountsText()));
-    QStringList notes;
-    for (const std::string& note : table.NoteTexts()) notes.append(QString::fromStdString(note));
+    DayCounts->setText(task.empty() ? tr("No task chosen") : DayCountsWords(table));
+    const QStringList notes = DayNoteWords(table);
     DayNotes->setText(notes.join(QLatin1Char('\n')));
     DayNotes->setVisible(!task.empty() && !notes.isEmpty());
     const std::size_t pending = recorder_.Book().Pending();
@@ -268,10 +269,9 @@ void TDayDlg::UpdateButtons() {
     const DayDownload* copy = rows.size() == 1 ? CopyToReopen(*rows.front()) : nullptr;
     OpenButton->setEnabled(copy != nullptr);
     ExportButton->setEnabled(task);
-    OpenButton->setToolTip(copy != nullptr
-                               ? QStringLiteral("Show %1 in the window, to save it without the logger")
-                                     .arg(QString::fromStdString(copy->file))
-                               : QStringLiteral("Select one logger with a download copy"));
+    OpenButton->setToolTip(copy != nullptr ? tr("Show %1 in the window, to save it without the logger")
+                                                 .arg(QString::fromStdString(copy->file))
+                                           : tr("Select one logger with a download copy"));
 }
 
 void TDayDlg::OpenSelected() {

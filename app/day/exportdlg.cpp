@@ -1,6 +1,7 @@
 #include "app/day/exportdlg.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/day/statuswords.h"
 #include "app/window/formparts.h"
 #include "desk/daytask.h"
 #include "desk/deskrecord.h"
@@ -26,7 +28,87 @@ constexpr int exportWidth = 760;
 constexpr int exportHeight = 420;
 
 std::filesystem::path PathOf(const QLineEdit* edit) { return Utf8Path(edit->text().trimmed().toStdString()); }
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QString OutcomeWords(ExportOutcome outcome) {
+    switch (outcome) {
+    case ExportOutcome::Exported:
+        return QCoreApplication::translate("ExportWords", "exported");
+    case ExportOutcome::Absent:
+        return QCoreApplication::translate("ExportWords", "absent");
+    case ExportOutcome::DidNotFly:
+        return QCoreApplication::translate("ExportWords", "did not fly");
+    case ExportOutcome::Missing:
+        return QCoreApplication::translate("ExportWords", "missing");
+    case ExportOutcome::OnlyPartial:
+        return QCoreApplication::translate("ExportWords", "only a partial");
+    case ExportOutcome::OnlyBackup:
+        return QCoreApplication::translate("ExportWords", "only a backup");
+    case ExportOutcome::Refused:
+        return QCoreApplication::translate("ExportWords", "not exported");
+    }
+    return {};
+}
+
 }  // namespace
+
+QString ExportSummaryWords(const ExportResult& result) {
+    const auto n = [](std::size_t count) { return static_cast<qulonglong>(count); };
+    QString text = QCoreApplication::translate("ExportWords", "Task %1 for %2: ")
+                       .arg(Text(result.task), Text(std::string(ScoringProgramName(result.program))));
+    // The reasons and notes are the export's own words.
+    if (!result.error.empty()) return text + Text(result.error) + QLatin1Char('\n');
+    std::size_t accounted = 0;
+    for (const ExportLine& l : result.lines) accounted += l.Accounted() ? 1 : 0;
+    text += QCoreApplication::translate("ExportWords", "%1 of %2 exported or marked")
+                .arg(n(accounted))
+                .arg(n(result.lines.size()));
+    auto counts = [&](std::initializer_list<ExportOutcome> outcomes) {
+        QString part;
+        for (const ExportOutcome o : outcomes) {
+            if (const std::size_t count = result.Count(o); count > 0 || o == ExportOutcome::Exported)
+                part +=
+                    (part.isEmpty() ? QString() : QStringLiteral(", ")) +
+                    QCoreApplication::translate("ExportWords", "%1 %2").arg(n(count)).arg(OutcomeWords(o));
+        }
+        return part;
+    };
+    text += QStringLiteral(": ") +
+            counts({ExportOutcome::Exported, ExportOutcome::Absent, ExportOutcome::DidNotFly});
+    const std::size_t others = result.lines.size() - accounted;
+    if (others == 0)
+        text += QCoreApplication::translate("ExportWords", "; none missing") + QLatin1Char('\n');
+    else
+        text += QCoreApplication::translate("ExportWords", "; %1 not: %2")
+                    .arg(n(others))
+                    .arg(counts({ExportOutcome::Missing, ExportOutcome::OnlyPartial,
+                                 ExportOutcome::OnlyBackup, ExportOutcome::Refused})) +
+                QLatin1Char('\n');
+    text += QCoreApplication::translate("ExportWords", "Into: %1")
+                .arg(result.target.empty() ? QCoreApplication::translate("ExportWords", "nothing written")
+                                           : Text(PathText(result.target))) +
+            QLatin1Char('\n');
+    for (const ExportLine& l : result.lines) {
+        QString what = OutcomeWords(l.outcome);
+        if (l.outcome == ExportOutcome::Exported)
+            what =
+                (l.alreadyThere ? QCoreApplication::translate("ExportWords", "exported as %1 (already there)")
+                                : QCoreApplication::translate("ExportWords", "exported as %1"))
+                    .arg(Text(l.file));
+        if (l.outcome == ExportOutcome::OnlyPartial || l.outcome == ExportOutcome::Refused)
+            what += QStringLiteral(": ") + Text(l.save);
+        if (!l.backup.empty())
+            what += (l.outcome == ExportOutcome::OnlyBackup
+                         ? QStringLiteral(": ")
+                         : QCoreApplication::translate("ExportWords", "; backup: ")) +
+                    Text(l.backup);
+        if (!l.note.empty()) what += QStringLiteral("; ") + Text(l.note);
+        text += Text(l.competitorId) + QLatin1Char('\t') + Text(l.pilot) + QLatin1Char('\t') + what +
+                QLatin1Char('\n');
+    }
+    return text;
+}
 
 TExportDlg::TExportDlg(const LoggerList& loggers, const TaskList& tasks, DeskRecorder& recorder, Clock& clock,
                        QWidget* parent)
@@ -34,9 +116,9 @@ TExportDlg::TExportDlg(const LoggerList& loggers, const TaskList& tasks, DeskRec
     setObjectName(QStringLiteral("ExportDlg"));
     auto* column = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    ForFs = new QRadioButton(QStringLiteral("&FS: each track into the task's tracklog folder"));
+    ForFs = new QRadioButton(tr("&FS: each track into the task's tracklog folder"));
     ForFs->setObjectName(QStringLiteral("ForFs"));
-    ForAirScore = new QRadioButton(QStringLiteral("&AirScore: one zip for the bulk submission"));
+    ForAirScore = new QRadioButton(tr("&AirScore: one zip for the bulk submission"));
     ForAirScore->setObjectName(QStringLiteral("ForAirScore"));
     auto* programs = new QButtonGroup(this);
     programs->addButton(ForFs);
@@ -45,28 +127,27 @@ TExportDlg::TExportDlg(const LoggerList& loggers, const TaskList& tasks, DeskRec
     auto* programColumn = new QVBoxLayout;
     programColumn->addWidget(ForFs);
     programColumn->addWidget(ForAirScore);
-    form->addRow(QStringLiteral("For"), programColumn);
+    form->addRow(tr("For"), programColumn);
 
     FsdbFile = new QLineEdit;
     FsdbFile->setObjectName(QStringLiteral("FsdbFile"));
-    FsdbFile->setToolTip(
-        QStringLiteral("The competition's .fsdb: pilot names, CIVL ids and the task's folder"));
-    auto* fsdbBrowse = Button("FsdbBrowse", "Browse...", "Choose the competition's .fsdb");
+    FsdbFile->setToolTip(tr("The competition's .fsdb: pilot names, CIVL ids and the task's folder"));
+    auto* fsdbBrowse = Button("FsdbBrowse", tr("Browse..."), tr("Choose the competition's .fsdb"));
     auto* fsdbRow = new QHBoxLayout;
     fsdbRow->addWidget(FsdbFile, 1);
     fsdbRow->addWidget(fsdbBrowse);
-    form->addRow(QStringLiteral(".fsdb file"), fsdbRow);
+    form->addRow(tr(".fsdb file"), fsdbRow);
 
     ToFolder = new QLineEdit;
     ToFolder->setObjectName(QStringLiteral("ToFolder"));
     ToFolder->setToolTip(
-        QStringLiteral("Where the zip goes, or FS's tracks when the .fsdb gives the task no folder; empty: "
-                       "the data folder"));
-    auto* toBrowse = Button("ToBrowse", "Browse...", "Choose the folder");
+        tr("Where the zip goes, or FS's tracks when the .fsdb gives the task no folder; empty: "
+           "the data folder"));
+    auto* toBrowse = Button("ToBrowse", tr("Browse..."), tr("Choose the folder"));
     auto* toRow = new QHBoxLayout;
     toRow->addWidget(ToFolder, 1);
     toRow->addWidget(toBrowse);
-    form->addRow(QStringLiteral("Folder"), toRow);
+    form->addRow(tr("Folder"), toRow);
     column->addLayout(form);
 
     Summary = new QPlainTextEdit;
@@ -78,8 +159,8 @@ TExportDlg::TExportDlg(const LoggerList& loggers, const TaskList& tasks, DeskRec
     column->addWidget(Summary, 1);
 
     auto* buttons = new QHBoxLayout;
-    ExportButton = Button("ExportButton", "&Export", "Export the task's tracks");
-    CloseButton = Button("ExportCloseButton", "Close", "Close");
+    ExportButton = Button("ExportButton", tr("&Export"), tr("Export the task's tracks"));
+    CloseButton = Button("ExportCloseButton", tr("Close"), tr("Close"));
     buttons->addStretch(1);
     buttons->addWidget(ExportButton);
     buttons->addWidget(CloseButton);
@@ -87,14 +168,12 @@ TExportDlg::TExportDlg(const LoggerList& loggers, const TaskList& tasks, DeskRec
     resize(exportWidth, exportHeight);
 
     connect(fsdbBrowse, &QPushButton::clicked, this, [this] {
-        const QString file =
-            QFileDialog::getOpenFileName(this, QStringLiteral("Competition"), FsdbFile->text(),
-                                         QStringLiteral("FS competition (*.fsdb);;All files (*)"));
+        const QString file = QFileDialog::getOpenFileName(this, tr("Competition"), FsdbFile->text(),
+                                                          tr("FS competition (*.fsdb);;All files (*)"));
         if (!file.isEmpty()) FsdbFile->setText(QDir::toNativeSeparators(file));
     });
     connect(toBrowse, &QPushButton::clicked, this, [this] {
-        const QString folder =
-            QFileDialog::getExistingDirectory(this, QStringLiteral("Export into"), ToFolder->text());
+        const QString folder = QFileDialog::getExistingDirectory(this, tr("Export into"), ToFolder->text());
         if (!folder.isEmpty()) ToFolder->setText(QDir::toNativeSeparators(folder));
     });
     connect(ExportButton, &QPushButton::clicked, this, &TExportDlg::Export);
@@ -103,7 +182,7 @@ TExportDlg::TExportDlg(const LoggerList& loggers, const TaskList& tasks, DeskRec
 
 void TExportDlg::SetTask(const std::string& task) {
     task_ = task;
-    setWindowTitle(QStringLiteral("Export task %1").arg(QString::fromStdString(task)));
+    setWindowTitle(tr("Export task %1").arg(QString::fromStdString(task)));
     ExportButton->setEnabled(!task.empty());
 }
 
@@ -131,9 +210,9 @@ void TExportDlg::Export() {
     const DayTable day =
         ReadDay(".", loggers_, task_, DayOptionsFor(tasks_, task_), recorder_.Book().HeldRecords());
     result_ = ExportTask(day, rq, &recorder_.Book());
-    QString text = QString::fromStdString(result_.SummaryText());
-    if (const std::string trouble = LedgerWriteText(result_.ledgerWrite); !trouble.empty())
-        text += QString::fromStdString(trouble) + '\n';
+    QString text = ExportSummaryWords(result_);
+    if (const QString trouble = LedgerWriteWords(result_.ledgerWrite); !trouble.isEmpty())
+        text += trouble + QLatin1Char('\n');
     Summary->setPlainText(text);
 }
 

@@ -2,6 +2,7 @@
 // The Day view's "Export...": the task handed to a scoring program, as
 // quorvel-download --export-task does it, with the summary shown.
 #include <QDialog>
+#include <QString>
 #include <string>
 
 #include "export/export.h"
@@ -17,6 +18,10 @@ class Clock;
 class DeskRecorder;
 struct LoggerList;
 struct TaskList;
+
+// The export's summary (ExportResult::SummaryText) in the operator's
+// language: the same in English.
+QString ExportSummaryWords(const ExportResult& result);
 
 class TExportDlg final : public QDialog {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 
+#include "app/day/findingwords.h"
 #include "app/window/formparts.h"
 
 namespace quorvel {
@@ -30,7 +31,7 @@ void Colour(QLabel* label, const QColor& colour) {
 }
 }  // namespace
 
-TVerdictPanel::TVerdictPanel(QWidget* parent) : QGroupBox(QStringLiteral("Track check"), parent) {
+TVerdictPanel::TVerdictPanel(QWidget* parent) : QGroupBox(tr("Track check"), parent) {
     setObjectName(QStringLiteral("VerdictPanel"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 0, 4, 2);
@@ -44,15 +45,15 @@ TVerdictPanel::TVerdictPanel(QWidget* parent) : QGroupBox(QStringLiteral("Track 
     VerdictMark->setFont(bold);
     VerdictList = new QListWidget;
     VerdictList->setObjectName(QStringLiteral("VerdictList"));
-    VerdictList->setToolTip(QStringLiteral("Findings of the track checks; no file is changed"));
+    VerdictList->setToolTip(tr("Findings of the track checks; no file is changed"));
     VerdictList->setWordWrap(true);
     VerdictList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     VerdictList->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     FitFindings();
-    DayButton =
-        Button("DayButton", "Da&y...", "Who of the logger list is saved, marked or missing for a task");
-    PilotScreenButton = Button("PilotScreenButton", "&Pilot screen...",
-                               "Each cable's outcome in big words on a screen facing the pilots");
+    DayButton = Button("DayButton", tr("Da&y..."),
+                       tr("Who of the logger list is saved, marked or missing for a task"));
+    PilotScreenButton = Button("PilotScreenButton", tr("&Pilot screen..."),
+                               tr("Each cable's outcome in big words on a screen facing the pilots"));
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(2);
     buttons->addWidget(DayButton);
@@ -66,11 +67,10 @@ TVerdictPanel::TVerdictPanel(QWidget* parent) : QGroupBox(QStringLiteral("Track 
 
 void TVerdictPanel::ShowVerdict(const TrackVerdict& verdict, bool local, const QString& what) {
     VerdictList->clear();
-    const std::vector<std::string> texts = verdict.Texts(local);
-    for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t i = 0; i < verdict.findings.size(); ++i) {
         const bool action = LevelOf(verdict.findings[i].kind) == FindingLevel::NeedsAction;
         auto* item = new QListWidgetItem((action ? QStringLiteral("\u2716 ") : QStringLiteral("\u2022 ")) +
-                                         QString::fromStdString(texts[i]));
+                                         FindingWords(verdict.findings[i], local));
         item->setToolTip(item->text());
         if (action) item->setForeground(needsActionColour);
         VerdictList->addItem(item);
@@ -82,18 +82,18 @@ void TVerdictPanel::ShowVerdict(const TrackVerdict& verdict, bool local, const Q
     const std::size_t notes = verdict.findings.size() - actions;
     QString mark;
     if (verdict.findings.empty()) {
-        mark = QStringLiteral("\u2714 No finding");
+        mark = QStringLiteral("\u2714 ") + tr("No finding");
         Colour(VerdictMark, clearColour);
     } else {
-        if (actions > 0) mark = QStringLiteral("\u2716 %1 to act on").arg(actions);
+        if (actions > 0) mark = QStringLiteral("\u2716 ") + tr("%1 to act on").arg(actions);
         if (notes > 0) {
             if (!mark.isEmpty()) mark += QStringLiteral(", ");
-            mark += QStringLiteral("%1 %2").arg(notes).arg(notes == 1 ? "note" : "notes");
+            mark += notes == 1 ? tr("1 note") : tr("%1 notes").arg(notes);
         }
         Colour(VerdictMark, actions > 0 ? needsActionColour : palette().color(QPalette::WindowText));
     }
     VerdictMark->setText(mark);
-    setTitle(QStringLiteral("Track check: %1").arg(what));
+    setTitle(tr("Track check: %1").arg(what));
     FitFindings();
 }
 
@@ -143,8 +143,8 @@ void TVerdictPanel::showEvent(QShowEvent* event) {
 void TVerdictPanel::Clear() {
     VerdictList->clear();
     FitFindings();
-    VerdictMark->setText(QStringLiteral("No track yet"));
-    setTitle(QStringLiteral("Track check"));
+    VerdictMark->setText(tr("No track yet"));
+    setTitle(tr("Track check"));
     Colour(VerdictMark, palette().color(QPalette::WindowText));
 }
 

@@ -1,5 +1,6 @@
 // Which screen the pilot screen is shown on: the operator's choice, kept
 // for the next start, and the window's button that makes it.
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -65,7 +66,7 @@ void ConnectPilotScreen(TMainForm& form) {
         QStringList choices;
         for (int i = 0; i < screens.size(); ++i) {
             const QScreen* screen = screens.at(i);
-            choices.append(QStringLiteral("Screen %1: %2 (%3 x %4)")
+            choices.append(QCoreApplication::translate("PilotScreen", "Screen %1: %2 (%3 x %4)")
                                .arg(i + 1)
                                .arg(screen->name())
                                .arg(screen->size().width())
@@ -73,10 +74,11 @@ void ConnectPilotScreen(TMainForm& form) {
         }
         PilotScreen* shown = form.findChild<PilotScreen*>(QStringLiteral("PilotScreen"));
         const bool open = shown != nullptr && shown->isVisible();
-        if (open) choices.append(QStringLiteral("Close the pilot screen"));
+        if (open) choices.append(QCoreApplication::translate("PilotScreen", "Close the pilot screen"));
         const int current = static_cast<int>(screens.indexOf(open ? shown->screen() : KeptPilotScreen()));
         const std::optional<int> chosen = form.Prompter().ChooseOne(
-            QStringLiteral("Pilot screen"), QStringLiteral("Show the pilot screen on:"), choices, current);
+            QCoreApplication::translate("PilotScreen", "Pilot screen"),
+            QCoreApplication::translate("PilotScreen", "Show the pilot screen on:"), choices, current);
         if (!chosen) return;
         if (*chosen >= screens.size()) {
             if (shown) shown->hide();

@@ -89,7 +89,7 @@ Palette Colours(const PilotTileWords& words, PilotTileFacts::State state) {
 PilotScreen::PilotScreen(Source source, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::WindowDoesNotAcceptFocus), source_(std::move(source)) {
     setObjectName(QStringLiteral("PilotScreen"));
-    setWindowTitle(QStringLiteral("Quorvel pilot screen"));
+    setWindowTitle(tr("Quorvel pilot screen"));
     // The operator types in the desk window while the pilot screen changes.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -1,5 +1,7 @@
 #include "app/pilot/pilottile.h"
 
+#include <QCoreApplication>
+
 namespace quorvel {
 
 namespace {
@@ -11,6 +13,9 @@ std::string Grouped(std::int64_t n) {
         digits.insert(static_cast<std::size_t>(at), " ");
     return n < 0 ? "-" + digits : digits;
 }
+
+// The big words in the operator's language.
+std::string Said(const char* text) { return QCoreApplication::translate("PilotTile", text).toStdString(); }
 
 bool WantsDesk(PilotTileFacts::State state) noexcept {
     using State = PilotTileFacts::State;
@@ -32,37 +37,40 @@ PilotTileWords TileWords(const PilotTileFacts& facts) {
     words.needsDesk = facts.needsDesk || WantsDesk(facts.state);
     switch (facts.state) {
     case State::Ready:
-        words.state = "Ready";
-        words.detail = "Plug in your logger";
+        words.state = Said(QT_TRANSLATE_NOOP("PilotTile", "Ready"));
+        words.detail = Said(QT_TRANSLATE_NOOP("PilotTile", "Plug in your logger"));
         break;
     case State::Downloading:
-        words.state = "Downloading";
-        words.detail = facts.points == 1 ? "1 point" : Grouped(facts.points) + " points";
+        words.state = Said(QT_TRANSLATE_NOOP("PilotTile", "Downloading"));
+        words.detail = facts.points == 1 ? Said(QT_TRANSLATE_NOOP("PilotTile", "1 point"))
+                                         : QCoreApplication::translate("PilotTile", "%1 points")
+                                               .arg(QString::fromStdString(Grouped(facts.points)))
+                                               .toStdString();
         break;
     case State::Saved:
-        words.state = "Saved";
-        words.detail = "No finding";
+        words.state = Said(QT_TRANSLATE_NOOP("PilotTile", "Saved"));
+        words.detail = Said(QT_TRANSLATE_NOOP("PilotTile", "No finding"));
         break;
     case State::SavedWithFinding:
-        words.state = "Saved";
-        words.detail = "A finding: see the desk";
+        words.state = Said(QT_TRANSLATE_NOOP("PilotTile", "Saved"));
+        words.detail = Said(QT_TRANSLATE_NOOP("PilotTile", "A finding: see the desk"));
         break;
     case State::NotSaved:
-        words.state = "Not saved";
-        words.detail = "See the desk";
+        words.state = Said(QT_TRANSLATE_NOOP("PilotTile", "Not saved"));
+        words.detail = Said(QT_TRANSLATE_NOOP("PilotTile", "See the desk"));
         break;
     case State::NotListed:
-        words.state = "Logger not listed";
-        words.detail = "See the desk";
+        words.state = Said(QT_TRANSLATE_NOOP("PilotTile", "Logger not listed"));
+        words.detail = Said(QT_TRANSLATE_NOOP("PilotTile", "See the desk"));
         break;
     case State::CableDown:
-        words.state = "Cable not ready";
-        words.detail = "See the desk";
+        words.state = Said(QT_TRANSLATE_NOOP("PilotTile", "Cable not ready"));
+        words.detail = Said(QT_TRANSLATE_NOOP("PilotTile", "See the desk"));
         break;
     }
     // The desk wants the pilot although the state alone would not say so.
     if (words.needsDesk && !WantsDesk(facts.state) && facts.state != State::Downloading)
-        words.detail = "See the desk";
+        words.detail = Said(QT_TRANSLATE_NOOP("PilotTile", "See the desk"));
     if (words.needsDesk) words.state = deskMark + words.state;
     return words;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the pilot screen says of one cable: the facts of its download as the
 // desk knows them, and the big plain words a pilot in the queue reads from
-// a few metres. Without Qt, so that a table of cases reaches every state.
+// a few metres, in plain strings, so that a table of cases reaches every
+// state.
 #include <cstdint>
 #include <string>
 

@@ -326,7 +326,7 @@ void TrackPreview::DrawLabels(QPainter& painter, const PreviewSource& source) {
     const QFontMetrics metrics(font());
     painter.setPen(labelColour);
     if (extent_.empty) {
-        painter.drawText(mapRect_, Qt::AlignCenter, QStringLiteral("No track"));
+        painter.drawText(mapRect_, Qt::AlignCenter, tr("No track"));
         return;
     }
     painter.drawText(mapRect_.adjusted(4, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("N"));
@@ -416,14 +416,14 @@ void TrackPreview::mouseMoveEvent(QMouseEvent* event) {
             hoverX_ = at.x();
             text = Text(preview::HoverText(log, segments_, baro_.TimeAt(at.x() + 0.5), source.local));
             if (const auto e = preview::EventNearOnBarogram(log.wayPoints, baro_, at.x() + 0.5, hitRadius)) {
-                text += QStringLiteral("  event ") + Text(log.wayPoints[*e].name);
+                text += tr("  event ") + Text(log.wayPoints[*e].name);
             }
         } else if (mapRect_.contains(at)) {
             const QPoint local = at - mapRect_.topLeft();
             if (const auto e = preview::EventNearOnMap(
                     log.wayPoints, map_, {static_cast<double>(local.x()), static_cast<double>(local.y())},
                     hitRadius)) {
-                text = QStringLiteral("event ") + Text(log.wayPoints[*e].name);
+                text = tr("event ") + Text(log.wayPoints[*e].name);
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "app/startup/datafolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -30,8 +31,9 @@ namespace {
 // the editor's matter, not the folder's.
 constexpr std::size_t readableCheckLimit = std::size_t{1} << 26;
 
-QString Cause(const char* what, const char* fileName, const std::error_code& error) {
-    return QString::fromStdString(WithCause(std::string(fileName) + what, error));
+// what: "%1 can't be read" in the operator's language, %1 the file's name.
+QString Cause(const QString& what, const char* fileName, const std::error_code& error) {
+    return what.arg(QString::fromLatin1(fileName)) + QString::fromStdString(WithCause(std::string(), error));
 }
 
 // Empty when the list can be read, or is missing and could be created
@@ -52,12 +54,13 @@ QString ListFileProblem(const char* fileName) {
         }
         // Something in the name's place after all (a link into nowhere, a
         // file just made by another station): it must then be readable.
-        if (created != std::errc::file_exists) return Cause(" can't be created", fileName, created);
+        if (created != std::errc::file_exists)
+            return Cause(QCoreApplication::translate("DataFolder", "%1 can't be created"), fileName, created);
     }
     std::string bytes;
     if (const std::error_code read = ReadFreshFile(path, bytes, readableCheckLimit);
         read && read != std::errc::file_too_large) {
-        return Cause(" can't be read", fileName, read);
+        return Cause(QCoreApplication::translate("DataFolder", "%1 can't be read"), fileName, read);
     }
     return {};
 }
@@ -66,7 +69,8 @@ QString ListFileProblem(const char* fileName) {
 
 QString WritableProblem() {
     if (const std::error_code error = FolderWritable(".")) {
-        return QString::fromStdString(WithCause("No file can be written in it", error));
+        return QCoreApplication::translate("DataFolder", "No file can be written in it") +
+               QString::fromStdString(WithCause(std::string(), error));
     }
     return {};
 }
@@ -86,7 +90,8 @@ bool InsideFolder(const QString& folder, const QString& programFolder) {
 
 QString DataFolderProblem(const QString& programFolder) {
     if (InsideFolder(QDir::currentPath(), programFolder)) {
-        return QStringLiteral("Quorvel is installed in it; the data belong in a folder of your own.");
+        return QCoreApplication::translate(
+            "DataFolder", "Quorvel is installed in it; the data belong in a folder of your own.");
     }
     // Both lists in every pass, tasks first, as the question always tried them.
     QStringList problems;
@@ -100,18 +105,19 @@ QString DataFolderProblem(const QString& programFolder) {
 }
 
 bool ChooseDataFolder(Prompts& prompts, const QString& start, const QString& programFolder) {
-    QString instruction = QString::fromLatin1(folderInstruction);
+    QString instruction = QCoreApplication::translate("DataFolder", folderInstruction);
     QString chosen = start;
     for (;;) {
         const std::optional<QString> folder = prompts.BrowseFolder(instruction, chosen);
         if (!folder) return false;
         chosen = *folder;
-        const QString problem = QDir::setCurrent(chosen) ? DataFolderProblem(programFolder)
-                                                         : QStringLiteral("It can't be opened.");
+        const QString problem = QDir::setCurrent(chosen)
+                                    ? DataFolderProblem(programFolder)
+                                    : QCoreApplication::translate("DataFolder", "It can't be opened.");
         if (problem.isEmpty()) return true;
-        prompts.Error(QStringLiteral("Can't use %1 as the data folder:\n%2")
+        prompts.Error(QCoreApplication::translate("DataFolder", "Can't use %1 as the data folder:\n%2")
                           .arg(QDir::toNativeSeparators(chosen), problem));
-        instruction = QString::fromLatin1(folderRefused);
+        instruction = QCoreApplication::translate("DataFolder", folderRefused);
     }
 }
 

@@ -7,8 +7,10 @@ namespace quorvel {
 
 class Prompts;
 
-inline constexpr const char* folderInstruction = "Please, select a directory to store downloaded tracks";
-inline constexpr const char* folderRefused = "Sorry, you can't use that directory. Select a different one";
+inline constexpr const char* folderInstruction =
+    QT_TRANSLATE_NOOP("DataFolder", "Please, select a directory to store downloaded tracks");
+inline constexpr const char* folderRefused =
+    QT_TRANSLATE_NOOP("DataFolder", "Sorry, you can't use that directory. Select a different one");
 
 // Why the current directory cannot be the data folder, one cause a line;
 // empty when it can. A list file that is missing is created empty on the

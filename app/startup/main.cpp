@@ -14,6 +14,7 @@
 #include "app/window/formparts.h"
 #include "app/window/mainwindow.h"
 #include "app/window/prompts.h"
+#include "i18n/language.h"
 #include "link/gpstime.h"
 #include "platform/commandline.h"
 #include "quorvel/version.h"
@@ -21,9 +22,17 @@
 int main(int argc, char** argv) {
     // --help and --version are answered before any window exists, so that
     // they work without a display.
-    const quorvel::StartOptions line = quorvel::ReadCommandLine(quorvel::CommandLineArguments(argc, argv));
+    const QStringList arguments = quorvel::CommandLineArguments(argc, argv);
+    const quorvel::StartOptions line = quorvel::ReadCommandLine(arguments);
     if (line.info == quorvel::StartOptions::Info::Help) {
-        std::fputs(line.helpText.toLocal8Bit().constData(), stdout);
+        // In the operator's language: a catalogue needs an application, not a
+        // display. Named as the text names the program, whatever path started it.
+        char name[] = "quorvel";
+        char* names[] = {name, nullptr};
+        int count = 1;
+        QCoreApplication core(count, names);
+        quorvel::StartLanguage(core, quorvel::AskedLanguage(arguments));
+        std::fputs(quorvel::ReadCommandLine(arguments).helpText.toLocal8Bit().constData(), stdout);
         return 0;
     }
     if (line.info == quorvel::StartOptions::Info::Version) {
@@ -42,6 +51,7 @@ int main(int argc, char** argv) {
     // One face for every window and dialogue, set before any exists: it also
     // stands in for the faces Windows gives menus, tables and message boxes.
     QApplication::setFont(quorvel::WindowFont());
+    quorvel::StartLanguage(*app, quorvel::AskedLanguage(QApplication::arguments()));
     // Lets the desktop match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
     try {

@@ -2,10 +2,12 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 #include <algorithm>
 
+#include "i18n/language.h"
 #include "link/zone.h"
 #include "platform/portnames.h"
 #include "selection/selection.h"
@@ -30,13 +32,15 @@ QStringList PortsOf(const QStringList& values) {
 QString TaskOf(const QString& value, QStringList& problems) {
     const int n = ReadNumber(value.trimmed().toStdString());
     if (TaskNumberValid(n)) return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-    problems.append(
-        QStringLiteral("--task \"%1\" is not a task number from 1 to 99: no task is chosen.").arg(value));
+    problems.append(QCoreApplication::translate(
+                        "quorvel", "--task \"%1\" is not a task number from 1 to 99: no task is chosen.")
+                        .arg(value));
     return {};
 }
 
 QString Description() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "quorvel",
         "The operator's window: downloads each GPS logger plugged into one of its\n"
         "cables (a serial port each) and saves ranges of its track as IGC files in\n"
         "the data folder.\n"
@@ -52,18 +56,20 @@ QCommandLineOption PortOption() {
     // A COM number stays with its USB socket by itself.
     const QString socket;
 #else
-    const QString socket = QStringLiteral(
+    const QString socket = QCoreApplication::translate(
+        "quorvel",
         " A port on a USB socket is kept as that socket (/dev/serial/by-path), so the cable stays "
         "when the ttyUSB numbers change.");
 #endif
-    return QCommandLineOption(
-        QStringLiteral("port"),
-        QStringLiteral("serial port of a logger's cable; given again (or NAME,NAME,...) a cable "
-                       "for each, in that order.%1 Default: the cables of the last run, else the "
-                       "port used last, else the first USB serial adapter present, else the first "
-                       "serial port present, else %2. A port that is missing is waited for")
-            .arg(socket, UsualFirstPort()),
-        QStringLiteral("NAME"));
+    return QCommandLineOption(QStringLiteral("port"),
+                              QCoreApplication::translate(
+                                  "quorvel",
+                                  "serial port of a logger's cable; given again (or NAME,NAME,...) a cable "
+                                  "for each, in that order.%1 Default: the cables of the last run, else the "
+                                  "port used last, else the first USB serial adapter present, else the first "
+                                  "serial port present, else %2. A port that is missing is waited for")
+                                  .arg(socket, UsualFirstPort()),
+                              QStringLiteral("NAME"));
 }
 
 constexpr const char* pilotScreenName = "pilot-screen";
@@ -102,27 +108,38 @@ StartOptions ReadCommandLine(const QStringList& given) {
     const QCommandLineOption port = PortOption();
     const QCommandLineOption task(
         QStringLiteral("task"),
-        QStringLiteral("choose task NN of tasks.tsv on the task page at start (1 to 99)"),
+        QCoreApplication::translate("quorvel",
+                                    "choose task NN of tasks.tsv on the task page at start (1 to 99)"),
         QStringLiteral("NN"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("print this text"));
-    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("print the version"));
+                                  QCoreApplication::translate("quorvel", "print this text"));
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QCoreApplication::translate("quorvel", "print the version"));
     const QCommandLineOption saveAutomatically(
         QStringLiteral("save-automatically"),
-        QStringLiteral("start with \"Save automatically\" checked on the task page"));
+        QCoreApplication::translate("quorvel", "start with \"Save automatically\" checked on the task page"));
+    const QCommandLineOption lang(
+        QStringLiteral("lang"),
+        QCoreApplication::translate("quorvel",
+                                    "the language of the window, e.g. de, fr, pt_BR or en (default: the "
+                                    "one chosen in the window, else the system's)"),
+        QStringLiteral("CODE"));
     parser.addOption(port);
     parser.addOption(task);
     const QCommandLineOption pilotScreen(
         QStringLiteral("pilot-screen"),
-        QStringLiteral("open the pilot screen at start: [N] on screen N (from 1), else on the screen "
-                       "it was shown on last time"));
+        QCoreApplication::translate("quorvel",
+                                    "open the pilot screen at start: [N] on screen N (from 1), else "
+                                    "on the screen it was shown on last time"));
     parser.addOption(saveAutomatically);
+    parser.addOption(lang);
     parser.addOption(pilotScreen);
     parser.addOption(help);
     parser.addOption(version);
-    parser.addPositionalArgument(QStringLiteral("FIRST-ARGUMENT"),
-                                 QStringLiteral("any text: use the current directory as the data folder"),
-                                 QStringLiteral("[FIRST-ARGUMENT]"));
+    parser.addPositionalArgument(
+        QStringLiteral("FIRST-ARGUMENT"),
+        QCoreApplication::translate("quorvel", "any text: use the current directory as the data folder"),
+        QStringLiteral("[FIRST-ARGUMENT]"));
     // Unknown options and a --port without its name leave an error text
     // behind; neither stops the window, as neither did ever.
     (void)parser.parse(arguments);
@@ -163,6 +180,7 @@ constexpr const char* dataFolderKey = "dataFolder";
 constexpr const char* cablesKey = "cables";
 constexpr const char* cablePortKey = "port";
 constexpr const char* cableLabelKey = "label";
+constexpr const char* languageKey = "language";
 
 // The user's own settings of this program, wherever the system keeps them.
 QSettings UserSettings() { return QSettings(QString::fromLatin1(appTitle), QString::fromLatin1(appTitle)); }
@@ -205,6 +223,22 @@ void RememberCables(const std::vector<CableSetup>& cables) {
         settings.setValue(QLatin1String(cableLabelKey), cables[i].label);
     }
     settings.endArray();
+}
+
+QString LanguageSetting() { return UserSettings().value(QLatin1String(languageKey)).toString(); }
+
+void RememberLanguage(const QString& code) {
+    QSettings settings = UserSettings();
+    if (code.isEmpty()) {
+        settings.remove(QLatin1String(languageKey));
+    } else if (settings.value(QLatin1String(languageKey)).toString() != code) {
+        settings.setValue(QLatin1String(languageKey), code);
+    }
+}
+
+QString AskedLanguage(const QStringList& arguments) {
+    const QString option = LanguageOption(arguments);
+    return option.isEmpty() ? LanguageSetting() : option;
 }
 
 QString LastDataFolder() { return UserSettings().value(QLatin1String(dataFolderKey)).toString(); }

@@ -70,6 +70,13 @@ std::vector<CableSetup> RememberedCables();
 // Keeps cables as the desk for the next start (an empty list forgets it).
 void RememberCables(const std::vector<CableSetup>& cables);
 
+// The language the operator chose in the window (a code of
+// AvailableLanguages); empty: the system's.
+QString LanguageSetting();
+void RememberLanguage(const QString& code);
+// The language asked for: --lang, else the one chosen in the window.
+QString AskedLanguage(const QStringList& arguments);
+
 // The data folder used last, as the user's settings keep it; empty when none.
 QString LastDataFolder();
 void RememberDataFolder(const QString& folder);

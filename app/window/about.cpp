@@ -1,6 +1,7 @@
 #include "app/window/about.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QWidget>
 #include <QtGlobal>
@@ -25,7 +26,8 @@ QIcon AppIcon() {
 }
 
 QString AboutText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "About",
                "<p><b>Quorvel %1</b></p>"
                "<p>Downloads GPS loggers at flying competitions and saves their flights as IGC "
                "files.</p>"
@@ -39,7 +41,7 @@ QString AboutText() {
 QMessageBox* MakeAboutBox(QWidget* parent) {
     auto* box = new QMessageBox(parent);
     box->setObjectName(QStringLiteral("AboutBox"));
-    box->setWindowTitle(QStringLiteral("About Quorvel"));
+    box->setWindowTitle(QCoreApplication::translate("About", "About Quorvel"));
     box->setTextFormat(Qt::RichText);
     box->setText(AboutText());
     box->setIconPixmap(AppIcon().pixmap(64, 64));
@@ -48,7 +50,7 @@ QMessageBox* MakeAboutBox(QWidget* parent) {
 }
 
 void AddAboutAction(QWidget* window) {
-    auto* about = new QAction(QStringLiteral("About Quorvel"), window);
+    auto* about = new QAction(QCoreApplication::translate("About", "About Quorvel"), window);
     about->setObjectName(QStringLiteral("AboutAction"));
     QObject::connect(about, &QAction::triggered, window, [window] {
         QMessageBox* box = MakeAboutBox(window);

@@ -23,8 +23,10 @@ QString Latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QLabel* RightLabel(const char* text) {
-    auto* label = new QLabel(QString::fromLatin1(text));
+QLabel* RightLabel(const char* text) { return RightLabel(QString::fromLatin1(text)); }
+
+QLabel* RightLabel(const QString& text) {
+    auto* label = new QLabel(text);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -40,17 +42,25 @@ QFormLayout* CompactForm(QWidget* parent) {
 }
 
 QPushButton* Button(const char* name, const char* text, const char* hint) {
-    auto* button = new QPushButton(QString::fromLatin1(text));
+    return Button(name, QString::fromLatin1(text), QString::fromLatin1(hint));
+}
+
+QPushButton* Button(const char* name, const QString& text, const QString& hint) {
+    auto* button = new QPushButton(text);
     button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(QString::fromLatin1(hint));
+    button->setToolTip(hint);
     button->setAutoDefault(true);
     return button;
 }
 
 QLineEdit* DisplayEdit(const char* name, const char* hint) {
+    return DisplayEdit(name, hint != nullptr ? QString::fromLatin1(hint) : QString());
+}
+
+QLineEdit* DisplayEdit(const char* name, const QString& hint) {
     auto* edit = new QLineEdit;
     edit->setObjectName(QString::fromLatin1(name));
-    if (hint != nullptr) edit->setToolTip(QString::fromLatin1(hint));
+    if (!hint.isEmpty()) edit->setToolTip(hint);
     SetEditable(edit, false);
     TipCutText(*edit);
     return edit;

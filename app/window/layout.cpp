@@ -110,7 +110,7 @@ private:
 
 // The widest text each column of the segment table takes, digits measured
 // at their widest.
-QString Title(int column) { return Latin1(segmentColumnTitles[static_cast<std::size_t>(column)]); }
+QString Title(int column) { return SegmentColumnTitle(column); }
 
 const std::vector<QStringList>& SegmentSamples() {
     static const std::vector<QStringList> samples{
@@ -136,7 +136,7 @@ void TMainForm::BuildLayout() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    InfoPanel = new QLabel(QStringLiteral(" Logger not connected or serial port inactive"));
+    InfoPanel = new QLabel(tr(" Logger not connected or serial port inactive"));
     InfoPanel->setObjectName(QStringLiteral("InfoPanel"));
     InfoPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     InfoPanel->setFixedHeight(infoPanelHeight);
@@ -187,7 +187,7 @@ void FitSegmentColumns(QTableView& grid) {
 }
 
 QWidget* TMainForm::BuildCommGroup() {
-    CommGroup = new QGroupBox(QStringLiteral("Communication"));
+    CommGroup = new QGroupBox(tr("Communication"));
     CommGroup->setObjectName(QStringLiteral("CommGroup"));
     auto* rows = new QVBoxLayout(CommGroup);
     rows->setContentsMargins(4, 4, 4, 4);
@@ -196,30 +196,30 @@ QWidget* TMainForm::BuildCommGroup() {
     auto* portRow = new QHBoxLayout;
     PortName = new PortCombo;
     PortName->setObjectName(QStringLiteral("PortName"));
-    PortName->setToolTip(QStringLiteral("Selected COM port"));
+    PortName->setToolTip(tr("Selected COM port"));
     ComLed1 = new ComLed;
     ComLed1->setObjectName(QStringLiteral("ComLed1"));
-    ComLed1->setToolTip(QStringLiteral("Port is open when led is lit"));
+    ComLed1->setToolTip(tr("Port is open when led is lit"));
     portRow->addWidget(PortName, 1);
     portRow->addWidget(ComLed1);
     rows->addLayout(portRow);
 
-    DownloadButton = Button("DownloadButton", "&Force download",
-                            "Download process is fully automatic. You can Force a repetition or "
-                            "Cancel the process");
+    DownloadButton = Button("DownloadButton", tr("&Force download"),
+                            tr("Download process is fully automatic. You can Force a repetition or "
+                               "Cancel the process"));
     rows->addWidget(DownloadButton);
     return CommGroup;
 }
 
 QWidget* TMainForm::BuildTimeZone() {
-    TimeZone = new QGroupBox(QStringLiteral("Time displayed as"));
+    TimeZone = new QGroupBox(tr("Time displayed as"));
     TimeZone->setObjectName(QStringLiteral("TimeZone"));
-    TimeZone->setToolTip(QStringLiteral("Select time format"));
+    TimeZone->setToolTip(tr("Select time format"));
     auto* items = new QHBoxLayout(TimeZone);
     items->setContentsMargins(4, 2, 4, 2);
-    TimeZoneUtc = new QRadioButton(QStringLiteral("&UTC"));
+    TimeZoneUtc = new QRadioButton(tr("&UTC"));
     TimeZoneUtc->setObjectName(QStringLiteral("TimeZoneUtc"));
-    TimeZoneLocal = new QRadioButton(QStringLiteral("&Local"));
+    TimeZoneLocal = new QRadioButton(tr("&Local"));
     TimeZoneLocal->setObjectName(QStringLiteral("TimeZoneLocal"));
     TimeZoneItems = new QButtonGroup(TimeZone);
     TimeZoneItems->addButton(TimeZoneUtc, 0);
@@ -231,27 +231,28 @@ QWidget* TMainForm::BuildTimeZone() {
 }
 
 QWidget* TMainForm::BuildCompetGroup() {
-    CompetGroup = new QGroupBox(QStringLiteral("Identification"));
+    CompetGroup = new QGroupBox(tr("Identification"));
     CompetGroup->setObjectName(QStringLiteral("CompetGroup"));
     auto* form = CompactForm(CompetGroup);
 
     CompetNo =
-        DisplayEdit("CompetNo", "Competitor Id (tree digits). Editable when logger number not in list.");
+        DisplayEdit("CompetNo", tr("Competitor Id (tree digits). Editable when logger number not in list."));
     CompetNo->setFixedWidth(competNoWidth);
-    ButtonSN =
-        Button("ButtonSN", "E&dit", "Edit logger list (Serial Number - Competitor Id - Competitor Names)");
+    ButtonSN = Button("ButtonSN", tr("E&dit"),
+                      tr("Edit logger list (Serial Number - Competitor Id - Competitor Names)"));
     auto* idRow = new QHBoxLayout;
     idRow->addWidget(CompetNo);
     idRow->addWidget(ButtonSN);
     idRow->addStretch(1);
-    form->addRow(RightLabel("Id"), idRow);
+    form->addRow(RightLabel(tr("Id")), idRow);
 
-    PilotNames = DisplayEdit("PilotNames", "Competitor name(s). Editable when logger number not in list.");
-    form->addRow(RightLabel("Name"), PilotNames);
-    LoggerSN = DisplayEdit("LoggerSN", "Logger serial number");
-    form->addRow(RightLabel("Serial #"), LoggerSN);
-    LoggerType = DisplayEdit("LoggerType", "Logger type");
-    form->addRow(RightLabel("Type"), LoggerType);
+    PilotNames =
+        DisplayEdit("PilotNames", tr("Competitor name(s). Editable when logger number not in list."));
+    form->addRow(RightLabel(tr("Name")), PilotNames);
+    LoggerSN = DisplayEdit("LoggerSN", tr("Logger serial number"));
+    form->addRow(RightLabel(tr("Serial #")), LoggerSN);
+    LoggerType = DisplayEdit("LoggerType", tr("Logger type"));
+    form->addRow(RightLabel(tr("Type")), LoggerType);
     return CompetGroup;
 }
 
@@ -268,8 +269,8 @@ QWidget* TMainForm::BuildDataFolder() {
     line->setObjectName(QStringLiteral("DataFolderLine"));
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(2, 1, 2, 1);
-    DataFolder = DisplayEdit("DataFolder", "The folder of the lists and the IGC files");
-    auto* label = new QLabel(QStringLiteral("Data folder"));
+    DataFolder = DisplayEdit("DataFolder", tr("The folder of the lists and the IGC files"));
+    auto* label = new QLabel(tr("Data folder"));
     label->setBuddy(DataFolder);
     row->addWidget(label);
     row->addWidget(DataFolder, 1);
@@ -284,7 +285,7 @@ void TMainForm::BuildSegmentsGrid() {
     SegmentsGrid->setModel(segmentModel_);
     // The table's own hint stays out of the way of the rows it covers.
     SegmentsGrid->setWhatsThis(
-        QStringLiteral("Track segment table. Select one or more consecutive rows for manual download."));
+        tr("Track segment table. Select one or more consecutive rows for manual download."));
     SegmentsGrid->verticalHeader()->hide();
     SegmentsGrid->verticalHeader()->setMinimumSectionSize(segmentRowHeight);
     SegmentsGrid->verticalHeader()->setDefaultSectionSize(segmentRowHeight);
@@ -316,7 +317,7 @@ QWidget* TMainForm::BuildRightPanel() {
 
     LogMemo = new QPlainTextEdit;
     LogMemo->setObjectName(QStringLiteral("LogMemo"));
-    LogMemo->setToolTip(QStringLiteral("Serial dialog window. Minimize it for your comfort."));
+    LogMemo->setToolTip(tr("Serial dialog window. Minimize it for your comfort."));
     LogMemo->setReadOnly(true);
     LogMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     LogMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -325,8 +326,7 @@ QWidget* TMainForm::BuildRightPanel() {
 
     Splitter1 = new QSplitter(Qt::Vertical);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    Splitter1->setWhatsThis(
-        QStringLiteral("Move to resize track segments table against serial dialog window"));
+    Splitter1->setWhatsThis(tr("Move to resize track segments table against serial dialog window"));
     Splitter1->addWidget(SegmentsGrid);
     Splitter1->addWidget(LogMemo);
     Splitter1->setStretchFactor(0, 1);

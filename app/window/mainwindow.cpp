@@ -14,6 +14,7 @@
 #include <ctime>
 
 #include "app/cables/cable.h"
+#include "app/day/statuswords.h"
 #include "app/day/windowday.h"
 #include "app/pilot/pilotscreen.h"
 #include "app/preview/previewplacement.h"
@@ -21,6 +22,7 @@
 #include "app/window/about.h"
 #include "app/window/comled.h"
 #include "app/window/formparts.h"
+#include "app/window/languagemenu.h"
 #include "app/window/portcombo.h"
 #include "app/window/prompts.h"
 #include "app/window/refresh.h"
@@ -122,6 +124,7 @@ TMainForm::TMainForm(const StartOptions& options, Prompts& prompts, Clock* clock
     setWindowTitle(QString::fromLatin1(appTitle));
     AddOpenDownloadAction();
     AddCableAction();
+    AddLanguageAction(this);
     AddAboutAction(this);
     PortName->SetPortText(options.portName);
     SelectionControl->SetSaveAutomatically(options.saveAutomatically);
@@ -170,7 +173,7 @@ TMainForm::~TMainForm() {
 void TMainForm::LabelLocalTime() {
     RefreshLocalZone();
     const std::string offset = LocalOffsetText(std::time(nullptr));
-    TimeZoneLocal->setText(QStringLiteral("&Local (%1)").arg(QString::fromStdString(offset)));
+    TimeZoneLocal->setText(tr("&Local (%1)").arg(QString::fromStdString(offset)));
 }
 
 bool TMainForm::SettleDataFolder(const StartOptions& options) {
@@ -182,7 +185,7 @@ bool TMainForm::SettleDataFolder(const StartOptions& options) {
     // A folder that takes no file would fail every download one by one.
     if (!ask) {
         if (const QString problem = WritableProblem(); !problem.isEmpty()) {
-            prompts_.Error(QStringLiteral("Can't use %1 as the data folder:\n%2")
+            prompts_.Error(tr("Can't use %1 as the data folder:\n%2")
                                .arg(QDir::toNativeSeparators(QDir::currentPath()), problem));
             ask = true;
         }
@@ -230,7 +233,7 @@ void TMainForm::CablePortChange(Cable& cable, const QString& name) {
     if (cable.Port().AccessDenied()) {
         // Too long for the status line, and the operator must act on it.
         (void)driver.ShowPort({PortStatus::Kind::Refused, {}, PortAccessAdvice()});
-        prompts_.Error(ToQString(driver.Board().Words()));
+        prompts_.Error(StatusWords(driver.Board()).mid(1));
     } else {
         (void)driver.ShowPort({PortStatus::Kind::Waiting, name.toStdString(), {}});
     }
@@ -307,13 +310,13 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TMainForm::AskToSaveEditors() {
-    const std::pair<TListEditorDlg*, const char*> editors[] = {
-        {taskWindowsDlg_.get(), "Save the changes to the task windows list?"},
-        {serialNumbersDlg_.get(), "Save the changes to the logger list?"},
+    const std::pair<TListEditorDlg*, QString> editors[] = {
+        {taskWindowsDlg_.get(), tr("Save the changes to the task windows list?")},
+        {serialNumbersDlg_.get(), tr("Save the changes to the logger list?")},
     };
     for (const auto& [editor, question] : editors) {
         if (editor == nullptr || !editor->UnsavedEdits()) continue;
-        switch (prompts_.AskSave(QString::fromLatin1(question))) {
+        switch (prompts_.AskSave(question)) {
         case Prompts::SaveAnswer::Save:
             editor->OKBtnClick();
             // A save that failed, or that the operator called off over another
@@ -335,7 +338,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     // arrived is kept as when the port goes away.
     bool running = false;
     for (const auto& cable : cables_) running = running || cable->Driver().TransferActive();
-    if (running && !prompts_.Confirm(QStringLiteral("A download is running: close anyway?"))) {
+    if (running && !prompts_.Confirm(tr("A download is running: close anyway?"))) {
         event->ignore();
         return;
     }
@@ -365,12 +368,14 @@ void TMainForm::ShowInfo(std::string_view text) {
     // widens the window: a text too long loses the middle of its file name,
     // and is whole on hover.
     if (SelectionControl != nullptr) SelectionControl->RefusalReplaced();
-    statusLine_->Show(ToQString(text));
+    // In the operator's language, from the shown driver's facts.
+    const StatusBoard& board = Driver().Board();
+    statusLine_->Show(text == board.Text() ? StatusWords(board) : ToQString(text));
 }
 
 void TMainForm::ShowDownloadButton(ButtonOffer offer) {
     // The first letter with Alt presses it: Force and Cancel alike.
-    DownloadButton->setText(QLatin1Char('&') + ToQString(DownloadButtonCaption(offer)));
+    DownloadButton->setText(DownloadButtonWords(offer));
 }
 
 void TMainForm::SegmentsChanged(int first, int last) { refresh_->SegmentsChanged(first, last); }

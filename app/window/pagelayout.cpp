@@ -17,10 +17,10 @@ namespace quorvel {
 
 namespace {
 
-QComboBox* TaskCombo(const char* name, const char* hint) {
+QComboBox* TaskCombo(const char* name, const QString& hint) {
     auto* combo = new QComboBox;
     combo->setObjectName(QString::fromLatin1(name));
-    combo->setToolTip(QString::fromLatin1(hint));
+    combo->setToolTip(hint);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     return combo;
@@ -43,8 +43,8 @@ void TSelectionPages::BuildPages() {
     auto* tabStyle = new CompactTabs;
     tabStyle->setParent(this);
     tabBar()->setStyle(tabStyle);
-    addTab(BuildManualPage(), QStringLiteral("&Manual Selection"));
-    addTab(BuildTaskPage(), QStringLiteral("&Task window"));
+    addTab(BuildManualPage(), tr("&Manual Selection"));
+    addTab(BuildTaskPage(), tr("&Task window"));
     setCurrentIndex(0);
 }
 
@@ -53,23 +53,23 @@ QWidget* TSelectionPages::BuildManualPage() {
     TabMan->setObjectName(QStringLiteral("TabMan"));
     auto* form = CompactForm(TabMan);
 
-    ManTask = TaskCombo("ManTask", "Task number (two digits)");
+    ManTask = TaskCombo("ManTask", tr("Task number (two digits)"));
     for (int task = 1; task <= 99; ++task) {
         ManTask->addItem(QStringLiteral("%1").arg(task, 2, 10, QLatin1Char('0')));
     }
     ManTask->setEditText(DecodeText(selection_->manTask, tasks_.encoding));
-    QLabel* manTaskLabel = RightLabel("Tas&k");
+    QLabel* manTaskLabel = RightLabel(tr("Tas&k"));
     manTaskLabel->setBuddy(ManTask);
     form->addRow(manTaskLabel, ManTask);
-    ManFrom = DisplayEdit("ManFrom", "Time of first track point selected in the track segments table");
-    form->addRow(RightLabel("From"), ManFrom);
-    ManTo = DisplayEdit("ManTo", "Time of last track point selected in the track segments table");
-    form->addRow(RightLabel("To"), ManTo);
-    ManPoints = DisplayEdit("ManPoints", "Number of track points selected for download");
-    form->addRow(RightLabel("Points"), ManPoints);
-    ManEvents = DisplayEdit("ManEvents", "Number of pilot events selected for download");
-    form->addRow(RightLabel("Events"), ManEvents);
-    ManSave = Button("ManSave", "&Save", "Save current manual selection to IGC file");
+    ManFrom = DisplayEdit("ManFrom", tr("Time of first track point selected in the track segments table"));
+    form->addRow(RightLabel(tr("From")), ManFrom);
+    ManTo = DisplayEdit("ManTo", tr("Time of last track point selected in the track segments table"));
+    form->addRow(RightLabel(tr("To")), ManTo);
+    ManPoints = DisplayEdit("ManPoints", tr("Number of track points selected for download"));
+    form->addRow(RightLabel(tr("Points")), ManPoints);
+    ManEvents = DisplayEdit("ManEvents", tr("Number of pilot events selected for download"));
+    form->addRow(RightLabel(tr("Events")), ManEvents);
+    ManSave = Button("ManSave", tr("&Save"), tr("Save current manual selection to IGC file"));
     ManSave->setEnabled(false);
     form->addRow(QString(), ManSave);
     return TabMan;
@@ -80,35 +80,34 @@ QWidget* TSelectionPages::BuildTaskPage() {
     TabTask->setObjectName(QStringLiteral("TabTask"));
     auto* form = CompactForm(TabTask);
 
-    WindowTask = TaskCombo("WindowTask", "Task number (select one)");
+    WindowTask = TaskCombo("WindowTask", tr("Task number (select one)"));
     WindowTask->setEditText(DecodeText(selection_->windowTask, tasks_.encoding));
-    EditTasksButton =
-        Button("EditTasksButton", "&Edit", "Edit task windows (Task no., Date, Start time, End time)");
+    EditTasksButton = Button("EditTasksButton", tr("&Edit"),
+                             tr("Edit task windows (Task no., Date, Start time, End time)"));
     auto* taskRow = new QHBoxLayout;
     taskRow->addWidget(WindowTask, 1);
     taskRow->addWidget(EditTasksButton);
-    QLabel* windowTaskLabel = RightLabel("Tas&k");
+    QLabel* windowTaskLabel = RightLabel(tr("Tas&k"));
     windowTaskLabel->setBuddy(WindowTask);
     form->addRow(windowTaskLabel, taskRow);
-    Date = DisplayEdit("Date", "Task date");
-    form->addRow(RightLabel("Date"), Date);
-    TimeFrom = DisplayEdit("TimeFrom", "Task window start");
-    TimeTo = DisplayEdit("TimeTo", "Task window end");
+    Date = DisplayEdit("Date", tr("Task date"));
+    form->addRow(RightLabel(tr("Date")), Date);
+    TimeFrom = DisplayEdit("TimeFrom", tr("Task window start"));
+    TimeTo = DisplayEdit("TimeTo", tr("Task window end"));
     auto* windowRow = new QHBoxLayout;
     windowRow->addWidget(TimeFrom);
     windowRow->addWidget(TimeTo);
-    form->addRow(RightLabel("Window"), windowRow);
-    TimePoints = DisplayEdit("TimePoints", "Number of track points selected for download");
-    form->addRow(RightLabel("Points"), TimePoints);
-    TimeEvents = DisplayEdit("TimeEvents", "Number of pilot events selected for download");
-    form->addRow(RightLabel("Events"), TimeEvents);
-    TimeSave = Button("TimeSave", "&Save", "Save current track selection to IGC file");
+    form->addRow(RightLabel(tr("Window")), windowRow);
+    TimePoints = DisplayEdit("TimePoints", tr("Number of track points selected for download"));
+    form->addRow(RightLabel(tr("Points")), TimePoints);
+    TimeEvents = DisplayEdit("TimeEvents", tr("Number of pilot events selected for download"));
+    form->addRow(RightLabel(tr("Events")), TimeEvents);
+    TimeSave = Button("TimeSave", tr("&Save"), tr("Save current track selection to IGC file"));
     TimeSave->setEnabled(false);
     form->addRow(QString(), TimeSave);
-    AutoSave = new QCheckBox(QStringLiteral("Save &automatically"));
+    AutoSave = new QCheckBox(tr("Save &automatically"));
     AutoSave->setObjectName(QStringLiteral("AutoSave"));
-    AutoSave->setToolTip(
-        QStringLiteral("Save each completed download of a listed logger through the task window"));
+    AutoSave->setToolTip(tr("Save each completed download of a listed logger through the task window"));
     form->addRow(QString(), AutoSave);
     return TabTask;
 }

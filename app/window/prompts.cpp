@@ -1,6 +1,7 @@
 #include "app/window/prompts.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -30,8 +31,9 @@ void QtPrompts::Error(const QString& text) {
 
 std::optional<QString> QtPrompts::ChoosePort(const QString& caption, const QStringList& ports) {
     bool ok = false;
-    const QString port = QInputDialog::getItem(parent_, caption, QStringLiteral("Port of the new cable:"),
-                                               ports, 0, true, &ok);
+    const QString port = QInputDialog::getItem(
+        parent_, caption, QCoreApplication::translate("Prompts", "Port of the new cable:"), ports, 0, true,
+        &ok);
     if (!ok || port.trimmed().isEmpty()) return std::nullopt;
     return port.trimmed();
 }

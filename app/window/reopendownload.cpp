@@ -20,19 +20,18 @@
 namespace quorvel {
 
 void TMainForm::AddOpenDownloadAction() {
-    auto* open = new QAction(QStringLiteral("Open download..."), this);
+    auto* open = new QAction(tr("Open download..."), this);
     open->setObjectName(QStringLiteral("OpenDownloadAction"));
     open->setShortcut(QKeySequence::Open);
-    open->setToolTip(QStringLiteral("Show a download copy again, to save it without the logger"));
+    open->setToolTip(tr("Show a download copy again, to save it without the logger"));
     connect(open, &QAction::triggered, this, &TMainForm::OpenDownloadClick);
     addAction(open);
 }
 
 void TMainForm::OpenDownloadClick() {
     // The copies are written to the data folder, which is current.
-    const std::optional<QString> chosen =
-        prompts_.OpenFile(QStringLiteral("Open download"), QDir::currentPath(),
-                          QStringLiteral("Download copies (MLR-*.igc);;All files (*)"));
+    const std::optional<QString> chosen = prompts_.OpenFile(tr("Open download"), QDir::currentPath(),
+                                                            tr("Download copies (MLR-*.igc);;All files (*)"));
     if (chosen) (void)OpenDownload(*chosen);
 }
 
@@ -57,15 +56,15 @@ bool TMainForm::OpenDownload(const QString& path) {
     const bool apart = cables_.size() > 1 || Shown().IsCopy();
     // Asked before the file is read: a transfer is never given up for a copy.
     if (!apart && Driver().TransferActive()) {
-        prompts_.Error(QStringLiteral("A download is under way: %1 can be opened once it has ended or "
-                                      "been cancelled.")
+        prompts_.Error(tr("A download is under way: %1 can be opened once it has ended or "
+                          "been cancelled.")
                            .arg(name));
         return false;
     }
     CopyReading reading = ReadDownloadCopyFile(Utf8Path(path.toStdString()));
     if (!reading) {
-        prompts_.Error(QStringLiteral("Can't open %1 as a download: %2")
-                           .arg(name, QString::fromStdString(reading.refusal.Text())));
+        prompts_.Error(
+            tr("Can't open %1 as a download: %2").arg(name, QString::fromStdString(reading.refusal.Text())));
         return false;
     }
     FlushLog();
@@ -93,9 +92,9 @@ QString TMainForm::ReopenedCopyName() const {
 
 void TMainForm::ShowCaption() {
     QString caption = QString::fromLatin1(appTitle);
-    if (PortOpen()) caption += QStringLiteral(" on port %1").arg(CableAt(shown_).Keeper().Name());
+    if (PortOpen()) caption += tr(" on port %1").arg(CableAt(shown_).Keeper().Name());
     // The download shown is not the logger's on the line.
-    if (Driver().Reopened()) caption += QStringLiteral(" - reopened %1").arg(ReopenedCopyName());
+    if (Driver().Reopened()) caption += tr(" - reopened %1").arg(ReopenedCopyName());
     setWindowTitle(caption);
 }
 

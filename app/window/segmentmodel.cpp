@@ -1,5 +1,6 @@
 #include "app/window/segmentmodel.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "app/preview/previewplacement.h"
@@ -45,12 +46,24 @@ QVariant SegmentTableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+QString SegmentColumnTitle(int column) {
+    // The core's titles (segmentColumnTitles), for the catalogues.
+    static constexpr const char* words[segmentColumnCount] = {
+        QT_TRANSLATE_NOOP("SegmentTable", "Sgm"),      QT_TRANSLATE_NOOP("SegmentTable", "Start"),
+        QT_TRANSLATE_NOOP("SegmentTable", "Finish"),   QT_TRANSLATE_NOOP("SegmentTable", "Blind"),
+        QT_TRANSLATE_NOOP("SegmentTable", "Recorded"), QT_TRANSLATE_NOOP("SegmentTable", "Points"),
+        QT_TRANSLATE_NOOP("SegmentTable", "Events")};
+    const std::string_view title = segmentColumnTitles[static_cast<std::size_t>(column)];
+    const QString english = QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size()));
+    if (english != QLatin1String(words[column])) return english;
+    return QCoreApplication::translate("SegmentTable", words[column]);
+}
+
 QVariant SegmentTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= segmentColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    const std::string_view title = segmentColumnTitles[static_cast<std::size_t>(section)];
-    return QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size()));
+    return SegmentColumnTitle(section);
 }
 
 void SegmentTableModel::SegmentsChanged(int first, int last) {

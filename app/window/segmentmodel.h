@@ -10,6 +10,9 @@
 
 namespace quorvel {
 
+// A column's title in the operator's language.
+QString SegmentColumnTitle(int column);
+
 class SegmentTableModel final : public QAbstractTableModel {
     Q_OBJECT
 public:

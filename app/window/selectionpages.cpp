@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -29,7 +30,11 @@ namespace {
 
 // A task number of the list as the task choices show it.
 QString Shown(const std::string& task, const TaskList& tasks) { return DecodeText(task, tasks.encoding); }
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+// The page's texts; the selection's "no window" in the operator's language.
+QString ToQString(const std::string& text) {
+    if (text == noWindow) return QCoreApplication::translate("quorvel::TSelectionPages", "Window?");
+    return QString::fromStdString(text);
+}
 
 // A combo box text set by the program: the operator's change handlers must
 // not see it.

@@ -63,7 +63,7 @@ TEST_F(AboutInWindowTest, ContextMenuOffersTheAboutBox) {
     QContextMenuEvent click(QContextMenuEvent::Mouse, at, window->InfoPanel->mapToGlobal(at));
     QApplication::sendEvent(window->InfoPanel, &click);
     EXPECT_EQ(offered, (QStringList{QStringLiteral("Open download..."), QStringLiteral("Add cable..."),
-                                    QStringLiteral("About Quorvel")}));
+                                    QStringLiteral("Language"), QStringLiteral("About Quorvel")}));
 
     auto* about = window->findChild<QAction*>(QStringLiteral("AboutAction"));
     ASSERT_NE(about, nullptr);

@@ -64,6 +64,18 @@ TEST_F(ExportE2E, ForFsIntoTheFsdbsTaskFolder) {
               ReadFile(data / "saves" / "david-v2.igc"));
 }
 
+// The language of the messages changes nothing of what is exported.
+TEST_F(ExportE2E, TakesTheLanguageOfTheMessages) {
+    const Run run = Export({"--lang", "de", "--export-task", "03", "--for", "fs", "--fsdb",
+                            (folder.Path() / "comp" / "competition.fsdb").string()});
+    EXPECT_EQ(run.exitCode, exitNotAccounted) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(SameBytes(ReadFile(data / "summary-fs.txt"), run.out));
+    EXPECT_EQ(ReadFile(folder.Path() / "comp" / "Tracklogs" / "Day 3" / "igc" /
+                       "David_Siljeg.20260615-101502.12345.7.igc"),
+              ReadFile(data / "saves" / "david-v2.igc"));
+}
+
 TEST_F(ExportE2E, ForAirScoreIntoOneZipInTheFolderGiven) {
     // A relative --to is the program's starting folder's, as is --fsdb.
     const std::string out = "export-e2e-" + std::to_string(::getpid());

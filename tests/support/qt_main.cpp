@@ -3,7 +3,10 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <vector>
+
+#include "i18n/language.h"
 
 int main(int argc, char** argv) {
     // ctest sets the platform; listing the tests at build time has no display either.
@@ -27,6 +30,13 @@ int main(int argc, char** argv) {
 #else
     QApplication app(argc, argv);
 #endif
+    // A test run in another language than English (the fit of the texts).
+    if (const QString language = qEnvironmentVariable("QUORVEL_TEST_LANG"); !language.isEmpty()) {
+        if (!quorvel::InstallLanguage(app, language)) {
+            std::fprintf(stderr, "no catalogue for QUORVEL_TEST_LANG=%s\n", qPrintable(language));
+            return 1;
+        }
+    }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
