@@ -93,10 +93,12 @@ void CableSession::Check(const std::optional<CheckWindow>& window, std::string w
     verdict_ = CheckTrack(driver_.Log(), window, facts.now);
     verdictWhat_ = std::move(what);
     report.verdictMade = true;
+    report.verdictFirst = report.lines.size();
     const std::string head = "Track check (" + verdictWhat_ + "): ";
     if (verdict_->findings.empty()) report.lines.push_back(head + "no finding");
     for (const std::string& text : verdict_->Texts(driver_.ShowsLocalTime()))
         report.lines.push_back(head + text);
+    report.verdictCount = report.lines.size() - report.verdictFirst;
     if (verdict_->NeedsAction()) {
         report.verdictNeedsAction = true;
         ++report.beeps;

@@ -52,8 +52,11 @@ struct SessionReport {
     // For the cable's dialogue, in order: the track check, a ledger line not
     // yet written.
     std::vector<std::string> lines;
-    // The verdict of this event, when it made one (the session keeps it).
+    // The verdict of this event, when it made one (the session keeps it),
+    // and which of lines say it: a front end may word them from the verdict.
     bool verdictMade = false;
+    std::size_t verdictFirst = 0;
+    std::size_t verdictCount = 0;
     // The verdict made needs action (it beeps).
     bool verdictNeedsAction = false;
     // The status line's new text, when it changed.

@@ -368,6 +368,26 @@ Nyní v ní nic není zapojeno</translation>
         <source>jump of %1 in %2</source>
         <translation>skok %1 za %2</translation>
     </message>
+    <message>
+        <source>newest flight</source>
+        <translation>nejnovější let</translation>
+    </message>
+    <message>
+        <source>partial copy</source>
+        <translation>částečná kopie</translation>
+    </message>
+    <message>
+        <source>task %1</source>
+        <translation>úloha %1</translation>
+    </message>
+    <message>
+        <source>Track check (%1): </source>
+        <translation>Kontrola tracklogu (%1): </translation>
+    </message>
+    <message>
+        <source>no finding</source>
+        <translation>bez zjištění</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

@@ -368,6 +368,26 @@ Dort ist jetzt nichts eingesteckt</translation>
         <source>jump of %1 in %2</source>
         <translation>Sprung von %1 in %2</translation>
     </message>
+    <message>
+        <source>newest flight</source>
+        <translation>neuester Flug</translation>
+    </message>
+    <message>
+        <source>partial copy</source>
+        <translation>Teilkopie</translation>
+    </message>
+    <message>
+        <source>task %1</source>
+        <translation>Task %1</translation>
+    </message>
+    <message>
+        <source>Track check (%1): </source>
+        <translation>Trackprüfung (%1): </translation>
+    </message>
+    <message>
+        <source>no finding</source>
+        <translation>kein Befund</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

@@ -368,6 +368,26 @@ Ahora no hay nada enchufado ahí</translation>
         <source>jump of %1 in %2</source>
         <translation>salto de %1 en %2</translation>
     </message>
+    <message>
+        <source>newest flight</source>
+        <translation>último vuelo</translation>
+    </message>
+    <message>
+        <source>partial copy</source>
+        <translation>copia parcial</translation>
+    </message>
+    <message>
+        <source>task %1</source>
+        <translation>manga %1</translation>
+    </message>
+    <message>
+        <source>Track check (%1): </source>
+        <translation>Control del track (%1): </translation>
+    </message>
+    <message>
+        <source>no finding</source>
+        <translation>sin hallazgos</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

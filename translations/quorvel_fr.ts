@@ -368,6 +368,26 @@ Rien n&apos;y est branché actuellement</translation>
         <source>jump of %1 in %2</source>
         <translation>saut de %1 en %2</translation>
     </message>
+    <message>
+        <source>newest flight</source>
+        <translation>dernier vol</translation>
+    </message>
+    <message>
+        <source>partial copy</source>
+        <translation>copie partielle</translation>
+    </message>
+    <message>
+        <source>task %1</source>
+        <translation>manche %1</translation>
+    </message>
+    <message>
+        <source>Track check (%1): </source>
+        <translation>Contrôle de la trace (%1) : </translation>
+    </message>
+    <message>
+        <source>no finding</source>
+        <translation>aucun constat</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

@@ -368,6 +368,26 @@ Ora lì non è collegato nulla</translation>
         <source>jump of %1 in %2</source>
         <translation>salto di %1 in %2</translation>
     </message>
+    <message>
+        <source>newest flight</source>
+        <translation>volo più recente</translation>
+    </message>
+    <message>
+        <source>partial copy</source>
+        <translation>copia parziale</translation>
+    </message>
+    <message>
+        <source>task %1</source>
+        <translation>task %1</translation>
+    </message>
+    <message>
+        <source>Track check (%1): </source>
+        <translation>Controllo traccia (%1): </translation>
+    </message>
+    <message>
+        <source>no finding</source>
+        <translation>nessun rilievo</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

@@ -368,6 +368,26 @@ Nic nie jest tam teraz podłączone</translation>
         <source>jump of %1 in %2</source>
         <translation>skok o %1 w %2</translation>
     </message>
+    <message>
+        <source>newest flight</source>
+        <translation>najnowszy lot</translation>
+    </message>
+    <message>
+        <source>partial copy</source>
+        <translation>kopia częściowa</translation>
+    </message>
+    <message>
+        <source>task %1</source>
+        <translation>konkurencja %1</translation>
+    </message>
+    <message>
+        <source>Track check (%1): </source>
+        <translation>Kontrola śladu (%1): </translation>
+    </message>
+    <message>
+        <source>no finding</source>
+        <translation>brak ustaleń</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

@@ -368,6 +368,26 @@ Nada conectado ali agora</translation>
         <source>jump of %1 in %2</source>
         <translation>salto de %1 em %2</translation>
     </message>
+    <message>
+        <source>newest flight</source>
+        <translation>voo mais recente</translation>
+    </message>
+    <message>
+        <source>partial copy</source>
+        <translation>cópia parcial</translation>
+    </message>
+    <message>
+        <source>task %1</source>
+        <translation>prova %1</translation>
+    </message>
+    <message>
+        <source>Track check (%1): </source>
+        <translation>Verificação do tracklog (%1): </translation>
+    </message>
+    <message>
+        <source>no finding</source>
+        <translation>nenhum achado</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

@@ -368,6 +368,26 @@ Zdaj ni tam nič priključeno</translation>
         <source>jump of %1 in %2</source>
         <translation>skok %1 v %2</translation>
     </message>
+    <message>
+        <source>newest flight</source>
+        <translation>najnovejši polet</translation>
+    </message>
+    <message>
+        <source>partial copy</source>
+        <translation>delna kopija</translation>
+    </message>
+    <message>
+        <source>task %1</source>
+        <translation>naloga %1</translation>
+    </message>
+    <message>
+        <source>Track check (%1): </source>
+        <translation>Pregled sledi (%1): </translation>
+    </message>
+    <message>
+        <source>no finding</source>
+        <translation>brez ugotovitev</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

@@ -179,7 +179,18 @@ void Cable::RefreshSelection() {
 }
 
 void Cable::Show(const SessionReport& report) {
-    for (const std::string& line : report.lines) AppendLine(line);
+    // The verdict's lines in the operator's words; the rest as the session
+    // says them.
+    for (std::size_t i = 0; i < report.lines.size(); ++i) {
+        if (report.verdictMade && report.verdictCount > 0 && i == report.verdictFirst && session_.Verdict()) {
+            for (const std::string& line :
+                 VerdictLineWords(*session_.Verdict(), session_.VerdictWhat(), driver_->ShowsLocalTime()))
+                AppendLine(line);
+            i += report.verdictCount - 1;
+            continue;
+        }
+        AppendLine(report.lines[i]);
+    }
     if (report.status) ShowInfo(*report.status);
     if (report.verdictNeedsAction) form_.VerdictBeeped();
     for (int i = 0; i < report.beeps; ++i) form_.Prompter().Beep();

@@ -108,4 +108,22 @@ QString FindingWords(const Finding& f, bool local) {
     return {};
 }
 
+std::vector<std::string> VerdictLineWords(const TrackVerdict& verdict, const std::string& what, bool local) {
+    QString shown = QString::fromStdString(what);
+    if (what == "newest flight")
+        shown = QCoreApplication::translate("FindingWords", "newest flight");
+    else if (what == "partial copy")
+        shown = QCoreApplication::translate("FindingWords", "partial copy");
+    else if (what.starts_with("task "))
+        shown = QCoreApplication::translate("FindingWords", "task %1")
+                    .arg(QString::fromStdString(what.substr(5)));
+    const QString head = QCoreApplication::translate("FindingWords", "Track check (%1): ").arg(shown);
+    std::vector<std::string> lines;
+    if (verdict.findings.empty())
+        lines.push_back((head + QCoreApplication::translate("FindingWords", "no finding")).toStdString());
+    for (const Finding& finding : verdict.findings)
+        lines.push_back((head + FindingWords(finding, local)).toStdString());
+    return lines;
+}
+
 }  // namespace quorvel
