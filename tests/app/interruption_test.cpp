@@ -120,8 +120,9 @@ TEST_F(WindowTest, LostPortIsSaidAndOpenedAgainWhenTheDeviceIsBack) {
     EXPECT_EQ(form.InfoText(), lost);
     EXPECT_FALSE(form.ComLed1->IsLit());
     EXPECT_EQ(form.windowTitle(), "Quorvel");
-    // The driver's once-a-second texts do not cover it while it lasts.
-    QTest::qWait(1500);
+    // The driver's once-a-second texts do not cover it while it lasts: two
+    // of its time-outs, as its timer fires them.
+    for (int second = 0; second < 2; ++second) form.Driver().TimeoutTimerTimer();
     EXPECT_EQ(form.InfoText(), lost);
 
     // Plugged back in: a new device behind the same name.
@@ -136,7 +137,8 @@ TEST_F(WindowTest, LostPortIsSaidAndOpenedAgainWhenTheDeviceIsBack) {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Quorvel on port %1").arg(link));
     // And the line works again: a time sentence is answered.
     ASSERT_TRUE(second.Send(sim::ZdaSentence(flightStart)));
-    EXPECT_NE(second.Received(3000ms).find("$PMLR,26,01,01,0339"), std::string::npos);
+    EXPECT_NE(second.ReceiveUntil("$PMLR,26,01,01,0339", 3000ms).find("$PMLR,26,01,01,0339"),
+              std::string::npos);
 }
 
 // The simulated logger unplugged in the middle of its track and plugged back

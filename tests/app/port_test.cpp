@@ -151,7 +151,8 @@ TEST_F(PortTest, TimeSentenceIsLoggedAndAnswered) {
     ASSERT_GE(lines.size(), 5);
     EXPECT_EQ(lines.mid(0, 5), QStringList({QString::fromStdString(time.substr(0, time.size() - 2)), "evTIME",
                                             "0", "Requesting ID", "1"}));
-    EXPECT_NE(line.Received(300ms).find("$PMLR,26,01,01,0339\r\n"), std::string::npos);
+    EXPECT_NE(line.ReceiveUntil("$PMLR,26,01,01,0339\r\n", 300ms).find("$PMLR,26,01,01,0339\r\n"),
+              std::string::npos);
 }
 
 // A port missing at start, as an adapter not yet plugged in: said, tried
@@ -179,7 +180,8 @@ TEST_F(PortTest, MissingPortIsWaitedForAndOpenedWhenItAppears) {
     EXPECT_EQ(form.windowTitle(), "Quorvel on port " + link);
     // The line works: a time sentence is answered.
     ASSERT_TRUE(line.Send(sim::ZdaSentence(0)));
-    EXPECT_NE(line.Received(3000ms).find("$PMLR,26,01,01,0339"), std::string::npos);
+    EXPECT_NE(line.ReceiveUntil("$PMLR,26,01,01,0339", 3000ms).find("$PMLR,26,01,01,0339"),
+              std::string::npos);
 }
 
 // Return in the port field and Force download try the awaited port at once,

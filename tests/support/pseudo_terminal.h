@@ -13,7 +13,6 @@
 
 #include <chrono>
 #include <cstddef>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -82,9 +81,19 @@ public:
             limit);
         return got;
     }
-    // Everything the port wrote within limit.
-    std::string Received(std::chrono::milliseconds limit) const {
-        return Receive(std::numeric_limits<std::size_t>::max(), limit);
+    // What the port wrote until it holds text, or all it wrote within limit.
+    std::string ReceiveUntil(std::string_view text, std::chrono::milliseconds limit) const {
+        std::string got;
+        WaitFor(
+            [&] {
+                char buffer[4096];
+                ssize_t n = 0;
+                while ((n = ::read(master_, buffer, sizeof buffer)) > 0)
+                    got.append(buffer, static_cast<std::size_t>(n));
+                return got.find(text) != std::string::npos;
+            },
+            limit);
+        return got;
     }
 
     // Up to count bytes, without running the event loop.

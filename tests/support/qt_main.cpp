@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
     // this run's own: a test neither reads nor changes the real ones.
     const QTemporaryDir settings;
     if (settings.isValid()) qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    // And the user's cache, which the programs it runs inherit.
+    const QTemporaryDir cache;
+    if (cache.isValid()) qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
 #ifdef _WIN32
     // Wine passes no variable that starts with QT_ to the program: the
     // option and a variable set here do. Qt's offscreen screen reads its
