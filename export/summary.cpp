@@ -84,7 +84,10 @@ std::string ExportResult::SummaryText() const {
                 counts({ExportOutcome::Missing, ExportOutcome::OnlyPartial, ExportOutcome::OnlyBackup,
                         ExportOutcome::Refused}) +
                 "\n";
-    text += "Into: " + (target.empty() ? std::string("nothing written") : PathText(target)) + "\n";
+    text += "Into: " +
+            (target.empty() ? std::string("nothing written")
+                            : PathText(std::filesystem::path(target).make_preferred())) +
+            "\n";
     for (const ExportLine& l : lines) {
         std::string what = std::string(ExportOutcomeText(l.outcome));
         if (l.outcome == ExportOutcome::Exported)

@@ -47,8 +47,10 @@ TEST(VerdictPanelFindings, GrowWithTheFindingsUpToWhatTheWindowLeaves) {
     auto* panel = new TVerdictPanel;
     column->addWidget(panel);
     column->addStretch(1);
-    // Narrow, as beside the competitor panel: long findings wrap.
-    window.resize(420, 1000);
+    // Narrow, as beside the competitor panel: long findings wrap, each to
+    // three or four lines as the face has it; a quarter of the height holds
+    // five of them whole.
+    window.resize(420, 1400);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const int empty = panel->VerdictList->height();
@@ -70,7 +72,7 @@ TEST(VerdictPanelFindings, GrowWithTheFindingsUpToWhatTheWindowLeaves) {
     EXPECT_TRUE(panel->VerdictList->verticalScrollBar()->isVisible());
     // A taller window leaves it more.
     const int before = panel->VerdictList->height();
-    window.resize(420, 1200);
+    window.resize(420, 1700);
     QApplication::processEvents();
     EXPECT_GT(panel->VerdictList->height(), before);
 

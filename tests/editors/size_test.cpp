@@ -1,6 +1,7 @@
 // The logger list editor opens at a size that shows a day's loggers and
 // keeps the size the operator gives it.
 #include <QHeaderView>
+#include <QRandomGenerator>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
@@ -18,8 +19,23 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(settings_.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+#ifdef _WIN32
+        // There the native settings are the registry, which no folder
+        // redirects: each test keeps them under a program name of its own.
+        programName_ = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(programName_ + QStringLiteral("-") +
+                                             QString::number(QRandomGenerator::global()->generate64(), 16));
+#endif
+    }
+    void TearDown() override {
+#ifdef _WIN32
+        const QString name = QCoreApplication::applicationName();
+        QSettings(name, name).clear();
+        QCoreApplication::setApplicationName(programName_);
+#endif
     }
     QTemporaryDir settings_;
+    QString programName_;
 };
 
 TEST_F(EditorSize, OpensShowingADaysLoggersAndKeepsTheOperatorsSize) {

@@ -15,6 +15,20 @@ namespace quorvel::test {
 constexpr CalTime evening = 1781550000;  // 2026-06-15 19:00:00 UTC
 inline const std::filesystem::path data = std::filesystem::path(QUORVEL_TEST_DATA) / "export";
 
+// A summary with the test's folder written "<folder>", as the golden files
+// hold it. The rest of such a path is in the system's own form, which on
+// Windows separates with '\\': the golden files have '/'.
+inline std::string FolderMarked(std::string text, const std::filesystem::path& folder) {
+    const std::string root = PathText(folder);
+    for (std::size_t at; (at = text.find(root)) != std::string::npos;) {
+        text.replace(at, root.size(), "<folder>");
+        if constexpr (std::filesystem::path::preferred_separator != '/')
+            for (std::size_t c = at; c < text.size() && text[c] != '\n'; ++c)
+                if (text[c] == '\\') text[c] = '/';
+    }
+    return text;
+}
+
 // A save of the day: the fixture's file under the save's name, with or
 // without its ledger line.
 struct SaveCase {

@@ -61,10 +61,7 @@ TEST_F(ExportDialog, ExportsTheDayViewsTaskAndShowsTheSummary) {
 
     dialog->FsdbFile->setText(QString::fromStdString((folder.Path() / "comp" / "competition.fsdb").string()));
     dialog->ExportButton->click();
-    std::string shown = dialog->Summary->toPlainText().toStdString();
-    const std::string root = folder.Path().string();
-    for (std::size_t at; (at = shown.find(root)) != std::string::npos;)
-        shown.replace(at, root.size(), "<folder>");
+    const std::string shown = FolderMarked(dialog->Summary->toPlainText().toStdString(), folder.Path());
     EXPECT_TRUE(SameBytes(ReadFile(data / "summary-fs.txt"), shown));
 
     std::size_t exports = 0;

@@ -78,11 +78,7 @@ protected:
     }
 
     std::string Summary(const ExportResult& result) {
-        std::string text = result.SummaryText();
-        const std::string root = PathText(folder.Path());
-        for (std::size_t at; (at = text.find(root)) != std::string::npos;)
-            text.replace(at, root.size(), "<folder>");
-        return text;
+        return FolderMarked(result.SummaryText(), folder.Path());
     }
 
     TempFolder folder;

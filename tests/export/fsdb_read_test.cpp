@@ -38,6 +38,36 @@ TEST(FsdbRead, ReadsTheDeclaredEncoding) {
     EXPECT_EQ(read->participants[0].name, "Zo\xC3\xAB");
 }
 
+TEST(FsdbRead, ReadsTheEightBitEncodingsWhateverTheQtBuild) {
+    // Windows-1252 differs from ISO-8859-1 from 0x80 to 0x9F; a Qt without
+    // ICU knows neither name's table for those bytes.
+    const struct {
+        const char* encoding;
+        const char* name;
+        const char* expected;
+    } rows[] = {
+        {"windows-1252", "\x93M\xFCller\x94 \x80", "\xE2\x80\x9CM\xC3\xBCller\xE2\x80\x9D \xE2\x82\xAC"},
+        {"Windows-1252",
+         "\x8A\x9E"
+         "elj",
+         "\xC5\xA0\xC5\xBE"
+         "elj"},
+        {"ISO-8859-1", "Jos\xE9", "Jos\xC3\xA9"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.encoding);
+        const std::string bytes = std::string("<?xml version='1.0' encoding='") + row.encoding +
+                                  "'?>\r\n<Fs><FsCompetition><FsParticipants><FsParticipant id=\"1\" "
+                                  "name=\"" +
+                                  row.name + "\"/></FsParticipants></FsCompetition></Fs>";
+        std::string error;
+        const std::optional<FsdbCompetition> read = ParseFsdb(bytes, error);
+        ASSERT_TRUE(read) << error;
+        ASSERT_EQ(read->participants.size(), 1u);
+        EXPECT_EQ(read->participants[0].name, row.expected);
+    }
+}
+
 TEST(FsdbRead, RefusesWhatIsNoFsdb) {
     const struct {
         const char* bytes;

@@ -14,6 +14,7 @@
 #include <sys/resource.h>
 #endif
 
+#include "fileio/fileio.h"
 #include "flightlog/filenames.h"
 #include "flightlog/igcrecords.h"
 #include "flightlog/utctime.h"
@@ -274,7 +275,8 @@ TEST_F(SaveRangeFiles, ALongNameIsSavedWhole) {
     ASSERT_TRUE(Save()) << last.error.message();
     EXPECT_LE(last.fileName.size(), maxFileNameBytes);
     EXPECT_TRUE(last.fileName.starts_with("012T03V1_Zo")) << last.fileName;
-    EXPECT_NE(ReadFile(folder.Path() / last.fileName).find(names), std::string::npos);
+    // The name is UTF-8: a path's narrow text is not on Windows.
+    EXPECT_NE(ReadFile(folder.Path() / Utf8Path(last.fileName)).find(names), std::string::npos);
     const std::string first = last.fileName;
     ASSERT_TRUE(Save()) << last.error.message();
     EXPECT_EQ(last.fileName, "012T03V2" + first.substr(8));
