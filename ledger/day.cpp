@@ -34,6 +34,13 @@ std::string NumberKey(std::string_view text) {
     return "#" + std::string(text);
 }
 
+// What a save's name holds of its competitor and task, as the keys of their
+// numbers; empty when either is empty.
+std::string SaveKey(const std::string& id, const std::string& task) {
+    if (id.empty() || task.empty()) return {};
+    return id + '\0' + task;
+}
+
 // The competitor's state and saves, shared by the rows of its loggers.
 struct Competitor {
     std::string id;
@@ -79,7 +86,8 @@ DaySave& SaveNamed(Competitor& c, const std::string& file) {
 }
 
 void FindSaves(Competitor& c, const DayIndex& index) {
-    if (const auto named = index.filesById_.find(NumberKey(c.nameId)); named != index.filesById_.end()) {
+    if (const auto named = index.filesById_.find(SaveKey(NumberKey(c.nameId), NumberKey(c.nameTask)));
+        named != index.filesById_.end()) {
         for (const std::string_view name : named->second) {
             if (const auto version = SaveVersion(c, name)) {
                 DaySave& save = SaveNamed(c, std::string(name));
@@ -309,10 +317,15 @@ void DayIndex::SetFiles(const std::vector<const DayFile*>& files) {
         if (!name.ends_with(".igc")) continue;
         keys.clear();
         for (std::size_t t = name.find('T', 1); t != std::string_view::npos; t = name.find('T', t + 1)) {
-            std::string key = NumberKey(name.substr(0, t));
-            if (key.empty() || std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
-            filesById_[key].push_back(name);
-            keys.push_back(std::move(key));
+            const std::string id = NumberKey(name.substr(0, t));
+            if (id.empty()) continue;
+            for (std::size_t v = name.find('V', t + 2); v != std::string_view::npos;
+                 v = name.find('V', v + 1)) {
+                std::string key = SaveKey(id, NumberKey(name.substr(t + 1, v - t - 1)));
+                if (key.empty() || std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
+                filesById_[key].push_back(name);
+                keys.push_back(std::move(key));
+            }
         }
     }
     // In the order of the names, as a walk over the folder's sorted names

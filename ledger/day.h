@@ -146,7 +146,8 @@ public:
     // What BuildDay looks up.
     std::string task_;
     std::unordered_map<std::string_view, const DayFile*> files_;
-    // Files by the key of each part of their name before a 'T', sorted.
+    // Saves by the keys of each competitor and task their name may hold
+    // (the parts before a 'T' and between it and a 'V'), sorted.
     std::unordered_map<std::string, std::vector<std::string_view>> filesById_;
     // Saves and marks of the task, by the key of their competitor.
     std::unordered_map<std::string, std::vector<const LedgerRecord*>> ofCompetitor_;

@@ -11,9 +11,26 @@ namespace quorvel {
 
 namespace {
 
-// A folder changed this recently may change again within the resolution of
-// its time (a second on some shares, two on FAT): it is listed again.
-constexpr auto settled = std::chrono::seconds(3);
+// A listing can be trusted while the folder keeps the time it had then only
+// when that time was older than the resolution of the folder's times when
+// the listing began: an entry added later within the same tick would not
+// change it. A time with a part of a second comes from a fine clock (a
+// kernel's tick); a whole second from a coarse one (a share, FAT), to which
+// a margin for a server's clock is added.
+constexpr auto fineTick = std::chrono::milliseconds(100);
+constexpr auto coarseTick = std::chrono::seconds(3);
+// Listed again after this long whatever the folder's time says.
+constexpr auto relistAfter = std::chrono::seconds(10);
+
+bool Settled(std::filesystem::file_time_type at, std::filesystem::file_time_type listingBegan) {
+    const auto sinceEpoch = at.time_since_epoch();
+    const bool wholeSecond =
+        sinceEpoch - std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch) == sinceEpoch.zero();
+    return at + (wholeSecond
+                     ? std::chrono::duration_cast<std::filesystem::file_time_type::duration>(coarseTick)
+                     : std::chrono::duration_cast<std::filesystem::file_time_type::duration>(fineTick)) <
+           listingBegan;
+}
 
 // A save that the ledger may not know, read for its fixes when it does not.
 bool MaybeUnrecordedSave(std::string_view name) noexcept {
@@ -31,10 +48,12 @@ bool DayReader::List(std::vector<std::string>& journals, std::error_code& error)
     std::error_code timed;
     const auto at = std::filesystem::last_write_time(folder_, timed);
     const auto now = std::filesystem::file_time_type::clock::now();
-    if (listed_ && !timed && listedAt_ == at && at < now - settled) {
+    if (listed_ && !timed && listedAt_ == at && trusted_ && now < listingBegan_ + relistAfter) {
         journals = journalNames_;
         return false;
     }
+    listingBegan_ = now;
+    trusted_ = !timed && Settled(at, now);
     std::map<std::string, Listed> files;
     for (std::filesystem::directory_iterator it(folder_, error), end; !error && it != end;
          it.increment(error)) {
@@ -55,15 +74,17 @@ bool DayReader::List(std::vector<std::string>& journals, std::error_code& error)
 }
 
 bool DayReader::ReadUnrecorded() {
-    bool changed = false;
-    for (auto known = read_.begin(); known != read_.end();) {
-        if (recorded_.contains(known->first) || !files_.contains(known->first))
-            known = read_.erase(known);
-        else
-            ++known;
+    if (unrecordedStale_) {
+        unrecordedStale_ = false;
+        unrecorded_.clear();
+        for (const auto& [name, listed] : files_) {
+            if (MaybeUnrecordedSave(name) && !recorded_.contains(name)) unrecorded_.insert(name);
+        }
     }
-    for (auto& [name, listed] : files_) {
-        if (!MaybeUnrecordedSave(name) || recorded_.contains(name)) continue;
+    std::erase_if(read_, [&](const auto& known) { return !unrecorded_.contains(known.first); });
+    bool changed = false;
+    for (const std::string& name : unrecorded_) {
+        Listed& listed = files_.find(name)->second;
         DayFile& file = listed.file;
         std::error_code sized;
         const std::uintmax_t bytes = std::filesystem::file_size(listed.path, sized);
@@ -86,7 +107,7 @@ DayTable DayReader::Read(const LoggerList& loggers, std::string_view task, const
                          const std::vector<LedgerRecord>& held) {
     std::vector<std::string> journals;
     std::error_code error;
-    if (List(journals, error)) filesStale_ = true;
+    if (List(journals, error)) filesStale_ = unrecordedStale_ = true;
     journals_.Update(journals, error);
     const std::vector<SharedRecord>& merged = journals_.Records();
 
@@ -127,7 +148,7 @@ DayTable DayReader::Read(const LoggerList& loggers, std::string_view task, const
         order_ = journals_.Order();
         taken_ = 0;
         recorded_.clear();
-        filesStale_ = true;
+        filesStale_ = unrecordedStale_ = true;
     }
     for (; taken_ < merged.size(); ++taken_) {
         const LedgerRecord& r = *merged[taken_];

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -50,6 +51,8 @@ private:
     std::map<std::string, Listed> files_;
     std::vector<std::string> journalNames_;
     std::optional<std::filesystem::file_time_type> listedAt_;
+    std::filesystem::file_time_type listingBegan_{};
+    bool trusted_ = false;  // listedAt_ was settled when the listing began
     bool listed_ = false;
     bool filesStale_ = true;  // the index holds other files than those listed
     // The records taken into the index, the order they came in, and the
@@ -57,6 +60,9 @@ private:
     std::size_t taken_ = 0;
     std::uint64_t order_ = ~std::uint64_t{0};
     std::unordered_set<std::string_view> recorded_;
+    // The saves of the folder that the ledger does not know.
+    std::set<std::string> unrecorded_;
+    bool unrecordedStale_ = true;
     std::unique_ptr<DayIndex> index_;
     // Saves read for their fixes: by name, the size read and the hash.
     std::map<std::string, std::pair<std::uintmax_t, std::string>> read_;
