@@ -127,7 +127,10 @@ DayTable DayReader::Read(const LoggerList& loggers, std::string_view task, const
         for (const auto& [name, listed] : files_) {
             DayFile& out = files.emplace_back(DayFile{name, {}});
             if (!MaybeUnrecordedSave(name) || recorded.contains(name)) continue;
-            if (const auto known = read_.find(name); known != read_.end()) {
+            std::error_code sized;
+            const std::uintmax_t bytes = std::filesystem::file_size(listed.path, sized);
+            if (const auto known = read_.find(name);
+                known != read_.end() && !sized && known->second.first == bytes) {
                 out.fixesSha256 = known->second.second;
             } else {
                 IgcFacts facts;
