@@ -34,49 +34,11 @@ std::string NumberKey(std::string_view text) {
     return "#" + std::string(text);
 }
 
-// The records and files a day is built from, looked up by what a
-// competitor or a logger asks: each list in the order of the records (or
-// of the files' names), so that the lookups find what a walk over all of
-// them would.
-struct DayIndex {
-    std::unordered_map<std::string_view, const DayFile*> files;
-    // Files by the key of each part of their name before a 'T'.
-    std::unordered_map<std::string, std::vector<std::string_view>> filesById;
-    // Saves and marks of the task, by the key of their competitor.
-    std::unordered_map<std::string, std::vector<const LedgerRecord*>> ofCompetitor;
-    // Copies and partial copies, by logger.
-    std::unordered_map<std::string_view, std::vector<const LedgerRecord*>> ofLogger;
-};
-
-DayIndex IndexDay(std::string_view task, const std::vector<LedgerRecord>& records,
-                  const std::vector<DayFile>& files) {
-    DayIndex index;
-    index.files.reserve(files.size());
-    std::vector<std::string> keys;
-    for (const DayFile& file : files) {
-        if (!index.files.emplace(file.name, &file).second) continue;
-        const std::string_view name = file.name;
-        if (!name.ends_with(".igc")) continue;
-        keys.clear();
-        for (std::size_t t = name.find('T', 1); t != std::string_view::npos; t = name.find('T', t + 1)) {
-            std::string key = NumberKey(name.substr(0, t));
-            if (key.empty() || std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
-            index.filesById[key].push_back(name);
-            keys.push_back(std::move(key));
-        }
-    }
-    // In the order of the names, as a walk over the folder's sorted names
-    // finds them.
-    for (auto& [key, names] : index.filesById) std::sort(names.begin(), names.end());
-    for (const LedgerRecord& r : records) {
-        if (r.kind == LedgerKind::Copy || r.kind == LedgerKind::Partial) {
-            index.ofLogger[r.loggerSerial].push_back(&r);
-        } else if (SameNumber(r.task, task)) {
-            if (std::string key = NumberKey(r.competitorId); !key.empty())
-                index.ofCompetitor[std::move(key)].push_back(&r);
-        }
-    }
-    return index;
+// What a save's name holds of its competitor and task, as the keys of their
+// numbers; empty when either is empty.
+std::string SaveKey(const std::string& id, const std::string& task) {
+    if (id.empty() || task.empty()) return {};
+    return id + '\0' + task;
 }
 
 // The competitor's state and saves, shared by the rows of its loggers.
@@ -124,23 +86,24 @@ DaySave& SaveNamed(Competitor& c, const std::string& file) {
 }
 
 void FindSaves(Competitor& c, const DayIndex& index) {
-    if (const auto named = index.filesById.find(NumberKey(c.nameId)); named != index.filesById.end()) {
+    if (const auto named = index.filesById_.find(SaveKey(NumberKey(c.nameId), NumberKey(c.nameTask)));
+        named != index.filesById_.end()) {
         for (const std::string_view name : named->second) {
             if (const auto version = SaveVersion(c, name)) {
                 DaySave& save = SaveNamed(c, std::string(name));
                 save.version = *version;
-                save.fixesSha256 = index.files.find(name)->second->fixesSha256;
+                save.fixesSha256 = index.files_.find(name)->second->fixesSha256;
             }
         }
     }
-    const auto own = index.ofCompetitor.find(NumberKey(c.id));
-    if (own == index.ofCompetitor.end()) return;
+    const auto own = index.ofCompetitor_.find(NumberKey(c.id));
+    if (own == index.ofCompetitor_.end()) return;
     for (const LedgerRecord* record : own->second) {
         const LedgerRecord& r = *record;
         if (r.kind == LedgerKind::Mark) c.mark = &r;
         if (r.kind != LedgerKind::Save) continue;
         DaySave& save = SaveNamed(c, r.file);
-        save.present = index.files.contains(std::string_view(r.file));
+        save.present = index.files_.contains(std::string_view(r.file));
         save.recorded = true;
         if (!r.version.empty()) save.version = r.version.front();
         if (const auto version = SaveVersion(c, r.file)) save.version = *version;
@@ -188,8 +151,8 @@ void Settle(Competitor& c) {
 std::vector<DayDownload> Downloads(std::string_view serial, const DayIndex& index,
                                    const DayOptions& options) {
     std::vector<DayDownload> downloads;
-    const auto copies = index.ofLogger.find(serial);
-    if (copies == index.ofLogger.end()) return downloads;
+    const auto copies = index.ofLogger_.find(serial);
+    if (copies == index.ofLogger_.end()) return downloads;
     for (const LedgerRecord* record : copies->second) {
         const LedgerRecord& r = *record;
         if (options.downloadsSince != 0) {
@@ -201,7 +164,7 @@ std::vector<DayDownload> Downloads(std::string_view serial, const DayIndex& inde
         d.station = r.station;
         d.file = r.file;
         d.partial = r.kind == LedgerKind::Partial;
-        d.present = index.files.contains(std::string_view(r.file));
+        d.present = index.files_.contains(std::string_view(r.file));
         d.checks = r.checks;
     }
     return downloads;
@@ -209,27 +172,23 @@ std::vector<DayDownload> Downloads(std::string_view serial, const DayIndex& inde
 
 // The downloaded loggers the list does not hold, each with its last
 // download for the task and a save for the task cut from it, if any.
-std::vector<DayUnlisted> Unlisted(const LoggerList& loggers, std::string_view task,
-                                  const std::vector<LedgerRecord>& records, const DayIndex& index,
+std::vector<DayUnlisted> Unlisted(const LoggerList& loggers, const DayIndex& index,
                                   const DayOptions& options) {
-    std::set<std::string> listed;
+    std::set<std::string_view> listed;
     for (const auto& row : loggers.rows) listed.insert(row[0]);
     std::vector<DayUnlisted> unlisted;
-    std::set<std::string> seen;
-    for (const LedgerRecord& r : records) {
-        if ((r.kind != LedgerKind::Copy && r.kind != LedgerKind::Partial) || r.loggerSerial.empty() ||
-            listed.contains(r.loggerSerial) || !seen.insert(r.loggerSerial).second)
-            continue;
-        std::vector<DayDownload> downloads = Downloads(r.loggerSerial, index, options);
+    for (const std::string_view serial : index.loggers_) {
+        if (listed.contains(serial)) continue;
+        std::vector<DayDownload> downloads = Downloads(serial, index, options);
         if (downloads.empty()) continue;
         DayUnlisted& u = unlisted.emplace_back();
-        u.serial = r.loggerSerial;
+        u.serial = serial;
         u.downloads = downloads.size();
         u.last = std::move(downloads.back());
-        for (const LedgerRecord& save : records) {
-            if (save.kind == LedgerKind::Save && save.loggerSerial == u.serial &&
-                SameNumber(save.task, task) && index.files.contains(std::string_view(save.file)))
-                u.savedFile = save.file;
+        if (const auto saves = index.savesOfLogger_.find(serial); saves != index.savesOfLogger_.end()) {
+            for (const LedgerRecord* save : saves->second) {
+                if (index.files_.contains(std::string_view(save->file))) u.savedFile = save->file;
+            }
         }
     }
     std::stable_sort(unlisted.begin(), unlisted.end(), [](const DayUnlisted& a, const DayUnlisted& b) {
@@ -334,11 +293,61 @@ std::vector<std::string> DayTable::NoteTexts() const {
     return notes;
 }
 
+void DayIndex::AddRecord(const LedgerRecord& r) {
+    if (r.kind == LedgerKind::Copy || r.kind == LedgerKind::Partial) {
+        auto [copies, added] = ofLogger_.try_emplace(r.loggerSerial);
+        if (added && !r.loggerSerial.empty()) loggers_.push_back(copies->first);
+        copies->second.push_back(&r);
+    } else if (SameNumber(r.task, task_)) {
+        if (std::string key = NumberKey(r.competitorId); !key.empty())
+            ofCompetitor_[std::move(key)].push_back(&r);
+        if (r.kind == LedgerKind::Save && !r.loggerSerial.empty())
+            savesOfLogger_[r.loggerSerial].push_back(&r);
+    }
+}
+
+void DayIndex::SetFiles(const std::vector<const DayFile*>& files) {
+    files_.clear();
+    filesById_.clear();
+    files_.reserve(files.size());
+    std::vector<std::string> keys;
+    for (const DayFile* file : files) {
+        if (!files_.emplace(file->name, file).second) continue;
+        const std::string_view name = file->name;
+        if (!name.ends_with(".igc")) continue;
+        keys.clear();
+        for (std::size_t t = name.find('T', 1); t != std::string_view::npos; t = name.find('T', t + 1)) {
+            const std::string id = NumberKey(name.substr(0, t));
+            if (id.empty()) continue;
+            for (std::size_t v = name.find('V', t + 2); v != std::string_view::npos;
+                 v = name.find('V', v + 1)) {
+                std::string key = SaveKey(id, NumberKey(name.substr(t + 1, v - t - 1)));
+                if (key.empty() || std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
+                filesById_[key].push_back(name);
+                keys.push_back(std::move(key));
+            }
+        }
+    }
+    // In the order of the names, as a walk over the folder's sorted names
+    // finds them.
+    for (auto& [key, names] : filesById_) std::sort(names.begin(), names.end());
+}
+
 DayTable BuildDay(const LoggerList& loggers, std::string_view task, const std::vector<LedgerRecord>& records,
                   const std::vector<DayFile>& files, const DayOptions& options) {
+    DayIndex index(task);
+    std::vector<const DayFile*> listed;
+    listed.reserve(files.size());
+    for (const DayFile& file : files) listed.push_back(&file);
+    index.SetFiles(listed);
+    for (const LedgerRecord& r : records) index.AddRecord(r);
+    return BuildDay(loggers, index, options);
+}
+
+DayTable BuildDay(const LoggerList& loggers, const DayIndex& index, const DayOptions& options) {
+    const std::string_view task = index.task_;
     DayTable table;
     table.task = task;
-    const DayIndex index = IndexDay(task, records, files);
     std::vector<Competitor> competitors;
     std::map<std::string, std::size_t> competitorOf;
     std::vector<std::size_t> rowCompetitor;
@@ -388,7 +397,7 @@ DayTable BuildDay(const LoggerList& loggers, std::string_view task, const std::v
     }
     table.competitors = competitors.size();
     for (const Competitor& c : competitors) Count(table, c.state);
-    table.unlisted = Unlisted(loggers, task, records, index, options);
+    table.unlisted = Unlisted(loggers, index, options);
     return table;
 }
 

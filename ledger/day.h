@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "ledger/ledger.h"
@@ -125,6 +126,41 @@ struct DayOptions {
 
 DayTable BuildDay(const LoggerList& loggers, std::string_view task, const std::vector<LedgerRecord>& records,
                   const std::vector<DayFile>& files, const DayOptions& options = {});
+
+// The records and files a day of one task is built from, looked up by what
+// a competitor or a logger asks: each list in the order of the records (or
+// of the files' names), so that the lookups find what a walk over all of
+// them would. It grows by a record at a time, so that a day read again and
+// again costs what changed; the records and files it was given must stay
+// where they are while it is used.
+class DayIndex {
+public:
+    explicit DayIndex(std::string_view task) : task_(task) {}
+
+    const std::string& Task() const noexcept { return task_; }
+    // Records come in their merged order.
+    void AddRecord(const LedgerRecord& record);
+    // The folder's files, in place of those given before.
+    void SetFiles(const std::vector<const DayFile*>& files);
+
+    // What BuildDay looks up.
+    std::string task_;
+    std::unordered_map<std::string_view, const DayFile*> files_;
+    // Saves by the keys of each competitor and task their name may hold
+    // (the parts before a 'T' and between it and a 'V'), sorted.
+    std::unordered_map<std::string, std::vector<std::string_view>> filesById_;
+    // Saves and marks of the task, by the key of their competitor.
+    std::unordered_map<std::string, std::vector<const LedgerRecord*>> ofCompetitor_;
+    // Copies and partial copies, by logger.
+    std::unordered_map<std::string_view, std::vector<const LedgerRecord*>> ofLogger_;
+    // The loggers of the copies, in the order of each one's first.
+    std::vector<std::string_view> loggers_;
+    // Saves of the task, by the logger they were cut from.
+    std::unordered_map<std::string_view, std::vector<const LedgerRecord*>> savesOfLogger_;
+};
+
+// The day as BuildDay gives it for the index's task.
+DayTable BuildDay(const LoggerList& loggers, const DayIndex& index, const DayOptions& options = {});
 
 // The day from the folder as it is now: its journals, its files (the saves
 // without a ledger line read for their fixes), and the list; held: the

@@ -42,11 +42,10 @@ constexpr int dayHeight = 420;
 constexpr int maxColumnCharacters = 40;
 }  // namespace
 
-// One reader of the day, used by one read at a time: on the window's
-// thread when the operator asks, off it for the periodic refresh.
+// The folder's reader of the day, used by one read at a time: on the
+// window's thread when the operator asks, off it for the periodic refresh.
 struct TDayDlg::Reading {
-    std::mutex mutex;
-    DayReader reader{"."};
+    std::shared_ptr<SharedDayReader> day = DayReaderOf(".");
     bool aside = false;  // a read off the thread is under way
 };
 
@@ -189,9 +188,9 @@ void TDayDlg::Refresh() {
     const std::string task = Task();
     DayTable table;
     {
-        const std::lock_guard lock(reading_->mutex);
-        table = reading_->reader.Read(loggers_, task, DayOptionsFor(tasks_, task),
-                                      recorder_.Book().HeldRecords());
+        const std::lock_guard lock(reading_->day->mutex);
+        table = reading_->day->reader.Read(loggers_, task, DayOptionsFor(tasks_, task),
+                                           recorder_.Book().HeldRecords());
     }
     Show(std::move(table), task);
 }
@@ -207,8 +206,8 @@ void TDayDlg::RefreshAside() {
                                           held = recorder_.Book().HeldRecords()] {
         DayTable table;
         {
-            const std::lock_guard lock(reading->mutex);
-            table = reading->reader.Read(loggers, task, options, held);
+            const std::lock_guard lock(reading->day->mutex);
+            table = reading->day->reader.Read(loggers, task, options, held);
         }
         QMetaObject::invokeMethod(
             qApp,

@@ -80,7 +80,9 @@ void DayViewRefreshes(benchmark::State& state) {
     TDayDlg dlg(day.loggers, day.tasks, *day.recorder, day.clock);
     dlg.ChooseTask(day.task);
     dlg.Refresh();
-    int n = 0;
+    // Later than every line before, in every repetition: a line out of time
+    // order would have the journals merged again.
+    static int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
         AnotherStationRecords(++n);

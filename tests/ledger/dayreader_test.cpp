@@ -2,6 +2,7 @@
 // folder says, whatever the stations and the operator did in between.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -27,6 +28,7 @@ std::string Igc(const std::string& fix) {
 // Everything a table says, as text to compare.
 std::string Said(const DayTable& table) {
     std::string text = table.CountsText() + "\n";
+    for (const std::string& note : table.NoteTexts()) text += note + "\n";
     for (const DayRow& row : table.rows) {
         text += row.serial + " " + row.competitorId + " " + std::string(DayStateText(row.state)) +
                 " mark=" + row.markNote + "@" + row.markTimeUtc +
@@ -41,7 +43,12 @@ std::string Said(const DayTable& table) {
     return text;
 }
 
-TEST(DayReader, ReadByWhatChangedSaysWhatTheWholeFolderSays) {
+// settled: the folder's time set well back after each step, as a folder not
+// changed for a while has it (a listing then is taken again only when the
+// folder's entries changed).
+class DayReaderSteps : public ::testing::TestWithParam<bool> {};
+
+TEST_P(DayReaderSteps, ReadByWhatChangedSaysWhatTheWholeFolderSays) {
     TempFolder folder;
     const fs::path& f = folder.Path();
     LoggerList loggers;
@@ -68,7 +75,7 @@ TEST(DayReader, ReadByWhatChangedSaysWhatTheWholeFolderSays) {
     mark.task = "03";
     mark.note = "absent by Ann";
     std::vector<LedgerRecord> held;
-    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+    std::vector<std::pair<const char*, std::function<void()>>> steps = {
         {"an empty folder", [] {}},
         {"saves and a copy",
          [&] {
@@ -85,6 +92,44 @@ TEST(DayReader, ReadByWhatChangedSaysWhatTheWholeFolderSays) {
         {"that save cut again", [&] { WriteFile(f / "003T03V1_Cy.igc", Igc("130000") + Igc("131000")); }},
         {"a recorded save gone", [&] { fs::remove(f / "001T03V2_Ann.igc"); }},
         {"the other journal replaced by a shorter one", [&] { WriteFile(other, ""); }},
+        {"an unlisted logger's copy and its save",
+         [&] {
+             WriteFile(f / "MLR-4711-20260615-120100.igc", Igc("121000"));
+             ASSERT_TRUE(ledger
+                             .RecordFile(LedgerKind::Copy, "MLR-4711-20260615-120100.igc",
+                                         {"", "4711", "MLR", "1"}, {}, "", "", noon + 30)
+                             .Complete());
+             WriteFile(f / "009T03V1_Dee.igc", Igc("121000"));
+             ASSERT_TRUE(ledger
+                             .RecordFile(LedgerKind::Save, "009T03V1_Dee.igc", {"", "4711", "MLR", "1"},
+                                         {"009", "Dee", "03", "1"}, "", "", noon + 31)
+                             .Complete());
+         }},
+        {"another station's mark after the others",
+         [&] {
+             LedgerRecord late = mark;
+             late.timeUtc = IsoUtc(noon + 40);
+             late.note = "did not fly by Bob";
+             otherRecords(late);
+         }},
+        {"another station's mark before the others",
+         [&] {
+             LedgerRecord early = mark;
+             early.timeUtc = IsoUtc(noon + 1);
+             early.competitorId = "003";
+             otherRecords(early);
+         }},
+        {"a save's ledger line comes after its file",
+         [&] {
+             LedgerRecord line;
+             line.timeUtc = IsoUtc(noon + 50);
+             line.kind = LedgerKind::Save;
+             line.file = "003T03V1_Cy.igc";
+             line.competitorId = "003";
+             line.task = "03";
+             line.loggerSerial = "1003";
+             otherRecords(line);
+         }},
         {"records held for the journal",
          [&] {
              LedgerRecord taken = mark;
@@ -94,10 +139,23 @@ TEST(DayReader, ReadByWhatChangedSaysWhatTheWholeFolderSays) {
              held = {taken};
          }},
     };
+    steps.push_back({"the held records written, a copy gone", [&] {
+                         held.clear();
+                         fs::remove(f / "MLR-4711-20260615-120100.igc");
+                     }});
+    const bool settled = GetParam();
+    // The time last given to the folder.
+    fs::file_time_type given{};
+    int changes = 0;
     DayReader reader(f);
     for (const auto& [what, step] : steps) {
         SCOPED_TRACE(what);
         step();
+        if (settled && fs::last_write_time(f) != given) {
+            given =
+                fs::file_time_type::clock::now() - std::chrono::hours(1) + std::chrono::seconds(++changes);
+            fs::last_write_time(f, given);
+        }
         for (const char* task : {"03", "3", "04"}) {
             SCOPED_TRACE(task);
             const std::string whole = Said(ReadDay(f, loggers, task, {}, held));
@@ -105,6 +163,9 @@ TEST(DayReader, ReadByWhatChangedSaysWhatTheWholeFolderSays) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Folder, DayReaderSteps, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Settled" : "JustChanged"; });
 
 }  // namespace
 }  // namespace quorvel::test
