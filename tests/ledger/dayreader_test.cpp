@@ -144,6 +144,11 @@ TEST_P(DayReaderSteps, ReadByWhatChangedSaysWhatTheWholeFolderSays) {
                          fs::remove(f / "MLR-4711-20260615-120100.igc");
                      }});
     const bool settled = GetParam();
+#ifdef _WIN32
+    // The C library on Windows cannot set a folder's time (it opens files
+    // only): the settled folder is tried where the system lets it be made.
+    if (settled) GTEST_SKIP() << "a folder's time cannot be set here";
+#endif
     // The time last given to the folder.
     fs::file_time_type given{};
     int changes = 0;
