@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 
+#include "app/day/findingwords.h"
+#include "app/day/statuswords.h"
+#include "cli/cli_words.h"
 #include "cli/console.h"
 #include "cli/options.h"
 #include "desk/daytask.h"
@@ -22,8 +25,9 @@ QString Q(std::string_view text) {
 }  // namespace
 
 std::string VerdictText(const TrackVerdict& verdict, std::string_view what, bool local) {
-    std::string head =
-        QCoreApplication::translate("quorvel-download", "Track check (%1): ").arg(Q(what)).toStdString();
+    std::string head = QCoreApplication::translate("quorvel-download", "Track check (%1): ")
+                           .arg(VerdictWhatWords(what))
+                           .toStdString();
     if (verdict.findings.empty()) return head + Tr(QT_TRANSLATE_NOOP("quorvel-download", "no finding\n"));
     std::size_t actions = 0;
     for (const Finding& finding : verdict.findings) {
@@ -44,7 +48,7 @@ std::string VerdictText(const TrackVerdict& verdict, std::string_view what, bool
         const bool action = LevelOf(verdict.findings[i].kind) == FindingLevel::NeedsAction;
         text += (action ? Tr(QT_TRANSLATE_NOOP("quorvel-download", "  needs action: "))
                         : Tr(QT_TRANSLATE_NOOP("quorvel-download", "  note: "))) +
-                texts[i] + "\n";
+                Said(texts[i], FindingWords(verdict.findings[i], local)) + "\n";
     }
     return text;
 }
@@ -77,8 +81,7 @@ int RunDay(std::string task, const LoggerList& loggers, const TaskList& tasks, C
                            .toStdString());
         return exitNoCompetitors;
     }
-    const std::string text = DayTableText(table);
-    std::fwrite(text.data(), 1, text.size(), out);
+    WriteText(out, Said(DayTableText(table), DayTableWords(table)));
     std::fflush(out);
     return table.AllAccounted() ? 0 : exitNotAccounted;
 }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/day/statuswords.h"
+#include "cli/cli_words.h"
 #include "cli/console.h"
 #include "desk/cablesession.h"
 #include "download/driver.h"
@@ -167,7 +169,9 @@ std::string CliView::Report() const {
     }
     for (std::size_t i = 0; i < segmentColumnTitles.size(); ++i) {
         if (i) out += '\t';
-        out += segmentColumnTitles[i];
+        // The titles as the window's table shows them.
+        const std::string title(segmentColumnTitles[i]);
+        out += Words(QCoreApplication::translate("SegmentTable", title.c_str()));
     }
     out += '\n';
     for (int row = 0; row < segmentRows_; ++row) {
@@ -178,7 +182,7 @@ std::string CliView::Report() const {
         }
         out += '\n';
     }
-    out += driver_->StatusLine() + "\n";
+    out += cli::Said(driver_->StatusLine(), StatusWords(driver_->Status())) + "\n";
     if (!driver_->CopyFileName().empty())
         out += Words(QCoreApplication::translate("quorvel-download", "Download copy: ")) +
                driver_->CopyFileName() + "\n";

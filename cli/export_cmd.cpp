@@ -1,5 +1,8 @@
 #include "cli/export_cmd.h"
 
+#include "app/day/statuswords.h"
+#include "cli/cli_words.h"
+#include "cli/console.h"
 #include "cli/options.h"
 #include "desk/daytask.h"
 #include "desk/deskrecord.h"
@@ -78,7 +81,7 @@ int RunExport(const ExportCommand& command, const quorvel::LoggerList& loggers,
         std::string error;
         fsdb = quorvel::ReadFsdb(*command.fsdb, error);
         if (!fsdb) {
-            std::fprintf(err, "quorvel-download: %s\n", error.c_str());
+            WriteText(err, "quorvel-download: " + error + "\n");
             return exitUsage;
         }
         request.fsdb = &*fsdb;
@@ -95,14 +98,14 @@ int RunExport(const ExportCommand& command, const quorvel::LoggerList& loggers,
         quorvel::ReadDay(".", loggers, command.task, quorvel::DayOptionsFor(tasks, command.task));
     quorvel::Ledger ledger(".", quorvel::StationName(), quorvel::programDownloader);
     const quorvel::ExportResult result = quorvel::ExportTask(day, request, &ledger);
-    const std::string text = result.SummaryText();
-    std::fwrite(text.data(), 1, text.size(), out);
+    WriteText(out, Said(result.SummaryText(), quorvel::ExportSummaryWords(result)));
     std::fflush(out);
     // The last chance for lines the ledger could not take yet.
     quorvel::LedgerWrite write = result.ledgerWrite;
     if (ledger.Pending() > 0 || ledger.ExportOwed()) write = ledger.CatchUp();
-    if (const std::string trouble = quorvel::LedgerWriteText(write); !trouble.empty())
-        std::fprintf(err, "%s\n", trouble.c_str());
+    if (const std::string trouble = Said(quorvel::LedgerWriteText(write), quorvel::LedgerWriteWords(write));
+        !trouble.empty())
+        WriteText(err, trouble + "\n");
     if (!result.error.empty()) return exitUsage;
     return result.AllAccounted() ? 0 : exitNotAccounted;
 }

@@ -6,9 +6,11 @@
 #include <ctime>
 #include <utility>
 
+#include "app/day/statuswords.h"
 #include "cli/cli_desk.h"
 #include "cli/cli_save.h"
 #include "cli/cli_view.h"
+#include "cli/cli_words.h"
 #include "cli/console.h"
 #include "desk/cablesession.h"
 #include "desk/deskrecord.h"
@@ -52,8 +54,7 @@ CopySave SaveFromCopy(const Options& opt, const std::filesystem::path& path, con
     CopyReading reading = ReadDownloadCopyFile(path);
     if (!reading) {
         WriteText(stderr, QCoreApplication::translate("quorvel-download", "Can't open %1 as a download: %2\n")
-                              .arg(QString::fromStdString(result.copyName),
-                                   QString::fromStdString(reading.refusal.Text()))
+                              .arg(QString::fromStdString(result.copyName), CopyRefusalWords(reading.refusal))
                               .toStdString());
         result.exitCode = exitSave;
         return result;
@@ -91,8 +92,10 @@ CopySave SaveFromCopy(const Options& opt, const std::filesystem::path& path, con
                               "\n");
     const SessionReport report = session.SaveAsAsked(facts);
     result.saved = report.saved;
-    if (report.saved && report.status) std::printf("%s\n", report.status->c_str());
-    if (!report.ledgerTrouble.empty()) std::fprintf(stderr, "%s\n", report.ledgerTrouble.c_str());
+    if (report.saved && report.status)
+        WriteText(stdout, Said(*report.status, StatusWords(driver.Board())) + "\n");
+    if (!report.ledgerTrouble.empty())
+        WriteText(stderr, Said(report.ledgerTrouble, LedgerWriteWords(report.ledgerWrite)) + "\n");
     std::fflush(stdout);
     if (!report.saveError.empty()) {
         WriteText(stderr,

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "app/day/statuswords.h"
 #include "cli/cli_desk.h"
+#include "cli/cli_words.h"
 #include "cli/console.h"
 #include "cli/fromcopy.h"
 #include "cli/options.h"
@@ -101,9 +103,9 @@ int main(int argc, char** argv) {
     if (opt.exportTask)
         return RunExport(*opt.exportTask, loggers, tasks, quorvel::SystemClock().Now(), stdout, stderr);
     // Refuse at once what could never be saved, rather than after a download.
-    if (const std::string error = quorvel::CheckSaveRequest(opt.save, tasks); !error.empty()) {
-        Complain(
-            QCoreApplication::translate("quorvel-download", "Nothing can be saved: %1\n").arg(Text(error)));
+    if (const quorvel::SaveRequestFault fault = quorvel::CheckSaveRequestFault(opt.save, tasks)) {
+        Complain(QCoreApplication::translate("quorvel-download", "Nothing can be saved: %1\n")
+                     .arg(SaveRequestFaultWords(fault)));
         return exitSave;
     }
     if (opt.fromCopy) return SaveFromCopy(opt, copy, loggers, tasks).exitCode;
@@ -159,8 +161,11 @@ int main(int argc, char** argv) {
     // The last chance for what the ledger still holds: said when it fails,
     // for the lines are lost with the process.
     if (recorder.Owed()) {
-        if (const std::string trouble = quorvel::LedgerWriteText(recorder.CatchUp()); !trouble.empty())
-            std::fprintf(stderr, "%s\n", trouble.c_str());
+        const quorvel::LedgerWrite write = recorder.CatchUp();
+        if (const std::string trouble =
+                Said(quorvel::LedgerWriteText(write), quorvel::LedgerWriteWords(write));
+            !trouble.empty())
+            quorvel::WriteText(stderr, trouble + "\n");
     }
     if (logFile) std::fclose(logFile);
     return exitCode;

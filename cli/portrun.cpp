@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <utility>
 
+#include "app/day/statuswords.h"
+#include "cli/cli_words.h"
 #include "cli/console.h"
 #include "platform/portnames.h"
 #include "selection/savepolicy.h"
@@ -40,6 +42,11 @@ std::string Worded(bool shown, const char* text, const QStringList& args = {}) {
 }
 
 std::string Shown(const char* text, const QStringList& args = {}) { return Worded(true, text, args); }
+
+// A port line (PortText) in the operator's language.
+std::string PortLine(const quorvel::PortStatus& status) {
+    return Said(quorvel::PortText(status), quorvel::PortWords(status));
+}
 
 constexpr const char* stillServing = QT_TRANSLATE_NOOP(
     "quorvel-download", "Port %1 stays in service for the next logger; the run will end with exit code %2");
@@ -150,7 +157,7 @@ bool PortRun::Start() {
         if (port_.AccessDenied()) {
             keeper_.Stop();
             Say(stderr, label_,
-                quorvel::PortText({quorvel::PortStatus::Kind::GaveUp, name_, quorvel::PortAccessAdvice()}));
+                PortLine({quorvel::PortStatus::Kind::GaveUp, name_, quorvel::PortAccessAdvice()}));
             code_ = exitPort;
             return false;
         }
@@ -159,7 +166,7 @@ bool PortRun::Start() {
         // there named once.
         const QStringList present = quorvel::AvailablePortNames();
         Say(stderr, label_,
-            quorvel::PortText({quorvel::PortStatus::Kind::Waiting, name_, {}}) +
+            PortLine({quorvel::PortStatus::Kind::Waiting, name_, {}}) +
                 Shown(QT_TRANSLATE_NOOP("quorvel-download", " (serial ports present: %1)"),
                       {present.isEmpty() ? QCoreApplication::translate("quorvel-download", "none")
                                          : present.join(QStringLiteral(", "))}));
@@ -231,7 +238,9 @@ void PortRun::Completed() {
         // logger was identified, unless the list gives one.
         if (session_.Selection().competitorListed && (opt.save.competitor || opt.save.names))
             Say(stderr, label_,
-                "note: logger " + driver_.Log().serialNumber + " is in loggers.tsv; its entry is used");
+                Shown(QT_TRANSLATE_NOOP("quorvel-download",
+                                        "note: logger %1 is in loggers.tsv; its entry is used"),
+                      {Q(driver_.Log().serialNumber)}));
     }
     const quorvel::SessionReport report = session_.Completed(
         {driver_.Log(), driver_.CopyFileName(), driver_.CompletedErrors(), completedNewTrack_}, Facts());
@@ -253,7 +262,8 @@ bool PortRun::ShowSave(const quorvel::SessionReport& report) {
     TellLedger(report);
     // The window shows the save's result in its status line, and so does
     // the driver when the same logger is shown again; here it goes to stdout.
-    if (report.saved && report.status) Say(stdout, label_, *report.status);
+    if (report.saved && report.status)
+        Say(stdout, label_, Said(*report.status, quorvel::StatusWords(driver_.Board())));
     if (report.saveError.empty()) return true;
     const std::string& serial = driver_.Log().serialNumber;
     constexpr const char* nothing = QT_TRANSLATE_NOOP("quorvel-download", "Nothing saved for logger %1: %2");
@@ -267,10 +277,17 @@ void PortRun::FollowLists() {
     desk_.FollowLists();
     const quorvel::SessionReport report = session_.ListsChanged(Facts());
     if (!report.saved) return;
-    Say(stdout, label_, "Logger " + driver_.Log().serialNumber + " is listed now");
+    Say(stdout, label_,
+        Said("Logger " + driver_.Log().serialNumber + " is listed now",
+             QCoreApplication::translate("quorvel-download", "Logger %1 is listed now")
+                 .arg(Q(driver_.Log().serialNumber))));
     if (ShowSave(report) && saveFailed_) {
         saveFailed_ = false;
-        if (!desk_.opt.once) Tell("Port " + name_ + ": the logger refused before is saved");
+        if (!desk_.opt.once) {
+            constexpr const char* saved =
+                QT_TRANSLATE_NOOP("quorvel-download", "Port %1: the logger refused before is saved");
+            Tell(Worded(false, saved, {Q(name_)}), Shown(saved, {Q(name_)}));
+        }
     }
 }
 
@@ -279,8 +296,7 @@ void PortRun::PortLost(const QString& reason) {
     view_.EndProgress();
     const int limit = desk_.opt.timeoutSeconds;
     Say(stderr, label_,
-        quorvel::PortText(
-            {quorvel::PortStatus::Kind::Awaiting, name_, reason.toLocal8Bit().toStdString(), limit}));
+        PortLine({quorvel::PortStatus::Kind::Awaiting, name_, reason.toLocal8Bit().toStdString(), limit}));
     // Read before the driver ends the transfer; it keeps the log as it is.
     const std::string incomplete =
         IncompleteText(Shown(QT_TRANSLATE_NOOP("quorvel-download", "the port went away")));
@@ -296,7 +312,7 @@ void PortRun::PortBack() {
     if (!awaitingReturn_ || Ended()) return;
     awaitingReturn_ = false;
     giveUp_.stop();
-    Say(stderr, label_, quorvel::PortText({quorvel::PortStatus::Kind::Back, name_, {}}));
+    Say(stderr, label_, PortLine({quorvel::PortStatus::Kind::Back, name_, {}}));
     driver_.PortOpened();
 }
 
@@ -304,8 +320,7 @@ void PortRun::GiveUpPort() {
     if (Ended()) return;
     view_.EndProgress();
     Say(stderr, label_,
-        quorvel::PortText(
-            {quorvel::PortStatus::Kind::GaveUp, name_, port_.ErrorText().toLocal8Bit().toStdString()}));
+        PortLine({quorvel::PortStatus::Kind::GaveUp, name_, port_.ErrorText().toLocal8Bit().toStdString()}));
     Finish(exitPort);
 }
 
@@ -324,7 +339,8 @@ void PortRun::Tell(const std::string& text, const std::string& shown) {
 }
 
 void PortRun::TellLedger(const quorvel::SessionReport& report) {
-    if (!report.ledgerTrouble.empty()) Tell(report.ledgerTrouble);
+    if (!report.ledgerTrouble.empty())
+        Tell(report.ledgerTrouble, Said(report.ledgerTrouble, quorvel::LedgerWriteWords(report.ledgerWrite)));
 }
 
 void PortRun::KeepIncomplete(const std::string& why) {

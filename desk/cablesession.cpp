@@ -108,6 +108,7 @@ void CableSession::Check(const std::optional<CheckWindow>& window, std::string w
 void CableSession::NoteLedger(const LedgerWrite& write, SessionReport& report) {
     const std::string text = LedgerWriteText(write);
     report.ledgerTrouble = text;
+    report.ledgerWrite = write;
     if (!text.empty()) report.lines.push_back(text);
 }
 

@@ -67,8 +67,10 @@ struct SessionReport {
     std::optional<IgcSaveResult> saved;
     // The automatic save was asked for and nothing is in the folder: why.
     std::string saveError;
-    // What the ledger could not take yet ("" when every line is written).
+    // What the ledger could not take yet ("" when every line is written),
+    // and the facts it is made of.
     std::string ledgerTrouble;
+    LedgerWrite ledgerWrite;
     // The competitor shown changed (the lists changed).
     bool competitorChanged = false;
 };

@@ -30,25 +30,44 @@ std::optional<std::pair<int, int>> ParseRowRange(std::string_view text) {
     return std::pair{*a, *b};
 }
 
-std::string CheckSaveRequest(SaveRequest& request, const TaskList& tasks) {
+SaveRequestFault CheckSaveRequestFault(SaveRequest& request, const TaskList& tasks) {
+    using Kind = SaveRequestFault::Kind;
     if (request.kind == SaveRequest::Kind::None) return {};
-    if (!TaskNumberValid(ReadNumber(request.task)))
-        return "task number " + Quoted(request.task) + " is not from 1 to 99";
+    if (!TaskNumberValid(ReadNumber(request.task))) return {Kind::TaskNumber, request.task};
     if (request.competitor) {
         const CheckedId id = CheckCompetitorId(*request.competitor);
-        if (!id.valid) return "competitor id " + Quoted(*request.competitor) + " is not from 1 to 999";
+        if (!id.valid) return {Kind::CompetitorId, *request.competitor};
         request.competitor = id.text;
     }
     if (request.kind == SaveRequest::Kind::TaskWindow) {
-        if (!tasks.Find(request.task))
-            return "task " + Quoted(request.task) + " is not in " + tasksFileName +
-                   " (task numbers are matched exactly, e.g. 03)";
+        if (!tasks.Find(request.task)) return {Kind::TaskNotListed, request.task};
         const TaskWindow window = FindTaskWindow(tasks, request.task);
-        if (window.from == 0 || window.to == 0)
-            return "task " + Quoted(request.task) +
-                   " has no valid window in the task list (date yyyy/mm/dd, start and finish hh:mm:ss)";
+        if (window.from == 0 || window.to == 0) return {Kind::NoWindow, request.task};
     }
     return {};
+}
+
+std::string SaveRequestFaultText(const SaveRequestFault& fault) {
+    using Kind = SaveRequestFault::Kind;
+    switch (fault.kind) {
+    case Kind::None:
+        return {};
+    case Kind::TaskNumber:
+        return "task number " + Quoted(fault.value) + " is not from 1 to 99";
+    case Kind::CompetitorId:
+        return "competitor id " + Quoted(fault.value) + " is not from 1 to 999";
+    case Kind::TaskNotListed:
+        return "task " + Quoted(fault.value) + " is not in " + tasksFileName +
+               " (task numbers are matched exactly, e.g. 03)";
+    case Kind::NoWindow:
+        return "task " + Quoted(fault.value) +
+               " has no valid window in the task list (date yyyy/mm/dd, start and finish hh:mm:ss)";
+    }
+    return {};
+}
+
+std::string CheckSaveRequest(SaveRequest& request, const TaskList& tasks) {
+    return SaveRequestFaultText(CheckSaveRequestFault(request, tasks));
 }
 
 CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, const TMlrLogData& log,

@@ -2,6 +2,7 @@
 // The downloader's save options: what the operator asked for on the command
 // line, checked once at start, and carried out after each completed download
 // through the same selection code as the window's Save buttons.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,10 +27,28 @@ struct SaveRequest {
 // "A-B" with 1 <= A <= B, digits only.
 std::optional<std::pair<int, int>> ParseRowRange(std::string_view text);
 
+// What keeps a save request from ever being carried out.
+struct SaveRequestFault {
+    enum class Kind : std::uint8_t {
+        None,
+        TaskNumber,     // the task number is not from 1 to 99
+        CompetitorId,   // the competitor id is not from 1 to 999
+        TaskNotListed,  // the task list has no such task
+        NoWindow,       // the task list gives the task no valid window
+    };
+    Kind kind = Kind::None;
+    std::string value;  // the task or competitor id as typed
+
+    explicit operator bool() const noexcept { return kind != Kind::None; }
+};
+
 // Checks what can be checked before any download: the task number, the
 // competitor id (normalised to three digits on success, as the panel does)
 // and, for a task window, that the task list gives it a valid window.
-// Returns the error message, empty when all is well.
+SaveRequestFault CheckSaveRequestFault(SaveRequest& request, const TaskList& tasks);
+// The fault in English; empty for none.
+std::string SaveRequestFaultText(const SaveRequestFault& fault);
+// CheckSaveRequestFault worded: the error message, empty when all is well.
 std::string CheckSaveRequest(SaveRequest& request, const TaskList& tasks);
 
 struct CliSaveOutcome {

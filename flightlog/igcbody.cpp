@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::string_view trackDateTag = "LVSKFDTETRACKDATE:";
 
-CopyRefusal Refuse(std::size_t line, std::string reason) { return {line, std::move(reason)}; }
+CopyRefusal Refuse(std::size_t line, std::string reason) {
+    return {line, std::move(reason), CopyRefusal::Kind::NotCopy, {}};
+}
 
 }  // namespace
 

@@ -67,22 +67,27 @@ constexpr std::string_view typeSuffix = ",12,99999";
 struct Refusal {
     CopyRefusal refusal;
 };
-Refusal Refuse(std::size_t line, std::string reason) { return {{line, std::move(reason)}}; }
+Refusal Refuse(std::size_t line, std::string reason, CopyRefusal::Kind kind = CopyRefusal::Kind::NotCopy) {
+    return {{line, std::move(reason), kind, {}}};
+}
 
 // The text's lines without their CR LF. Every line the writer gives ends in
 // CR LF and holds no other CR or LF.
 std::variant<std::vector<std::string_view>, Refusal> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
-    if (text.empty()) return Refuse(1, "the file is empty");
+    if (text.empty()) return Refuse(1, "the file is empty", CopyRefusal::Kind::Empty);
     std::size_t pos = 0;
     while (pos < text.size()) {
         const std::size_t number = lines.size() + 1;
         const std::size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) return Refuse(number, "the line is cut off: it has no line end");
+        if (end == std::string_view::npos)
+            return Refuse(number, "the line is cut off: it has no line end", CopyRefusal::Kind::LineEnds);
         std::string_view line = text.substr(pos, end - pos);
-        if (line.empty() || line.back() != '\r') return Refuse(number, "the line ends in LF without CR");
+        if (line.empty() || line.back() != '\r')
+            return Refuse(number, "the line ends in LF without CR", CopyRefusal::Kind::LineEnds);
         line.remove_suffix(1);
-        if (line.find('\r') != std::string_view::npos) return Refuse(number, "a CR stands inside the line");
+        if (line.find('\r') != std::string_view::npos)
+            return Refuse(number, "a CR stands inside the line", CopyRefusal::Kind::LineEnds);
         lines.push_back(line);
         pos = end + 1;
     }
@@ -173,22 +178,28 @@ std::variant<CalTime, Refusal> TransferTime(const CopyHeader& read, std::string_
                                             bool& partial) {
     const std::optional<CopyName> name = ParseCopyName(fileName);
     if (!name)
-        return Refuse(0, "the name is not a download copy's (MLR-<serial>-<YYYYMMDD>-<hhmmss>.igc): \"" +
-                             std::string(fileName) + "\"");
+        return Refuse(0,
+                      "the name is not a download copy's (MLR-<serial>-<YYYYMMDD>-<hhmmss>.igc): \"" +
+                          std::string(fileName) + "\"",
+                      CopyRefusal::Kind::Name);
     const std::optional<IgcDate> date = ParseIgcDate(read.values[lineTransferDate - 1]);
     if (!date) return Refuse(lineTransferDate, "the transfer date is not a date ddmmyy");
     const std::optional<IgcClock> clock = ParseIgcClock(read.values[lineTransferTime - 1]);
     if (!clock) return Refuse(lineTransferTime, "the transfer time is not a time hhmmss");
-    if (*date != name->date) return Refuse(lineTransferDate, "the transfer date differs from the name's");
-    if (*clock != name->clock) return Refuse(lineTransferTime, "the transfer time differs from the name's");
+    if (*date != name->date)
+        return Refuse(lineTransferDate, "the transfer date differs from the name's", CopyRefusal::Kind::Name);
+    if (*clock != name->clock)
+        return Refuse(lineTransferTime, "the transfer time differs from the name's", CopyRefusal::Kind::Name);
     const std::optional<CalTime> transfer = IgcCalTime(*date, *clock, name->year);
     if (!transfer) return Refuse(lineTransferDate, "the transfer date is no day of the calendar");
     const std::string& serial = read.header.logger.serialNumber;
     const std::optional<std::string> expected =
         name->partial ? PartialCopyFileName(serial, *transfer) : DownloadCopyFileName(serial, *transfer);
     if (!expected || *expected != fileName)
-        return Refuse(0, "the name is not the one of this logger's copy at this transfer time (\"" +
-                             expected.value_or("") + "\")");
+        return Refuse(0,
+                      "the name is not the one of this logger's copy at this transfer time (\"" +
+                          expected.value_or("") + "\")",
+                      CopyRefusal::Kind::Name);
     partial = name->partial;
     return *transfer;
 }
@@ -199,13 +210,14 @@ std::optional<Refusal> Rewrite(const ReopenedCopy& copy, std::string_view text) 
     std::ostringstream out;
     const std::optional<IgcRange> whole = WholeTrack(copy.log);
     if (!whole || !IgcWriter(copy.header).Write(out, copy.log, *whole))
-        return Refuse(0, "the flight it holds cannot be written again");
+        return Refuse(0, "the flight it holds cannot be written again", CopyRefusal::Kind::Rewritten);
     const std::string again = std::move(out).str();
     if (again == text) return std::nullopt;
     std::size_t same = 0;
     while (same < again.size() && same < text.size() && again[same] == text[same]) ++same;
     const auto line = static_cast<std::size_t>(std::count(text.begin(), text.begin() + same, '\n')) + 1;
-    return Refuse(line, "not what Quorvel writes for the flight the file holds");
+    return Refuse(line, "not what Quorvel writes for the flight the file holds",
+                  CopyRefusal::Kind::Rewritten);
 }
 
 }  // namespace
@@ -221,7 +233,8 @@ CopyReading ReadDownloadCopy(std::string_view fileName, std::string_view text) {
         reading.refusal = std::move(r.refusal);
         return std::move(reading);
     };
-    if (text.size() > maxCopyBytes) return refused(Refuse(0, "the file is larger than any download copy"));
+    if (text.size() > maxCopyBytes)
+        return refused(Refuse(0, "the file is larger than any download copy", CopyRefusal::Kind::TooLarge));
     auto split = SplitLines(text);
     if (auto* r = std::get_if<Refusal>(&split)) return refused(std::move(*r));
     const auto& lines = std::get<std::vector<std::string_view>>(split);
@@ -262,7 +275,8 @@ CopyReading ReadDownloadCopyFile(const std::filesystem::path& path) {
     std::string bytes;
     if (const std::error_code error = ReadFreshFile(path, bytes, maxCopyBytes)) {
         CopyReading reading;
-        reading.refusal = {0, WithCause("the file cannot be read", error)};
+        reading.refusal = {0, WithCause("the file cannot be read", error), CopyRefusal::Kind::Unreadable,
+                           error};
         return reading;
     }
     return ReadDownloadCopy(PathText(path.filename()), bytes);

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "flightlog/igc.h"
 #include "flightlog/logdata.h"
@@ -28,10 +29,22 @@ namespace quorvel {
 
 // Why a file is not read, and where.
 struct CopyRefusal {
+    // What kind of file it is, for a front end that words it itself.
+    enum class Kind : std::uint8_t {
+        NotCopy,     // a line no download copy holds there
+        Unreadable,  // the file cannot be read (error)
+        TooLarge,    // larger than any download copy
+        Empty,       // no line at all
+        LineEnds,    // a line cut off or not ended in CR LF
+        Name,        // the name is not this copy's
+        Rewritten,   // read whole, but not what the writer gives for its flight
+    };
     // The line at fault, from 1; 0 when it is the file as a whole: its
     // name, its size, or reading it.
     std::size_t line = 0;
     std::string reason;
+    Kind kind = Kind::NotCopy;
+    std::error_code error;  // Unreadable: the system's cause
 
     // "line 12: <reason>", or the reason alone for the file as a whole.
     std::string Text() const;

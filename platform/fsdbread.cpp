@@ -1,5 +1,6 @@
 #include "platform/fsdbread.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -97,12 +98,15 @@ std::optional<FsdbCompetition> ParseFsdb(const std::string& bytes, std::string& 
         }
     }
     if (xml.hasError()) {
-        error = "not an .fsdb file: " + xml.errorString().toStdString() + " at line " +
-                std::to_string(xml.lineNumber());
+        error = QCoreApplication::translate("FsdbRead", "not an .fsdb file: %1 at line %2")
+                    .arg(xml.errorString())
+                    .arg(xml.lineNumber())
+                    .toStdString();
         return std::nullopt;
     }
     if (!any) {
-        error = "not an .fsdb file: no FsCompetition in it";
+        error = QCoreApplication::translate("FsdbRead", "not an .fsdb file: no FsCompetition in it")
+                    .toStdString();
         return std::nullopt;
     }
     return competition;
@@ -111,7 +115,11 @@ std::optional<FsdbCompetition> ParseFsdb(const std::string& bytes, std::string& 
 std::optional<FsdbCompetition> ReadFsdb(const std::filesystem::path& file, std::string& error) {
     std::string bytes;
     if (const std::error_code unread = ReadFreshFile(file, bytes, maxFsdbBytes)) {
-        error = WithCause("Can't read " + PathText(file), unread);
+        // The system's cause as it words it.
+        error = QCoreApplication::translate("FsdbRead", "Can't read %1")
+                    .arg(QString::fromStdString(PathText(file)))
+                    .toStdString() +
+                WithCause(std::string(), unread);
         return std::nullopt;
     }
     return ParseFsdb(bytes, error);

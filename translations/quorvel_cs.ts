@@ -28,6 +28,41 @@ Nyní v ní nic není zapojeno</translation>
     </message>
 </context>
 <context>
+    <name>CopyWords</name>
+    <message>
+        <source>not what a download copy holds here</source>
+        <translation>kopie stažení zde obsahuje něco jiného</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>soubor nelze přečíst</translation>
+    </message>
+    <message>
+        <source>the file is larger than any download copy</source>
+        <translation>soubor je větší než jakákoli kopie stažení</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>soubor je prázdný</translation>
+    </message>
+    <message>
+        <source>the line is cut off or does not end in CR LF</source>
+        <translation>řádek je useknutý nebo nekončí CR LF</translation>
+    </message>
+    <message>
+        <source>the name is not this copy&apos;s (MLR-&lt;serial&gt;-&lt;YYYYMMDD&gt;-&lt;hhmmss&gt;.igc)</source>
+        <translation>název neodpovídá této kopii (MLR-&lt;sériové&gt;-&lt;RRRRMMDD&gt;-&lt;hhmmss&gt;.igc)</translation>
+    </message>
+    <message>
+        <source>changed since Quorvel wrote it</source>
+        <translation>změněno od doby, kdy ho zapsal Quorvel</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>řádek %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DataFolder</name>
     <message>
         <source>%1 can&apos;t be created</source>
@@ -387,6 +422,21 @@ Nyní v ní nic není zapojeno</translation>
     <message>
         <source>no finding</source>
         <translation>bez zjištění</translation>
+    </message>
+</context>
+<context>
+    <name>FsdbRead</name>
+    <message>
+        <source>not an .fsdb file: %1 at line %2</source>
+        <translation>není soubor .fsdb: %1 na řádku %2</translation>
+    </message>
+    <message>
+        <source>not an .fsdb file: no FsCompetition in it</source>
+        <translation>není soubor .fsdb: neobsahuje FsCompetition</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read %1</source>
+        <translation>%1 nelze přečíst</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1416,30 @@ započten (uložen, nepřítomen nebo neletěl), jinak se 7.
         <source>--for takes fs or airscore, not &apos;%1&apos;</source>
         <translation>--for bere fs nebo airscore, ne &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>task number &quot;%1&quot; is not from 1 to 99</source>
+        <translation>číslo úlohy &quot;%1&quot; není od 1 do 99</translation>
+    </message>
+    <message>
+        <source>competitor id &quot;%1&quot; is not from 1 to 999</source>
+        <translation>číslo závodníka &quot;%1&quot; není od 1 do 999</translation>
+    </message>
+    <message>
+        <source>task &quot;%1&quot; is not in %2 (task numbers are matched exactly, e.g. 03)</source>
+        <translation>úloha &quot;%1&quot; není v %2 (číslo se musí přesně shodovat, např. 03)</translation>
+    </message>
+    <message>
+        <source>task &quot;%1&quot; has no valid window in the task list (date yyyy/mm/dd, start and finish hh:mm:ss)</source>
+        <translation>úloha &quot;%1&quot; nemá v seznamu úloh platné okno (datum yyyy/mm/dd, začátek a konec hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>Logger %1 is listed now</source>
+        <translation>Logger %1 je teď v seznamu</translation>
+    </message>
+    <message>
+        <source>Port %1: the logger refused before is saved</source>
+        <translation>Port %1: dříve odmítnutý logger je uložen</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>
@@ -1521,6 +1595,14 @@ započten (uložen, nepřítomen nebo neletěl), jinak se 7.
     <message>
         <source>Hand the task&apos;s tracks to a scoring program</source>
         <translation>Předat tracklogy úlohy bodovacímu programu</translation>
+    </message>
+    <message>
+        <source>1 record not yet written</source>
+        <translation>1 záznam dosud nezapsán</translation>
+    </message>
+    <message>
+        <source>%1 records not yet written</source>
+        <translation>Záznamů dosud nezapsaných: %1</translation>
     </message>
 </context>
 <context>
@@ -1833,6 +1915,10 @@ Převést %1 na UTF-8?</translation>
         <translation>%1 nelze použít jako datovou složku:
 %2</translation>
     </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>Kopie %1</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TOKBottomDlg</name>
@@ -1954,6 +2040,10 @@ Převést %1 na UTF-8?</translation>
     <message>
         <source>Window?</source>
         <translation>Okno?</translation>
+    </message>
+    <message>
+        <source>%1 holds a complete track of competitor %2 for task %3. Save this incomplete track beside it all the same?</source>
+        <translation>%1 obsahuje úplný tracklog závodníka %2 pro úlohu %3. Přesto uložit tento neúplný tracklog vedle něj?</translation>
     </message>
 </context>
 <context>

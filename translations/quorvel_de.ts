@@ -28,6 +28,41 @@ Dort ist jetzt nichts eingesteckt</translation>
     </message>
 </context>
 <context>
+    <name>CopyWords</name>
+    <message>
+        <source>not what a download copy holds here</source>
+        <translation>an dieser Stelle steht in einer Download-Kopie etwas anderes</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file is larger than any download copy</source>
+        <translation>die Datei ist größer als jede Download-Kopie</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the line is cut off or does not end in CR LF</source>
+        <translation>die Zeile ist abgeschnitten oder endet nicht mit CR LF</translation>
+    </message>
+    <message>
+        <source>the name is not this copy&apos;s (MLR-&lt;serial&gt;-&lt;YYYYMMDD&gt;-&lt;hhmmss&gt;.igc)</source>
+        <translation>der Name ist nicht der dieser Kopie (MLR-&lt;Seriennr.&gt;-&lt;JJJJMMTT&gt;-&lt;hhmmss&gt;.igc)</translation>
+    </message>
+    <message>
+        <source>changed since Quorvel wrote it</source>
+        <translation>seit dem Schreiben durch Quorvel geändert</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DataFolder</name>
     <message>
         <source>%1 can&apos;t be created</source>
@@ -104,7 +139,7 @@ Dort ist jetzt nichts eingesteckt</translation>
     </message>
     <message>
         <source>; %1 missing</source>
-        <translation>; %1 fehlen</translation>
+        <translation>; %1 fehlend</translation>
     </message>
     <message>
         <source>; 1 logger not in loggers.tsv not saved</source>
@@ -387,6 +422,21 @@ Dort ist jetzt nichts eingesteckt</translation>
     <message>
         <source>no finding</source>
         <translation>kein Befund</translation>
+    </message>
+</context>
+<context>
+    <name>FsdbRead</name>
+    <message>
+        <source>not an .fsdb file: %1 at line %2</source>
+        <translation>keine .fsdb-Datei: %1 in Zeile %2</translation>
+    </message>
+    <message>
+        <source>not an .fsdb file: no FsCompetition in it</source>
+        <translation>keine .fsdb-Datei: kein FsCompetition darin</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -1210,7 +1260,7 @@ endet mit 0, wenn jeder Teilnehmer aus loggers.tsv im Task erfasst ist
     </message>
     <message>
         <source>%1 to act on</source>
-        <translation>%1 zu handeln</translation>
+        <translation>%1 zu erledigen</translation>
     </message>
     <message>
         <source>%1 notes</source>
@@ -1290,7 +1340,7 @@ endet mit 0, wenn jeder Teilnehmer aus loggers.tsv im Task erfasst ist
     </message>
     <message>
         <source>  needs action: </source>
-        <translation>  zu handeln: </translation>
+        <translation>  zu erledigen: </translation>
     </message>
     <message>
         <source>  note: </source>
@@ -1381,6 +1431,30 @@ endet mit 0, wenn jeder Teilnehmer aus loggers.tsv im Task erfasst ist
     <message>
         <source>--for takes fs or airscore, not &apos;%1&apos;</source>
         <translation>--for nimmt fs oder airscore, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>task number &quot;%1&quot; is not from 1 to 99</source>
+        <translation>Task-Nummer &quot;%1&quot; liegt nicht zwischen 1 und 99</translation>
+    </message>
+    <message>
+        <source>competitor id &quot;%1&quot; is not from 1 to 999</source>
+        <translation>Wettbewerbsnummer &quot;%1&quot; liegt nicht zwischen 1 und 999</translation>
+    </message>
+    <message>
+        <source>task &quot;%1&quot; is not in %2 (task numbers are matched exactly, e.g. 03)</source>
+        <translation>Task &quot;%1&quot; steht nicht in %2 (Task-Nummern müssen genau stimmen, z. B. 03)</translation>
+    </message>
+    <message>
+        <source>task &quot;%1&quot; has no valid window in the task list (date yyyy/mm/dd, start and finish hh:mm:ss)</source>
+        <translation>Task &quot;%1&quot; hat in der Taskliste kein gültiges Taskfenster (Datum yyyy/mm/dd, Beginn und Ende hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>Logger %1 is listed now</source>
+        <translation>Logger %1 steht jetzt in der Liste</translation>
+    </message>
+    <message>
+        <source>Port %1: the logger refused before is saved</source>
+        <translation>Port %1: der zuvor abgelehnte Logger ist gespeichert</translation>
     </message>
 </context>
 <context>
@@ -1537,6 +1611,14 @@ endet mit 0, wenn jeder Teilnehmer aus loggers.tsv im Task erfasst ist
     <message>
         <source>Hand the task&apos;s tracks to a scoring program</source>
         <translation>Die Tracks des Tasks an ein Auswerteprogramm übergeben</translation>
+    </message>
+    <message>
+        <source>1 record not yet written</source>
+        <translation>1 Eintrag noch nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 records not yet written</source>
+        <translation>%1 Einträge noch nicht geschrieben</translation>
     </message>
 </context>
 <context>
@@ -1849,6 +1931,10 @@ Den Eintrag ändern oder die Liste in UTF-8 umwandeln. Danach muss jedes andere 
         <translation>%1 kann nicht als Datenordner dienen:
 %2</translation>
     </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>Kopie %1</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TOKBottomDlg</name>
@@ -1970,6 +2056,10 @@ Den Eintrag ändern oder die Liste in UTF-8 umwandeln. Danach muss jedes andere 
     <message>
         <source>Window?</source>
         <translation>Fenster?</translation>
+    </message>
+    <message>
+        <source>%1 holds a complete track of competitor %2 for task %3. Save this incomplete track beside it all the same?</source>
+        <translation>%1 enthält einen vollständigen Track von Teilnehmer %2 für Task %3. Diesen unvollständigen Track trotzdem daneben speichern?</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,41 @@ Ahora no hay nada enchufado ahí</translation>
     </message>
 </context>
 <context>
+    <name>CopyWords</name>
+    <message>
+        <source>not what a download copy holds here</source>
+        <translation>una copia de descarga no contiene esto aquí</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>no se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>the file is larger than any download copy</source>
+        <translation>el archivo es mayor que cualquier copia de descarga</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>the line is cut off or does not end in CR LF</source>
+        <translation>la línea está cortada o no termina en CR LF</translation>
+    </message>
+    <message>
+        <source>the name is not this copy&apos;s (MLR-&lt;serial&gt;-&lt;YYYYMMDD&gt;-&lt;hhmmss&gt;.igc)</source>
+        <translation>el nombre no es el de esta copia (MLR-&lt;serie&gt;-&lt;AAAAMMDD&gt;-&lt;hhmmss&gt;.igc)</translation>
+    </message>
+    <message>
+        <source>changed since Quorvel wrote it</source>
+        <translation>modificado desde que Quorvel lo escribió</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DataFolder</name>
     <message>
         <source>%1 can&apos;t be created</source>
@@ -387,6 +422,21 @@ Ahora no hay nada enchufado ahí</translation>
     <message>
         <source>no finding</source>
         <translation>sin hallazgos</translation>
+    </message>
+</context>
+<context>
+    <name>FsdbRead</name>
+    <message>
+        <source>not an .fsdb file: %1 at line %2</source>
+        <translation>no es un archivo .fsdb: %1 en la línea %2</translation>
+    </message>
+    <message>
+        <source>not an .fsdb file: no FsCompetition in it</source>
+        <translation>no es un archivo .fsdb: no contiene FsCompetition</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read %1</source>
+        <translation>No se puede leer %1</translation>
     </message>
 </context>
 <context>
@@ -1378,6 +1428,30 @@ termina con 0 si cada competidor de loggers.tsv está contado en la manga
         <source>--for takes fs or airscore, not &apos;%1&apos;</source>
         <translation>--for admite fs o airscore, no &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>task number &quot;%1&quot; is not from 1 to 99</source>
+        <translation>el número de manga &quot;%1&quot; no está entre 1 y 99</translation>
+    </message>
+    <message>
+        <source>competitor id &quot;%1&quot; is not from 1 to 999</source>
+        <translation>el n.º de competidor &quot;%1&quot; no está entre 1 y 999</translation>
+    </message>
+    <message>
+        <source>task &quot;%1&quot; is not in %2 (task numbers are matched exactly, e.g. 03)</source>
+        <translation>la manga &quot;%1&quot; no está en %2 (el número debe coincidir exactamente, p. ej. 03)</translation>
+    </message>
+    <message>
+        <source>task &quot;%1&quot; has no valid window in the task list (date yyyy/mm/dd, start and finish hh:mm:ss)</source>
+        <translation>la manga &quot;%1&quot; no tiene una ventana válida en la lista de mangas (fecha yyyy/mm/dd, inicio y fin hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>Logger %1 is listed now</source>
+        <translation>El logger %1 ya está en la lista</translation>
+    </message>
+    <message>
+        <source>Port %1: the logger refused before is saved</source>
+        <translation>Puerto %1: el logger rechazado antes está guardado</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>
@@ -1533,6 +1607,14 @@ termina con 0 si cada competidor de loggers.tsv está contado en la manga
     <message>
         <source>Hand the task&apos;s tracks to a scoring program</source>
         <translation>Entregar los tracks de la manga a un programa de puntuación</translation>
+    </message>
+    <message>
+        <source>1 record not yet written</source>
+        <translation>1 registro aún sin escribir</translation>
+    </message>
+    <message>
+        <source>%1 records not yet written</source>
+        <translation>%1 registros aún sin escribir</translation>
     </message>
 </context>
 <context>
@@ -1845,6 +1927,10 @@ Cambie la entrada o convierta la lista a UTF-8. Una vez convertida, cualquier ot
         <translation>No se puede usar %1 como carpeta de datos:
 %2</translation>
     </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>Copia %1</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TOKBottomDlg</name>
@@ -1966,6 +2052,10 @@ Cambie la entrada o convierta la lista a UTF-8. Una vez convertida, cualquier ot
     <message>
         <source>Window?</source>
         <translation>¿Ventana?</translation>
+    </message>
+    <message>
+        <source>%1 holds a complete track of competitor %2 for task %3. Save this incomplete track beside it all the same?</source>
+        <translation>%1 contiene un track completo del competidor %2 para la manga %3. ¿Guardar de todos modos este track incompleto a su lado?</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,41 @@ Rien n&apos;y est branché actuellement</translation>
     </message>
 </context>
 <context>
+    <name>CopyWords</name>
+    <message>
+        <source>not what a download copy holds here</source>
+        <translation>une copie de téléchargement ne contient pas cela ici</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier est illisible</translation>
+    </message>
+    <message>
+        <source>the file is larger than any download copy</source>
+        <translation>le fichier est plus gros que toute copie de téléchargement</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>the line is cut off or does not end in CR LF</source>
+        <translation>la ligne est coupée ou ne finit pas par CR LF</translation>
+    </message>
+    <message>
+        <source>the name is not this copy&apos;s (MLR-&lt;serial&gt;-&lt;YYYYMMDD&gt;-&lt;hhmmss&gt;.igc)</source>
+        <translation>le nom n&apos;est pas celui de cette copie (MLR-&lt;série&gt;-&lt;AAAAMMJJ&gt;-&lt;hhmmss&gt;.igc)</translation>
+    </message>
+    <message>
+        <source>changed since Quorvel wrote it</source>
+        <translation>modifié depuis que Quorvel l&apos;a écrit</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>DataFolder</name>
     <message>
         <source>%1 can&apos;t be created</source>
@@ -387,6 +422,21 @@ Rien n&apos;y est branché actuellement</translation>
     <message>
         <source>no finding</source>
         <translation>aucun constat</translation>
+    </message>
+</context>
+<context>
+    <name>FsdbRead</name>
+    <message>
+        <source>not an .fsdb file: %1 at line %2</source>
+        <translation>pas un fichier .fsdb : %1 à la ligne %2</translation>
+    </message>
+    <message>
+        <source>not an .fsdb file: no FsCompetition in it</source>
+        <translation>pas un fichier .fsdb : aucun FsCompetition dedans</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read %1</source>
+        <translation>Impossible de lire %1</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1432,30 @@ compte dans la manche (enregistré, absent ou n&apos;a pas volé), sinon avec 7.
         <source>--for takes fs or airscore, not &apos;%1&apos;</source>
         <translation>--for prend fs ou airscore, pas &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>task number &quot;%1&quot; is not from 1 to 99</source>
+        <translation>le numéro de manche « %1 » n&apos;est pas entre 1 et 99</translation>
+    </message>
+    <message>
+        <source>competitor id &quot;%1&quot; is not from 1 to 999</source>
+        <translation>le n° de concurrent « %1 » n&apos;est pas entre 1 et 999</translation>
+    </message>
+    <message>
+        <source>task &quot;%1&quot; is not in %2 (task numbers are matched exactly, e.g. 03)</source>
+        <translation>la manche « %1 » n&apos;est pas dans %2 (le numéro doit être exact, p. ex. 03)</translation>
+    </message>
+    <message>
+        <source>task &quot;%1&quot; has no valid window in the task list (date yyyy/mm/dd, start and finish hh:mm:ss)</source>
+        <translation>la manche « %1 » n&apos;a pas de fenêtre valide dans la liste des manches (date yyyy/mm/dd, début et fin hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>Logger %1 is listed now</source>
+        <translation>Le logger %1 est maintenant dans la liste</translation>
+    </message>
+    <message>
+        <source>Port %1: the logger refused before is saved</source>
+        <translation>Port %1 : le logger refusé plus tôt est enregistré</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>
@@ -1537,6 +1611,14 @@ compte dans la manche (enregistré, absent ou n&apos;a pas volé), sinon avec 7.
     <message>
         <source>Hand the task&apos;s tracks to a scoring program</source>
         <translation>Remettre les traces de la manche à un programme de classement</translation>
+    </message>
+    <message>
+        <source>1 record not yet written</source>
+        <translation>1 enregistrement pas encore écrit</translation>
+    </message>
+    <message>
+        <source>%1 records not yet written</source>
+        <translation>%1 enregistrements pas encore écrits</translation>
     </message>
 </context>
 <context>
@@ -1849,6 +1931,10 @@ Convertir %1 en UTF-8 ?</translation>
         <translation>Impossible d&apos;utiliser %1 comme dossier de données :
 %2</translation>
     </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>Copie %1</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TOKBottomDlg</name>
@@ -1970,6 +2056,10 @@ Convertir %1 en UTF-8 ?</translation>
     <message>
         <source>Window?</source>
         <translation>Fenêtre ?</translation>
+    </message>
+    <message>
+        <source>%1 holds a complete track of competitor %2 for task %3. Save this incomplete track beside it all the same?</source>
+        <translation>%1 contient une trace complète du concurrent %2 pour la manche %3. Enregistrer quand même cette trace incomplète à côté ?</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,41 @@ Ora lì non è collegato nulla</translation>
     </message>
 </context>
 <context>
+    <name>CopyWords</name>
+    <message>
+        <source>not what a download copy holds here</source>
+        <translation>una copia scaricata non contiene questo qui</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>impossibile leggere il file</translation>
+    </message>
+    <message>
+        <source>the file is larger than any download copy</source>
+        <translation>il file è più grande di qualsiasi copia scaricata</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>the line is cut off or does not end in CR LF</source>
+        <translation>la riga è troncata o non finisce con CR LF</translation>
+    </message>
+    <message>
+        <source>the name is not this copy&apos;s (MLR-&lt;serial&gt;-&lt;YYYYMMDD&gt;-&lt;hhmmss&gt;.igc)</source>
+        <translation>il nome non è quello di questa copia (MLR-&lt;seriale&gt;-&lt;AAAAMMGG&gt;-&lt;hhmmss&gt;.igc)</translation>
+    </message>
+    <message>
+        <source>changed since Quorvel wrote it</source>
+        <translation>modificato dopo che Quorvel l&apos;ha scritto</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>riga %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DataFolder</name>
     <message>
         <source>%1 can&apos;t be created</source>
@@ -387,6 +422,21 @@ Ora lì non è collegato nulla</translation>
     <message>
         <source>no finding</source>
         <translation>nessun rilievo</translation>
+    </message>
+</context>
+<context>
+    <name>FsdbRead</name>
+    <message>
+        <source>not an .fsdb file: %1 at line %2</source>
+        <translation>non è un file .fsdb: %1 alla riga %2</translation>
+    </message>
+    <message>
+        <source>not an .fsdb file: no FsCompetition in it</source>
+        <translation>non è un file .fsdb: non contiene FsCompetition</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read %1</source>
+        <translation>Impossibile leggere %1</translation>
     </message>
 </context>
 <context>
@@ -1377,6 +1427,30 @@ volato), altrimenti con 7.
         <source>--for takes fs or airscore, not &apos;%1&apos;</source>
         <translation>--for accetta fs o airscore, non &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>task number &quot;%1&quot; is not from 1 to 99</source>
+        <translation>il numero di task &quot;%1&quot; non è tra 1 e 99</translation>
+    </message>
+    <message>
+        <source>competitor id &quot;%1&quot; is not from 1 to 999</source>
+        <translation>il n. concorrente &quot;%1&quot; non è tra 1 e 999</translation>
+    </message>
+    <message>
+        <source>task &quot;%1&quot; is not in %2 (task numbers are matched exactly, e.g. 03)</source>
+        <translation>il task &quot;%1&quot; non è in %2 (il numero deve coincidere esattamente, ad es. 03)</translation>
+    </message>
+    <message>
+        <source>task &quot;%1&quot; has no valid window in the task list (date yyyy/mm/dd, start and finish hh:mm:ss)</source>
+        <translation>il task &quot;%1&quot; non ha una finestra valida nella lista dei task (data yyyy/mm/dd, inizio e fine hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>Logger %1 is listed now</source>
+        <translation>Il logger %1 ora è in lista</translation>
+    </message>
+    <message>
+        <source>Port %1: the logger refused before is saved</source>
+        <translation>Porta %1: il logger rifiutato prima è salvato</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>
@@ -1532,6 +1606,14 @@ volato), altrimenti con 7.
     <message>
         <source>Hand the task&apos;s tracks to a scoring program</source>
         <translation>Passare le tracce del task a un programma di classifica</translation>
+    </message>
+    <message>
+        <source>1 record not yet written</source>
+        <translation>1 registrazione non ancora scritta</translation>
+    </message>
+    <message>
+        <source>%1 records not yet written</source>
+        <translation>%1 registrazioni non ancora scritte</translation>
     </message>
 </context>
 <context>
@@ -1844,6 +1926,10 @@ Convertire %1 in UTF-8?</translation>
         <translation>Impossibile usare %1 come cartella dati:
 %2</translation>
     </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>Copia %1</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TOKBottomDlg</name>
@@ -1965,6 +2051,10 @@ Convertire %1 in UTF-8?</translation>
     <message>
         <source>Window?</source>
         <translation>Finestra?</translation>
+    </message>
+    <message>
+        <source>%1 holds a complete track of competitor %2 for task %3. Save this incomplete track beside it all the same?</source>
+        <translation>%1 contiene una traccia completa del concorrente %2 per il task %3. Salvare comunque questa traccia incompleta accanto?</translation>
     </message>
 </context>
 <context>

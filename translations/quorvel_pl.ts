@@ -28,6 +28,41 @@ Nic nie jest tam teraz podłączone</translation>
     </message>
 </context>
 <context>
+    <name>CopyWords</name>
+    <message>
+        <source>not what a download copy holds here</source>
+        <translation>kopia pobrania nie zawiera tu czegoś takiego</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>the file is larger than any download copy</source>
+        <translation>plik jest większy niż jakakolwiek kopia pobrania</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>plik jest pusty</translation>
+    </message>
+    <message>
+        <source>the line is cut off or does not end in CR LF</source>
+        <translation>wiersz jest ucięty lub nie kończy się CR LF</translation>
+    </message>
+    <message>
+        <source>the name is not this copy&apos;s (MLR-&lt;serial&gt;-&lt;YYYYMMDD&gt;-&lt;hhmmss&gt;.igc)</source>
+        <translation>nazwa nie jest nazwą tej kopii (MLR-&lt;numer&gt;-&lt;RRRRMMDD&gt;-&lt;hhmmss&gt;.igc)</translation>
+    </message>
+    <message>
+        <source>changed since Quorvel wrote it</source>
+        <translation>zmieniony, odkąd zapisał go Quorvel</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DataFolder</name>
     <message>
         <source>%1 can&apos;t be created</source>
@@ -387,6 +422,21 @@ Nic nie jest tam teraz podłączone</translation>
     <message>
         <source>no finding</source>
         <translation>brak ustaleń</translation>
+    </message>
+</context>
+<context>
+    <name>FsdbRead</name>
+    <message>
+        <source>not an .fsdb file: %1 at line %2</source>
+        <translation>to nie plik .fsdb: %1 w wierszu %2</translation>
+    </message>
+    <message>
+        <source>not an .fsdb file: no FsCompetition in it</source>
+        <translation>to nie plik .fsdb: brak w nim FsCompetition</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read %1</source>
+        <translation>Nie można odczytać %1</translation>
     </message>
 </context>
 <context>
@@ -1375,6 +1425,30 @@ nieobecny lub nie latał), inaczej kodem 7.
         <source>--for takes fs or airscore, not &apos;%1&apos;</source>
         <translation>--for przyjmuje fs lub airscore, nie &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>task number &quot;%1&quot; is not from 1 to 99</source>
+        <translation>numer konkurencji &quot;%1&quot; nie jest od 1 do 99</translation>
+    </message>
+    <message>
+        <source>competitor id &quot;%1&quot; is not from 1 to 999</source>
+        <translation>numer zawodnika &quot;%1&quot; nie jest od 1 do 999</translation>
+    </message>
+    <message>
+        <source>task &quot;%1&quot; is not in %2 (task numbers are matched exactly, e.g. 03)</source>
+        <translation>konkurencji &quot;%1&quot; nie ma w %2 (numer musi się dokładnie zgadzać, np. 03)</translation>
+    </message>
+    <message>
+        <source>task &quot;%1&quot; has no valid window in the task list (date yyyy/mm/dd, start and finish hh:mm:ss)</source>
+        <translation>konkurencja &quot;%1&quot; nie ma prawidłowego okna na liście konkurencji (data yyyy/mm/dd, początek i koniec hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>Logger %1 is listed now</source>
+        <translation>Logger %1 jest już na liście</translation>
+    </message>
+    <message>
+        <source>Port %1: the logger refused before is saved</source>
+        <translation>Port %1: wcześniej odrzucony logger jest zapisany</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>
@@ -1530,6 +1604,14 @@ nieobecny lub nie latał), inaczej kodem 7.
     <message>
         <source>Hand the task&apos;s tracks to a scoring program</source>
         <translation>Przekaż ślady konkurencji programowi punktującemu</translation>
+    </message>
+    <message>
+        <source>1 record not yet written</source>
+        <translation>1 wpis jeszcze niezapisany</translation>
+    </message>
+    <message>
+        <source>%1 records not yet written</source>
+        <translation>Wpisów jeszcze niezapisanych: %1</translation>
     </message>
 </context>
 <context>
@@ -1842,6 +1924,10 @@ Przekształcić %1 na UTF-8?</translation>
         <translation>Nie można użyć %1 jako folderu danych:
 %2</translation>
     </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>Kopia %1</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TOKBottomDlg</name>
@@ -1963,6 +2049,10 @@ Przekształcić %1 na UTF-8?</translation>
     <message>
         <source>Window?</source>
         <translation>Okno?</translation>
+    </message>
+    <message>
+        <source>%1 holds a complete track of competitor %2 for task %3. Save this incomplete track beside it all the same?</source>
+        <translation>%1 zawiera pełny ślad zawodnika %2 dla konkurencji %3. Mimo to zapisać obok ten niepełny ślad?</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,41 @@ Nada conectado ali agora</translation>
     </message>
 </context>
 <context>
+    <name>CopyWords</name>
+    <message>
+        <source>not what a download copy holds here</source>
+        <translation>uma cópia do download não contém isto aqui</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>não é possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>the file is larger than any download copy</source>
+        <translation>o arquivo é maior que qualquer cópia do download</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>the line is cut off or does not end in CR LF</source>
+        <translation>a linha está cortada ou não termina em CR LF</translation>
+    </message>
+    <message>
+        <source>the name is not this copy&apos;s (MLR-&lt;serial&gt;-&lt;YYYYMMDD&gt;-&lt;hhmmss&gt;.igc)</source>
+        <translation>o nome não é o desta cópia (MLR-&lt;série&gt;-&lt;AAAAMMDD&gt;-&lt;hhmmss&gt;.igc)</translation>
+    </message>
+    <message>
+        <source>changed since Quorvel wrote it</source>
+        <translation>alterado depois que o Quorvel o gravou</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>linha %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DataFolder</name>
     <message>
         <source>%1 can&apos;t be created</source>
@@ -387,6 +422,21 @@ Nada conectado ali agora</translation>
     <message>
         <source>no finding</source>
         <translation>nenhum achado</translation>
+    </message>
+</context>
+<context>
+    <name>FsdbRead</name>
+    <message>
+        <source>not an .fsdb file: %1 at line %2</source>
+        <translation>não é um arquivo .fsdb: %1 na linha %2</translation>
+    </message>
+    <message>
+        <source>not an .fsdb file: no FsCompetition in it</source>
+        <translation>não é um arquivo .fsdb: não contém FsCompetition</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read %1</source>
+        <translation>Não é possível ler %1</translation>
     </message>
 </context>
 <context>
@@ -1375,6 +1425,30 @@ voou), senão com 7.
         <source>--for takes fs or airscore, not &apos;%1&apos;</source>
         <translation>--for aceita fs ou airscore, não &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>task number &quot;%1&quot; is not from 1 to 99</source>
+        <translation>o número da prova &quot;%1&quot; não está entre 1 e 99</translation>
+    </message>
+    <message>
+        <source>competitor id &quot;%1&quot; is not from 1 to 999</source>
+        <translation>o nº de competidor &quot;%1&quot; não está entre 1 e 999</translation>
+    </message>
+    <message>
+        <source>task &quot;%1&quot; is not in %2 (task numbers are matched exactly, e.g. 03)</source>
+        <translation>a prova &quot;%1&quot; não está em %2 (o número deve ser exato, p. ex. 03)</translation>
+    </message>
+    <message>
+        <source>task &quot;%1&quot; has no valid window in the task list (date yyyy/mm/dd, start and finish hh:mm:ss)</source>
+        <translation>a prova &quot;%1&quot; não tem janela válida na lista de provas (data yyyy/mm/dd, início e fim hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>Logger %1 is listed now</source>
+        <translation>O logger %1 agora está na lista</translation>
+    </message>
+    <message>
+        <source>Port %1: the logger refused before is saved</source>
+        <translation>Porta %1: o logger recusado antes foi salvo</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>
@@ -1530,6 +1604,14 @@ voou), senão com 7.
     <message>
         <source>Hand the task&apos;s tracks to a scoring program</source>
         <translation>Entregar os tracklogs da prova a um programa de pontuação</translation>
+    </message>
+    <message>
+        <source>1 record not yet written</source>
+        <translation>1 registro ainda não gravado</translation>
+    </message>
+    <message>
+        <source>%1 records not yet written</source>
+        <translation>%1 registros ainda não gravados</translation>
     </message>
 </context>
 <context>
@@ -1842,6 +1924,10 @@ Converter %1 para UTF-8?</translation>
         <translation>Não é possível usar %1 como pasta de dados:
 %2</translation>
     </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>Cópia %1</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TOKBottomDlg</name>
@@ -1963,6 +2049,10 @@ Converter %1 para UTF-8?</translation>
     <message>
         <source>Window?</source>
         <translation>Janela?</translation>
+    </message>
+    <message>
+        <source>%1 holds a complete track of competitor %2 for task %3. Save this incomplete track beside it all the same?</source>
+        <translation>%1 contém um tracklog completo do competidor %2 para a prova %3. Salvar mesmo assim este tracklog incompleto ao lado?</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,41 @@ Zdaj ni tam nič priključeno</translation>
     </message>
 </context>
 <context>
+    <name>CopyWords</name>
+    <message>
+        <source>not what a download copy holds here</source>
+        <translation>kopija prenosa tu ne vsebuje tega</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>datoteke ni mogoče prebrati</translation>
+    </message>
+    <message>
+        <source>the file is larger than any download copy</source>
+        <translation>datoteka je večja od vsake kopije prenosa</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>datoteka je prazna</translation>
+    </message>
+    <message>
+        <source>the line is cut off or does not end in CR LF</source>
+        <translation>vrstica je odrezana ali se ne konča s CR LF</translation>
+    </message>
+    <message>
+        <source>the name is not this copy&apos;s (MLR-&lt;serial&gt;-&lt;YYYYMMDD&gt;-&lt;hhmmss&gt;.igc)</source>
+        <translation>ime ni ime te kopije (MLR-&lt;serijska&gt;-&lt;LLLLMMDD&gt;-&lt;hhmmss&gt;.igc)</translation>
+    </message>
+    <message>
+        <source>changed since Quorvel wrote it</source>
+        <translation>spremenjeno, odkar ga je zapisal Quorvel</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>vrstica %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DataFolder</name>
     <message>
         <source>%1 can&apos;t be created</source>
@@ -387,6 +422,21 @@ Zdaj ni tam nič priključeno</translation>
     <message>
         <source>no finding</source>
         <translation>brez ugotovitev</translation>
+    </message>
+</context>
+<context>
+    <name>FsdbRead</name>
+    <message>
+        <source>not an .fsdb file: %1 at line %2</source>
+        <translation>ni datoteka .fsdb: %1 v vrstici %2</translation>
+    </message>
+    <message>
+        <source>not an .fsdb file: no FsCompetition in it</source>
+        <translation>ni datoteka .fsdb: ne vsebuje FsCompetition</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read %1</source>
+        <translation>%1 ni mogoče prebrati</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1416,30 @@ upoštevan (shranjen, odsoten ali ni letel), sicer s 7.
         <source>--for takes fs or airscore, not &apos;%1&apos;</source>
         <translation>--for sprejme fs ali airscore, ne &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>task number &quot;%1&quot; is not from 1 to 99</source>
+        <translation>številka naloge &quot;%1&quot; ni med 1 in 99</translation>
+    </message>
+    <message>
+        <source>competitor id &quot;%1&quot; is not from 1 to 999</source>
+        <translation>številka tekmovalca &quot;%1&quot; ni med 1 in 999</translation>
+    </message>
+    <message>
+        <source>task &quot;%1&quot; is not in %2 (task numbers are matched exactly, e.g. 03)</source>
+        <translation>naloge &quot;%1&quot; ni v %2 (številka se mora natančno ujemati, npr. 03)</translation>
+    </message>
+    <message>
+        <source>task &quot;%1&quot; has no valid window in the task list (date yyyy/mm/dd, start and finish hh:mm:ss)</source>
+        <translation>naloga &quot;%1&quot; nima veljavnega okna na seznamu nalog (datum yyyy/mm/dd, začetek in konec hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>Logger %1 is listed now</source>
+        <translation>Logger %1 je zdaj na seznamu</translation>
+    </message>
+    <message>
+        <source>Port %1: the logger refused before is saved</source>
+        <translation>Vrata %1: prej zavrnjeni logger je shranjen</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>
@@ -1521,6 +1595,14 @@ upoštevan (shranjen, odsoten ali ni letel), sicer s 7.
     <message>
         <source>Hand the task&apos;s tracks to a scoring program</source>
         <translation>Sledi naloge predaj programu za točkovanje</translation>
+    </message>
+    <message>
+        <source>1 record not yet written</source>
+        <translation>1 zapis še ni zapisan</translation>
+    </message>
+    <message>
+        <source>%1 records not yet written</source>
+        <translation>Zapisov, ki še niso zapisani: %1</translation>
     </message>
 </context>
 <context>
@@ -1833,6 +1915,10 @@ Pretvorim %1 v UTF-8?</translation>
         <translation>%1 ni mogoče uporabiti kot podatkovno mapo:
 %2</translation>
     </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>Kopija %1</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TOKBottomDlg</name>
@@ -1954,6 +2040,10 @@ Pretvorim %1 v UTF-8?</translation>
     <message>
         <source>Window?</source>
         <translation>Okno?</translation>
+    </message>
+    <message>
+        <source>%1 holds a complete track of competitor %2 for task %3. Save this incomplete track beside it all the same?</source>
+        <translation>%1 vsebuje popolno sled tekmovalca %2 za nalogo %3. Vseeno shranim to nepopolno sled poleg nje?</translation>
     </message>
 </context>
 <context>

@@ -226,8 +226,8 @@ void TDayDlg::Show(DayTable table, const std::string& task) {
     DayNotes->setVisible(!task.empty() && !notes.isEmpty());
     const std::size_t pending = recorder_.Book().Pending();
     DayPending->setText(pending == 0   ? QString()
-                        : pending == 1 ? QStringLiteral("1 record not yet written")
-                                       : QStringLiteral("%1 records not yet written").arg(pending));
+                        : pending == 1 ? tr("1 record not yet written")
+                                       : tr("%1 records not yet written").arg(pending));
     const bool newRows = table.rows.size() != model_->Table().rows.size();
     model_->SetTable(std::move(table));
     // Fitted to what the rows hold when they first come or change in

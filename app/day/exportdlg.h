@@ -19,10 +19,6 @@ class DeskRecorder;
 struct LoggerList;
 struct TaskList;
 
-// The export's summary (ExportResult::SummaryText) in the operator's
-// language: the same in English.
-QString ExportSummaryWords(const ExportResult& result);
-
 class TExportDlg final : public QDialog {
     Q_OBJECT
 public:

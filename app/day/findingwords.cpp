@@ -108,15 +108,17 @@ QString FindingWords(const Finding& f, bool local) {
     return {};
 }
 
+QString VerdictWhatWords(std::string_view what) {
+    if (what == "newest flight") return QCoreApplication::translate("FindingWords", "newest flight");
+    if (what == "partial copy") return QCoreApplication::translate("FindingWords", "partial copy");
+    if (what.starts_with("task "))
+        return QCoreApplication::translate("FindingWords", "task %1")
+            .arg(QString::fromUtf8(what.data() + 5, static_cast<qsizetype>(what.size() - 5)));
+    return QString::fromUtf8(what.data(), static_cast<qsizetype>(what.size()));
+}
+
 std::vector<std::string> VerdictLineWords(const TrackVerdict& verdict, const std::string& what, bool local) {
-    QString shown = QString::fromStdString(what);
-    if (what == "newest flight")
-        shown = QCoreApplication::translate("FindingWords", "newest flight");
-    else if (what == "partial copy")
-        shown = QCoreApplication::translate("FindingWords", "partial copy");
-    else if (what.starts_with("task "))
-        shown = QCoreApplication::translate("FindingWords", "task %1")
-                    .arg(QString::fromStdString(what.substr(5)));
+    const QString shown = VerdictWhatWords(what);
     const QString head = QCoreApplication::translate("FindingWords", "Track check (%1): ").arg(shown);
     std::vector<std::string> lines;
     if (verdict.findings.empty())

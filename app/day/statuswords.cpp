@@ -3,16 +3,25 @@
 #include <QCoreApplication>
 
 #include "desk/daytask.h"
-#include "editors/listtext.h"
 #include "fileio/fileio.h"
+#include "fileio/nametext.h"
+#include "i18n/language.h"
 #include "platform/seriallink.h"
 
 namespace quorvel {
 
 namespace {
 
-// Names as the window shows them, whatever their list's encoding.
-QString Text(std::string_view text) { return DecodeShown(text); }
+// Names as the operator reads them, whatever their list's encoding: UTF-8
+// when they are valid UTF-8, else the Western code page, byte by byte.
+QString Text(std::string_view text) {
+    if (DetectEncoding(text) == TextEncoding::Utf8)
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString shown;
+    shown.reserve(static_cast<qsizetype>(text.size()));
+    for (const char byte : text) shown.append(QChar(WesternCharacter(static_cast<unsigned char>(byte))));
+    return shown;
+}
 
 // ": No space left on device", in the system's own words; empty without one.
 QString Cause(const std::error_code& error) { return Text(WithCause(std::string(), error)); }
@@ -385,6 +394,76 @@ QString DayCellWords(const DayRow& row, DayColumn column) {
         break;
     }
     return QString::fromStdString(DayCellText(row, column));
+}
+
+QString DayColumnWords(DayColumn column) {
+    // The core's titles (dayColumnTitles), as the Day view shows them.
+    static constexpr const char* words[dayColumnCount] = {
+        QT_TRANSLATE_NOOP("quorvel::DayTableModel", "Id"),
+        QT_TRANSLATE_NOOP("quorvel::DayTableModel", "Pilot"),
+        QT_TRANSLATE_NOOP("quorvel::DayTableModel", "Logger"),
+        QT_TRANSLATE_NOOP("quorvel::DayTableModel", "State"),
+        QT_TRANSLATE_NOOP("quorvel::DayTableModel", "Downloaded (UTC)"),
+        QT_TRANSLATE_NOOP("quorvel::DayTableModel", "Saved"),
+        QT_TRANSLATE_NOOP("quorvel::DayTableModel", "Findings"),
+        QT_TRANSLATE_NOOP("quorvel::DayTableModel", "Mark")};
+    const auto c = static_cast<std::size_t>(column);
+    const QString english = Text(dayColumnTitles[c]);
+    return english == QLatin1String(words[c])
+               ? QCoreApplication::translate("quorvel::DayTableModel", words[c])
+               : english;
+}
+
+QString DayTableWords(const DayTable& table) {
+    QString out = DayCountsWords(table) + QLatin1Char('\n');
+    for (std::size_t c = 0; c < dayColumnCount; ++c) {
+        if (c) out += QLatin1Char('\t');
+        out += DayColumnWords(static_cast<DayColumn>(c));
+    }
+    out += QLatin1Char('\n');
+    for (const DayRow& row : table.rows) {
+        for (std::size_t c = 0; c < dayColumnCount; ++c) {
+            if (c) out += QLatin1Char('\t');
+            out += DayCellWords(row, static_cast<DayColumn>(c));
+        }
+        out += QLatin1Char('\n');
+    }
+    for (const QString& note : DayNoteWords(table)) out += note + QLatin1Char('\n');
+    return out;
+}
+
+QString CopyRefusalWords(const CopyRefusal& refusal) {
+    // The reader's reasons name the record at fault, for whoever mends the
+    // file; in another language the operator reads what kind of file it is.
+    if (LanguageInForce() == QLatin1String("en")) return Text(refusal.Text());
+    using Kind = CopyRefusal::Kind;
+    QString why;
+    switch (refusal.kind) {
+    case Kind::NotCopy:
+        why = QCoreApplication::translate("CopyWords", "not what a download copy holds here");
+        break;
+    case Kind::Unreadable:
+        why = QCoreApplication::translate("CopyWords", "the file cannot be read") + Cause(refusal.error);
+        break;
+    case Kind::TooLarge:
+        why = QCoreApplication::translate("CopyWords", "the file is larger than any download copy");
+        break;
+    case Kind::Empty:
+        why = QCoreApplication::translate("CopyWords", "the file is empty");
+        break;
+    case Kind::LineEnds:
+        why = QCoreApplication::translate("CopyWords", "the line is cut off or does not end in CR LF");
+        break;
+    case Kind::Name:
+        why = QCoreApplication::translate(
+            "CopyWords", "the name is not this copy's (MLR-<serial>-<YYYYMMDD>-<hhmmss>.igc)");
+        break;
+    case Kind::Rewritten:
+        why = QCoreApplication::translate("CopyWords", "changed since Quorvel wrote it");
+        break;
+    }
+    if (refusal.line == 0) return why;
+    return QCoreApplication::translate("CopyWords", "line %1: %2").arg(refusal.line).arg(why);
 }
 
 }  // namespace quorvel

@@ -1,7 +1,8 @@
 #pragma once
 // The core's words for the operator, in the operator's language: made here
 // from the facts the core hands over, as the core makes them in English
-// (which stays the text of files, logs and tests).
+// (which stays the text of files, logs and tests). QtCore only: the window
+// and the downloader say the same.
 #include <QString>
 #include <QStringList>
 #include <string_view>
@@ -9,6 +10,8 @@
 #include "desk/daytask.h"
 #include "download/interfaces.h"
 #include "download/status.h"
+#include "export/export.h"
+#include "flightlog/igcread.h"
 #include "flightlog/refusal.h"
 #include "ledger/day.h"
 #include "ledger/ledger.h"
@@ -34,8 +37,19 @@ QStringList DayNoteWords(const DayTable& table);
 // A cell of the day's table (DayCellText); the findings and marks are the
 // ledger's, as recorded.
 QString DayCellWords(const DayRow& row, DayColumn column);
+// A column's title (dayColumnTitles).
+QString DayColumnWords(DayColumn column);
+// The day's table as DayTableText lays it out: the counts, the titles, a
+// row per logger, the notes.
+QString DayTableWords(const DayTable& table);
+// Why a file is not read as a download copy: in English the reader's own
+// words (CopyRefusal::Text), elsewhere what kind of file it is.
+QString CopyRefusalWords(const CopyRefusal& refusal);
 // What became of a ledger line that could not be written whole; empty when
 // it was.
 QString LedgerWriteWords(const LedgerWrite& write);
+// The export's summary (ExportResult::SummaryText) in the operator's
+// language: the same in English.
+QString ExportSummaryWords(const ExportResult& result);
 
 }  // namespace quorvel

@@ -20,11 +20,11 @@ bool TSelectionPages::SaveBesideComplete(const std::string& task) {
     if (!completeSaveBeside) return true;
     const std::optional<std::string> complete = completeSaveBeside(task);
     if (!complete) return true;
-    return prompts_.Confirm(
-        QStringLiteral("%1 holds a complete track of competitor %2 for task %3. Save this "
-                       "incomplete track beside it all the same?")
-            .arg(QString::fromStdString(*complete), DecodeText(selection_->competitorId, loggers_.encoding),
-                 DecodeText(task, tasks_.encoding)));
+    return prompts_.Confirm(tr("%1 holds a complete track of competitor %2 for task %3. Save this "
+                               "incomplete track beside it all the same?")
+                                .arg(QString::fromStdString(*complete),
+                                     DecodeText(selection_->competitorId, loggers_.encoding),
+                                     DecodeText(task, tasks_.encoding)));
 }
 
 void TSelectionPages::ManSaveClick() {

@@ -8,6 +8,7 @@
 #include <QTableView>
 
 #include "app/cables/cable.h"
+#include "app/day/statuswords.h"
 #include "app/day/windowday.h"
 #include "app/window/mainwindow.h"
 #include "app/window/prompts.h"
@@ -63,14 +64,13 @@ bool TMainForm::OpenDownload(const QString& path) {
     }
     CopyReading reading = ReadDownloadCopyFile(Utf8Path(path.toStdString()));
     if (!reading) {
-        prompts_.Error(
-            tr("Can't open %1 as a download: %2").arg(name, QString::fromStdString(reading.refusal.Text())));
+        prompts_.Error(tr("Can't open %1 as a download: %2").arg(name, CopyRefusalWords(reading.refusal)));
         return false;
     }
     FlushLog();
     Cable& cable = apart ? CopyCable() : Shown();
     if (!cable.Driver().ShowReopened(std::move(*reading.copy), name.toStdString())) return false;
-    if (cable.IsCopy()) cable.SetLabel(QStringLiteral("Copy %1").arg(name));
+    if (cable.IsCopy()) cable.SetLabel(tr("Copy %1").arg(name));
     cable.Reopened();
     if (apart) SelectCable(CableIndex(cable));
     FlushLog();

@@ -2,12 +2,16 @@
 // English, are the core's own text to the byte: one wording, two places.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include <system_error>
 #include <vector>
 
 #include "app/day/findingwords.h"
 #include "app/day/statuswords.h"
 #include "desk/deskrecord.h"
+#include "i18n/language.h"
 #include "platform/seriallink.h"
 
 namespace quorvel::test {
@@ -179,6 +183,58 @@ TEST(StatusWords, EnglishIsTheCoresTextForEveryCellOfTheDay) {
             const auto column = static_cast<DayColumn>(c);
             EXPECT_EQ(DayCellWords(rows[r], column).toStdString(), DayCellText(rows[r], column));
         }
+    }
+    // The downloader's --day prints the whole table so.
+    DayTable table;
+    table.task = "03";
+    table.competitors = rows.size();
+    table.rows = rows;
+    table.unlisted.push_back({"4711", {"2026-06-20T10:15:02Z", "desk-1", "x.igc", false}, 1, ""});
+    EXPECT_EQ(DayTableWords(table).toStdString(), DayTableText(table));
+}
+
+// The language of one test, gone with it.
+class InLanguage {
+public:
+    explicit InLanguage(const char* code) { InstallLanguage(*QCoreApplication::instance(), code); }
+    ~InLanguage() {
+        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        InstallLanguage(*QCoreApplication::instance(), QStringLiteral("en"));
+    }
+};
+
+// Why a copy is not read: in English the reader's reason as it stands,
+// naming the record at fault; in another language what kind of file it is,
+// with no English left in it.
+TEST(StatusWords, ACopyRefusalIsTheReadersInEnglishAndItsKindElsewhere) {
+    using Kind = CopyRefusal::Kind;
+    const CopyRefusal refusals[] = {
+        {12, "a bad B record: latitude", Kind::NotCopy, {}},
+        {0, "the file cannot be read: No such file or directory", Kind::Unreadable,
+         std::make_error_code(std::errc::no_such_file_or_directory)},
+        {0, "the file is larger than any download copy", Kind::TooLarge, {}},
+        {1, "the file is empty", Kind::Empty, {}},
+        {31, "the line is cut off: it has no line end", Kind::LineEnds, {}},
+        {0,
+         "the name is not a download copy's (MLR-<serial>-<YYYYMMDD>-<hhmmss>.igc): \"x.igc\"",
+         Kind::Name,
+         {}},
+        {7, "not what Quorvel writes for the flight the file holds", Kind::Rewritten, {}},
+    };
+    for (const CopyRefusal& r : refusals) EXPECT_EQ(CopyRefusalWords(r).toStdString(), r.Text());
+    const InLanguage german("de");
+    QStringList seen;
+    for (const CopyRefusal& r : refusals) {
+        SCOPED_TRACE(r.reason);
+        const QString words = CopyRefusalWords(r);
+        EXPECT_EQ(words.startsWith(QStringLiteral("Zeile %1: ").arg(r.line)), r.line != 0)
+            << words.toStdString();
+        EXPECT_FALSE(words.contains(QString::fromStdString(r.reason))) << words.toStdString();
+        EXPECT_FALSE(seen.contains(words)) << words.toStdString();
+        seen.append(words);
     }
 }
 

@@ -64,13 +64,16 @@ TEST_F(ExportE2E, ForFsIntoTheFsdbsTaskFolder) {
               ReadFile(data / "saves" / "david-v2.igc"));
 }
 
-// The language of the messages changes nothing of what is exported.
+// The language of the messages changes nothing of what is exported: the
+// summary is the operator's to read, the files are the same.
 TEST_F(ExportE2E, TakesTheLanguageOfTheMessages) {
     const Run run = Export({"--lang", "de", "--export-task", "03", "--for", "fs", "--fsdb",
                             (folder.Path() / "comp" / "competition.fsdb").string()});
     EXPECT_EQ(run.exitCode, exitNotAccounted) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_TRUE(SameBytes(ReadFile(data / "summary-fs.txt"), run.out));
+    EXPECT_TRUE(run.out.starts_with("Task 03 f\xC3\xBCr FS: ")) << run.out;
+    EXPECT_NE(run.out.find("\texportiert als David_Siljeg.20260615-101502.12345.7.igc\n"), std::string::npos)
+        << run.out;
     EXPECT_EQ(ReadFile(folder.Path() / "comp" / "Tracklogs" / "Day 3" / "igc" /
                        "David_Siljeg.20260615-101502.12345.7.igc"),
               ReadFile(data / "saves" / "david-v2.igc"));

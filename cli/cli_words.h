@@ -1,0 +1,18 @@
+#pragma once
+// The downloader's words for what the core hands over as facts, in the
+// operator's language. In English the core's own text is written as it is,
+// byte for byte: it is also what logs and scripts read.
+#include <QString>
+#include <string>
+
+#include "desk/savecommand.h"
+
+namespace quorvel::cli {
+
+// english when the language in force is English, else words.
+std::string Said(const std::string& english, const QString& words);
+
+// Why a save request can never be carried out (SaveRequestFaultText).
+QString SaveRequestFaultWords(const SaveRequestFault& fault);
+
+}  // namespace quorvel::cli
