@@ -24,13 +24,14 @@ QString SaveRequestFaultWords(const SaveRequestFault& fault) {
         return QCoreApplication::translate("quorvel-download", "competitor id \"%1\" is not from 1 to 999")
             .arg(value);
     case Kind::TaskNotListed:
-        return QCoreApplication::translate("quorvel-download",
-                                           "task \"%1\" is not in %2 (task numbers are matched exactly, e.g. 03)")
+        return QCoreApplication::translate(
+                   "quorvel-download", "task \"%1\" is not in %2 (task numbers are matched exactly, e.g. 03)")
             .arg(value, QLatin1String(tasksFileName));
     case Kind::NoWindow:
-        return QCoreApplication::translate("quorvel-download",
-                                           "task \"%1\" has no valid window in the task list (date yyyy/mm/dd, "
-                                           "start and finish hh:mm:ss)")
+        return QCoreApplication::translate(
+                   "quorvel-download",
+                   "task \"%1\" has no valid window in the task list (date yyyy/mm/dd, "
+                   "start and finish hh:mm:ss)")
             .arg(value);
     }
     return {};

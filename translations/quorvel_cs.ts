@@ -24,7 +24,7 @@ Nyní </translation>
         <source>
 Nothing plugged in there now</source>
         <translation>
-Nyní v ní nic není zapojeno</translation>
+Nyní tam není nic zapojeno</translation>
     </message>
 </context>
 <context>
@@ -55,7 +55,7 @@ Nyní v ní nic není zapojeno</translation>
     </message>
     <message>
         <source>changed since Quorvel wrote it</source>
-        <translation>změněno od doby, kdy ho zapsal Quorvel</translation>
+        <translation>změněn od chvíle, kdy ho zapsal Quorvel</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -373,7 +373,7 @@ Nyní v ní nic není zapojeno</translation>
     </message>
     <message>
         <source>only %1 fixes</source>
-        <translation>bodů jen: %1</translation>
+        <translation>počet bodů: jen %1</translation>
     </message>
     <message>
         <source>recording interval %1</source>
@@ -1282,7 +1282,7 @@ započten (uložen, nepřítomen nebo neletěl), jinak se 7.
     </message>
     <message>
         <source>no data from the logger for %1 s</source>
-        <translation>%1 s žádná data z loggeru</translation>
+        <translation>už %1 s žádná data z loggeru</translation>
     </message>
     <message>
         <source>No download completed in %1 s</source>
@@ -1519,7 +1519,7 @@ započten (uložen, nepřítomen nebo neletěl), jinak se 7.
     <name>quorvel::PilotScreen</name>
     <message>
         <source>Quorvel pilot screen</source>
-        <translation>Quorvel obrazovka pilotů</translation>
+        <translation>Quorvel – obrazovka pilotů</translation>
     </message>
 </context>
 <context>
@@ -2090,7 +2090,7 @@ OK uloží seznam do loggers.tsv v datové složce: jeden řádek na záznam, t�
     </message>
     <message>
         <source>Take each row&apos;s names from the FS competition (.fsdb) by its Comp #</source>
-        <translation>Převzít jména každého řádku ze závodu FS (.fsdb) podle jeho Comp #</translation>
+        <translation>Převzít jména každého řádku ze závodu FS (.fsdb) podle jeho Č. záv.</translation>
     </message>
     <message>
         <source>Some names of %1 hold letters that the list&apos;s 8-bit text cannot. Turn the list into UTF-8, which holds them all?</source>
@@ -2106,7 +2106,7 @@ OK uloží seznam do loggers.tsv v datové složce: jeden řádek na záznam, t�
 No participant of the .fsdb has Comp # %1.</source>
         <translation>
 
-Žádný účastník .fsdb nemá Comp # %1.</translation>
+Žádný účastník .fsdb nemá Č. záv. %1.</translation>
     </message>
     <message>
         <source>Names from FS</source>

@@ -123,7 +123,7 @@ Dort ist jetzt nichts eingesteckt</translation>
     </message>
     <message>
         <source>%1 of %2 accounted for in task %3: %4 saved</source>
-        <translation>%1 von %2 erfasst in Task %3: %4 gespeichert</translation>
+        <translation>Task %3: %1 von %2 erfasst, %4 gespeichert</translation>
     </message>
     <message>
         <source>, %1 absent</source>
@@ -238,7 +238,7 @@ Dort ist jetzt nichts eingesteckt</translation>
     </message>
     <message>
         <source>only a backup</source>
-        <translation>nur ein Ersatz</translation>
+        <translation>nur ein Backup</translation>
     </message>
     <message>
         <source>not exported</source>
@@ -266,7 +266,7 @@ Dort ist jetzt nichts eingesteckt</translation>
     </message>
     <message>
         <source>Into: %1</source>
-        <translation>Nach: %1</translation>
+        <translation>Ziel: %1</translation>
     </message>
     <message>
         <source>nothing written</source>
@@ -282,7 +282,7 @@ Dort ist jetzt nichts eingesteckt</translation>
     </message>
     <message>
         <source>; backup: </source>
-        <translation>; Ersatz: </translation>
+        <translation>; Backup: </translation>
     </message>
 </context>
 <context>
@@ -345,7 +345,7 @@ Dort ist jetzt nichts eingesteckt</translation>
     </message>
     <message>
         <source> (fixes: %1)</source>
-        <translation> (Fixe: %1)</translation>
+        <translation> (Fixes: %1)</translation>
     </message>
     <message>
         <source>altitude of %1 m</source>
@@ -357,7 +357,7 @@ Dort ist jetzt nichts eingesteckt</translation>
     </message>
     <message>
         <source>fix dated %1 %2, %3 in the future</source>
-        <translation>Fix datiert %1 %2, %3 in der Zukunft</translation>
+        <translation>Fix vom %1 %2, %3 in der Zukunft</translation>
     </message>
     <message>
         <source>no fix in the task window %1 %2 to %3</source>
@@ -373,7 +373,7 @@ Dort ist jetzt nichts eingesteckt</translation>
     </message>
     <message>
         <source>only %1 fixes</source>
-        <translation>nur %1 Fixe</translation>
+        <translation>nur %1 Fixes</translation>
     </message>
     <message>
         <source>recording interval %1</source>
@@ -618,7 +618,7 @@ Ihre Zeilen oder die der anderen Station behalten? Alle übrigen Änderungen bei
     </message>
     <message>
         <source>A finding: see the desk</source>
-        <translation>Ein Befund: zum Tisch</translation>
+        <translation>Befund: bitte zum Tisch</translation>
     </message>
     <message>
         <source>Not saved</source>
@@ -626,11 +626,11 @@ Ihre Zeilen oder die der anderen Station behalten? Alle übrigen Änderungen bei
     </message>
     <message>
         <source>See the desk</source>
-        <translation>Zum Tisch</translation>
+        <translation>Bitte zum Tisch</translation>
     </message>
     <message>
         <source>Logger not listed</source>
-        <translation>Logger nicht gelistet</translation>
+        <translation>Logger nicht in der Liste</translation>
     </message>
     <message>
         <source>Cable not ready</source>
@@ -1326,7 +1326,7 @@ endet mit 0, wenn jeder Teilnehmer aus loggers.tsv im Task erfasst ist
     </message>
     <message>
         <source>Download incomplete for logger %1: %2 after %3 pilot events and %4 track points</source>
-        <translation>Download unvollständig für Logger %1: %2 nach %3 Pilotereignissen und %4 Trackpunkten</translation>
+        <translation>Download unvollständig für Logger %1: %2 nach %3 Pilotenereignissen und %4 Trackpunkten</translation>
     </message>
     <message>
         <source>no finding
@@ -1446,7 +1446,7 @@ endet mit 0, wenn jeder Teilnehmer aus loggers.tsv im Task erfasst ist
     </message>
     <message>
         <source>task &quot;%1&quot; has no valid window in the task list (date yyyy/mm/dd, start and finish hh:mm:ss)</source>
-        <translation>Task &quot;%1&quot; hat in der Taskliste kein gültiges Taskfenster (Datum yyyy/mm/dd, Beginn und Ende hh:mm:ss)</translation>
+        <translation>Task &quot;%1&quot; hat in der Taskliste kein gültiges Taskfenster (Datum jjjj/mm/tt, Start und Ende hh:mm:ss)</translation>
     </message>
     <message>
         <source>Logger %1 is listed now</source>
@@ -1535,7 +1535,7 @@ endet mit 0, wenn jeder Teilnehmer aus loggers.tsv im Task erfasst ist
     <name>quorvel::PilotScreen</name>
     <message>
         <source>Quorvel pilot screen</source>
-        <translation>Quorvel Pilotenbildschirm</translation>
+        <translation>Quorvel – Pilotenbildschirm</translation>
     </message>
 </context>
 <context>
@@ -2051,7 +2051,7 @@ Den Eintrag ändern oder die Liste in UTF-8 umwandeln. Danach muss jedes andere 
     </message>
     <message>
         <source>Save each completed download of a listed logger through the task window</source>
-        <translation>Jeden fertigen Download eines gelisteten Loggers über das Taskfenster speichern</translation>
+        <translation>Jeden fertigen Download eines Loggers aus der Liste über das Taskfenster speichern</translation>
     </message>
     <message>
         <source>Window?</source>
@@ -2106,7 +2106,7 @@ OK speichert die Liste als loggers.tsv im Datenordner: eine Zeile je Eintrag, di
     </message>
     <message>
         <source>Take each row&apos;s names from the FS competition (.fsdb) by its Comp #</source>
-        <translation>Die Namen jeder Zeile nach ihrer Comp # aus dem FS-Wettbewerb (.fsdb) übernehmen</translation>
+        <translation>Die Namen jeder Zeile nach ihrer Wettb.-Nr. aus dem FS-Wettbewerb (.fsdb) übernehmen</translation>
     </message>
     <message>
         <source>Some names of %1 hold letters that the list&apos;s 8-bit text cannot. Turn the list into UTF-8, which holds them all?</source>
@@ -2122,7 +2122,7 @@ OK speichert die Liste als loggers.tsv im Datenordner: eine Zeile je Eintrag, di
 No participant of the .fsdb has Comp # %1.</source>
         <translation>
 
-Kein Teilnehmer der .fsdb hat Comp # %1.</translation>
+Kein Teilnehmer der .fsdb hat die Wettb.-Nr. %1.</translation>
     </message>
     <message>
         <source>Names from FS</source>

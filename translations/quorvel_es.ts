@@ -1531,7 +1531,7 @@ termina con 0 si cada competidor de loggers.tsv está contado en la manga
     <name>quorvel::PilotScreen</name>
     <message>
         <source>Quorvel pilot screen</source>
-        <translation>Quorvel pantalla de pilotos</translation>
+        <translation>Pantalla de pilotos de Quorvel</translation>
     </message>
 </context>
 <context>
@@ -2102,7 +2102,7 @@ Aceptar guarda la lista en loggers.tsv en la carpeta de datos: una línea por fi
     </message>
     <message>
         <source>Take each row&apos;s names from the FS competition (.fsdb) by its Comp #</source>
-        <translation>Tomar los nombres de cada fila de la competición FS (.fsdb) según su Comp #</translation>
+        <translation>Tomar los nombres de cada fila de la competición FS (.fsdb) según su N.º comp.</translation>
     </message>
     <message>
         <source>Some names of %1 hold letters that the list&apos;s 8-bit text cannot. Turn the list into UTF-8, which holds them all?</source>
@@ -2118,7 +2118,7 @@ Aceptar guarda la lista en loggers.tsv en la carpeta de datos: una línea por fi
 No participant of the .fsdb has Comp # %1.</source>
         <translation>
 
-Ningún participante del .fsdb tiene el Comp # %1.</translation>
+Ningún participante del .fsdb tiene el N.º comp. %1.</translation>
     </message>
     <message>
         <source>Names from FS</source>
@@ -2176,7 +2176,7 @@ Aceptar guarda la lista en tasks.tsv en la carpeta de datos: una línea por fila
     </message>
     <message>
         <source>%1 to act on</source>
-        <translation>%1 por atender</translation>
+        <translation>%1 por resolver</translation>
     </message>
     <message>
         <source>1 note</source>

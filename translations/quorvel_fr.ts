@@ -618,7 +618,7 @@ Garder vos lignes ou les siennes ? Toutes les autres modifications des deux sont
     </message>
     <message>
         <source>A finding: see the desk</source>
-        <translation>Un constat : voir la table</translation>
+        <translation>Un constat : passez à la table</translation>
     </message>
     <message>
         <source>Not saved</source>
@@ -626,7 +626,7 @@ Garder vos lignes ou les siennes ? Toutes les autres modifications des deux sont
     </message>
     <message>
         <source>See the desk</source>
-        <translation>Voir la table</translation>
+        <translation>Passez à la table</translation>
     </message>
     <message>
         <source>Logger not listed</source>
@@ -1535,7 +1535,7 @@ compte dans la manche (enregistré, absent ou n&apos;a pas volé), sinon avec 7.
     <name>quorvel::PilotScreen</name>
     <message>
         <source>Quorvel pilot screen</source>
-        <translation>Quorvel écran des pilotes</translation>
+        <translation>Écran des pilotes de Quorvel</translation>
     </message>
 </context>
 <context>
@@ -2106,7 +2106,7 @@ OK enregistre la liste dans loggers.tsv du dossier de données : une ligne par l
     </message>
     <message>
         <source>Take each row&apos;s names from the FS competition (.fsdb) by its Comp #</source>
-        <translation>Prendre les noms de chaque ligne dans la compétition FS (.fsdb) d&apos;après son Comp #</translation>
+        <translation>Prendre les noms de chaque ligne dans la compétition FS (.fsdb) d&apos;après son N° conc.</translation>
     </message>
     <message>
         <source>Some names of %1 hold letters that the list&apos;s 8-bit text cannot. Turn the list into UTF-8, which holds them all?</source>
@@ -2122,7 +2122,7 @@ OK enregistre la liste dans loggers.tsv du dossier de données : une ligne par l
 No participant of the .fsdb has Comp # %1.</source>
         <translation>
 
-Aucun participant du .fsdb n&apos;a le Comp # %1.</translation>
+Aucun participant du .fsdb n&apos;a le N° conc. %1.</translation>
     </message>
     <message>
         <source>Names from FS</source>

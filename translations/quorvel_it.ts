@@ -159,7 +159,7 @@ Ora lì non è collegato nulla</translation>
     </message>
     <message>
         <source> (%1 downloads)</source>
-        <translation> (%1 scarichi)</translation>
+        <translation> (%1 download)</translation>
     </message>
     <message>
         <source>, not saved</source>
@@ -321,7 +321,7 @@ Ora lì non è collegato nulla</translation>
     </message>
     <message>
         <source>gap of %1</source>
-        <translation>buco di %1</translation>
+        <translation>interruzione di %1</translation>
     </message>
     <message>
         <source> (longest of %1)</source>
@@ -598,7 +598,7 @@ Tenere le vostre righe o le altrui? Tutte le altre modifiche di entrambi restano
     </message>
     <message>
         <source>Downloading</source>
-        <translation>Scarico in corso</translation>
+        <translation>Download in corso</translation>
     </message>
     <message>
         <source>1 point</source>
@@ -706,7 +706,7 @@ Tenere le vostre righe o le altrui? Tutte le altre modifiche di entrambi restano
     </message>
     <message>
         <source> Download complete</source>
-        <translation> Scarico completato</translation>
+        <translation> Download completato</translation>
     </message>
     <message>
         <source>. The logger holds no track</source>
@@ -742,7 +742,7 @@ Tenere le vostre righe o le altrui? Tutte le altre modifiche di entrambi restano
     </message>
     <message>
         <source>window selects no segment</source>
-        <translation>la finestra non prende alcun segmento</translation>
+        <translation>la finestra non include alcun segmento</translation>
     </message>
     <message>
         <source>the selection holds no track point</source>
@@ -846,7 +846,7 @@ Tenere le vostre righe o le altrui? Tutte le altre modifiche di entrambi restano
     </message>
     <message>
         <source> Downloading pilot events...</source>
-        <translation> Scarico degli eventi pilota...</translation>
+        <translation> Download degli eventi pilota...</translation>
     </message>
     <message>
         <source> Requesting track...</source>
@@ -854,7 +854,7 @@ Tenere le vostre righe o le altrui? Tutte le altre modifiche di entrambi restano
     </message>
     <message>
         <source> Downloading track...</source>
-        <translation> Scarico della traccia...</translation>
+        <translation> Download della traccia...</translation>
     </message>
     <message>
         <source> Line error: downloading the logger again...</source>
@@ -1165,8 +1165,8 @@ loggers.tsv is accounted for in the task (saved, absent or did not fly), else 7.
                     ogni secondo e servita di nuovo quando torna: un
                     trasferimento interrotto resta come copia parziale, e il
                     logger che è allora sulla porta viene scaricato per intero
-  --once            terminare dopo il primo scarico completo (per porta)
-  --timeout-s N     rinunciare se nessuno scarico si completa in N s, o se una
+  --once            terminare dopo il primo download completo (per porta)
+  --timeout-s N     rinunciare se nessun download si completa in N s, o se una
                     porta sparita non torna entro N s (per porta); senza questa
                     opzione una porta sparita si attende senza limite
   --stall-s N       abbandonare un trasferimento che non porta alcun byte per N
@@ -1179,7 +1179,7 @@ loggers.tsv is accounted for in the task (saved, absent or did not fly), else 7.
   --quiet           nessuna riga di avanzamento sull&apos;errore standard
   --utc             mostrare gli orari della tabella dei segmenti in UTC, non in
                     ora locale (le finestre in tasks.tsv sono sempre ora locale)
-Dopo ogni scarico completo:
+Dopo ogni download completo:
   --save-task NN    salvare i segmenti che la finestra del task NN di tasks.tsv
                     copre (NN come lo scrive la lista, p. es. 03)
   --save-rows A-B   salvare le righe da A a B della tabella dei segmenti, per il
@@ -1211,15 +1211,15 @@ Dopo ogni scarico completo:
                     AirScore
   --fsdb FILE       il .fsdb della gara: nomi dei piloti e id CIVL per id
 Ogni file scritto nella cartella dati è registrato in downloads.csv con i
-rilievi dei controlli della traccia, che sono anche mostrati dopo ogni scarico.
+rilievi dei controlli della traccia, che sono anche mostrati dopo ogni download.
 Senza il logger:
   --from-copy FILE  salvare da FILE, una copia scaricata scritta da Quorvel
                     (MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;.igc, o -partial.igc), invece
                     di scaricare: nessuna porta viene aperta. Il volo della
-                    copia è riportato come dopo uno scarico e salvato con
+                    copia è riportato come dopo un download e salvato con
                     --save-task o --save-rows con le stesse regole, con l&apos;ora
                     di trasferimento della copia: il file è quello che avrebbe
-                    fatto lo scarico. Un file che Quorvel non ha scritto, o che
+                    fatto il download. Un file che Quorvel non ha scritto, o che
                     non si legge per intero, è rifiutato con il motivo e la
                     riga, e nulla viene salvato
 La riga di stato del salvataggio va sull&apos;uscita standard. Con più porte ogni
@@ -1236,10 +1236,10 @@ Un logger che era andato via (porta persa, o 5 s senza un byte) viene scaricato
 di nuovo per intero; una traccia che la cartella ha già non è né copiata né
 salvata due volte.
 Codici di uscita: 1 uso, 2 porta (non si apre, o manca o è sparita e non c&apos;è
-entro --timeout-s), 3 tempo scaduto (nessuno scarico completo in N s),
+entro --timeout-s), 3 tempo scaduto (nessun download completo in N s),
 4 nulla salvato (task o n. non valido, nessuna finestra, selezione vuota,
 scrittura fallita, un file --from-copy rifiutato),
-5 scarico incompleto (il logger ha smesso di inviare; quanto arrivato resta in
+5 download incompleto (il logger ha smesso di inviare; quanto arrivato resta in
 MLR-&lt;serial&gt;-&lt;date&gt;-&lt;time&gt;-partial.igc), 6 fermato (Ctrl+C o una richiesta di
 fine durante un trasferimento: quanto arrivato resta nella copia parziale). Una
 porta che manca all&apos;avvio si attende come una sparita. Con più porte il processo
@@ -1276,7 +1276,7 @@ volato), altrimenti con 7.
     <message>
         <source>Can&apos;t open %1 as a download: %2
 </source>
-        <translation>Impossibile aprire %1 come scarico: %2
+        <translation>Impossibile aprire %1 come download: %2
 </translation>
     </message>
     <message>
@@ -1297,7 +1297,7 @@ volato), altrimenti con 7.
     </message>
     <message>
         <source>No download completed in %1 s</source>
-        <translation>Nessuno scarico completato in %1 s</translation>
+        <translation>Nessun download completato in %1 s</translation>
     </message>
     <message>
         <source>the time limit was reached</source>
@@ -1321,7 +1321,7 @@ volato), altrimenti con 7.
     </message>
     <message>
         <source>Download incomplete for logger %1: %2 after %3 pilot events and %4 track points</source>
-        <translation>Scarico incompleto del logger %1: %2 dopo %3 eventi pilota e %4 punti traccia</translation>
+        <translation>Download incompleto del logger %1: %2 dopo %3 eventi pilota e %4 punti traccia</translation>
     </message>
     <message>
         <source>no finding
@@ -1530,7 +1530,7 @@ volato), altrimenti con 7.
     <name>quorvel::PilotScreen</name>
     <message>
         <source>Quorvel pilot screen</source>
-        <translation>Quorvel schermo piloti</translation>
+        <translation>Schermo piloti di Quorvel</translation>
     </message>
 </context>
 <context>
@@ -1573,7 +1573,7 @@ volato), altrimenti con 7.
     </message>
     <message>
         <source>&amp;Open download</source>
-        <translation>Apri &amp;scarico</translation>
+        <translation>Apri &amp;download</translation>
     </message>
     <message>
         <source>Show the selected logger&apos;s download copy in the window, to save it without the logger</source>
@@ -1758,7 +1758,7 @@ Convertire %1 in UTF-8?</translation>
     </message>
     <message>
         <source>Download process is fully automatic. You can Force a repetition or Cancel the process</source>
-        <translation>Lo scarico è del tutto automatico. Potete farlo ripetere o annullarlo</translation>
+        <translation>Il download è del tutto automatico. Potete farlo ripetere o annullarlo</translation>
     </message>
     <message>
         <source>Time displayed as</source>
@@ -1854,11 +1854,11 @@ Convertire %1 in UTF-8?</translation>
     </message>
     <message>
         <source>A download is running: close anyway?</source>
-        <translation>Uno scarico è in corso: chiudere comunque?</translation>
+        <translation>Un download è in corso: chiudere comunque?</translation>
     </message>
     <message>
         <source>Open download...</source>
-        <translation>Apri scarico...</translation>
+        <translation>Apri download...</translation>
     </message>
     <message>
         <source>Show a download copy again, to save it without the logger</source>
@@ -1866,7 +1866,7 @@ Convertire %1 in UTF-8?</translation>
     </message>
     <message>
         <source>Open download</source>
-        <translation>Apri scarico</translation>
+        <translation>Apri download</translation>
     </message>
     <message>
         <source>Download copies (MLR-*.igc);;All files (*)</source>
@@ -1874,11 +1874,11 @@ Convertire %1 in UTF-8?</translation>
     </message>
     <message>
         <source>A download is under way: %1 can be opened once it has ended or been cancelled.</source>
-        <translation>Uno scarico è in corso: %1 si potrà aprire quando sarà finito o annullato.</translation>
+        <translation>Un download è in corso: %1 si potrà aprire quando sarà finito o annullato.</translation>
     </message>
     <message>
         <source>Can&apos;t open %1 as a download: %2</source>
-        <translation>Impossibile aprire %1 come scarico: %2</translation>
+        <translation>Impossibile aprire %1 come download: %2</translation>
     </message>
     <message>
         <source> on port %1</source>
@@ -1890,11 +1890,11 @@ Convertire %1 in UTF-8?</translation>
     </message>
     <message>
         <source>A download is running: remove the cable anyway?</source>
-        <translation>Uno scarico è in corso: togliere comunque il cavo?</translation>
+        <translation>Un download è in corso: togliere comunque il cavo?</translation>
     </message>
     <message>
         <source>The desk: a row per cable. Select one to see its download below.</source>
-        <translation>La postazione: una riga per cavo. Sceglierne una per vederne lo scarico sotto.</translation>
+        <translation>La postazione: una riga per cavo. Sceglierne una per vederne il download sotto.</translation>
     </message>
     <message>
         <source>Add cable...</source>
@@ -2046,7 +2046,7 @@ Convertire %1 in UTF-8?</translation>
     </message>
     <message>
         <source>Save each completed download of a listed logger through the task window</source>
-        <translation>Salvare ogni scarico completo di un logger in lista secondo la finestra del task</translation>
+        <translation>Salvare ogni download completo di un logger in lista secondo la finestra del task</translation>
     </message>
     <message>
         <source>Window?</source>
@@ -2101,7 +2101,7 @@ OK salva la lista in loggers.tsv nella cartella dati: una linea per riga, i tre 
     </message>
     <message>
         <source>Take each row&apos;s names from the FS competition (.fsdb) by its Comp #</source>
-        <translation>Prendere i nomi di ogni riga dalla gara FS (.fsdb) in base al suo Comp #</translation>
+        <translation>Prendere i nomi di ogni riga dalla gara FS (.fsdb) in base al suo N. conc.</translation>
     </message>
     <message>
         <source>Some names of %1 hold letters that the list&apos;s 8-bit text cannot. Turn the list into UTF-8, which holds them all?</source>
@@ -2117,7 +2117,7 @@ OK salva la lista in loggers.tsv nella cartella dati: una linea per riga, i tre 
 No participant of the .fsdb has Comp # %1.</source>
         <translation>
 
-Nessun partecipante del .fsdb ha Comp # %1.</translation>
+Nessun partecipante del .fsdb ha il N. conc. %1.</translation>
     </message>
     <message>
         <source>Names from FS</source>

@@ -203,15 +203,15 @@ Nic nie jest tam teraz podłączone</translation>
     </message>
     <message>
         <source>1 recorded save gone</source>
-        <translation>1 zapisanego zapisu brak</translation>
+        <translation>brak 1 zarejestrowanego zapisu</translation>
     </message>
     <message>
         <source>%1 recorded saves gone</source>
-        <translation>zapisanych zapisów brak: %1</translation>
+        <translation>brak zarejestrowanych zapisów: %1</translation>
     </message>
     <message>
         <source>not recorded</source>
-        <translation>niezapisane</translation>
+        <translation>niezarejestrowane</translation>
     </message>
 </context>
 <context>
@@ -373,7 +373,7 @@ Nic nie jest tam teraz podłączone</translation>
     </message>
     <message>
         <source>only %1 fixes</source>
-        <translation>punktów tylko: %1</translation>
+        <translation>liczba punktów: tylko %1</translation>
     </message>
     <message>
         <source>recording interval %1</source>
@@ -798,7 +798,7 @@ Zachować twoje wiersze czy tamte? Wszystkie inne zmiany obu stron zostają.</tr
     </message>
     <message>
         <source> Reopened %1</source>
-        <translation> Ponownie otwarty %1</translation>
+        <translation> Ponownie otwarto %1</translation>
     </message>
     <message>
         <source> Serial port open</source>
@@ -1528,7 +1528,7 @@ nieobecny lub nie latał), inaczej kodem 7.
     <name>quorvel::PilotScreen</name>
     <message>
         <source>Quorvel pilot screen</source>
-        <translation>Quorvel ekran dla pilotów</translation>
+        <translation>Quorvel – ekran dla pilotów</translation>
     </message>
 </context>
 <context>
@@ -2099,7 +2099,7 @@ OK zapisuje listę do loggers.tsv w folderze danych: jeden wiersz na wpis, trzy 
     </message>
     <message>
         <source>Take each row&apos;s names from the FS competition (.fsdb) by its Comp #</source>
-        <translation>Przejmij nazwiska każdego wiersza z zawodów FS (.fsdb) według jego Comp #</translation>
+        <translation>Przejmij nazwiska każdego wiersza z zawodów FS (.fsdb) według jego Nr zaw.</translation>
     </message>
     <message>
         <source>Some names of %1 hold letters that the list&apos;s 8-bit text cannot. Turn the list into UTF-8, which holds them all?</source>
@@ -2115,7 +2115,7 @@ OK zapisuje listę do loggers.tsv w folderze danych: jeden wiersz na wpis, trzy 
 No participant of the .fsdb has Comp # %1.</source>
         <translation>
 
-Żaden uczestnik .fsdb nie ma Comp # %1.</translation>
+Żaden uczestnik .fsdb nie ma Nr zaw. %1.</translation>
     </message>
     <message>
         <source>Names from FS</source>

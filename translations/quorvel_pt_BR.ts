@@ -1528,7 +1528,7 @@ voou), senão com 7.
     <name>quorvel::PilotScreen</name>
     <message>
         <source>Quorvel pilot screen</source>
-        <translation>Quorvel tela dos pilotos</translation>
+        <translation>Quorvel – tela dos pilotos</translation>
     </message>
 </context>
 <context>
@@ -2099,7 +2099,7 @@ OK salva a lista em loggers.tsv na pasta de dados: uma linha por registro, os tr
     </message>
     <message>
         <source>Take each row&apos;s names from the FS competition (.fsdb) by its Comp #</source>
-        <translation>Tomar os nomes de cada linha da competição FS (.fsdb) pelo seu Comp #</translation>
+        <translation>Tomar os nomes de cada linha da competição FS (.fsdb) pelo seu Nº comp.</translation>
     </message>
     <message>
         <source>Some names of %1 hold letters that the list&apos;s 8-bit text cannot. Turn the list into UTF-8, which holds them all?</source>
@@ -2115,7 +2115,7 @@ OK salva a lista em loggers.tsv na pasta de dados: uma linha por registro, os tr
 No participant of the .fsdb has Comp # %1.</source>
         <translation>
 
-Nenhum participante do .fsdb tem o Comp # %1.</translation>
+Nenhum participante do .fsdb tem o Nº comp. %1.</translation>
     </message>
     <message>
         <source>Names from FS</source>

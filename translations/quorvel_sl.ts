@@ -24,14 +24,14 @@ Zdaj </translation>
         <source>
 Nothing plugged in there now</source>
         <translation>
-Zdaj ni tam nič priključeno</translation>
+Tam zdaj ni nič priključeno</translation>
     </message>
 </context>
 <context>
     <name>CopyWords</name>
     <message>
         <source>not what a download copy holds here</source>
-        <translation>kopija prenosa tu ne vsebuje tega</translation>
+        <translation>kopija prenosa tu vsebuje nekaj drugega</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
@@ -51,11 +51,11 @@ Zdaj ni tam nič priključeno</translation>
     </message>
     <message>
         <source>the name is not this copy&apos;s (MLR-&lt;serial&gt;-&lt;YYYYMMDD&gt;-&lt;hhmmss&gt;.igc)</source>
-        <translation>ime ni ime te kopije (MLR-&lt;serijska&gt;-&lt;LLLLMMDD&gt;-&lt;hhmmss&gt;.igc)</translation>
+        <translation>ime se ne ujema s to kopijo (MLR-&lt;serijska&gt;-&lt;LLLLMMDD&gt;-&lt;hhmmss&gt;.igc)</translation>
     </message>
     <message>
         <source>changed since Quorvel wrote it</source>
-        <translation>spremenjeno, odkar ga je zapisal Quorvel</translation>
+        <translation>spremenjena, odkar jo je zapisal Quorvel</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -78,7 +78,7 @@ Zdaj ni tam nič priključeno</translation>
     </message>
     <message>
         <source>Quorvel is installed in it; the data belong in a folder of your own.</source>
-        <translation>Vanjo je nameščen Quorvel; podatki sodijo v vašo lastno mapo.</translation>
+        <translation>V njej je nameščen Quorvel; podatki sodijo v vašo lastno mapo.</translation>
     </message>
     <message>
         <source>It can&apos;t be opened.</source>
@@ -123,7 +123,7 @@ Zdaj ni tam nič priključeno</translation>
     </message>
     <message>
         <source>%1 of %2 accounted for in task %3: %4 saved</source>
-        <translation>Upoštevanih %1 od %2 v nalogi %3: shranjenih %4</translation>
+        <translation>Naloga %3: urejenih %1 od %2, shranjenih %4</translation>
     </message>
     <message>
         <source>, %1 absent</source>
@@ -313,7 +313,7 @@ Zdaj ni tam nič priključeno</translation>
     </message>
     <message>
         <source> (times: %1)</source>
-        <translation> (krat: %1)</translation>
+        <translation> (%1-krat)</translation>
     </message>
     <message>
         <source>time repeats</source>
@@ -333,7 +333,7 @@ Zdaj ni tam nič priključeno</translation>
     </message>
     <message>
         <source>sink of %1 m/s</source>
-        <translation>padanje %1 m/s</translation>
+        <translation>spuščanje %1 m/s</translation>
     </message>
     <message>
         <source> (fastest of %1)</source>
@@ -353,7 +353,7 @@ Zdaj ni tam nič priključeno</translation>
     </message>
     <message>
         <source>date %1 is %2 weeks early (GPS week rollover): flown on %3?</source>
-        <translation>datum %1 je %2 tednov prezgoden (preskok tednov GPS): leteno %3?</translation>
+        <translation>datum %1 je %2 tednov prezgoden (preskok števca tednov GPS): leteno %3?</translation>
     </message>
     <message>
         <source>fix dated %1 %2, %3 in the future</source>
@@ -373,11 +373,11 @@ Zdaj ni tam nič priključeno</translation>
     </message>
     <message>
         <source>only %1 fixes</source>
-        <translation>točk samo: %1</translation>
+        <translation>število točk: samo %1</translation>
     </message>
     <message>
         <source>recording interval %1</source>
-        <translation>interval snemanja %1</translation>
+        <translation>interval beleženja %1</translation>
     </message>
     <message>
         <source>first fix at %1, %2 after the task window opened</source>
@@ -498,13 +498,13 @@ Zdaj ni tam nič priključeno</translation>
     <message>
         <source>Another station changed the same rows of %1, or added a row with the same %2, since you opened it:
 </source>
-        <translation>Druga postaja je od vašega odprtja spremenila iste vrstice %1 ali dodala vrstico z isto vrednostjo (%2):
+        <translation>Odkar ste odprli %1, je druga postaja spremenila iste vrstice ali dodala vrstico z isto vrednostjo (%2):
 </translation>
     </message>
     <message>
         <source>Another station changed the same rows of %1 since you opened it:
 </source>
-        <translation>Druga postaja je od vašega odprtja spremenila iste vrstice %1:
+        <translation>Odkar ste odprli %1, je druga postaja spremenila iste vrstice:
 </translation>
     </message>
     <message>
@@ -594,7 +594,7 @@ Obdržim vaše vrstice ali njene? Vse druge spremembe obeh ostanejo.</translatio
     </message>
     <message>
         <source>Plug in your logger</source>
-        <translation>Priključi svoj logger</translation>
+        <translation>Priključite logger</translation>
     </message>
     <message>
         <source>Downloading</source>
@@ -618,7 +618,7 @@ Obdržim vaše vrstice ali njene? Vse druge spremembe obeh ostanejo.</translatio
     </message>
     <message>
         <source>A finding: see the desk</source>
-        <translation>Ugotovitev: pojdi k mizi</translation>
+        <translation>Ugotovitev: pojdite k mizi</translation>
     </message>
     <message>
         <source>Not saved</source>
@@ -626,7 +626,7 @@ Obdržim vaše vrstice ali njene? Vse druge spremembe obeh ostanejo.</translatio
     </message>
     <message>
         <source>See the desk</source>
-        <translation>Pojdi k mizi</translation>
+        <translation>Pojdite k mizi</translation>
     </message>
     <message>
         <source>Logger not listed</source>
@@ -683,7 +683,7 @@ Obdržim vaše vrstice ali njene? Vse druge spremembe obeh ostanejo.</translatio
     </message>
     <message>
         <source>Recorded</source>
-        <translation>Posneto</translation>
+        <translation>Zabeleženo</translation>
     </message>
     <message>
         <source>Points</source>
@@ -826,7 +826,7 @@ Obdržim vaše vrstice ali njene? Vse druge spremembe obeh ostanejo.</translatio
     </message>
     <message>
         <source> Port %1 back: serving it again</source>
-        <translation> Vrata %1 spet tu: znova jim strežem</translation>
+        <translation> Vrata %1 so spet tu: znova jih uporabljam</translation>
     </message>
     <message>
         <source> Can&apos;t open selected port: %1: %2</source>
@@ -858,7 +858,7 @@ Obdržim vaše vrstice ali njene? Vse druge spremembe obeh ostanejo.</translatio
     </message>
     <message>
         <source> Line error: downloading the logger again...</source>
-        <translation> Napaka na liniji: znova prenašam logger...</translation>
+        <translation> Napaka na povezavi: znova prenašam logger...</translation>
     </message>
     <message>
         <source>permission denied. Serial ports belong to the dialout group: add your user to it (sudo usermod -aG dialout $USER), then log out and in again</source>
@@ -1248,7 +1248,7 @@ upoštevan (shranjen, odsoten ali ni letel), sicer s 7.
     </message>
     <message>
         <source>%1 notes</source>
-        <translation>opomb: %1</translation>
+        <translation>opombe: %1</translation>
     </message>
     <message>
         <source>quorvel-download: task number &quot;%1&quot; is not from 1 to 99
@@ -1282,7 +1282,7 @@ upoštevan (shranjen, odsoten ali ni letel), sicer s 7.
     </message>
     <message>
         <source>no data from the logger for %1 s</source>
-        <translation>%1 s ni podatkov iz loggerja</translation>
+        <translation>iz loggerja že %1 s ni podatkov</translation>
     </message>
     <message>
         <source>No download completed in %1 s</source>
@@ -1298,7 +1298,7 @@ upoštevan (shranjen, odsoten ali ni letel), sicer s 7.
     </message>
     <message>
         <source>none</source>
-        <translation>nobenih</translation>
+        <translation>nobena</translation>
     </message>
     <message>
         <source>the run was stopped</source>
@@ -1310,7 +1310,7 @@ upoštevan (shranjen, odsoten ali ni letel), sicer s 7.
     </message>
     <message>
         <source>Download incomplete for logger %1: %2 after %3 pilot events and %4 track points</source>
-        <translation>Prenos loggerja %1 ni popoln: %2 po dogodkih pilota: %3 in točkah sledi: %4</translation>
+        <translation>Prenos loggerja %1 ni popoln: %2 (dogodki pilota: %3, točke sledi: %4)</translation>
     </message>
     <message>
         <source>no finding
@@ -1430,7 +1430,7 @@ upoštevan (shranjen, odsoten ali ni letel), sicer s 7.
     </message>
     <message>
         <source>task &quot;%1&quot; has no valid window in the task list (date yyyy/mm/dd, start and finish hh:mm:ss)</source>
-        <translation>naloga &quot;%1&quot; nima veljavnega okna na seznamu nalog (datum yyyy/mm/dd, začetek in konec hh:mm:ss)</translation>
+        <translation>naloga &quot;%1&quot; nima veljavnega okna na seznamu nalog (datum llll/mm/dd, začetek in konec hh:mm:ss)</translation>
     </message>
     <message>
         <source>Logger %1 is listed now</source>
@@ -1508,7 +1508,7 @@ upoštevan (shranjen, odsoten ali ni letel), sicer s 7.
     </message>
     <message>
         <source>Open</source>
-        <translation>Odprt</translation>
+        <translation>Odprto</translation>
     </message>
     <message>
         <source>Cable / port</source>
@@ -1519,7 +1519,7 @@ upoštevan (shranjen, odsoten ali ni letel), sicer s 7.
     <name>quorvel::PilotScreen</name>
     <message>
         <source>Quorvel pilot screen</source>
-        <translation>Quorvel zaslon za pilote</translation>
+        <translation>Quorvel – zaslon za pilote</translation>
     </message>
 </context>
 <context>
@@ -1598,11 +1598,11 @@ upoštevan (shranjen, odsoten ali ni letel), sicer s 7.
     </message>
     <message>
         <source>1 record not yet written</source>
-        <translation>1 zapis še ni zapisan</translation>
+        <translation>1 vnos še ni zapisan</translation>
     </message>
     <message>
         <source>%1 records not yet written</source>
-        <translation>Zapisov, ki še niso zapisani: %1</translation>
+        <translation>Vnosov, ki še niso zapisani: %1</translation>
     </message>
 </context>
 <context>
@@ -1891,7 +1891,7 @@ Pretvorim %1 v UTF-8?</translation>
     </message>
     <message>
         <source>Serve one more port in this window</source>
-        <translation>V tem oknu streži še ena vrata</translation>
+        <translation>Dodaj v to okno še ena vrata</translation>
     </message>
     <message>
         <source>Add cable</source>
@@ -1903,7 +1903,7 @@ Pretvorim %1 v UTF-8?</translation>
     </message>
     <message>
         <source>Stop serving the cable selected</source>
-        <translation>Nehaj streči izbranemu kablu</translation>
+        <translation>Prenehaj uporabljati izbrani kabel</translation>
     </message>
     <message>
         <source>&amp;Cancel download</source>
@@ -2090,7 +2090,7 @@ V redu shrani seznam v loggers.tsv v podatkovni mapi: ena vrstica za vsak vnos, 
     </message>
     <message>
         <source>Take each row&apos;s names from the FS competition (.fsdb) by its Comp #</source>
-        <translation>Imena vsake vrstice prevzemi iz tekmovanja FS (.fsdb) po njeni Comp #</translation>
+        <translation>Imena vsake vrstice prevzemi iz tekmovanja FS (.fsdb) po njeni št. tekm.</translation>
     </message>
     <message>
         <source>Some names of %1 hold letters that the list&apos;s 8-bit text cannot. Turn the list into UTF-8, which holds them all?</source>
@@ -2106,7 +2106,7 @@ V redu shrani seznam v loggers.tsv v podatkovni mapi: ena vrstica za vsak vnos, 
 No participant of the .fsdb has Comp # %1.</source>
         <translation>
 
-Noben udeleženec .fsdb nima Comp # %1.</translation>
+Noben udeleženec .fsdb nima št. tekm. %1.</translation>
     </message>
     <message>
         <source>Names from FS</source>
@@ -2164,7 +2164,7 @@ V redu shrani seznam v tasks.tsv v podatkovni mapi: ena vrstica za vsak vnos, š
     </message>
     <message>
         <source>%1 to act on</source>
-        <translation>Ukrepati: %1</translation>
+        <translation>Za ukrepanje: %1</translation>
     </message>
     <message>
         <source>1 note</source>

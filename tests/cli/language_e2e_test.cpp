@@ -51,8 +51,9 @@ protected:
         ::setenv("TZ", "UTC", 1);
         ::tzset();
         dir_ = fs::temp_directory_path() /
-               ("quorvel-language-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                "-" + std::to_string(::getpid()));
+               ("quorvel-language-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         const std::string whole = ReadFile(dataDir / "igc" / "full.igc");
@@ -121,9 +122,8 @@ TEST_F(Language, TheFilesWrittenAreTheSameInGerman) {
     std::map<std::string, Outcome> runs;
     for (const char* lang : {"en", "de"}) {
         const fs::path data = Folder(lang);
-        runs[lang] =
-            Download({"--lang", lang, "--from-copy", (dir_ / copyName).string(), "--data", data.string(),
-                      "--save-task", "03"});
+        runs[lang] = Download({"--lang", lang, "--from-copy", (dir_ / copyName).string(), "--data",
+                               data.string(), "--save-task", "03"});
         ASSERT_EQ(runs[lang].exitCode, 0) << runs[lang].err;
     }
     const auto english = Files(dir_ / "en");
@@ -139,7 +139,8 @@ TEST_F(Language, TheFilesWrittenAreTheSameInGerman) {
 
     EXPECT_TRUE(runs["en"].out.ends_with("\n 012T03V1_Pilot_One.igc saved\n")) << runs["en"].out;
     EXPECT_TRUE(runs["de"].out.ends_with("\n 012T03V1_Pilot_One.igc gespeichert\n")) << runs["de"].out;
-    EXPECT_NE(runs["de"].out.find("\n MLR-012345-20260315-080709.igc wieder ge\xC3\xB6" "ffnet\n"),
+    EXPECT_NE(runs["de"].out.find("\n MLR-012345-20260315-080709.igc wieder ge\xC3\xB6"
+                                  "ffnet\n"),
               std::string::npos)
         << runs["de"].out;
     EXPECT_NE(runs["de"].out.find("\nSgm\tStart\tEnde\t"), std::string::npos) << runs["de"].out;
@@ -157,13 +158,14 @@ TEST_F(Language, RefusalsAreInGermanWithTheirExitCodes) {
         {"a damaged copy",
          {"--from-copy", (dir_ / "cut" / copyName).string(), "--save-task", "03"},
          exitSave,
-         "MLR-012345-20260315-080709.igc l\xC3\xA4sst sich nicht als Download \xC3\xB6" "ffnen: Zeile 31: die "
+         "MLR-012345-20260315-080709.igc l\xC3\xA4sst sich nicht als Download \xC3\xB6"
+         "ffnen: Zeile 31: die "
          "Zeile ist abgeschnitten oder endet nicht mit CR LF\n"},
         {"a task without a window",
          {"--from-copy", (dir_ / copyName).string(), "--save-task", "05"},
          exitSave,
          "Nichts kann gespeichert werden: Task \"05\" hat in der Taskliste kein g\xC3\xBCltiges Taskfenster "
-         "(Datum yyyy/mm/dd, Beginn und Ende hh:mm:ss)\n"},
+         "(Datum jjjj/mm/tt, Start und Ende hh:mm:ss)\n"},
         {"a competitor id out of range",
          {"--from-copy", (dir_ / copyName).string(), "--save-task", "03", "--competitor", "1000"},
          exitSave,
@@ -204,7 +206,7 @@ TEST_F(Language, TheDayTableIsInGerman) {
     const Outcome german = Download({"--lang", "de", "--day", "--task", "03", "--data", data.string()});
     EXPECT_EQ(german.exitCode, exitNotAccounted) << german.err;
     EXPECT_EQ(german.out,
-              "1 von 2 erfasst in Task 03: 1 gespeichert; 1 fehlend\n"
+              "Task 03: 1 von 2 erfasst, 1 gespeichert; 1 fehlend\n"
               "Nr.\tPilot\tLogger\tStand\tAusgelesen (UTC)\tGespeichert\tBefunde\tMarkierung\n"
               "001\tAnn\t1001\tgespeichert\t\t001T03V1_Ann.igc\tnicht erfasst\t\n"
               "002\tBob\t1002\tfehlt\t\t\t\t\n");
