@@ -7,6 +7,7 @@
 
 #include "app/cables/cable.h"
 #include "app/day/dayview.h"
+#include "app/day/findingwords.h"
 #include "app/day/verdictpanel.h"
 #include "app/window/mainwindow.h"
 #include "selection/selection.h"
@@ -70,7 +71,7 @@ const std::string& WindowDay::VerdictWhat() const { return form_.ShownCable().Se
 
 void WindowDay::ShowVerdict(const std::optional<TrackVerdict>& verdict, const std::string& what) {
     if (verdict)
-        panel_.ShowVerdict(*verdict, form_.Driver().ShowsLocalTime(), QString::fromStdString(what));
+        panel_.ShowVerdict(*verdict, form_.Driver().ShowsLocalTime(), VerdictWhatWords(what));
     else
         panel_.Clear();
 }

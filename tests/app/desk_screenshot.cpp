@@ -1,6 +1,6 @@
 // Shows a desk of several cables, each a simulated logger, once their first
 // downloads are in, and saves a picture of the window:
-//   desk_screenshot <folder> [--width W] [--reopen] [cables...]  ->  <folder>/desk-<N>[-<W>][-reopened].png
+//   desk_screenshot <folder> [--width W] [--reopen] [--lang CODE] [cables...]  ->  <folder>/desk-<N>[-<W>][-reopened].png
 // (4 and 16 cables when none are given; the window's own width without W).
 // The fourth logger is not listed, so that a row that waits for the operator
 // is in the picture. --reopen also opens the first cable's download copy
@@ -25,6 +25,7 @@
 #include "app/window/mainwindow.h"
 #include "app/window/prompts.h"
 #include "download/driver.h"
+#include "i18n/language.h"
 
 namespace {
 
@@ -118,6 +119,8 @@ bool Picture(int cables, int width, const QString& target, bool reopen) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // --lang CODE, else the system's (LANGUAGE): the picture in that language.
+    quorvel::StartLanguage(app, quorvel::LanguageOption(QCoreApplication::arguments()));
     const QString target =
         argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).absolutePath() : QDir::currentPath();
     std::vector<int> sizes;
@@ -128,6 +131,10 @@ int main(int argc, char** argv) {
             width = std::atoi(argv[++i]);
         else if (std::string(argv[i]) == "--reopen")
             reopen = true;
+        else if (std::string(argv[i]) == "--lang")
+            ++i;
+        else if (std::string(argv[i]).starts_with("--lang="))
+            continue;
         else
             sizes.push_back(std::atoi(argv[i]));
     }

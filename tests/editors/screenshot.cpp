@@ -13,6 +13,7 @@
 
 #include "editors/serialnumbersdlg.h"
 #include "editors/taskwindowsdlg.h"
+#include "i18n/language.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ bool Save(QWidget& dialog, const QString& file) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // --lang CODE after the folder, else the system's (LANGUAGE).
+    quorvel::StartLanguage(app, quorvel::LanguageOption(QCoreApplication::arguments()));
     const QString target = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QTemporaryDir data;
     WriteFile(data.filePath(QStringLiteral("tasks.tsv")),
