@@ -9,10 +9,15 @@
 
 namespace quorvel::cli {
 
-// english when the language in force is English, else words.
+// english when the language in force is English (or words is empty), else
+// words.
 std::string Said(const std::string& english, const QString& words);
 
 // Why a save request can never be carried out (SaveRequestFaultText).
 QString SaveRequestFaultWords(const SaveRequestFault& fault);
+
+// Why a save that was asked for wrote nothing (CliSaveOutcome::error,
+// SessionReport::saveError).
+QString SaveFaultWords(const SaveFault& fault);
 
 }  // namespace quorvel::cli

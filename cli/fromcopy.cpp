@@ -98,11 +98,13 @@ CopySave SaveFromCopy(const Options& opt, const std::filesystem::path& path, con
         WriteText(stderr, Said(report.ledgerTrouble, LedgerWriteWords(report.ledgerWrite)) + "\n");
     std::fflush(stdout);
     if (!report.saveError.empty()) {
-        WriteText(stderr,
-                  QCoreApplication::translate("quorvel-download", "Nothing saved for logger %1: %2")
-                          .arg(QString::fromStdString(serial), QString::fromStdString(report.saveError))
-                          .toStdString() +
-                      "\n");
+        WriteText(
+            stderr,
+            QCoreApplication::translate("quorvel-download", "Nothing saved for logger %1: %2")
+                    .arg(QString::fromStdString(serial),
+                         QString::fromStdString(Said(report.saveError, SaveFaultWords(report.saveFault))))
+                    .toStdString() +
+                "\n");
         result.exitCode = exitSave;
     }
     return result;

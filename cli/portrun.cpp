@@ -267,8 +267,8 @@ bool PortRun::ShowSave(const quorvel::SessionReport& report) {
     if (report.saveError.empty()) return true;
     const std::string& serial = driver_.Log().serialNumber;
     constexpr const char* nothing = QT_TRANSLATE_NOOP("quorvel-download", "Nothing saved for logger %1: %2");
-    Tell(Worded(false, nothing, {Q(serial), Q(report.saveError)}),
-         Shown(nothing, {Q(serial), Q(report.saveError)}));
+    const std::string why = Said(report.saveError, SaveFaultWords(report.saveFault));
+    Tell(Worded(false, nothing, {Q(serial), Q(report.saveError)}), Shown(nothing, {Q(serial), Q(why)}));
     return false;
 }
 

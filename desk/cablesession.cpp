@@ -210,6 +210,9 @@ void CableSession::WindowSave(bool newTrack, const SessionFacts& facts, SessionR
         RecordSave(result, facts, report);
     } else {
         report.saveError = WithCause("can't write " + result.fileName, result.error);
+        report.saveFault.kind = SaveFault::Kind::CantWrite;
+        report.saveFault.file = result.fileName;
+        report.saveFault.error = result.error;
         ++report.beeps;
     }
 }
@@ -221,6 +224,10 @@ void CableSession::RequestSave(const SessionFacts& facts, SessionReport& report)
     const std::string& task = request.task;
     if (const std::optional<std::string> complete = CompleteSaveBeside(task)) {
         report.saveError = HeldCompleteText(selection_.competitorId, task, *complete);
+        report.saveFault.kind = SaveFault::Kind::HeldComplete;
+        report.saveFault.file = *complete;
+        report.saveFault.competitor = selection_.competitorId;
+        report.saveFault.task = task;
         return;
     }
     // A reopened copy's saves are those the live download made then.
@@ -234,6 +241,7 @@ void CableSession::RequestSave(const SessionFacts& facts, SessionReport& report)
     }
     if (!out.ok) {
         report.saveError = out.error;
+        report.saveFault = out.fault;
         return;
     }
     if (Written(*out.saved)) RecordSave(*out.saved, facts, report);

@@ -65,8 +65,10 @@ struct SessionReport {
     int beeps = 0;
     // The automatic save's outcome, when one was made or found made before.
     std::optional<IgcSaveResult> saved;
-    // The automatic save was asked for and nothing is in the folder: why.
+    // The automatic save was asked for and nothing is in the folder: why,
+    // and the facts it is made of.
     std::string saveError;
+    SaveFault saveFault;
     // What the ledger could not take yet ("" when every line is written),
     // and the facts it is made of.
     std::string ledgerTrouble;

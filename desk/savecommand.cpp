@@ -82,18 +82,26 @@ CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, co
         return out;
     case SaveRequest::Kind::Rows: {
         const std::size_t n = log.segments.size();
+        out.fault.firstRow = request.firstRow;
+        out.fault.lastRow = request.lastRow;
         if (static_cast<std::size_t>(request.lastRow) > n) {
             out.error = rows + ": the segment table has " + std::to_string(n) + " rows";
+            out.fault.kind = SaveFault::Kind::TableRows;
+            out.fault.tableRows = n;
             return out;
         }
         selection.manTask = request.task;
         if (!selection.UpdateManual(log, request.firstRow, request.lastRow, local)) {
             out.error = rows + ": no closed segment";
+            out.fault.kind = SaveFault::Kind::NoClosedSegment;
             return out;
         }
         out.refusal = selection.RowsRefusal();
         if (out.refusal != SaveRefusal::None) {
             out.error = rows + ": " + RefusalText(out.refusal, log.serialNumber);
+            out.fault.kind = SaveFault::Kind::Refused;
+            out.fault.refusal = out.refusal;
+            out.fault.logger = log.serialNumber;
             return out;
         }
         const NameEncodings encodings{competitorEncoding, DetectEncoding(request.task)};
@@ -110,6 +118,9 @@ CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, co
         out.refusal = selection.WindowRefusal();
         if (out.refusal != SaveRefusal::None) {
             out.error = RefusalText(out.refusal, log.serialNumber);
+            out.fault.kind = SaveFault::Kind::Refused;
+            out.fault.refusal = out.refusal;
+            out.fault.logger = log.serialNumber;
             return out;
         }
         const NameEncodings encodings{competitorEncoding, tasks.encoding};
@@ -123,7 +134,12 @@ CliSaveOutcome RunSave(const SaveRequest& request, SelectionState& selection, co
     // A save the folder already holds is done: the track is there.
     out.ok = saved.Saved() || saved.earlier;
     out.saved = saved;
-    if (!out.ok) out.error = WithCause("can't write " + saved.fileName, saved.error);
+    if (!out.ok) {
+        out.error = WithCause("can't write " + saved.fileName, saved.error);
+        out.fault.kind = SaveFault::Kind::CantWrite;
+        out.fault.file = saved.fileName;
+        out.fault.error = saved.error;
+    }
     return out;
 }
 

@@ -2,10 +2,12 @@
 // The downloader's save options: what the operator asked for on the command
 // line, checked once at start, and carried out after each completed download
 // through the same selection code as the window's Save buttons.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "selection/selection.h"
@@ -51,11 +53,36 @@ std::string SaveRequestFaultText(const SaveRequestFault& fault);
 // CheckSaveRequestFault worded: the error message, empty when all is well.
 std::string CheckSaveRequest(SaveRequest& request, const TaskList& tasks);
 
+// Why a save that was asked for wrote nothing, as facts for a front end
+// that words them itself.
+struct SaveFault {
+    enum class Kind : std::uint8_t {
+        None,
+        Refused,          // the selection refused it (refusal, logger)
+        TableRows,        // the rows asked for are past the table (tableRows)
+        NoClosedSegment,  // the rows asked for hold no closed segment
+        CantWrite,        // the file could not be written (file, error)
+        HeldComplete,     // an incomplete track beside a complete save (file, competitor, task)
+    };
+    Kind kind = Kind::None;
+    SaveRefusal refusal = SaveRefusal::None;
+    // The rows asked for, from 1; 0 for a task window.
+    int firstRow = 0;
+    int lastRow = 0;
+    std::size_t tableRows = 0;
+    std::string file;
+    std::error_code error;
+    std::string logger;
+    std::string competitor;
+    std::string task;
+};
+
 struct CliSaveOutcome {
     bool ok = false;
     std::optional<IgcSaveResult> saved;       // what the writer did; nothing when it was not asked
     SaveRefusal refusal = SaveRefusal::None;  // why the selection was not saved, as the window says it
     std::string error;                        // why nothing was saved, or why the save failed
+    SaveFault fault;                          // the same as facts
 };
 
 // Selects as the request says on the completed log and saves into folder,

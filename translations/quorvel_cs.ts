@@ -1440,6 +1440,26 @@ započten (uložen, nepřítomen nebo neletěl), jinak se 7.
         <source>Port %1: the logger refused before is saved</source>
         <translation>Port %1: dříve odmítnutý logger je uložen</translation>
     </message>
+    <message>
+        <source>rows %1-%2: </source>
+        <translation>řádky %1-%2: </translation>
+    </message>
+    <message>
+        <source>the segment table has %1 rows</source>
+        <translation>řádků v tabulce úseků: %1</translation>
+    </message>
+    <message>
+        <source>no closed segment</source>
+        <translation>žádný uzavřený úsek</translation>
+    </message>
+    <message>
+        <source>can&apos;t write %1</source>
+        <translation>%1 nelze zapsat</translation>
+    </message>
+    <message>
+        <source>this track is incomplete and %1 holds a complete track of competitor %2 for task %3</source>
+        <translation>tento tracklog je neúplný a %1 obsahuje úplný tracklog závodníka %2 pro úlohu %3</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

@@ -1456,6 +1456,26 @@ endet mit 0, wenn jeder Teilnehmer aus loggers.tsv im Task erfasst ist
         <source>Port %1: the logger refused before is saved</source>
         <translation>Port %1: der zuvor abgelehnte Logger ist gespeichert</translation>
     </message>
+    <message>
+        <source>rows %1-%2: </source>
+        <translation>Zeilen %1-%2: </translation>
+    </message>
+    <message>
+        <source>the segment table has %1 rows</source>
+        <translation>die Abschnittstabelle hat %1 Zeilen</translation>
+    </message>
+    <message>
+        <source>no closed segment</source>
+        <translation>kein abgeschlossener Abschnitt</translation>
+    </message>
+    <message>
+        <source>can&apos;t write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>this track is incomplete and %1 holds a complete track of competitor %2 for task %3</source>
+        <translation>dieser Track ist unvollständig, und %1 enthält einen vollständigen Track von Teilnehmer %2 für Task %3</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

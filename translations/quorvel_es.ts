@@ -1452,6 +1452,26 @@ termina con 0 si cada competidor de loggers.tsv está contado en la manga
         <source>Port %1: the logger refused before is saved</source>
         <translation>Puerto %1: el logger rechazado antes está guardado</translation>
     </message>
+    <message>
+        <source>rows %1-%2: </source>
+        <translation>filas %1-%2: </translation>
+    </message>
+    <message>
+        <source>the segment table has %1 rows</source>
+        <translation>la tabla de tramos tiene %1 filas</translation>
+    </message>
+    <message>
+        <source>no closed segment</source>
+        <translation>ningún tramo cerrado</translation>
+    </message>
+    <message>
+        <source>can&apos;t write %1</source>
+        <translation>no se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>this track is incomplete and %1 holds a complete track of competitor %2 for task %3</source>
+        <translation>este track está incompleto y %1 contiene un track completo del competidor %2 para la manga %3</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

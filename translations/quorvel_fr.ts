@@ -1456,6 +1456,26 @@ compte dans la manche (enregistré, absent ou n&apos;a pas volé), sinon avec 7.
         <source>Port %1: the logger refused before is saved</source>
         <translation>Port %1 : le logger refusé plus tôt est enregistré</translation>
     </message>
+    <message>
+        <source>rows %1-%2: </source>
+        <translation>lignes %1-%2 : </translation>
+    </message>
+    <message>
+        <source>the segment table has %1 rows</source>
+        <translation>la table des segments a %1 lignes</translation>
+    </message>
+    <message>
+        <source>no closed segment</source>
+        <translation>aucun segment fermé</translation>
+    </message>
+    <message>
+        <source>can&apos;t write %1</source>
+        <translation>impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <source>this track is incomplete and %1 holds a complete track of competitor %2 for task %3</source>
+        <translation>cette trace est incomplète et %1 contient une trace complète du concurrent %2 pour la manche %3</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

@@ -1451,6 +1451,26 @@ volato), altrimenti con 7.
         <source>Port %1: the logger refused before is saved</source>
         <translation>Porta %1: il logger rifiutato prima è salvato</translation>
     </message>
+    <message>
+        <source>rows %1-%2: </source>
+        <translation>righe %1-%2: </translation>
+    </message>
+    <message>
+        <source>the segment table has %1 rows</source>
+        <translation>la tabella dei segmenti ha %1 righe</translation>
+    </message>
+    <message>
+        <source>no closed segment</source>
+        <translation>nessun segmento chiuso</translation>
+    </message>
+    <message>
+        <source>can&apos;t write %1</source>
+        <translation>impossibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>this track is incomplete and %1 holds a complete track of competitor %2 for task %3</source>
+        <translation>questa traccia è incompleta e %1 contiene una traccia completa del concorrente %2 per il task %3</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

@@ -1449,6 +1449,26 @@ nieobecny lub nie latał), inaczej kodem 7.
         <source>Port %1: the logger refused before is saved</source>
         <translation>Port %1: wcześniej odrzucony logger jest zapisany</translation>
     </message>
+    <message>
+        <source>rows %1-%2: </source>
+        <translation>wiersze %1-%2: </translation>
+    </message>
+    <message>
+        <source>the segment table has %1 rows</source>
+        <translation>wierszy w tabeli odcinków: %1</translation>
+    </message>
+    <message>
+        <source>no closed segment</source>
+        <translation>brak zamkniętego odcinka</translation>
+    </message>
+    <message>
+        <source>can&apos;t write %1</source>
+        <translation>nie można zapisać %1</translation>
+    </message>
+    <message>
+        <source>this track is incomplete and %1 holds a complete track of competitor %2 for task %3</source>
+        <translation>ten ślad jest niepełny, a %1 zawiera pełny ślad zawodnika %2 dla konkurencji %3</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

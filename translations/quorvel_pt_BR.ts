@@ -1449,6 +1449,26 @@ voou), senão com 7.
         <source>Port %1: the logger refused before is saved</source>
         <translation>Porta %1: o logger recusado antes foi salvo</translation>
     </message>
+    <message>
+        <source>rows %1-%2: </source>
+        <translation>linhas %1-%2: </translation>
+    </message>
+    <message>
+        <source>the segment table has %1 rows</source>
+        <translation>a tabela de trechos tem %1 linhas</translation>
+    </message>
+    <message>
+        <source>no closed segment</source>
+        <translation>nenhum trecho fechado</translation>
+    </message>
+    <message>
+        <source>can&apos;t write %1</source>
+        <translation>não é possível gravar %1</translation>
+    </message>
+    <message>
+        <source>this track is incomplete and %1 holds a complete track of competitor %2 for task %3</source>
+        <translation>este tracklog está incompleto e %1 contém um tracklog completo do competidor %2 para a prova %3</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

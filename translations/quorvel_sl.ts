@@ -1440,6 +1440,26 @@ upoštevan (shranjen, odsoten ali ni letel), sicer s 7.
         <source>Port %1: the logger refused before is saved</source>
         <translation>Vrata %1: prej zavrnjeni logger je shranjen</translation>
     </message>
+    <message>
+        <source>rows %1-%2: </source>
+        <translation>vrstice %1-%2: </translation>
+    </message>
+    <message>
+        <source>the segment table has %1 rows</source>
+        <translation>vrstic v tabeli odsekov: %1</translation>
+    </message>
+    <message>
+        <source>no closed segment</source>
+        <translation>noben odsek ni zaključen</translation>
+    </message>
+    <message>
+        <source>can&apos;t write %1</source>
+        <translation>%1 ni mogoče zapisati</translation>
+    </message>
+    <message>
+        <source>this track is incomplete and %1 holds a complete track of competitor %2 for task %3</source>
+        <translation>ta sled je nepopolna, %1 pa vsebuje popolno sled tekmovalca %2 za nalogo %3</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>
