@@ -34,6 +34,9 @@ void CliView::ShowInfo(std::string_view text) {
     if (text == info_) return;
     if (!inPlace_) WriteFinishedPhase();
     info_ = text;
+    // The driver shows its status board's text: worded from its facts.
+    shownInfo_ =
+        driver_ && text == driver_->Board().Text() ? cli::Said(info_, StatusWords(driver_->Board())) : info_;
     // The rate is that of the phase under way, not of the whole run.
     rate_.Start(std::chrono::steady_clock::now());
     phaseWritten_ = false;
@@ -95,7 +98,7 @@ std::string CliView::ProgressLine(const std::string& rate) const {
         Words(QCoreApplication::translate("quorvel-download", " | pilot events %1 | track points %2")
                   .arg(static_cast<qulonglong>(driver_->Log().wayPoints.size()))
                   .arg(static_cast<qulonglong>(driver_->Log().trackPoints.size())));
-    std::string line = label_ + info_ + counts;
+    std::string line = label_ + shownInfo_ + counts;
     if (!rate.empty()) line += " | " + rate;
     return line;
 }

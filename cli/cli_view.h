@@ -88,6 +88,7 @@ private:
     CableSession* session_ = nullptr;
     std::string label_;
     std::string info_;
+    std::string shownInfo_;  // info_ in the operator's language
     // Rows of the segment table the report prints: one empty row until the
     // first track point.
     int segmentRows_ = 1;

@@ -122,7 +122,8 @@ bool PortRun::Start() {
         // A logger that stops sending must not close the cable for the
         // next ones, as one that cannot be saved does not.
         Say(stderr, label_, IncompleteText(why));
-        if (const std::string kept = driver_.GiveUpTransfer(); !kept.empty()) Say(stderr, label_, kept);
+        if (const std::string kept = driver_.GiveUpTransfer(); !kept.empty())
+            Say(stderr, label_, KeptLine(kept));
         incomplete_ = true;
         const QStringList serving{Q(name_), QString::number(exitIncomplete)};
         Tell(Worded(false, stillServing, serving), Shown(stillServing, serving));
@@ -302,7 +303,7 @@ void PortRun::PortLost(const QString& reason) {
         IncompleteText(Shown(QT_TRANSLATE_NOOP("quorvel-download", "the port went away")));
     if (const std::optional<std::string> kept = driver_.PortLost()) {
         Say(stderr, label_, incomplete);
-        if (!kept->empty()) Say(stderr, label_, *kept);
+        if (!kept->empty()) Say(stderr, label_, KeptLine(*kept));
     }
     awaitingReturn_ = true;
     if (limit > 0) giveUp_.start(limit * 1000);
@@ -333,6 +334,14 @@ std::string PortRun::IncompleteText(const std::string& why) const {
          QString::number(log.trackPoints.size())});
 }
 
+std::string PortRun::KeptLine(const std::string& kept) const {
+    // A copy that could not be written is said in the system's words.
+    const std::string& file = driver_.PartialFileName();
+    if (file.empty()) return kept;
+    return Said(kept,
+                QCoreApplication::translate("quorvel-download", "Received track kept in %1").arg(Q(file)));
+}
+
 void PortRun::Tell(const std::string& text, const std::string& shown) {
     Say(stderr, label_, shown.empty() ? text : shown);
     if (desk_.logFile) Say(desk_.logFile, label_, text);
@@ -345,7 +354,8 @@ void PortRun::TellLedger(const quorvel::SessionReport& report) {
 
 void PortRun::KeepIncomplete(const std::string& why) {
     Say(stderr, label_, IncompleteText(why));
-    if (const std::string kept = driver_.AbandonTransfer(); !kept.empty()) Say(stderr, label_, kept);
+    if (const std::string kept = driver_.AbandonTransfer(); !kept.empty())
+        Say(stderr, label_, KeptLine(kept));
 }
 
 }  // namespace quorvel::cli

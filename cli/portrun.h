@@ -91,6 +91,9 @@ private:
 
     void GiveUpPort();
 
+    // The driver's line on the partial copy it kept, in the operator's
+    // language.
+    std::string KeptLine(const std::string& kept) const;
     std::string IncompleteText(const std::string& why) const;
 
     // On stderr, and in the log file when there is one: what an operator

@@ -1460,6 +1460,10 @@ započten (uložen, nepřítomen nebo neletěl), jinak se 7.
         <source>this track is incomplete and %1 holds a complete track of competitor %2 for task %3</source>
         <translation>tento tracklog je neúplný a %1 obsahuje úplný tracklog závodníka %2 pro úlohu %3</translation>
     </message>
+    <message>
+        <source>Received track kept in %1</source>
+        <translation>Přijatý tracklog uložen v %1</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

@@ -1476,6 +1476,10 @@ endet mit 0, wenn jeder Teilnehmer aus loggers.tsv im Task erfasst ist
         <source>this track is incomplete and %1 holds a complete track of competitor %2 for task %3</source>
         <translation>dieser Track ist unvollständig, und %1 enthält einen vollständigen Track von Teilnehmer %2 für Task %3</translation>
     </message>
+    <message>
+        <source>Received track kept in %1</source>
+        <translation>Empfangener Track gesichert in %1</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

@@ -1472,6 +1472,10 @@ termina con 0 si cada competidor de loggers.tsv está contado en la manga
         <source>this track is incomplete and %1 holds a complete track of competitor %2 for task %3</source>
         <translation>este track está incompleto y %1 contiene un track completo del competidor %2 para la manga %3</translation>
     </message>
+    <message>
+        <source>Received track kept in %1</source>
+        <translation>Track recibido guardado en %1</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

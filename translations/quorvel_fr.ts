@@ -1476,6 +1476,10 @@ compte dans la manche (enregistré, absent ou n&apos;a pas volé), sinon avec 7.
         <source>this track is incomplete and %1 holds a complete track of competitor %2 for task %3</source>
         <translation>cette trace est incomplète et %1 contient une trace complète du concurrent %2 pour la manche %3</translation>
     </message>
+    <message>
+        <source>Received track kept in %1</source>
+        <translation>Trace reçue gardée dans %1</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

@@ -1471,6 +1471,10 @@ volato), altrimenti con 7.
         <source>this track is incomplete and %1 holds a complete track of competitor %2 for task %3</source>
         <translation>questa traccia è incompleta e %1 contiene una traccia completa del concorrente %2 per il task %3</translation>
     </message>
+    <message>
+        <source>Received track kept in %1</source>
+        <translation>Traccia ricevuta conservata in %1</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

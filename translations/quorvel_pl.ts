@@ -1469,6 +1469,10 @@ nieobecny lub nie latał), inaczej kodem 7.
         <source>this track is incomplete and %1 holds a complete track of competitor %2 for task %3</source>
         <translation>ten ślad jest niepełny, a %1 zawiera pełny ślad zawodnika %2 dla konkurencji %3</translation>
     </message>
+    <message>
+        <source>Received track kept in %1</source>
+        <translation>Odebrany ślad zachowany w %1</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

@@ -1469,6 +1469,10 @@ voou), senão com 7.
         <source>this track is incomplete and %1 holds a complete track of competitor %2 for task %3</source>
         <translation>este tracklog está incompleto e %1 contém um tracklog completo do competidor %2 para a prova %3</translation>
     </message>
+    <message>
+        <source>Received track kept in %1</source>
+        <translation>Tracklog recebido guardado em %1</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>

@@ -1460,6 +1460,10 @@ upoštevan (shranjen, odsoten ali ni letel), sicer s 7.
         <source>this track is incomplete and %1 holds a complete track of competitor %2 for task %3</source>
         <translation>ta sled je nepopolna, %1 pa vsebuje popolno sled tekmovalca %2 za nalogo %3</translation>
     </message>
+    <message>
+        <source>Received track kept in %1</source>
+        <translation>Prejeta sled shranjena v %1</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DayTableModel</name>
