@@ -1,6 +1,6 @@
 // Shows the pilot screen for a desk of N cables in every state a tile has,
 // full screen on the last screen, and saves a picture of that screen:
-//   pilot_screenshot <picture.png> <N>
+//   pilot_screenshot <picture.png> <N> [--lang CODE]
 //   xvfb-run -a -s "-screen 0 1920x1080x24" pilot_screenshot shot.png 16
 #include <QApplication>
 #include <QEventLoop>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/pilot/pilotscreen.h"
+#include "i18n/language.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ std::vector<quorvel::PilotTileFacts> Desk(int n) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // --lang CODE, else the system's (LANGUAGE).
+    quorvel::StartLanguage(app, quorvel::LanguageOption(QCoreApplication::arguments()));
     if (argc < 3) {
         std::fputs("usage: pilot_screenshot <picture.png> <cables>\n", stderr);
         return 2;
