@@ -118,7 +118,8 @@ std::string DateText(CalTime t, bool local) {
     std::tm f{};
     long offset = 0;
     if (!(local ? BreakDownLocalTm(t, f, offset) : BreakDownUtcTm(t, f))) return {};
-    char text[16];
+    // Room for any int the fields may hold, so nothing is cut.
+    char text[40];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", f.tm_year + 1900, f.tm_mon + 1, f.tm_mday);
     return text;
 }
@@ -397,7 +398,7 @@ ExportResult ExportTask(const DayTable& day, const ExportRequest& rq, Ledger* le
         }
     }
     if (rq.program == ScoringProgram::Fs) result.target = folder;
-    Run run{rq, ledger, result, folder, {}, {}};
+    Run run{rq, ledger, result, folder, {}, {}, {}, {}};
     for (const Competitor& c : Competitors(day)) run.One(c);
     if (rq.program == ScoringProgram::AirScore) run.WriteZip();
     return result;

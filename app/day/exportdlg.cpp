@@ -107,34 +107,61 @@ void TExportDlg::SetTask(const std::string& task) {
     ExportButton->setEnabled(!task.empty());
 }
 
+TExportDlg::~TExportDlg() {
+    if (worker_.joinable()) worker_.join();
+}
+
 void TExportDlg::Export() {
-    if (task_.empty()) return;
+    if (task_.empty() || Exporting()) return;
     ExportRequest rq;
     rq.program = ForAirScore->isChecked() ? ScoringProgram::AirScore : ScoringProgram::Fs;
     rq.task = task_;
     rq.dataFolder = ".";
     rq.now = clock_.Now();
     if (const TaskWindow window = FindTaskWindow(tasks_, task_); window.from != 0) rq.taskOpens = window.from;
-    std::optional<FsdbCompetition> fsdb;
+    std::filesystem::path fsdbFile;
     if (!FsdbFile->text().trimmed().isEmpty()) {
-        std::string error;
-        fsdb = ReadFsdb(PathOf(FsdbFile), error);
-        if (!fsdb) {
-            result_ = {};
-            Summary->setPlainText(QString::fromStdString(error));
-            return;
-        }
-        rq.fsdb = &*fsdb;
-        rq.fsdbFolder = PathOf(FsdbFile).parent_path();
+        fsdbFile = PathOf(FsdbFile);
+        rq.fsdbFolder = fsdbFile.parent_path();
     }
     if (!ToFolder->text().trimmed().isEmpty()) rq.to = PathOf(ToFolder);
-    const DayTable day =
-        ReadDay(".", loggers_, task_, DayOptionsFor(tasks_, task_), recorder_.Book().HeldRecords());
-    result_ = ExportTask(day, rq, &recorder_.Book());
-    QString text = ExportSummaryWords(result_);
-    if (const QString trouble = LedgerWriteWords(result_.ledgerWrite); !trouble.isEmpty())
-        text += trouble + QLatin1Char('\n');
+    ExportButton->setEnabled(false);
+    Summary->setPlainText(tr("Exporting task %1...").arg(QString::fromStdString(task_)));
+    // What the export needs, as it is now: the lists belong to this thread,
+    // and the ledger takes lines from any.
+    worker_ = std::thread([this, rq = std::move(rq), fsdbFile = std::move(fsdbFile), loggers = loggers_,
+                           options = DayOptionsFor(tasks_, task_), held = recorder_.Book().HeldRecords(),
+                           ledger = &recorder_.Book()]() mutable {
+        ExportResult result;
+        std::string fsdbError;
+        std::optional<FsdbCompetition> fsdb;
+        if (!fsdbFile.empty()) fsdb = ReadFsdb(fsdbFile, fsdbError);
+        if (fsdbFile.empty() || fsdb) {
+            rq.fsdb = fsdb ? &*fsdb : nullptr;
+            const DayTable day = ReadDay(".", loggers, rq.task, options, std::move(held));
+            result = ExportTask(day, rq, ledger);
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, result = std::move(result), error = QString::fromStdString(fsdbError)]() mutable {
+                Show(std::move(result), error);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TExportDlg::Show(ExportResult result, const QString& fsdbError) {
+    worker_.join();
+    result_ = std::move(result);
+    QString text = fsdbError;
+    if (fsdbError.isEmpty()) {
+        text = ExportSummaryWords(result_);
+        if (const QString trouble = LedgerWriteWords(result_.ledgerWrite); !trouble.isEmpty())
+            text += trouble + QLatin1Char('\n');
+    }
     Summary->setPlainText(text);
+    ExportButton->setEnabled(!task_.empty());
+    emit Exported();
 }
 
 }  // namespace quorvel

@@ -47,10 +47,11 @@ WindowDay::WindowDay(TMainForm& form, TVerdictPanel& panel, DeskRecorder& record
 }
 
 WindowDay::~WindowDay() {
+    // The Day view reads the ledger, which goes with the window; an export
+    // under way ends first, so that its lines are the ledger's too.
+    delete dayDlg_;
     // The last chance for what the ledger still holds.
     if (recorder_.Owed()) (void)recorder_.CatchUp();
-    // The Day view reads the ledger, which goes with the window.
-    delete dayDlg_;
 }
 
 void WindowDay::LedgerWritten() {

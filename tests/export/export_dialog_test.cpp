@@ -12,6 +12,7 @@
 #include "day_fixture.h"
 #include "desk/deskrecord.h"
 #include "download/interfaces.h"
+#include "support/event_loop.h"
 #include "support/files.h"
 #include "support/line_diff.h"
 
@@ -24,6 +25,18 @@ class FixedClock final : public Clock {
 public:
     CalTime Now() override { return evening + 120; }
 };
+
+// The export runs beside the window's thread; the summary comes when it ends.
+bool ExportEnds(const TExportDlg& dialog) {
+    return WaitFor([&] { return !dialog.Exporting(); }, std::chrono::seconds(20));
+}
+
+std::size_t ExportLines(const fs::path& folder) {
+    std::size_t exports = 0;
+    for (const LedgerRecord& r : ReadJournals(folder).records)
+        exports += r.kind == LedgerKind::Export ? 1 : 0;
+    return exports;
+}
 
 class ExportDialog : public ::testing::Test {
 protected:
@@ -61,6 +74,11 @@ TEST_F(ExportDialog, ExportsTheDayViewsTaskAndShowsTheSummary) {
 
     dialog->FsdbFile->setText(QString::fromStdString((folder.Path() / "comp" / "competition.fsdb").string()));
     dialog->ExportButton->click();
+    // The window goes on while the tracks are copied.
+    EXPECT_EQ(dialog->Summary->toPlainText(), QStringLiteral("Exporting task 03..."));
+    EXPECT_FALSE(dialog->ExportButton->isEnabled());
+    ASSERT_TRUE(ExportEnds(*dialog));
+    EXPECT_TRUE(dialog->ExportButton->isEnabled());
     const std::string shown = FolderMarked(dialog->Summary->toPlainText().toStdString(), folder.Path());
     EXPECT_TRUE(SameBytes(ReadFile(data / "summary-fs.txt"), shown));
 
@@ -77,6 +95,7 @@ TEST_F(ExportDialog, ExportsTheDayViewsTaskAndShowsTheSummary) {
     dialog->ForAirScore->setChecked(true);
     dialog->ToFolder->setText(QString::fromStdString((folder.Path() / "out").string()));
     dialog->ExportButton->click();
+    ASSERT_TRUE(ExportEnds(*dialog));
     EXPECT_EQ(ReadFile(folder.Path() / "out" / "task03-airscore.zip"),
               ReadFile(data / "golden-airscore" / "task03-airscore.zip"));
     EXPECT_EQ(dialog->Result().Count(ExportOutcome::Exported), 3u);
@@ -84,8 +103,25 @@ TEST_F(ExportDialog, ExportsTheDayViewsTaskAndShowsTheSummary) {
     // A file that is no .fsdb is said, and nothing is exported.
     dialog->FsdbFile->setText(QStringLiteral("tasks.tsv"));
     dialog->ExportButton->click();
+    ASSERT_TRUE(ExportEnds(*dialog));
     EXPECT_TRUE(dialog->Summary->toPlainText().startsWith(QStringLiteral("not an .fsdb file")))
         << dialog->Summary->toPlainText().toStdString();
+}
+
+TEST_F(ExportDialog, ClosingTheDayViewDuringAnExportLosesNothingOfIt) {
+    DeskRecorder recorder(".", programWindow, "desk2");
+    {
+        TDayDlg day(loggers, tasks, recorder, clock);
+        day.ChooseTask("03");
+        day.Refresh();
+        day.ExportButton->click();
+        auto* dialog = day.findChild<TExportDlg*>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->FsdbFile->setText(
+            QString::fromStdString((folder.Path() / "comp" / "competition.fsdb").string()));
+        dialog->ExportButton->click();
+    }
+    EXPECT_EQ(ExportLines("."), 5u);
 }
 
 }  // namespace
