@@ -1699,6 +1699,10 @@ započten (uložen, nepřítomen nebo neletěl), jinak se 7.
         <source>Export task %1</source>
         <translation>Exportovat úlohu %1</translation>
     </message>
+    <message>
+        <source>Exporting task %1...</source>
+        <translation>Úloha %1 se exportuje...</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TListEditorDlg</name>

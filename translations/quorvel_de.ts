@@ -1715,6 +1715,10 @@ endet mit 0, wenn jeder Teilnehmer aus loggers.tsv im Task erfasst ist
         <source>Export task %1</source>
         <translation>Task %1 exportieren</translation>
     </message>
+    <message>
+        <source>Exporting task %1...</source>
+        <translation>Task %1 wird exportiert...</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TListEditorDlg</name>

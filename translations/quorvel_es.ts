@@ -1711,6 +1711,10 @@ termina con 0 si cada competidor de loggers.tsv está contado en la manga
         <source>Export task %1</source>
         <translation>Exportar la manga %1</translation>
     </message>
+    <message>
+        <source>Exporting task %1...</source>
+        <translation>Exportando la manga %1...</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TListEditorDlg</name>

@@ -1715,6 +1715,10 @@ compte dans la manche (enregistré, absent ou n&apos;a pas volé), sinon avec 7.
         <source>Export task %1</source>
         <translation>Exporter la manche %1</translation>
     </message>
+    <message>
+        <source>Exporting task %1...</source>
+        <translation>Export de la manche %1...</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TListEditorDlg</name>

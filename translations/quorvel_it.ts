@@ -1710,6 +1710,10 @@ volato), altrimenti con 7.
         <source>Export task %1</source>
         <translation>Esporta il task %1</translation>
     </message>
+    <message>
+        <source>Exporting task %1...</source>
+        <translation>Esportazione del task %1...</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TListEditorDlg</name>

@@ -1708,6 +1708,10 @@ nieobecny lub nie latał), inaczej kodem 7.
         <source>Export task %1</source>
         <translation>Eksportuj konkurencję %1</translation>
     </message>
+    <message>
+        <source>Exporting task %1...</source>
+        <translation>Eksportowanie konkurencji %1...</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TListEditorDlg</name>

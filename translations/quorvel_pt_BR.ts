@@ -1708,6 +1708,10 @@ voou), senão com 7.
         <source>Export task %1</source>
         <translation>Exportar a prova %1</translation>
     </message>
+    <message>
+        <source>Exporting task %1...</source>
+        <translation>Exportando a prova %1...</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TListEditorDlg</name>

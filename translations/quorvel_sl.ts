@@ -1699,6 +1699,10 @@ upoštevan (shranjen, odsoten ali ni letel), sicer s 7.
         <source>Export task %1</source>
         <translation>Izvozi nalogo %1</translation>
     </message>
+    <message>
+        <source>Exporting task %1...</source>
+        <translation>Izvažanje naloge %1...</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::TListEditorDlg</name>
