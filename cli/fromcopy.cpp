@@ -10,6 +10,7 @@
 #include "cli/cli_save.h"
 #include "cli/cli_view.h"
 #include "cli/console.h"
+#include "cli/ledgercache.h"
 #include "desk/cablesession.h"
 #include "desk/deskrecord.h"
 #include "download/driver.h"
@@ -67,6 +68,7 @@ CopySave SaveFromCopy(const Options& opt, const std::filesystem::path& path, con
     // Cut from the copy, not from a logger on a port: the copy is the
     // save's source, and the ledger's time is when it was written.
     DeskRecorder recorder(".", programDownloader);
+    recorder.Book().KeepExportIndexIn(LedgerIndexFolder());
     CableSession session(recorder, driver);
     view.resolveCompetitor = [&](std::string_view serial) {
         return ResolveCompetitor(loggers, serial, opt.save.competitor, opt.save.names);

@@ -14,6 +14,7 @@
 #include "cli/cli_desk.h"
 #include "cli/console.h"
 #include "cli/fromcopy.h"
+#include "cli/ledgercache.h"
 #include "cli/options.h"
 #include "cli/portrun.h"
 #include "cli/stop_request.h"
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
 
     quorvel::SystemClock clock;
     quorvel::DeskRecorder recorder(".", quorvel::programDownloader);
+    recorder.Book().KeepExportIndexIn(quorvel::LedgerIndexFolder());
     Desk desk{opt, loggers, tasks, clock, logFile, opt.ports.size() > 1, recorder};
     // A journal or export that could not be written is tried again until it
     // can be: a spreadsheet may hold the export for hours.

@@ -190,11 +190,18 @@ private:
     std::error_code Append();
     std::error_code Export();
     // Appends the rows the export lacks when it is still as written last
-    // and the records only grew since; false when it must be rewritten.
-    bool GrowExport(const std::filesystem::path& file);
+    // and the records only grew since. Else it must be rewritten: the
+    // records are not as they were (reordered), or the file is not the one
+    // this ledger wrote last (changed).
+    enum class Growth { grown, reordered, changed };
+    Growth GrowExport(const std::filesystem::path& file);
+    // Writes the export whole from every record of every journal.
+    std::error_code RebuildExport(const std::filesystem::path& file);
     void Exported(std::size_t rows, std::string_view written);
-    // Takes up from the export index when it and the export agree.
-    void TakeUp(const std::filesystem::path& file);
+    // Takes up from the export index when it and the export agree: the
+    // journals are then read from where the index says. False (and nothing
+    // changed) when they do not.
+    bool TakeUp(const std::filesystem::path& file);
     void KeepIndex() const;
 
     // What downloads.csv holds since this ledger wrote it last.
@@ -203,7 +210,8 @@ private:
         std::uint64_t order = 0;  // the journals' order then
         std::size_t rows = 0;
         std::uint64_t bytes = 0;
-        std::string lastRow;  // its last line, CR LF included
+        std::string lastRow;    // its last line, CR LF included
+        FileIdentity identity;  // the file written
     };
 
     std::filesystem::path folder_;

@@ -222,6 +222,14 @@ TEST(GrowingLedger, ANewLedgerTakesUpFromTheIndex) {
              WriteFile(f / JournalFileName("desk-1", programDownloader),
                        FormatJournalLine(Mark(noon + 1, "x", "desk-1")));
          }},
+        {"the journal put back with an earlier line damaged", false,
+         [](const fs::path& f, OtherStation&) {
+             // Its last bytes as they were: only the file tells it apart.
+             std::string journal = ReadFile(f / JournalFileName("desk-1", programDownloader));
+             ASSERT_GT(journal.size(), 256u);
+             journal[0] = '3';
+             ASSERT_FALSE(ReplaceAtomically(f / JournalFileName("desk-1", programDownloader), journal));
+         }},
         {"the export rebuilt by another station", false,
          [](const fs::path& f, OtherStation& o) {
              o.Append(noon + 9, "b");
@@ -259,6 +267,92 @@ TEST(GrowingLedger, ANewLedgerTakesUpFromTheIndex) {
         other.Append(noon + 11, "o2");
         ASSERT_TRUE(third.Record(Mark(noon + 12, "third", "desk-1")).Complete());
         ExpectRebuilt(f);
+    }
+}
+
+// Two runs of the downloader at once on one folder, one journal between
+// them: each takes up from the index, then the other grows the export
+// before its next record. A run that took up holds only the records read
+// since; the export it writes next must still hold every row.
+TEST(GrowingLedger, TwoRunsTakingUpAtOnceKeepEveryRow) {
+    const struct {
+        const char* what;
+        CalTime second;  // the time of the second run's record, after the first's noon + 3
+    } cases[] = {
+        {"the other's record newer", noon + 4},
+        {"the other's record older (stamped first, written last)", noon + 2},
+        {"the other's record of the same second", noon + 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder, cache;
+        const fs::path& f = folder.Path();
+        {
+            Ledger earlier(f, "desk-1", programDownloader);
+            earlier.KeepExportIndexIn(cache.Path());
+            ASSERT_TRUE(earlier.Record(Mark(noon, "copy-0", "desk-1")).Complete());
+            ASSERT_TRUE(earlier.Record(Mark(noon + 1, "save-0", "desk-1")).Complete());
+        }
+        Ledger a(f, "desk-1", programDownloader), b(f, "desk-1", programDownloader);
+        a.KeepExportIndexIn(cache.Path());
+        b.KeepExportIndexIn(cache.Path());
+        ASSERT_TRUE(a.Record(Mark(noon + 3, "copy-a", "desk-1")).Complete());
+        ExpectRebuilt(f);
+        ASSERT_TRUE(b.Record(Mark(c.second, "copy-b", "desk-1")).Complete());
+        ExpectRebuilt(f);
+        ASSERT_TRUE(a.Record(Mark(noon + 5, "save-a", "desk-1")).Complete());
+        ExpectRebuilt(f);
+        ASSERT_TRUE(b.Record(Mark(noon + 6, "save-b", "desk-1")).Complete());
+        ExpectRebuilt(f);
+        // And a run after them takes up from what the last one kept.
+        Ledger next(f, "desk-1", programDownloader);
+        next.KeepExportIndexIn(cache.Path());
+        ASSERT_TRUE(next.Record(Mark(noon + 7, "next", "desk-1")).Complete());
+        ExpectRebuilt(f);
+    }
+}
+
+// Runs of the downloader at once, in random turns: each run records a few
+// times and ends, a new one takes up from the index; meanwhile a window
+// without an index records too, and another station appends behind
+// everyone's back, now and then with a line stamped before the last row.
+TEST(GrowingLedger, RunsAtOnceInRandomTurnsEndAsARebuild) {
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        TempFolder folder, cache;
+        const fs::path& f = folder.Path();
+        std::mt19937 random(seed);
+        const auto run = [&] {
+            auto ledger = std::make_unique<Ledger>(f, "desk-1", programDownloader);
+            ledger->KeepExportIndexIn(cache.Path());
+            return ledger;
+        };
+        std::vector<std::unique_ptr<Ledger>> runs;
+        for (int i = 0; i < 3; ++i) runs.push_back(run());
+        Ledger window(f, "desk-1", programWindow);
+        OtherStation other(f, "desk-2");
+        CalTime clock = noon;
+        for (int step = 0; step < 80; ++step) {
+            clock += static_cast<CalTime>(random() % 2);
+            const CalTime stamped = clock - static_cast<CalTime>(random() % 3);
+            const std::string id = std::to_string(step);
+            switch (random() % 8) {
+            case 0:
+                other.Append(stamped, id);
+                break;
+            case 1:
+                ASSERT_TRUE(window.Record(Mark(stamped, id, "desk-1")).Complete());
+                ExpectRebuilt(f);
+                break;
+            default: {
+                std::unique_ptr<Ledger>& ledger = runs[random() % runs.size()];
+                if (random() % 3 == 0) ledger = run();
+                ASSERT_TRUE(ledger->Record(Mark(stamped, id, "desk-1")).Complete());
+                ExpectRebuilt(f);
+                break;
+            }
+            }
+        }
     }
 }
 
