@@ -86,8 +86,10 @@ int main(int argc, char** argv) {
         return exitUsage;
     }
     // What a station killed while writing left behind; a live writer's
-    // file, here or on another station, is too young to go.
-    quorvel::RemoveStaleTemporaries(".");
+    // file, here or on another station, is too young to go. The folder is
+    // listed once for the run: again only when such a file is there.
+    const quorvel::StartListing listing = quorvel::ListAtStart(".");
+    if (listing.temporaries || !listing.journals) quorvel::RemoveStaleTemporaries(".");
 
     quorvel::LoggerList loggers;
     if (const std::error_code unread = quorvel::LoadLoggers(loggers))
@@ -107,7 +109,7 @@ int main(int argc, char** argv) {
             QCoreApplication::translate("quorvel-download", "Nothing can be saved: %1\n").arg(Text(error)));
         return exitSave;
     }
-    if (opt.fromCopy) return SaveFromCopy(opt, copy, loggers, tasks).exitCode;
+    if (opt.fromCopy) return SaveFromCopy(opt, copy, loggers, tasks, listing).exitCode;
 
     std::FILE* logFile = nullptr;
     if (opt.log) {
@@ -120,7 +122,7 @@ int main(int argc, char** argv) {
 
     quorvel::SystemClock clock;
     quorvel::DeskRecorder recorder(".", quorvel::programDownloader);
-    recorder.Book().KeepExportIndexIn(quorvel::LedgerIndexFolder());
+    quorvel::KeepAcrossRuns(recorder.Book(), listing);
     Desk desk{opt, loggers, tasks, clock, logFile, opt.ports.size() > 1, recorder};
     // A journal or export that could not be written is tried again until it
     // can be: a spreadsheet may hold the export for hours.

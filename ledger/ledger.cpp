@@ -363,11 +363,14 @@ std::error_code Ledger::Export() {
     SharedLock lock;
     if (const std::error_code error = lock.Acquire(LockFileFor(file), exportLockPatience, exportLockStale))
         return error;
-    if (!tookUp_) {
-        tookUp_ = true;
-        if (journals_.Records().empty()) (void)TakeUp(file);
-    }
-    journals_.Update();
+    // A run's first export takes up from the index an earlier run kept.
+    const bool first = !tookUp_;
+    tookUp_ = true;
+    if (first && journals_.Records().empty() && TakeUp(file))
+        UpdateTakenUp();
+    else
+        journals_.Update();
+    listed_.reset();
     std::error_code error;
     if (HasPending()) {
         journals_.Whole();
@@ -443,6 +446,24 @@ bool Ledger::TakeUp(const std::filesystem::path& file) {
     journals_.Resume(index->marks, index->end.value_or(JournalSet::End{}));
     exported_ = {true, journals_.Order(), 0, index->bytes, std::move(tail), identity};
     return true;
+}
+
+void Ledger::ListedJournals(std::vector<std::string> names) { listed_ = std::move(names); }
+
+void Ledger::UpdateTakenUp() {
+    if (!listed_) {
+        journals_.Update();
+        return;
+    }
+    std::vector<std::string> names = std::move(*listed_);
+    listed_.reset();
+    for (const JournalSet::Mark& mark : journals_.Marks()) names.push_back(mark.name);
+    names.push_back(journalName_);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    journals_.Update(names, {});
+    // One gone since the listing (or never made): as the folder is now.
+    if (!journals_.Unreadable().empty()) journals_.Update();
 }
 
 void Ledger::KeepIndex() const {

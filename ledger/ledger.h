@@ -136,6 +136,12 @@ public:
     // on the data folder appends to the export instead of reading every
     // journal and rewriting it. For a program run once per download.
     void KeepExportIndexIn(std::filesystem::path folder);
+    // The journals the data folder held when the program listed it at its
+    // start (names IsJournalFileName takes): the first export that takes up
+    // from the index reads these, the index's and this ledger's own, instead
+    // of listing the folder once more. A journal made since by a run on this
+    // computer is in the index, one made elsewhere changed the export.
+    void ListedJournals(std::vector<std::string> names);
 
     // Appends the record (station and program set to this ledger's) to the
     // journal, after any held lines, and rebuilds downloads.csv.
@@ -202,6 +208,9 @@ private:
     // journals are then read from where the index says. False (and nothing
     // changed) when they do not.
     bool TakeUp(const std::filesystem::path& file);
+    // Reads what the journals gained since the take-up, from the journals
+    // listed at the start when they are there to use.
+    void UpdateTakenUp();
     void KeepIndex() const;
 
     // What downloads.csv holds since this ledger wrote it last.
@@ -242,6 +251,7 @@ private:
     std::unique_ptr<FolderFixesHints> hints_;
     std::filesystem::path indexFile_;
     bool tookUp_ = false;
+    std::optional<std::vector<std::string>> listed_;
 };
 
 // Every record of every journal in folder, sorted by time (records of one

@@ -312,6 +312,69 @@ TEST(GrowingLedger, TwoRunsTakingUpAtOnceKeepEveryRow) {
     }
 }
 
+// A run that took up reads the journals the folder held at its start (and
+// the index's, and its own) without listing the folder again: whatever
+// happened to the journals since, the export ends as a rebuild.
+TEST(GrowingLedger, ATakeUpReadsTheJournalsListedAtTheStart) {
+    const auto listing = [](const fs::path& f) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(f)) {
+            const std::string name = entry.path().filename().string();
+            if (IsJournalFileName(name)) names.push_back(name);
+        }
+        return names;
+    };
+    const struct {
+        const char* what;
+        const char* station;  // of the run
+        // What happens around the listing at the run's start.
+        std::function<std::vector<std::string>(const fs::path&, const fs::path&)> start;
+    } cases[] = {
+        {"a station's first lines, never exported", "desk-1",
+         [&](const fs::path& f, const fs::path&) {
+             OtherStation(f, "desk-2").Append(noon + 5, "b");
+             return listing(f);
+         }},
+        {"a journal listed and gone since", "desk-1",
+         [&](const fs::path& f, const fs::path&) {
+             OtherStation other(f, "desk-2");
+             other.Append(noon + 5, "b");
+             std::vector<std::string> names = listing(f);
+             other.Remove();
+             return names;
+         }},
+        {"a journal begun since by another run here", "desk-1",
+         [&](const fs::path& f, const fs::path& cache) {
+             std::vector<std::string> names = listing(f);
+             Ledger other(f, "desk-3", programDownloader);
+             other.KeepExportIndexIn(cache);
+             EXPECT_TRUE(other.Record(Mark(noon + 6, "c", "desk-3")).Complete());
+             return names;
+         }},
+        {"the run's own journal not yet begun", "desk-9",
+         [&](const fs::path& f, const fs::path&) { return listing(f); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder, cache;
+        const fs::path& f = folder.Path();
+        {
+            Ledger earlier(f, "desk-1", programDownloader);
+            earlier.KeepExportIndexIn(cache.Path());
+            ASSERT_TRUE(earlier.Record(Mark(noon, "a0", "desk-1")).Complete());
+            ASSERT_TRUE(earlier.Record(Mark(noon + 1, "a1", "desk-1")).Complete());
+        }
+        std::vector<std::string> names = c.start(f, cache.Path());
+        Ledger run(f, c.station, programDownloader);
+        run.KeepExportIndexIn(cache.Path());
+        run.ListedJournals(std::move(names));
+        ASSERT_TRUE(run.Record(Mark(noon + 10, "run", c.station)).Complete());
+        ExpectRebuilt(f);
+        ASSERT_TRUE(run.Record(Mark(noon + 11, "run again", c.station)).Complete());
+        ExpectRebuilt(f);
+    }
+}
+
 // Runs of the downloader at once, in random turns: each run records a few
 // times and ends, a new one takes up from the index; meanwhile a window
 // without an index records too, and another station appends behind
