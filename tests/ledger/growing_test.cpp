@@ -18,6 +18,7 @@
 #include "flightlog/igcfiles.h"
 #include "flightlog/samefixes.h"
 #include "ledger/append.h"
+#include "ledger/exportindex.h"
 #include "ledger/journalset.h"
 #include "ledger/ledger.h"
 #include "support/files.h"
@@ -194,6 +195,51 @@ TEST(GrowingLedger, OffThreadClosedWithRecordsPending) {
     ExpectRebuilt(folder.Path());
 }
 
+// The index comes back as it was written, tails of any bytes included; a
+// text of another version or cut short is no index.
+TEST(ExportIndex, ReadBackAsWrittenAndNothingElse) {
+    ExportIndex index;
+    index.bytes = 123456;
+    index.lastRowBytes = 91;
+    index.lastRowSha256 = std::string(64, 'a');
+    index.identity = {2049, 987654321};
+    index.marks = {{"downloads-desk-1-quorvel.journal", 4096, std::string("a b\r\n\0\xff", 7), {2049, 17}},
+                   {"downloads-desk-2-quorvel-download.journal", 0, "", {}}};
+    index.end = JournalSet::End{IsoUtc(noon),
+                                "downloads-desk-1-quorvel.journal",
+                                4000,
+                                {Mark(noon, "1", "desk-1"), Mark(noon, "2", "desk-1")}};
+    const std::string text = FormatExportIndex(index);
+    const std::optional<ExportIndex> back = ParseExportIndex(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->bytes, index.bytes);
+    EXPECT_EQ(back->lastRowBytes, index.lastRowBytes);
+    EXPECT_EQ(back->lastRowSha256, index.lastRowSha256);
+    EXPECT_EQ(back->identity, index.identity);
+    ASSERT_EQ(back->marks.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(back->marks[i].name, index.marks[i].name);
+        EXPECT_EQ(back->marks[i].offset, index.marks[i].offset);
+        EXPECT_EQ(back->marks[i].tail, index.marks[i].tail);
+        EXPECT_EQ(back->marks[i].identity, index.marks[i].identity);
+    }
+    ASSERT_TRUE(back->end);
+    EXPECT_EQ(back->end->timeUtc, index.end->timeUtc);
+    EXPECT_EQ(back->end->journal, index.end->journal);
+    EXPECT_EQ(back->end->offset, index.end->offset);
+    EXPECT_EQ(back->end->run, index.end->run);
+
+    std::string older = text;
+    older.replace(older.find("index 2"), 7, "index 1");
+    const std::size_t journalLine = text.find("\njournal ") + 1;
+    const std::string noIdentity =
+        text.substr(0, journalLine) + "journal 4096 - downloads-desk-1-quorvel.journal\ndone\n";
+    for (const std::string& bad : {older, text.substr(0, text.size() - 5), noIdentity}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(ParseExportIndex(bad));
+    }
+}
+
 // A ledger of a program run once per download takes up from the index the
 // last one kept: it appends to the export in place when the export and the
 // journals are as the index says, and rebuilds it when anything else
@@ -222,6 +268,8 @@ TEST(GrowingLedger, ANewLedgerTakesUpFromTheIndex) {
              WriteFile(f / JournalFileName("desk-1", programDownloader),
                        FormatJournalLine(Mark(noon + 1, "x", "desk-1")));
          }},
+#ifndef _WIN32
+        // Windows gives no file numbers: there a journal is known by its bytes.
         {"the journal put back with an earlier line damaged", false,
          [](const fs::path& f, OtherStation&) {
              // Its last bytes as they were: only the file tells it apart.
@@ -230,6 +278,7 @@ TEST(GrowingLedger, ANewLedgerTakesUpFromTheIndex) {
              journal[0] = '3';
              ASSERT_FALSE(ReplaceAtomically(f / JournalFileName("desk-1", programDownloader), journal));
          }},
+#endif
         {"the export rebuilt by another station", false,
          [](const fs::path& f, OtherStation& o) {
              o.Append(noon + 9, "b");
