@@ -12,6 +12,7 @@
 #include "cli/cli_view.h"
 #include "cli/cli_words.h"
 #include "cli/console.h"
+#include "cli/ledgercache.h"
 #include "desk/cablesession.h"
 #include "desk/deskrecord.h"
 #include "download/driver.h"
@@ -48,7 +49,7 @@ public:
 }  // namespace
 
 CopySave SaveFromCopy(const Options& opt, const std::filesystem::path& path, const LoggerList& loggers,
-                      const TaskList& tasks) {
+                      const TaskList& tasks, const StartListing& listing) {
     CopySave result;
     result.copyName = PathText(path.filename());
     CopyReading reading = ReadDownloadCopyFile(path);
@@ -68,6 +69,7 @@ CopySave SaveFromCopy(const Options& opt, const std::filesystem::path& path, con
     // Cut from the copy, not from a logger on a port: the copy is the
     // save's source, and the ledger's time is when it was written.
     DeskRecorder recorder(".", programDownloader);
+    KeepAcrossRuns(recorder.Book(), listing);
     CableSession session(recorder, driver);
     view.resolveCompetitor = [&](std::string_view serial) {
         return ResolveCompetitor(loggers, serial, opt.save.competitor, opt.save.names);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/ledgercache.h"
 #include "cli/options.h"
 #include "flightlog/igcfiles.h"
 
@@ -29,8 +30,8 @@ struct CopySave {
 // time: the save the live download would have made then. The report of the
 // flight and the save's status line go to stdout, why nothing was saved to
 // stderr; a copy that is not read whole, and every save refused or failed,
-// end with exitSave.
+// end with exitSave. listing: the data folder as the run found it.
 CopySave SaveFromCopy(const Options& opt, const std::filesystem::path& path, const LoggerList& loggers,
-                      const TaskList& tasks);
+                      const TaskList& tasks, const StartListing& listing);
 
 }  // namespace quorvel::cli

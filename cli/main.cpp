@@ -16,6 +16,7 @@
 #include "cli/cli_words.h"
 #include "cli/console.h"
 #include "cli/fromcopy.h"
+#include "cli/ledgercache.h"
 #include "cli/options.h"
 #include "cli/portrun.h"
 #include "cli/stop_request.h"
@@ -87,8 +88,10 @@ int main(int argc, char** argv) {
         return exitUsage;
     }
     // What a station killed while writing left behind; a live writer's
-    // file, here or on another station, is too young to go.
-    quorvel::RemoveStaleTemporaries(".");
+    // file, here or on another station, is too young to go. The folder is
+    // listed once for the run: again only when such a file is there.
+    const quorvel::StartListing listing = quorvel::ListAtStart(".");
+    if (listing.temporaries || !listing.journals) quorvel::RemoveStaleTemporaries(".");
 
     quorvel::LoggerList loggers;
     if (const std::error_code unread = quorvel::LoadLoggers(loggers))
@@ -108,7 +111,7 @@ int main(int argc, char** argv) {
                      .arg(SaveRequestFaultWords(fault)));
         return exitSave;
     }
-    if (opt.fromCopy) return SaveFromCopy(opt, copy, loggers, tasks).exitCode;
+    if (opt.fromCopy) return SaveFromCopy(opt, copy, loggers, tasks, listing).exitCode;
 
     std::FILE* logFile = nullptr;
     if (opt.log) {
@@ -121,6 +124,7 @@ int main(int argc, char** argv) {
 
     quorvel::SystemClock clock;
     quorvel::DeskRecorder recorder(".", quorvel::programDownloader);
+    quorvel::KeepAcrossRuns(recorder.Book(), listing);
     Desk desk{opt, loggers, tasks, clock, logFile, opt.ports.size() > 1, recorder};
     // A journal or export that could not be written is tried again until it
     // can be: a spreadsheet may hold the export for hours.

@@ -9,7 +9,7 @@ namespace quorvel {
 
 namespace {
 
-constexpr std::string_view heading = "quorvel ledger index 1";
+constexpr std::string_view heading = "quorvel ledger index 2";
 
 std::string Hex(std::string_view bytes) {
     static constexpr char digits[] = "0123456789abcdef";
@@ -47,6 +47,11 @@ bool Number(std::string_view text, T& value) {
     return error == std::errc{} && end == text.data() + text.size();
 }
 
+// A file's device and number, "0 0" where the system has none.
+std::string Identity(const FileIdentity& identity) {
+    return std::to_string(identity.device) + " " + std::to_string(identity.number);
+}
+
 // The words of a line, split at single blanks; the last takes the rest.
 std::vector<std::string_view> Words(std::string_view line, std::size_t count) {
     std::vector<std::string_view> words;
@@ -65,7 +70,7 @@ std::vector<std::string_view> Words(std::string_view line, std::size_t count) {
 std::string FormatExportIndex(const ExportIndex& index) {
     std::string text(heading);
     text += "\nexport " + std::to_string(index.bytes) + " " + std::to_string(index.lastRowBytes) + " " +
-            index.lastRowSha256 + "\n";
+            Identity(index.identity) + " " + index.lastRowSha256 + "\n";
     if (index.end) {
         text += "end " + std::to_string(index.end->offset) + " " + index.end->timeUtc + " " +
                 index.end->journal + "\n";
@@ -76,8 +81,8 @@ std::string FormatExportIndex(const ExportIndex& index) {
         }
     }
     for (const JournalSet::Mark& mark : index.marks)
-        text += "journal " + std::to_string(mark.offset) + " " + (mark.tail.empty() ? "-" : Hex(mark.tail)) +
-                " " + mark.name + "\n";
+        text += "journal " + std::to_string(mark.offset) + " " + Identity(mark.identity) + " " +
+                (mark.tail.empty() ? "-" : Hex(mark.tail)) + " " + mark.name + "\n";
     text += "done\n";
     return text;
 }
@@ -98,10 +103,12 @@ std::optional<ExportIndex> ParseExportIndex(std::string_view text) {
         const std::string_view kind = line.substr(0, line.find(' '));
         const std::string_view rest = line.substr(std::min(line.size(), kind.size() + 1));
         if (kind == "export") {
-            const auto words = Words(rest, 3);
-            if (words.size() != 3 || !Number(words[0], index.bytes) || !Number(words[1], index.lastRowBytes))
+            const auto words = Words(rest, 5);
+            if (words.size() != 5 || !Number(words[0], index.bytes) ||
+                !Number(words[1], index.lastRowBytes) || !Number(words[2], index.identity.device) ||
+                !Number(words[3], index.identity.number))
                 return std::nullopt;
-            index.lastRowSha256 = words[2];
+            index.lastRowSha256 = words[4];
             exported = true;
         } else if (kind == "end") {
             const auto words = Words(rest, 3);
@@ -115,14 +122,15 @@ std::optional<ExportIndex> ParseExportIndex(std::string_view text) {
             if (!record || !index.end) return std::nullopt;
             index.end->run.push_back(std::move(*record));
         } else if (kind == "journal") {
-            const auto words = Words(rest, 3);
+            const auto words = Words(rest, 5);
             JournalSet::Mark mark;
             std::optional<std::string> tail;
-            if (words.size() != 3 || !Number(words[0], mark.offset) || !(tail = Unhex(words[1])) ||
-                words[2].empty())
+            if (words.size() != 5 || !Number(words[0], mark.offset) ||
+                !Number(words[1], mark.identity.device) || !Number(words[2], mark.identity.number) ||
+                !(tail = Unhex(words[3])) || words[4].empty())
                 return std::nullopt;
             mark.tail = std::move(*tail);
-            mark.name = words[2];
+            mark.name = words[4];
             index.marks.push_back(std::move(mark));
         } else if (kind == "done") {
             done = true;

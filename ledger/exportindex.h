@@ -1,7 +1,7 @@
 #pragma once
-// What downloads.csv holds, kept beside it for the next writer: how far it
-// took each journal, its newest record's place, and its size and last row
-// to know it again. A program that starts (a downloader run once per logger)
+// What downloads.csv holds, kept for the next writer: how far it took each
+// journal (and which file each was), its newest record's place, and the
+// export's size, last row and file to know it again. A program that starts (a downloader run once per logger)
 // takes up from here and appends the new rows instead of reading every
 // journal and writing the whole export again. It is only a shortcut: an
 // export or a journal that is not as it says sends the writer the long way.
@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "fileio/freshread.h"
 #include "ledger/journalset.h"
 
 namespace quorvel {
@@ -21,6 +22,7 @@ struct ExportIndex {
     std::uint64_t bytes = 0;    // downloads.csv's size
     std::string lastRowSha256;  // of its last line (the header when no row), CR LF included
     std::size_t lastRowBytes = 0;
+    FileIdentity identity;  // downloads.csv's
     std::vector<JournalSet::Mark> marks;
     std::optional<JournalSet::End> end;
 };

@@ -118,6 +118,7 @@ void JournalSet::Resume(const std::vector<Mark>& marks, End end) {
         Journal& journal = journals_[mark.name];
         journal.offset = mark.offset;
         journal.tail = mark.tail;
+        journal.identity = mark.identity;
     }
     base_ = std::move(end);
     resumed_ = true;
@@ -127,7 +128,8 @@ void JournalSet::Resume(const std::vector<Mark>& marks, End end) {
 
 std::vector<JournalSet::Mark> JournalSet::Marks() const {
     std::vector<Mark> marks;
-    for (const auto& [name, journal] : journals_) marks.push_back({name, journal.offset, journal.tail});
+    for (const auto& [name, journal] : journals_)
+        marks.push_back({name, journal.offset, journal.tail, journal.identity});
     return marks;
 }
 
@@ -152,7 +154,8 @@ JournalSet::Outcome JournalSet::ReadJournal(const std::string& name, Journal& jo
     FileIdentity identity;
     std::error_code error = ReadFreshFrom(path, journal.offset - overlap, bytes, maxJournalBytes, identity);
     Outcome result = Outcome::Grew;
-    // A journal taken up from another reader's marks has no identity yet.
+    // A journal taken up from marks of a system without file numbers has no
+    // identity.
     const bool known = journal.identity != FileIdentity{};
     if (!error && journal.offset > 0 &&
         ((known && identity != journal.identity) || bytes.size() < overlap ||

@@ -52,11 +52,13 @@ public:
     JournalsRead Read() const;
 
     // Where a journal was read to, for a reader in another process to take
-    // up: the bytes taken and the last of them.
+    // up: the bytes taken, the last of them and which file held them (a
+    // journal put in its place since is read whole).
     struct Mark {
         std::string name;
         std::uint64_t offset = 0;
         std::string tail;
+        FileIdentity identity;
     };
     // The newest record's place in the merged order, and the records of its
     // time (a line written twice is told by them).

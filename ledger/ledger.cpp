@@ -363,11 +363,14 @@ std::error_code Ledger::Export() {
     SharedLock lock;
     if (const std::error_code error = lock.Acquire(LockFileFor(file), exportLockPatience, exportLockStale))
         return error;
-    if (!tookUp_) {
-        tookUp_ = true;
-        if (!indexFile_.empty() && journals_.Records().empty()) TakeUp(file);
-    }
-    journals_.Update();
+    // A run's first export takes up from the index an earlier run kept.
+    const bool first = !tookUp_;
+    tookUp_ = true;
+    if (first && journals_.Records().empty() && TakeUp(file))
+        UpdateTakenUp();
+    else
+        journals_.Update();
+    listed_.reset();
     std::error_code error;
     if (HasPending()) {
         journals_.Whole();
@@ -378,17 +381,34 @@ std::error_code Ledger::Export() {
         SortRecords(read.records);
         error = ReplaceAtomically(file, FormatExport(read.records));
         exported_ = {};
-    } else if (!GrowExport(file)) {
-        const std::vector<SharedRecord>& records = journals_.Records();
-        std::string text = ExportHeader();
-        AppendExportRows(text, records, 0);
-        error = ReplaceAtomically(file, text);
-        exported_ = {};
-        if (!error) Exported(records.size(), text);
+    } else if (const Growth growth = GrowExport(file); growth != Growth::grown) {
+        // Another run of the program may have grown the export since, and
+        // said so in the index: taken up from there, only its new rows are
+        // appended. Else it is rebuilt from every journal.
+        const bool grown = growth == Growth::changed && TakeUp(file) &&
+                           (journals_.Update(), GrowExport(file) == Growth::grown);
+        if (!grown) error = RebuildExport(file);
     }
     if (!error && exported_.exact) KeepIndex();
     exportOwed_ = static_cast<bool>(error);
     return error;
+}
+
+std::error_code Ledger::RebuildExport(const std::filesystem::path& file) {
+    // A ledger that took up holds only the records read since: the rows
+    // before them are in no other place than the journals.
+    journals_.Whole();
+    const std::vector<SharedRecord>& records = journals_.Records();
+    std::string text = ExportHeader();
+    AppendExportRows(text, records, 0);
+    exported_ = {};
+    if (const std::error_code error = ReplaceAtomically(file, text)) return error;
+    Exported(records.size(), text);
+    // Which file it is now, to know it again: the rename made a new one.
+    std::string none;
+    if (ReadFreshFrom(file, text.size(), none, maxExportBytes, exported_.identity) || !none.empty())
+        exported_.exact = false;
+    return {};
 }
 
 void Ledger::KeepExportIndexIn(std::filesystem::path folder) {
@@ -399,47 +419,86 @@ void Ledger::KeepExportIndexIn(std::filesystem::path folder) {
     indexFile_ = std::move(folder) / (key.substr(0, 24) + ".ledger-index");
 }
 
-void Ledger::TakeUp(const std::filesystem::path& file) {
+namespace {
+
+// Where a system has no file numbers, a file is told by its bytes alone.
+bool MaybeSameFile(const FileIdentity& a, const FileIdentity& b) noexcept {
+    return a == FileIdentity{} || b == FileIdentity{} || a == b;
+}
+
+}  // namespace
+
+bool Ledger::TakeUp(const std::filesystem::path& file) {
+    if (indexFile_.empty()) return false;
     std::string text;
-    if (ReadFreshFile(indexFile_, text, maxExportBytes)) return;
+    if (ReadFreshFile(indexFile_, text, maxExportBytes)) return false;
     const std::optional<ExportIndex> index = ParseExportIndex(text);
-    if (!index || index->lastRowBytes > index->bytes || index->lastRowBytes < 2) return;
+    if (!index || index->lastRowBytes > index->bytes || index->lastRowBytes < 2) return false;
+    // The export must be the file the index was written of, to its last
+    // byte; its last row read from where the index says it starts is all
+    // that follows.
     std::string tail;
     FileIdentity identity;
     if (ReadFreshFrom(file, index->bytes - index->lastRowBytes, tail, maxExportBytes, identity) ||
-        tail.size() != index->lastRowBytes || Sha256Hex(tail) != index->lastRowSha256)
-        return;
+        tail.size() != index->lastRowBytes || Sha256Hex(tail) != index->lastRowSha256 ||
+        !MaybeSameFile(identity, index->identity))
+        return false;
     journals_.Resume(index->marks, index->end.value_or(JournalSet::End{}));
-    exported_ = {true, journals_.Order(), 0, index->bytes, std::move(tail)};
+    exported_ = {true, journals_.Order(), 0, index->bytes, std::move(tail), identity};
+    return true;
+}
+
+void Ledger::ListedJournals(std::vector<std::string> names) { listed_ = std::move(names); }
+
+void Ledger::UpdateTakenUp() {
+    if (!listed_) {
+        journals_.Update();
+        return;
+    }
+    std::vector<std::string> names = std::move(*listed_);
+    listed_.reset();
+    for (const JournalSet::Mark& mark : journals_.Marks()) names.push_back(mark.name);
+    names.push_back(journalName_);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    journals_.Update(names, {});
+    // One gone since the listing (or never made): as the folder is now.
+    if (!journals_.Unreadable().empty()) journals_.Update();
 }
 
 void Ledger::KeepIndex() const {
     if (indexFile_.empty()) return;
-    const ExportIndex index{exported_.bytes, Sha256Hex(exported_.lastRow), exported_.lastRow.size(),
-                            journals_.Marks(), journals_.Last()};
+    const ExportIndex index{exported_.bytes,          Sha256Hex(exported_.lastRow),
+                            exported_.lastRow.size(), exported_.identity,
+                            journals_.Marks(),        journals_.Last()};
     std::error_code ignored;
     std::filesystem::create_directories(indexFile_.parent_path(), ignored);
     (void)ReplaceAtomically(indexFile_, FormatExportIndex(index));
 }
 
-bool Ledger::GrowExport(const std::filesystem::path& file) {
+Ledger::Growth Ledger::GrowExport(const std::filesystem::path& file) {
     const std::vector<SharedRecord>& records = journals_.Records();
-    if (!exported_.exact || exported_.order != journals_.Order() || exported_.rows > records.size())
-        return false;
+    if (!exported_.exact) return Growth::changed;
+    if (exported_.order != journals_.Order() || exported_.rows > records.size()) return Growth::reordered;
     // The file must still be the one written last, to its last byte: a
     // station may have rebuilt it since, or a scorer saved it.
     std::string tail;
     FileIdentity identity;
     if (ReadFreshFrom(file, exported_.bytes - exported_.lastRow.size(), tail, maxExportBytes, identity) ||
-        tail != exported_.lastRow)
-        return false;
-    if (exported_.rows == records.size()) return true;
+        tail != exported_.lastRow || !MaybeSameFile(identity, exported_.identity))
+        return Growth::changed;
+    exported_.identity = identity;
+    if (exported_.rows == records.size()) return Growth::grown;
     std::string rows;
     AppendExportRows(rows, records, exported_.rows);
     std::size_t written = 0;
-    if (AppendLines(file, {rows}, written) || written != 1) return false;
+    if (AppendLines(file, {rows}, written) || written != 1) {
+        // Maybe a part of them went in.
+        exported_ = {};
+        return Growth::changed;
+    }
     Exported(records.size(), rows);
-    return true;
+    return Growth::grown;
 }
 
 void Ledger::Exported(std::size_t rows, std::string_view written) {

@@ -136,6 +136,12 @@ public:
     // on the data folder appends to the export instead of reading every
     // journal and rewriting it. For a program run once per download.
     void KeepExportIndexIn(std::filesystem::path folder);
+    // The journals the data folder held when the program listed it at its
+    // start (names IsJournalFileName takes): the first export that takes up
+    // from the index reads these, the index's and this ledger's own, instead
+    // of listing the folder once more. A journal made since by a run on this
+    // computer is in the index, one made elsewhere changed the export.
+    void ListedJournals(std::vector<std::string> names);
 
     // Appends the record (station and program set to this ledger's) to the
     // journal, after any held lines, and rebuilds downloads.csv.
@@ -190,11 +196,21 @@ private:
     std::error_code Append();
     std::error_code Export();
     // Appends the rows the export lacks when it is still as written last
-    // and the records only grew since; false when it must be rewritten.
-    bool GrowExport(const std::filesystem::path& file);
+    // and the records only grew since. Else it must be rewritten: the
+    // records are not as they were (reordered), or the file is not the one
+    // this ledger wrote last (changed).
+    enum class Growth { grown, reordered, changed };
+    Growth GrowExport(const std::filesystem::path& file);
+    // Writes the export whole from every record of every journal.
+    std::error_code RebuildExport(const std::filesystem::path& file);
     void Exported(std::size_t rows, std::string_view written);
-    // Takes up from the export index when it and the export agree.
-    void TakeUp(const std::filesystem::path& file);
+    // Takes up from the export index when it and the export agree: the
+    // journals are then read from where the index says. False (and nothing
+    // changed) when they do not.
+    bool TakeUp(const std::filesystem::path& file);
+    // Reads what the journals gained since the take-up, from the journals
+    // listed at the start when they are there to use.
+    void UpdateTakenUp();
     void KeepIndex() const;
 
     // What downloads.csv holds since this ledger wrote it last.
@@ -203,7 +219,8 @@ private:
         std::uint64_t order = 0;  // the journals' order then
         std::size_t rows = 0;
         std::uint64_t bytes = 0;
-        std::string lastRow;  // its last line, CR LF included
+        std::string lastRow;    // its last line, CR LF included
+        FileIdentity identity;  // the file written
     };
 
     std::filesystem::path folder_;
@@ -234,6 +251,7 @@ private:
     std::unique_ptr<FolderFixesHints> hints_;
     std::filesystem::path indexFile_;
     bool tookUp_ = false;
+    std::optional<std::vector<std::string>> listed_;
 };
 
 // Every record of every journal in folder, sorted by time (records of one

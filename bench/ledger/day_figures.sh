@@ -28,6 +28,9 @@ cleanup() {
 }
 trap cleanup EXIT
 export TZ=UTC
+# What the programs keep between runs (the downloader's index of the
+# export) in a cache of the bench's own, gone with it.
+export XDG_CACHE_HOME="$w/cache"
 
 base="$w"
 if [ "$sshfs" = "--sshfs" ]; then

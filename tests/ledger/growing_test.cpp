@@ -18,6 +18,7 @@
 #include "flightlog/igcfiles.h"
 #include "flightlog/samefixes.h"
 #include "ledger/append.h"
+#include "ledger/exportindex.h"
 #include "ledger/journalset.h"
 #include "ledger/ledger.h"
 #include "support/files.h"
@@ -194,6 +195,51 @@ TEST(GrowingLedger, OffThreadClosedWithRecordsPending) {
     ExpectRebuilt(folder.Path());
 }
 
+// The index comes back as it was written, tails of any bytes included; a
+// text of another version or cut short is no index.
+TEST(ExportIndex, ReadBackAsWrittenAndNothingElse) {
+    ExportIndex index;
+    index.bytes = 123456;
+    index.lastRowBytes = 91;
+    index.lastRowSha256 = std::string(64, 'a');
+    index.identity = {2049, 987654321};
+    index.marks = {{"downloads-desk-1-quorvel.journal", 4096, std::string("a b\r\n\0\xff", 7), {2049, 17}},
+                   {"downloads-desk-2-quorvel-download.journal", 0, "", {}}};
+    index.end = JournalSet::End{IsoUtc(noon),
+                                "downloads-desk-1-quorvel.journal",
+                                4000,
+                                {Mark(noon, "1", "desk-1"), Mark(noon, "2", "desk-1")}};
+    const std::string text = FormatExportIndex(index);
+    const std::optional<ExportIndex> back = ParseExportIndex(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->bytes, index.bytes);
+    EXPECT_EQ(back->lastRowBytes, index.lastRowBytes);
+    EXPECT_EQ(back->lastRowSha256, index.lastRowSha256);
+    EXPECT_EQ(back->identity, index.identity);
+    ASSERT_EQ(back->marks.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(back->marks[i].name, index.marks[i].name);
+        EXPECT_EQ(back->marks[i].offset, index.marks[i].offset);
+        EXPECT_EQ(back->marks[i].tail, index.marks[i].tail);
+        EXPECT_EQ(back->marks[i].identity, index.marks[i].identity);
+    }
+    ASSERT_TRUE(back->end);
+    EXPECT_EQ(back->end->timeUtc, index.end->timeUtc);
+    EXPECT_EQ(back->end->journal, index.end->journal);
+    EXPECT_EQ(back->end->offset, index.end->offset);
+    EXPECT_EQ(back->end->run, index.end->run);
+
+    std::string older = text;
+    older.replace(older.find("index 2"), 7, "index 1");
+    const std::size_t journalLine = text.find("\njournal ") + 1;
+    const std::string noIdentity =
+        text.substr(0, journalLine) + "journal 4096 - downloads-desk-1-quorvel.journal\ndone\n";
+    for (const std::string& bad : {older, text.substr(0, text.size() - 5), noIdentity}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(ParseExportIndex(bad));
+    }
+}
+
 // A ledger of a program run once per download takes up from the index the
 // last one kept: it appends to the export in place when the export and the
 // journals are as the index says, and rebuilds it when anything else
@@ -222,6 +268,17 @@ TEST(GrowingLedger, ANewLedgerTakesUpFromTheIndex) {
              WriteFile(f / JournalFileName("desk-1", programDownloader),
                        FormatJournalLine(Mark(noon + 1, "x", "desk-1")));
          }},
+#ifndef _WIN32
+        // Windows gives no file numbers: there a journal is known by its bytes.
+        {"the journal put back with an earlier line damaged", false,
+         [](const fs::path& f, OtherStation&) {
+             // Its last bytes as they were: only the file tells it apart.
+             std::string journal = ReadFile(f / JournalFileName("desk-1", programDownloader));
+             ASSERT_GT(journal.size(), 256u);
+             journal[0] = '3';
+             ASSERT_FALSE(ReplaceAtomically(f / JournalFileName("desk-1", programDownloader), journal));
+         }},
+#endif
         {"the export rebuilt by another station", false,
          [](const fs::path& f, OtherStation& o) {
              o.Append(noon + 9, "b");
@@ -259,6 +316,155 @@ TEST(GrowingLedger, ANewLedgerTakesUpFromTheIndex) {
         other.Append(noon + 11, "o2");
         ASSERT_TRUE(third.Record(Mark(noon + 12, "third", "desk-1")).Complete());
         ExpectRebuilt(f);
+    }
+}
+
+// Two runs of the downloader at once on one folder, one journal between
+// them: each takes up from the index, then the other grows the export
+// before its next record. A run that took up holds only the records read
+// since; the export it writes next must still hold every row.
+TEST(GrowingLedger, TwoRunsTakingUpAtOnceKeepEveryRow) {
+    const struct {
+        const char* what;
+        CalTime second;  // the time of the second run's record, after the first's noon + 3
+    } cases[] = {
+        {"the other's record newer", noon + 4},
+        {"the other's record older (stamped first, written last)", noon + 2},
+        {"the other's record of the same second", noon + 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder, cache;
+        const fs::path& f = folder.Path();
+        {
+            Ledger earlier(f, "desk-1", programDownloader);
+            earlier.KeepExportIndexIn(cache.Path());
+            ASSERT_TRUE(earlier.Record(Mark(noon, "copy-0", "desk-1")).Complete());
+            ASSERT_TRUE(earlier.Record(Mark(noon + 1, "save-0", "desk-1")).Complete());
+        }
+        Ledger a(f, "desk-1", programDownloader), b(f, "desk-1", programDownloader);
+        a.KeepExportIndexIn(cache.Path());
+        b.KeepExportIndexIn(cache.Path());
+        ASSERT_TRUE(a.Record(Mark(noon + 3, "copy-a", "desk-1")).Complete());
+        ExpectRebuilt(f);
+        ASSERT_TRUE(b.Record(Mark(c.second, "copy-b", "desk-1")).Complete());
+        ExpectRebuilt(f);
+        ASSERT_TRUE(a.Record(Mark(noon + 5, "save-a", "desk-1")).Complete());
+        ExpectRebuilt(f);
+        ASSERT_TRUE(b.Record(Mark(noon + 6, "save-b", "desk-1")).Complete());
+        ExpectRebuilt(f);
+        // And a run after them takes up from what the last one kept.
+        Ledger next(f, "desk-1", programDownloader);
+        next.KeepExportIndexIn(cache.Path());
+        ASSERT_TRUE(next.Record(Mark(noon + 7, "next", "desk-1")).Complete());
+        ExpectRebuilt(f);
+    }
+}
+
+// A run that took up reads the journals the folder held at its start (and
+// the index's, and its own) without listing the folder again: whatever
+// happened to the journals since, the export ends as a rebuild.
+TEST(GrowingLedger, ATakeUpReadsTheJournalsListedAtTheStart) {
+    const auto listing = [](const fs::path& f) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(f)) {
+            const std::string name = entry.path().filename().string();
+            if (IsJournalFileName(name)) names.push_back(name);
+        }
+        return names;
+    };
+    const struct {
+        const char* what;
+        const char* station;  // of the run
+        // What happens around the listing at the run's start.
+        std::function<std::vector<std::string>(const fs::path&, const fs::path&)> start;
+    } cases[] = {
+        {"a station's first lines, never exported", "desk-1",
+         [&](const fs::path& f, const fs::path&) {
+             OtherStation(f, "desk-2").Append(noon + 5, "b");
+             return listing(f);
+         }},
+        {"a journal listed and gone since", "desk-1",
+         [&](const fs::path& f, const fs::path&) {
+             OtherStation other(f, "desk-2");
+             other.Append(noon + 5, "b");
+             std::vector<std::string> names = listing(f);
+             other.Remove();
+             return names;
+         }},
+        {"a journal begun since by another run here", "desk-1",
+         [&](const fs::path& f, const fs::path& cache) {
+             std::vector<std::string> names = listing(f);
+             Ledger other(f, "desk-3", programDownloader);
+             other.KeepExportIndexIn(cache);
+             EXPECT_TRUE(other.Record(Mark(noon + 6, "c", "desk-3")).Complete());
+             return names;
+         }},
+        {"the run's own journal not yet begun", "desk-9",
+         [&](const fs::path& f, const fs::path&) { return listing(f); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder, cache;
+        const fs::path& f = folder.Path();
+        {
+            Ledger earlier(f, "desk-1", programDownloader);
+            earlier.KeepExportIndexIn(cache.Path());
+            ASSERT_TRUE(earlier.Record(Mark(noon, "a0", "desk-1")).Complete());
+            ASSERT_TRUE(earlier.Record(Mark(noon + 1, "a1", "desk-1")).Complete());
+        }
+        std::vector<std::string> names = c.start(f, cache.Path());
+        Ledger run(f, c.station, programDownloader);
+        run.KeepExportIndexIn(cache.Path());
+        run.ListedJournals(std::move(names));
+        ASSERT_TRUE(run.Record(Mark(noon + 10, "run", c.station)).Complete());
+        ExpectRebuilt(f);
+        ASSERT_TRUE(run.Record(Mark(noon + 11, "run again", c.station)).Complete());
+        ExpectRebuilt(f);
+    }
+}
+
+// Runs of the downloader at once, in random turns: each run records a few
+// times and ends, a new one takes up from the index; meanwhile a window
+// without an index records too, and another station appends behind
+// everyone's back, now and then with a line stamped before the last row.
+TEST(GrowingLedger, RunsAtOnceInRandomTurnsEndAsARebuild) {
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        TempFolder folder, cache;
+        const fs::path& f = folder.Path();
+        std::mt19937 random(seed);
+        const auto run = [&] {
+            auto ledger = std::make_unique<Ledger>(f, "desk-1", programDownloader);
+            ledger->KeepExportIndexIn(cache.Path());
+            return ledger;
+        };
+        std::vector<std::unique_ptr<Ledger>> runs;
+        for (int i = 0; i < 3; ++i) runs.push_back(run());
+        Ledger window(f, "desk-1", programWindow);
+        OtherStation other(f, "desk-2");
+        CalTime clock = noon;
+        for (int step = 0; step < 80; ++step) {
+            clock += static_cast<CalTime>(random() % 2);
+            const CalTime stamped = clock - static_cast<CalTime>(random() % 3);
+            const std::string id = std::to_string(step);
+            switch (random() % 8) {
+            case 0:
+                other.Append(stamped, id);
+                break;
+            case 1:
+                ASSERT_TRUE(window.Record(Mark(stamped, id, "desk-1")).Complete());
+                ExpectRebuilt(f);
+                break;
+            default: {
+                std::unique_ptr<Ledger>& ledger = runs[random() % runs.size()];
+                if (random() % 3 == 0) ledger = run();
+                ASSERT_TRUE(ledger->Record(Mark(stamped, id, "desk-1")).Complete());
+                ExpectRebuilt(f);
+                break;
+            }
+            }
+        }
     }
 }
 
