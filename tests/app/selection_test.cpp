@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "app/day/windowday.h"
+#include "desk/deskrecord.h"
 #include "selection_fixture.h"
 
 namespace quorvel::test {
@@ -168,7 +170,9 @@ TEST_F(ManualSelection, FailedSaveSaysSoAndBeeps) {
     TypeInto(Pages().ManTask, "05");
     SelectRows(1, 1);
     ASSERT_TRUE(Pages().ManSave->isEnabled());
-    // The data folder disappears under the program.
+    // The data folder disappears under the program, once the ledger's own
+    // thread has written the download's line where the folder was.
+    window->Day()->Recorder().Book().Flush();
     const QString gone = Folder() + "/gone";
     ASSERT_TRUE(QDir().mkdir(gone));
     ASSERT_TRUE(QDir::setCurrent(gone));
