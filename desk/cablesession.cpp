@@ -58,6 +58,7 @@ void CableSession::Cleared() {
     selection_.pilotNames.clear();
     selection_.competitorListed = false;
     encoding_ = TextEncoding::Utf8;
+    ++shownDownload_;
     verdict_.reset();
     verdictWhat_.clear();
     current_ = false;
@@ -191,26 +192,72 @@ void CableSession::WindowSave(bool newTrack, const SessionFacts& facts, SessionR
         return;
     }
     awaitsListing_ = false;
-    // Nobody pressed this save: a track the folder holds already under this
-    // competitor and task (the logger back with the same flight, or moved to
-    // another cable) is not written again, nor recorded again.
-    if (auto earlier = selection_.TaskSavedBefore(log, driver_.DataFolder(), Encodings(facts))) {
-        // The same track again already says so on the status line.
-        if (!newTrack) return;
-        const IgcSaveResult result{std::move(*earlier), {}, true};
-        report.status = driver_.SaveDone(result, DownloadDriver::SaveKind::Automatic, false);
-        report.saved = result;
-        return;
-    }
-    const IgcSaveResult result = selection_.SaveTask(log, facts.now, driver_.DataFolder(), Encodings(facts));
-    report.status = driver_.SaveDone(result, DownloadDriver::SaveKind::Automatic, false);
-    report.saved = result;
-    if (Written(result)) {
-        RecordSave(result, facts, report);
-    } else {
-        report.saveError = WithCause("can't write " + result.fileName, result.error);
-        ++report.beeps;
-    }
+    // Reading the folder and writing the save wait on the disk: they run
+    // where the driver's disk work runs, on copies of what they read, and
+    // what they came to is said when it is there.
+    struct Job {
+        TMlrLogData log;
+        SelectionState selection;
+        NameEncodings encodings;
+        std::filesystem::path folder;
+        CalTime now;
+        std::optional<std::string> earlier;
+        IgcSaveResult result;
+    };
+    auto job = std::make_shared<Job>(
+        Job{log, selection_, Encodings(facts), driver_.DataFolder(), facts.now, {}, {}});
+    struct Kept {
+        LoggerList loggers;
+        TaskList tasks;
+        std::string port;
+        std::string task;
+        AutoSave save;
+        CalTime now;
+    };
+    auto kept = std::make_shared<const Kept>(
+        Kept{facts.loggers, facts.tasks, facts.port, facts.task, facts.save, facts.now});
+    auto within = std::make_shared<SessionReport*>(&report);
+    ++savesPending_;
+    driver_.Disk().Run(
+        [job] {
+            // Nobody pressed this save: a track the folder holds already
+            // under this competitor and task (the logger back with the same
+            // flight, or moved to another cable) is not written again, nor
+            // recorded again.
+            job->earlier = job->selection.TaskSavedBefore(job->log, job->folder, job->encodings);
+            if (!job->earlier)
+                job->result = job->selection.SaveTask(job->log, job->now, job->folder, job->encodings);
+        },
+        [this, job, kept, within, newTrack, source = SaveSource(), shown = shownDownload_] {
+            --savesPending_;
+            SessionReport later;
+            SessionReport& out = *within ? **within : later;
+            const SessionFacts facts{kept->loggers, kept->tasks, kept->port,
+                                     kept->task,    kept->save,  kept->now};
+            // A download shown since is not this one: the status is its own.
+            const bool current = shown == shownDownload_;
+            if (job->earlier) {
+                // The same track again already says so on the status line.
+                if (!newTrack) return;
+                const IgcSaveResult result{std::move(*job->earlier), {}, true};
+                if (current)
+                    out.status = driver_.SaveDone(result, DownloadDriver::SaveKind::Automatic, false);
+                out.saved = result;
+            } else {
+                const IgcSaveResult& result = job->result;
+                if (current)
+                    out.status = driver_.SaveDone(result, DownloadDriver::SaveKind::Automatic, false);
+                out.saved = result;
+                if (Written(result)) {
+                    RecordSave(job->log, job->selection, job->encodings, result, facts, source, true, out);
+                } else {
+                    out.saveError = WithCause("can't write " + result.fileName, result.error);
+                    ++out.beeps;
+                }
+            }
+            if (!*within && later_) later_(Done(std::move(later)));
+        });
+    *within = nullptr;
 }
 
 void CableSession::RequestSave(const SessionFacts& facts, SessionReport& report) {
@@ -257,19 +304,30 @@ SessionReport CableSession::OperatorSaved(const IgcSaveResult& result, const Ses
     return Done(std::move(report));
 }
 
-void CableSession::RecordSave(const IgcSaveResult& result, const SessionFacts& facts, SessionReport& report) {
-    SaveWho who{selection_.competitorId,
-                selection_.pilotNames,
-                {facts.task, selection_.windowTask, selection_.manTask},
-                Encodings(facts)};
-    // A save from a reopened copy is cut from that copy, on no port.
+std::string CableSession::SaveSource() const {
+    // A save from a reopened copy is cut from that copy.
     const auto& reopened = driver_.Reopened();
-    const std::string& source = reopened                      ? reopened->fileName
-                                : driver_.Log().trackComplete ? driver_.CopyFileName()
-                                                              : driver_.PartialFileName();
-    NoteLedger(recorder_.Save(driver_.Log(), result.fileName, who, facts.tasks, reopened ? "" : facts.port,
-                              source, facts.now),
+    return reopened                      ? reopened->fileName
+           : driver_.Log().trackComplete ? driver_.CopyFileName()
+                                         : driver_.PartialFileName();
+}
+
+void CableSession::RecordSave(const IgcSaveResult& result, const SessionFacts& facts, SessionReport& report) {
+    RecordSave(driver_.Log(), selection_, Encodings(facts), result, facts, SaveSource(), !driver_.Reopened(),
                report);
+}
+
+void CableSession::RecordSave(const TMlrLogData& log, const SelectionState& selection,
+                              const NameEncodings& encodings, const IgcSaveResult& result,
+                              const SessionFacts& facts, std::string_view source, bool onPort,
+                              SessionReport& report) {
+    SaveWho who{selection.competitorId,
+                selection.pilotNames,
+                {facts.task, selection.windowTask, selection.manTask},
+                encodings};
+    NoteLedger(
+        recorder_.Save(log, result.fileName, who, facts.tasks, onPort ? facts.port : "", source, facts.now),
+        report);
 }
 
 SessionReport CableSession::ListsChanged(const SessionFacts& facts) {
