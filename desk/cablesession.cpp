@@ -6,6 +6,27 @@
 
 namespace quorvel {
 
+// The automatic save of the window, on its way to the disk: what it reads
+// and what it came to.
+struct WindowSaveJob {
+    TMlrLogData log;
+    SelectionState selection;
+    NameEncodings encodings;
+    std::filesystem::path folder;
+    LoggerList loggers;
+    TaskList tasks;
+    std::string port;
+    std::string task;
+    AutoSave save;
+    CalTime now = 0;
+    std::string source;  // the copy it is cut from
+    bool onPort = true;
+    bool newTrack = true;
+    std::uint64_t shown = 0;  // the download shown when it was handed over
+    std::optional<std::string> earlier;
+    IgcSaveResult result;
+};
+
 namespace {
 
 // A file was written, not found written before.
@@ -195,27 +216,22 @@ void CableSession::WindowSave(bool newTrack, const SessionFacts& facts, SessionR
     // Reading the folder and writing the save wait on the disk: they run
     // where the driver's disk work runs, on copies of what they read, and
     // what they came to is said when it is there.
-    struct Job {
-        TMlrLogData log;
-        SelectionState selection;
-        NameEncodings encodings;
-        std::filesystem::path folder;
-        CalTime now;
-        std::optional<std::string> earlier;
-        IgcSaveResult result;
-    };
-    auto job = std::make_shared<Job>(
-        Job{log, selection_, Encodings(facts), driver_.DataFolder(), facts.now, {}, {}});
-    struct Kept {
-        LoggerList loggers;
-        TaskList tasks;
-        std::string port;
-        std::string task;
-        AutoSave save;
-        CalTime now;
-    };
-    auto kept = std::make_shared<const Kept>(
-        Kept{facts.loggers, facts.tasks, facts.port, facts.task, facts.save, facts.now});
+    auto job = std::make_shared<WindowSaveJob>(WindowSaveJob{log,
+                                                             selection_,
+                                                             Encodings(facts),
+                                                             driver_.DataFolder(),
+                                                             facts.loggers,
+                                                             facts.tasks,
+                                                             facts.port,
+                                                             facts.task,
+                                                             facts.save,
+                                                             facts.now,
+                                                             SaveSource(),
+                                                             !driver_.Reopened(),
+                                                             newTrack,
+                                                             shownDownload_,
+                                                             {},
+                                                             {}});
     auto within = std::make_shared<SessionReport*>(&report);
     ++savesPending_;
     driver_.Disk().Run(
@@ -228,36 +244,37 @@ void CableSession::WindowSave(bool newTrack, const SessionFacts& facts, SessionR
             if (!job->earlier)
                 job->result = job->selection.SaveTask(job->log, job->now, job->folder, job->encodings);
         },
-        [this, job, kept, within, newTrack, source = SaveSource(), shown = shownDownload_] {
+        [this, job, within] {
             --savesPending_;
-            SessionReport later;
-            SessionReport& out = *within ? **within : later;
-            const SessionFacts facts{kept->loggers, kept->tasks, kept->port,
-                                     kept->task,    kept->save,  kept->now};
-            // A download shown since is not this one: the status is its own.
-            const bool current = shown == shownDownload_;
-            if (job->earlier) {
-                // The same track again already says so on the status line.
-                if (!newTrack) return;
-                const IgcSaveResult result{std::move(*job->earlier), {}, true};
-                if (current)
-                    out.status = driver_.SaveDone(result, DownloadDriver::SaveKind::Automatic, false);
-                out.saved = result;
-            } else {
-                const IgcSaveResult& result = job->result;
-                if (current)
-                    out.status = driver_.SaveDone(result, DownloadDriver::SaveKind::Automatic, false);
-                out.saved = result;
-                if (Written(result)) {
-                    RecordSave(job->log, job->selection, job->encodings, result, facts, source, true, out);
-                } else {
-                    out.saveError = WithCause("can't write " + result.fileName, result.error);
-                    ++out.beeps;
-                }
+            if (*within != nullptr) {
+                WindowSaveDone(*job, **within);
+                return;
             }
-            if (!*within && later_) later_(Done(std::move(later)));
+            SessionReport later;
+            if (WindowSaveDone(*job, later) && later_) later_(Done(std::move(later)));
         });
     *within = nullptr;
+}
+
+bool CableSession::WindowSaveDone(WindowSaveJob& job, SessionReport& report) {
+    const SessionFacts facts{job.loggers, job.tasks, job.port, job.task, job.save, job.now};
+    // A download shown since is not this one: the status is its own.
+    const bool current = job.shown == shownDownload_;
+    if (job.earlier) {
+        // The same track again already says so on the status line.
+        if (!job.newTrack) return false;
+        job.result = IgcSaveResult{std::move(*job.earlier), {}, true};
+    }
+    const IgcSaveResult& result = job.result;
+    if (current) report.status = driver_.SaveDone(result, DownloadDriver::SaveKind::Automatic, false);
+    report.saved = result;
+    if (Written(result)) {
+        RecordSave(job.log, job.selection, job.encodings, result, facts, job.source, job.onPort, report);
+    } else if (!result.earlier) {
+        report.saveError = WithCause("can't write " + result.fileName, result.error);
+        ++report.beeps;
+    }
+    return true;
 }
 
 void CableSession::RequestSave(const SessionFacts& facts, SessionReport& report) {

@@ -23,6 +23,7 @@ namespace quorvel {
 
 struct LoggerList;
 struct TaskList;
+struct WindowSaveJob;
 
 // How a completed download is saved without anyone pressing Save.
 struct AutoSave {
@@ -143,6 +144,9 @@ private:
     std::optional<CheckWindow> WindowOf(const SessionFacts& facts, std::string& what) const;
     void AutomaticSave(bool newTrack, const SessionFacts& facts, SessionReport& report);
     void WindowSave(bool newTrack, const SessionFacts& facts, SessionReport& report);
+    // What the automatic save on its way came to, into report; false when
+    // there is nothing to say.
+    bool WindowSaveDone(WindowSaveJob& job, SessionReport& report);
     void RequestSave(const SessionFacts& facts, SessionReport& report);
     void RecordSave(const IgcSaveResult& result, const SessionFacts& facts, SessionReport& report);
     // Of log for the competitor and tasks of selection, cut from source (a

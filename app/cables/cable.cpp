@@ -98,6 +98,8 @@ void Cable::RetryPort() {
     if (!port_->IsOpen()) (void)keeper_->RetryNow();
 }
 
+bool Cable::DiskPending() const { return disk_->Pending() > 0; }
+
 void Cable::Stop() {
     (void)driver_->AbandonTransfer();
     disk_->Settle();

@@ -59,6 +59,9 @@ public:
     void PortLost();
     // Tries an awaited port now.
     void RetryPort();
+    // A copy or an automatic save of the cable is on its way to the disk:
+    // the window has not said yet what became of it.
+    bool DiskPending() const;
     // The window goes or the cable is removed: a transfer keeps what came,
     // and the copy and the save on their way to the disk are there, said
     // and recorded.

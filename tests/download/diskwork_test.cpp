@@ -81,7 +81,10 @@ TEST(DiskWorkDriver, WhatNeedsTheOutcomeWaitsForTheCopy) {
         {"force download", [](DownloadDriver& d) { d.DownloadButtonClick(); }},
         {"port lost", [](DownloadDriver& d) { (void)d.PortLost(); }},
         {"window closed", [](DownloadDriver& d) { (void)d.AbandonTransfer(); }},
-        {"operator's save", [](DownloadDriver& d) { (void)d.SaveDone(IgcSaveResult{"x.igc", {}, false}, {}); }},
+        {"operator's save",
+         [](DownloadDriver& d) {
+             (void)d.SaveDone(IgcSaveResult{"x.igc", {}, false}, {});
+         }},
         {"settled", [](DownloadDriver& d) { d.Settle(); }},
     };
     for (const auto& [name, call] : calls) {
