@@ -6,6 +6,27 @@
 
 namespace quorvel {
 
+// The automatic save of the window, on its way to the disk: what it reads
+// and what it came to.
+struct WindowSaveJob {
+    TMlrLogData log;
+    SelectionState selection;
+    NameEncodings encodings;
+    std::filesystem::path folder;
+    LoggerList loggers;
+    TaskList tasks;
+    std::string port;
+    std::string task;
+    AutoSave save;
+    CalTime now = 0;
+    std::string source;  // the copy it is cut from
+    bool onPort = true;
+    bool newTrack = true;
+    std::uint64_t shown = 0;  // the download shown when it was handed over
+    std::optional<std::string> earlier;
+    IgcSaveResult result;
+};
+
 namespace {
 
 // A file was written, not found written before.
@@ -58,6 +79,7 @@ void CableSession::Cleared() {
     selection_.pilotNames.clear();
     selection_.competitorListed = false;
     encoding_ = TextEncoding::Utf8;
+    ++shownDownload_;
     verdict_.reset();
     verdictWhat_.clear();
     current_ = false;
@@ -192,29 +214,71 @@ void CableSession::WindowSave(bool newTrack, const SessionFacts& facts, SessionR
         return;
     }
     awaitsListing_ = false;
-    // Nobody pressed this save: a track the folder holds already under this
-    // competitor and task (the logger back with the same flight, or moved to
-    // another cable) is not written again, nor recorded again.
-    if (auto earlier = selection_.TaskSavedBefore(log, driver_.DataFolder(), Encodings(facts))) {
+    // Reading the folder and writing the save wait on the disk: they run
+    // where the driver's disk work runs, on copies of what they read, and
+    // what they came to is said when it is there.
+    auto job = std::make_shared<WindowSaveJob>(WindowSaveJob{log,
+                                                             selection_,
+                                                             Encodings(facts),
+                                                             driver_.DataFolder(),
+                                                             facts.loggers,
+                                                             facts.tasks,
+                                                             facts.port,
+                                                             facts.task,
+                                                             facts.save,
+                                                             facts.now,
+                                                             SaveSource(),
+                                                             !driver_.Reopened(),
+                                                             newTrack,
+                                                             shownDownload_,
+                                                             {},
+                                                             {}});
+    auto within = std::make_shared<SessionReport*>(&report);
+    ++savesPending_;
+    driver_.Disk().Run(
+        [job] {
+            // Nobody pressed this save: a track the folder holds already
+            // under this competitor and task (the logger back with the same
+            // flight, or moved to another cable) is not written again, nor
+            // recorded again.
+            job->earlier = job->selection.TaskSavedBefore(job->log, job->folder, job->encodings);
+            if (!job->earlier)
+                job->result = job->selection.SaveTask(job->log, job->now, job->folder, job->encodings);
+        },
+        [this, job, within] {
+            --savesPending_;
+            if (*within != nullptr) {
+                WindowSaveDone(*job, **within);
+                return;
+            }
+            SessionReport later;
+            if (WindowSaveDone(*job, later) && later_) later_(Done(std::move(later)));
+        });
+    *within = nullptr;
+}
+
+bool CableSession::WindowSaveDone(WindowSaveJob& job, SessionReport& report) {
+    const SessionFacts facts{job.loggers, job.tasks, job.port, job.task, job.save, job.now};
+    // A download shown since is not this one: the status is its own.
+    const bool current = job.shown == shownDownload_;
+    if (job.earlier) {
         // The same track again already says so on the status line.
-        if (!newTrack) return;
-        const IgcSaveResult result{std::move(*earlier), {}, true};
-        report.status = driver_.SaveDone(result, DownloadDriver::SaveKind::Automatic, false);
-        report.saved = result;
-        return;
+        if (!job.newTrack) return false;
+        job.result = IgcSaveResult{std::move(*job.earlier), {}, true};
     }
-    const IgcSaveResult result = selection_.SaveTask(log, facts.now, driver_.DataFolder(), Encodings(facts));
-    report.status = driver_.SaveDone(result, DownloadDriver::SaveKind::Automatic, false);
+    const IgcSaveResult& result = job.result;
+    if (current) report.status = driver_.SaveDone(result, DownloadDriver::SaveKind::Automatic, false);
     report.saved = result;
     if (Written(result)) {
-        RecordSave(result, facts, report);
-    } else {
+        RecordSave(job.log, job.selection, job.encodings, result, facts, job.source, job.onPort, report);
+    } else if (!result.earlier) {
         report.saveError = WithCause("can't write " + result.fileName, result.error);
         report.saveFault.kind = SaveFault::Kind::CantWrite;
         report.saveFault.file = result.fileName;
         report.saveFault.error = result.error;
         ++report.beeps;
     }
+    return true;
 }
 
 void CableSession::RequestSave(const SessionFacts& facts, SessionReport& report) {
@@ -266,19 +330,30 @@ SessionReport CableSession::OperatorSaved(const IgcSaveResult& result, const Ses
     return Done(std::move(report));
 }
 
-void CableSession::RecordSave(const IgcSaveResult& result, const SessionFacts& facts, SessionReport& report) {
-    SaveWho who{selection_.competitorId,
-                selection_.pilotNames,
-                {facts.task, selection_.windowTask, selection_.manTask},
-                Encodings(facts)};
-    // A save from a reopened copy is cut from that copy, on no port.
+std::string CableSession::SaveSource() const {
+    // A save from a reopened copy is cut from that copy.
     const auto& reopened = driver_.Reopened();
-    const std::string& source = reopened                      ? reopened->fileName
-                                : driver_.Log().trackComplete ? driver_.CopyFileName()
-                                                              : driver_.PartialFileName();
-    NoteLedger(recorder_.Save(driver_.Log(), result.fileName, who, facts.tasks, reopened ? "" : facts.port,
-                              source, facts.now),
+    return reopened                      ? reopened->fileName
+           : driver_.Log().trackComplete ? driver_.CopyFileName()
+                                         : driver_.PartialFileName();
+}
+
+void CableSession::RecordSave(const IgcSaveResult& result, const SessionFacts& facts, SessionReport& report) {
+    RecordSave(driver_.Log(), selection_, Encodings(facts), result, facts, SaveSource(), !driver_.Reopened(),
                report);
+}
+
+void CableSession::RecordSave(const TMlrLogData& log, const SelectionState& selection,
+                              const NameEncodings& encodings, const IgcSaveResult& result,
+                              const SessionFacts& facts, std::string_view source, bool onPort,
+                              SessionReport& report) {
+    SaveWho who{selection.competitorId,
+                selection.pilotNames,
+                {facts.task, selection.windowTask, selection.manTask},
+                encodings};
+    NoteLedger(
+        recorder_.Save(log, result.fileName, who, facts.tasks, onPort ? facts.port : "", source, facts.now),
+        report);
 }
 
 SessionReport CableSession::ListsChanged(const SessionFacts& facts) {

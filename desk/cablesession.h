@@ -4,6 +4,7 @@
 // the day's ledger lines of the files written, the automatic save with its
 // refusals, and the verdict. The session owns the cable's selection and
 // verdict; the front ends show them and say the lines each report holds.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ namespace quorvel {
 
 struct LoggerList;
 struct TaskList;
+struct WindowSaveJob;
 
 // How a completed download is saved without anyone pressing Save.
 struct AutoSave {
@@ -95,6 +97,13 @@ public:
 
     // Called after every event that changed what a row or a tile shows.
     void SetChangeHandler(std::function<void()> changed) { changed_ = std::move(changed); }
+    // Where the report of work that waited on the disk goes when it ends
+    // after the event that started it: the automatic save, which runs where
+    // the driver's disk work runs. Where it ran in place, its outcome is in
+    // the event's own report.
+    void SetLaterReportHandler(std::function<void(const SessionReport&)> later) { later_ = std::move(later); }
+    // Automatic saves on their way to the disk.
+    int SavesPending() const noexcept { return savesPending_; }
 
     // The cable's state.
     SelectionState& Selection() noexcept { return selection_; }
@@ -139,8 +148,18 @@ private:
     std::optional<CheckWindow> WindowOf(const SessionFacts& facts, std::string& what) const;
     void AutomaticSave(bool newTrack, const SessionFacts& facts, SessionReport& report);
     void WindowSave(bool newTrack, const SessionFacts& facts, SessionReport& report);
+    // What the automatic save on its way came to, into report; false when
+    // there is nothing to say.
+    bool WindowSaveDone(WindowSaveJob& job, SessionReport& report);
     void RequestSave(const SessionFacts& facts, SessionReport& report);
     void RecordSave(const IgcSaveResult& result, const SessionFacts& facts, SessionReport& report);
+    // Of log for the competitor and tasks of selection, cut from source (a
+    // reopened copy's saves are on no port).
+    void RecordSave(const TMlrLogData& log, const SelectionState& selection, const NameEncodings& encodings,
+                    const IgcSaveResult& result, const SessionFacts& facts, std::string_view source,
+                    bool onPort, SessionReport& report);
+    // The file a save of the log shown is cut from.
+    std::string SaveSource() const;
     // What the ledger could not take yet goes into the report.
     void NoteLedger(const LedgerWrite& write, SessionReport& report);
     NameEncodings Encodings(const SessionFacts& facts) const;
@@ -150,6 +169,11 @@ private:
     DeskRecorder& recorder_;
     DownloadDriver& driver_;
     std::function<void()> changed_;
+    std::function<void(const SessionReport&)> later_;
+    int savesPending_ = 0;
+    // Counts the resets: a save that ends after one is of a download no
+    // longer shown.
+    std::uint64_t shownDownload_ = 0;
     SelectionState selection_;
     TextEncoding encoding_ = TextEncoding::Utf8;
     std::optional<TrackVerdict> verdict_;

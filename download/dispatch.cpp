@@ -14,15 +14,31 @@ using enum DlEvent;
 using enum NmeaState;
 using enum PacketKind;
 
+void DownloadDriver::ComPortRxChar(std::span<const std::uint8_t> bytes, DiskWork& disk) {
+    DiskWork* const was = std::exchange(disk_, &disk);
+    ComPortRxChar(bytes);
+    disk_ = was;
+}
+
 void DownloadDriver::ComPortRxChar(std::span<const std::uint8_t> bytes) {
     if (!bytes.empty()) idleSeconds_ = 0;
-    for (const std::uint8_t byte : bytes) {
+    // What arrives while a completing event waits for its copy comes after it.
+    if (suspended_) {
+        held_.insert(held_.end(), bytes.begin(), bytes.end());
+        return;
+    }
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const std::uint8_t byte = bytes[i];
         // The state and the receiver are read for every byte: a handler
         // below may have switched to packets (or back) in mid-block.
         if (DlPacketMode(dlState_)) {
             if (mlrPacket_ && MlrPutChar(*mlrPacket_, byte)) HandlePacket();
         } else if (NmeaPutChar(nmea_, byte)) {
             HandleSentence();
+        }
+        if (suspended_) {
+            held_.insert(held_.end(), bytes.begin() + static_cast<std::ptrdiff_t>(i) + 1, bytes.end());
+            return;
         }
     }
 }

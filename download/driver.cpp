@@ -82,6 +82,16 @@ void DownloadDriver::PostEvent(DlEvent event, bool logged) {
     if (action == acUNEXP && wasTransferring && interruption_ == Interruption::None)
         interruption_ = Interruption::LineError;
     DoAction(action);
+    if (copyPending_) {
+        // The event goes on once the copy is on the disk.
+        suspended_ = true;
+        suspendedLogged_ = logged;
+        return;
+    }
+    EndEvent(logged);
+}
+
+void DownloadDriver::EndEvent(bool logged) {
     if (logged) view_.AppendLine(StateNumber(dlState_));
     ShowState();
     Announce();
@@ -120,6 +130,12 @@ void DownloadDriver::DoAction(DlAction action) {
         ActDone();
         break;
     }
+    // Once the copy is on the disk.
+    if (copyPending_) return;
+    ArmTimeout();
+}
+
+void DownloadDriver::ArmTimeout() {
     // Re-armed after every action, so silence always ends in an evTOUT.
     timers_.StartTimeout(timeoutInterval);
     running_ = true;
@@ -187,17 +203,34 @@ void DownloadDriver::ActTrackPoint() {
 void DownloadDriver::ActDone() {
     log_.trackComplete = true;
     log_.CloseTrack();
+    const CalTime now = clock_.Now();
+    // Reading the folder and writing the copy wait on the disk: they run
+    // where the disk work runs, on the log, which nothing changes until the
+    // copy is there (every call that would settles first).
+    auto copy = std::make_shared<IgcSaveResult>();
+    copyPending_ = true;
+    copyDisk_ = disk_;
+    disk_->Run(
+        [copy, &log = log_, folder = dataFolder_, now] {
+            // A copy in the folder that holds exactly these fixes is this
+            // track already: the logger came back without a new flight.
+            std::optional<std::string> same;
+            if (const std::optional<IgcRange> whole = WholeTrack(log))
+                same = FindSameFixes(folder, CopiesOf(log.serialNumber), FixLinesOf(log, *whole));
+            *copy = same ? IgcSaveResult{*same, {}, true} : SaveDownloadCopy(log, now, folder);
+        },
+        [this, copy] {
+            copyPending_ = false;
+            if (dying_) return;
+            CopyWritten(*copy);
+            if (suspended_) Resume();
+        });
+}
+
+void DownloadDriver::CopyWritten(const IgcSaveResult& copy) {
     // The copy's failure must not stop the download from completing (an
     // empty track has nothing to write), but it must not pass unseen either.
-    const CalTime now = clock_.Now();
-    // A copy in the folder that holds exactly these fixes is this track
-    // already: the logger came back without a new flight.
-    std::optional<std::string> same;
-    if (const std::optional<IgcRange> whole = WholeTrack(log_))
-        same = FindSameFixes(dataFolder_, CopiesOf(log_.serialNumber), FixLinesOf(log_, *whole));
-    sameTrack_ = same.has_value();
-    const IgcSaveResult copy =
-        same ? IgcSaveResult{*same, {}, true} : SaveDownloadCopy(log_, now, dataFolder_);
+    sameTrack_ = copy.earlier;
     const bool copied = copy.Saved() || copy.earlier;
     copyFileName_ = copied ? copy.fileName : "";
     if (copy.earlier)
@@ -225,6 +258,30 @@ void DownloadDriver::ActDone() {
     completedNow_ = true;
     SendCommand(mlrCommands[cmdCancel], "Requesting CANCEL");
     mlrPacket_.reset();
+}
+
+void DownloadDriver::Resume() {
+    suspended_ = false;
+    // What follows the download waits on the disk where its copy did.
+    DiskWork* const was = std::exchange(disk_, copyDisk_);
+    ArmTimeout();
+    EndEvent(suspendedLogged_);
+    std::vector<std::uint8_t> held;
+    held.swap(held_);
+    if (!held.empty()) ComPortRxChar(held);
+    disk_ = was;
+}
+
+void DownloadDriver::Settle() {
+    if (copyPending_) copyDisk_->Settle();
+}
+
+DownloadDriver::~DownloadDriver() {
+    // The copy on its way is written all the same; nobody is told.
+    if (copyPending_) {
+        dying_ = true;
+        copyDisk_->Settle();
+    }
 }
 
 PhaseStatus DownloadDriver::Phase(PhaseStatus::Kind kind) const {
@@ -291,6 +348,7 @@ void DownloadDriver::ResetDownload() {
 }
 
 void DownloadDriver::TimeoutTimerTimer() {
+    Settle();
     // The time-out fires once a second while no event happens, so while
     // packets are awaited each one is a second without a packet.
     silentSeconds_ = DlPacketMode(dlState_) ? silentSeconds_ + 1 : 0;
@@ -302,6 +360,7 @@ void DownloadDriver::TimeoutTimerTimer() {
 }
 
 void DownloadDriver::ModeTimerTimer() {
+    Settle();
     timers_.StopModeSwitch();
     // A refused speed change is not reported here: the logger's packets then
     // simply fail to arrive, and the operator sees the download stall.
@@ -310,6 +369,7 @@ void DownloadDriver::ModeTimerTimer() {
 }
 
 void DownloadDriver::DownloadButtonClick() {
+    Settle();
     if (buttonOffer_ == ButtonOffer::Force) {
         // The download shown stays, saveable, until a logger answers: a
         // retry on a line with no logger must not throw away a track.
@@ -324,6 +384,7 @@ void DownloadDriver::DownloadButtonClick() {
 void DownloadDriver::SetStatus(DownloadStatus status) { board_.SetOutcome(std::move(status)); }
 
 std::string DownloadDriver::SaveDone(const IgcSaveResult& saved, SaveKind kind, bool show) {
+    Settle();
     DownloadStatus status;
     status.fileName = saved.fileName;
     if (saved.earlier) {
@@ -343,6 +404,7 @@ std::string DownloadDriver::SaveDone(const IgcSaveResult& saved, SaveKind kind, 
 }
 
 void DownloadDriver::AutoSaveRefused(SaveRefusal refusal, std::string_view logger) {
+    Settle();
     board_.SetRefusal(refusal, std::string(logger));
     view_.ShowInfo(board_.Text());
 }

@@ -8,7 +8,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "download/diskwork.h"
 #include "download/dlproto.h"
 #include "download/interfaces.h"
 #include "download/status.h"
@@ -49,9 +51,33 @@ struct DriverOptions {
 class DownloadDriver {
 public:
     DownloadDriver(Port& port, Timers& timers, Clock& clock, DriverView& view, DriverOptions options = {});
+    // A driver destroyed with the download copy on its way waits for it.
+    ~DownloadDriver();
+    DownloadDriver(const DownloadDriver&) = delete;
+    DownloadDriver& operator=(const DownloadDriver&) = delete;
+
+    // Where the work that follows a download waits on the disk: where its
+    // copy was written (in place unless the bytes said otherwise).
+    DiskWork& Disk() const noexcept { return *disk_; }
+    // The download copy of the track just completed is on its way to the
+    // disk.
+    bool CopyPending() const noexcept { return copyPending_; }
+    // Waits for the copy on its way, if any, and carries its event on.
+    void Settle();
+    // The view goes (its window is destroyed): a copy on its way is still
+    // written, but nothing more is said to the view.
+    void LeaveView() noexcept { dying_ = true; }
 
     // Received bytes, in order (the port's ready-read).
     void ComPortRxChar(std::span<const std::uint8_t> bytes);
+    // The same, for a front end whose thread must not wait on the disk: the
+    // copy of a download that these bytes complete, and the work of what
+    // follows it (Disk()), go to disk. The driver holds what arrives while
+    // the copy is on its way and carries the completing event on once it is
+    // there, so that the dialogue, the status and the logger see what they
+    // would have seen had it been written in place. disk outlives the
+    // driver.
+    void ComPortRxChar(std::span<const std::uint8_t> bytes, DiskWork& disk);
 
     void TimeoutTimerTimer();
     void ModeTimerTimer();
@@ -162,7 +188,10 @@ private:
     void HandleSentence();
     void HandlePacket();
     void PostEvent(DlEvent event, bool logged);
+    // What follows an event's action: its state logged, shown, announced.
+    void EndEvent(bool logged);
     void DoAction(DlAction action);
+    void ArmTimeout();
     void ShowState();
     void ResetDownload();
     // Appends the line (if any), sets 4800 baud and writes the sentence.
@@ -180,6 +209,11 @@ private:
     void ActWayPoint();
     void ActTrackPoint();
     void ActDone();
+    // The copy of the completed track is on the disk (or could not be
+    // written): said, and the logger told to cancel.
+    void CopyWritten(const IgcSaveResult& copy);
+    // The event held for the copy goes on, then what arrived meanwhile.
+    void Resume();
     void Identify(const LoggerIdentity& identity);
     void CancelByOperator();
     void SetStatus(DownloadStatus status);
@@ -191,6 +225,18 @@ private:
     const std::string* SettledLogger() const noexcept;
 
     Port& port_;
+    // Where the disk work of the call under way goes, and where the copy
+    // on its way was handed.
+    DiskWork* disk_ = &InPlace();
+    DiskWork* copyDisk_ = &InPlace();
+    // The copy of a completed track is on its way to the disk; suspended_:
+    // its event waits for it (logged as suspendedLogged_ says), and the
+    // bytes that arrived since are held.
+    bool copyPending_ = false;
+    bool suspended_ = false;
+    bool suspendedLogged_ = false;
+    bool dying_ = false;
+    std::vector<std::uint8_t> held_;
     Timers& timers_;
     Clock& clock_;
     DriverView& view_;

@@ -27,6 +27,7 @@ void DownloadDriver::CancelByOperator() {
 }
 
 std::optional<std::string> DownloadDriver::PortLost() {
+    Settle();
     view_.AppendLine("Port lost");
     // Nothing is sent or awaited until the port is back. The speed is kept
     // for the next open: the logger there starts with its sentences.
@@ -65,23 +66,27 @@ std::optional<std::string> DownloadDriver::PortLost() {
 }
 
 void DownloadDriver::PortOpened() {
+    Settle();
     // Silence on the new line is met as before the loss: identification is
     // asked for again each second.
     if (running_) timers_.StartTimeout(timeoutInterval);
 }
 
 std::string DownloadDriver::ShowPort(const PortStatus& status) {
+    Settle();
     board_.ShowPort(status);
     view_.ShowInfo(board_.Text());
     return board_.Text();
 }
 
 std::string DownloadDriver::AbandonTransfer() {
+    Settle();
     if (log_.trackComplete || !TransferActive()) return {};
     return KeepPartialCopy();
 }
 
 std::string DownloadDriver::GiveUpTransfer() {
+    Settle();
     if (log_.trackComplete || !TransferActive()) return {};
     if (dlState_ == stTRK) log_.CloseTrack();
     interruption_ = Interruption::Cancelled;

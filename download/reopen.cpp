@@ -16,6 +16,7 @@ const std::string* DownloadDriver::SettledLogger() const noexcept {
 }
 
 bool DownloadDriver::ShowReopened(ReopenedCopy copy, std::string fileName) {
+    Settle();
     if (TransferActive()) return false;
     // The logger on the line is known by what the log held before the copy
     // took its place; the reset forgets it with that log.

@@ -1,5 +1,6 @@
 #include "app/cables/cable.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "app/window/mainwindow.h"
 #include "app/window/prompts.h"
 #include "app/window/refresh.h"
+#include "download/diskwork.h"
 #include "editors/listtext.h"
 #include "lists/lists.h"
 #include "platform/portkeeper.h"
@@ -33,11 +35,15 @@ constexpr std::size_t trimStep = 256;
 Cable::Cable(TMainForm& form, CableSetup setup, Clock& clock, DeskRecorder& recorder)
     : form_(form),
       setup_(std::move(setup)),
+      disk_(std::make_unique<DiskThread>([](std::function<void()> done) {
+          QMetaObject::invokeMethod(qApp, std::move(done), Qt::QueuedConnection);
+      })),
       port_(std::make_unique<SerialLink>()),
       timers_(std::make_unique<QtTimers>()),
       driver_(std::make_unique<DownloadDriver>(*port_, *timers_, clock, *this)),
       session_(recorder, *driver_) {
     session_.SetChangeHandler([this] { form_.CableChanged(*this); });
+    session_.SetLaterReportHandler([this](const SessionReport& report) { Show(report); });
     port_->SetReceiveGathering(receiveGathering);
     port_->SetReceiveHandler([this](std::span<const std::uint8_t> bytes) { Receive(bytes); });
     keeper_ = std::make_unique<PortKeeper>(*port_);
@@ -48,6 +54,12 @@ Cable::Cable(TMainForm& form, CableSetup setup, Clock& clock, DeskRecorder& reco
 }
 
 Cable::~Cable() {
+    // What is on its way to the disk still gets there and into the ledger,
+    // but nothing of it may reach a window that goes too.
+    driver_->LeaveView();
+    session_.SetChangeHandler([] {});
+    session_.SetLaterReportHandler([](const SessionReport&) {});
+    disk_->Settle();
     // Nothing the port does while it goes may reach a window that goes too.
     keeper_->SetOpenedHandler([] {});
     keeper_->SetLostHandler([](const QString&) {});
@@ -62,7 +74,10 @@ QString Cable::Label() const {
     return setup_.port;
 }
 
-void Cable::Receive(std::span<const std::uint8_t> bytes) { driver_->ComPortRxChar(bytes); }
+void Cable::Receive(std::span<const std::uint8_t> bytes) {
+    // What the port brings is handled without waiting on the disk.
+    driver_->ComPortRxChar(bytes, *disk_);
+}
 
 void Cable::OpenPort(const QString& name) { form_.CablePortChange(*this, name); }
 
@@ -83,8 +98,11 @@ void Cable::RetryPort() {
     if (!port_->IsOpen()) (void)keeper_->RetryNow();
 }
 
+bool Cable::DiskPending() const { return disk_->Pending() > 0; }
+
 void Cable::Stop() {
     (void)driver_->AbandonTransfer();
+    disk_->Settle();
     keeper_->Stop();
     if (port_->IsOpen()) port_->Close();
 }

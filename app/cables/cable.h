@@ -23,6 +23,7 @@
 
 namespace quorvel {
 
+class DiskThread;
 class PortKeeper;
 class QtTimers;
 class SerialLink;
@@ -58,7 +59,12 @@ public:
     void PortLost();
     // Tries an awaited port now.
     void RetryPort();
-    // The window goes or the cable is removed: a transfer keeps what came.
+    // A copy or an automatic save of the cable is on its way to the disk:
+    // the window has not said yet what became of it.
+    bool DiskPending() const;
+    // The window goes or the cable is removed: a transfer keeps what came,
+    // and the copy and the save on their way to the disk are there, said
+    // and recorded.
     void Stop();
 
     // What is kept for the moment the cable is shown.
@@ -114,6 +120,9 @@ private:
 
     TMainForm& form_;
     CableSetup setup_;
+    // The cable's copies and automatic saves are written here, off the
+    // window's thread; it outlives the driver.
+    std::unique_ptr<DiskThread> disk_;
     std::unique_ptr<SerialLink> port_;
     std::unique_ptr<QtTimers> timers_;
     std::unique_ptr<DownloadDriver> driver_;

@@ -8,15 +8,30 @@
 # starts from a fresh copy of the day (IGC files hard-linked, the ledger's and
 # the lists' files copied). The machine may be loaded: the window's figure
 # is given in wall time and in its thread's CPU time.
-#   bench/ledger/day_figures.sh DAY [RUNS] [--sshfs]
+#   bench/ledger/day_figures.sh DAY [RUNS] [--sshfs] [--cables N]
 # --sshfs: the copy is reached through sshfs from an sshd on 127.0.0.1.
+# --cables N: the window alone, with N cables whose loggers (20001 to
+# 20000+N, listed, saved for task 99) start together on lines paced as real
+# ones, so that their downloads finish together: the window's longest
+# event-loop stall over the whole run and the time until every save is in
+# downloads.csv.
 # QUORVEL_BIN: the programs measured (default build/bin).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 bin="${QUORVEL_BIN:-$root/build/bin}"
 day="$(cd "$1" && pwd)"
-runs="${2:-3}"
-sshfs="${3:-}"
+shift
+runs=3
+if [ $# -gt 0 ] && [ "${1#--}" = "$1" ]; then runs="$1"; shift; fi
+sshfs="" cables=1
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --sshfs) sshfs="--sshfs" ;;
+    --cables) cables="$2"; shift ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
+  esac
+  shift
+done
 w="$(mktemp -d /tmp/quorvel-dayfig.XXXXXX)"
 pids=()
 cleanup() {
@@ -73,7 +88,50 @@ fresh() {  # a fresh copy of the day as $w/$name (a new name each time: sshfs re
 }
 
 records=$(( $(wc -l <"$day/downloads.csv") - 1 ))
-echo "day=$day records=$records runs=$runs ${sshfs:-local}"
+echo "day=$day records=$records runs=$runs ${sshfs:-local} cables=$cables"
+
+# Every cable's save of task 99 is in the folder, the window's journal and
+# downloads.csv.
+all_saved() {
+  local c id
+  for c in $(seq "$cables"); do
+    id=$(printf '%03d' "$c")
+    ls "$w/$name"/${id}T99V1_*.igc >/dev/null 2>&1 || return 1
+    grep -qs "${id}T99V1_" "$w/$name"/downloads-*quorvel.journal || return 1
+    grep -qs "${id}T99V1_" "$w/$name/downloads.csv" || return 1
+  done
+}
+
+if [ "$cables" -gt 1 ]; then
+  for run in $(seq "$runs"); do
+    fresh
+    data="$base/$name"
+    rm -f "$w"/port* "$w/probe"
+    ports=()
+    for c in $(seq "$cables"); do ports+=("$w/port$c"); done
+    list=$(IFS=,; echo "${ports[*]}")
+    (cd "$data" && QT_QPA_PLATFORM=offscreen QUORVEL_LOOP_PROBE="$w/probe" \
+        exec "$bin/quorvel" --port "$list" --save-automatically --task 99 . 2>/dev/null) &
+    win=$!; pids+=($win)
+    sleep 2.5
+    sims=()
+    for c in $(seq "$cables"); do
+      "$bin/quorvel-sim" --link "$w/port$c" --serial $(( 20000 + c )) --seed "$c" --points 10800 --events 50 \
+          --realtime --once >/dev/null 2>"$w/sim$c.err" &
+      sims+=($!); pids+=($!)
+    done
+    started=$(date +%s.%N)
+    for _ in $(seq 3000); do all_saved && break; sleep 0.1; done
+    ended=$(date +%s.%N)
+    sleep 0.5
+    stall=$(sed -n 's/.*longest-event-ms=\([0-9.]*\) longest-event-cpu-ms=\([0-9.]*\).*/\1 \2/p' "$w/probe")
+    all_saved || echo "  (not every save is in downloads.csv)"
+    kill $win "${sims[@]}" 2>/dev/null || true; wait $win "${sims[@]}" 2>/dev/null || true
+    echo "run=$run window cables=$cables longest-event-ms/cpu-ms=$stall to-all-saves-in-ledger-s=$(echo "$ended - $started" | bc)"
+  done
+  exit 0
+fi
+
 for run in $(seq "$runs"); do
   # The window: one more logger downloaded and saved automatically.
   fresh

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <memory>
 
+#include "app/cables/cable.h"
 #include "app/day/windowday.h"
 #include "selection_fixture.h"
 #include "support/wall_clock.h"
@@ -83,7 +84,10 @@ TEST_F(ArrivalWindow, AnotherFlightAfterSilenceAndAfterALostPortIsANewVersion) {
         StartSimulator({"--loggers", "2", "--same-serial", "--swap-ms", "6500", "--once"}));
     ASSERT_NO_FATAL_FAILURE(StartWindow());
     const QStringList two = {"042T01V1_Ada_Lovelace.igc", "042T01V2_Ada_Lovelace.igc"};
-    ASSERT_TRUE(WaitFor([&] { return Named("042T01V*") == two; }, std::chrono::seconds(60)))
+    // The saves are written off the window's thread: the window says so
+    // once they are there.
+    const auto said = [&] { return !window->CableAt(0).DiskPending(); };
+    ASSERT_TRUE(WaitFor([&] { return Named("042T01V*") == two && said(); }, std::chrono::seconds(60)))
         << Named("*").join(' ').toStdString() << "\n"
         << Dialogue().toStdString();
     EXPECT_EQ(window->InfoText(), " 042T01V2_Ada_Lovelace.igc saved automatically");
@@ -91,7 +95,7 @@ TEST_F(ArrivalWindow, AnotherFlightAfterSilenceAndAfterALostPortIsANewVersion) {
     ASSERT_TRUE(WaitFor([&] { return !QFileInfo::exists(link_); }, std::chrono::seconds(20)));
     simulator_->waitForFinished(5000);
     ASSERT_NO_FATAL_FAILURE(StartSimulator({"--seed", "9"}));
-    ASSERT_TRUE(WaitFor([&] { return Named("042T01V*").size() == 3; }, std::chrono::seconds(60)))
+    ASSERT_TRUE(WaitFor([&] { return Named("042T01V*").size() == 3 && said(); }, std::chrono::seconds(60)))
         << Named("*").join(' ').toStdString() << "\n"
         << Dialogue().toStdString();
     EXPECT_EQ(window->InfoText(), " 042T01V3_Ada_Lovelace.igc saved automatically");

@@ -73,6 +73,10 @@ protected:
     std::string task = "01";
     bool saveOn = true;
     int changes = 0;
+    // Where the bytes fed hand the disk work (in place when none), and the
+    // reports of what ended there after its event.
+    DiskWork* disk = nullptr;
+    std::vector<SessionReport> later;
 
     Session() {
         loggers.rows = {{"1234", "007", "Ada Lovelace"}};
@@ -80,6 +84,7 @@ protected:
         view.session = &session;
         view.facts = [this] { return Facts(); };
         session.SetChangeHandler([this] { ++changes; });
+        session.SetLaterReportHandler([this](const SessionReport& report) { later.push_back(report); });
         driver.SetShowLocalTime(false);
         driver.SetDataFolder(folder.path().string());
         clock.now = 1797424496;  // 2026-12-16 12:34:56 UTC
@@ -102,7 +107,11 @@ protected:
     }
 
     void Feed(std::string_view bytes) {
-        driver.ComPortRxChar(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        const auto span = std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        if (disk != nullptr)
+            driver.ComPortRxChar(span, *disk);
+        else
+            driver.ComPortRxChar(span);
     }
     // The line runs: the logger's bytes, a due speed switch, the time-out.
     bool RunUntil(const std::function<bool()>& done) {
@@ -431,6 +440,100 @@ TEST_F(Session, ANewTaskChecksTheTrackAgainOnce) {
     EXPECT_TRUE(Says(*report, "Track check (newest flight): "));
     EXPECT_FALSE(session.TaskChosen(Facts()).has_value());
     EXPECT_EQ(Lines(LedgerKind::Copy), 1u);
+}
+
+}  // namespace
+}  // namespace quorvel::test
+
+namespace quorvel::test {
+namespace {
+
+// A desk of its own, so that one test can run two and compare them.
+struct Desk : Session {
+    void TestBody() override {}
+    using Session::disk;
+    using Session::Download;
+    using Session::driver;
+    using Session::folder;
+    using Session::later;
+    using Session::logger;
+    using Session::RunUntil;
+    using Session::session;
+    using Session::view;
+};
+
+struct Written {
+    std::vector<std::string> files;
+    std::vector<std::pair<LedgerKind, std::string>> records;
+};
+Written WrittenIn(const TempFolder& folder) {
+    Written written{folder.Files(), {}};
+    for (const LedgerRecord& record : ReadJournals(folder.path()).records)
+        written.records.emplace_back(record.kind, record.file);
+    return written;
+}
+
+// The copy and the automatic save written elsewhere: the completed
+// download's report comes once the copy is there, the save's after it once
+// the save is, and together they say, write and record what in place says.
+TEST(SessionDiskWork, TheCopyAndTheSaveWrittenElsewhereEndAsInPlace) {
+    Desk inPlace;
+    const SessionReport whole = inPlace.Download();
+    ASSERT_TRUE(whole.saved.has_value());
+
+    HeldDisk disk;
+    Desk held;
+    held.disk = &disk;
+    held.logger.outbox = ZdaSentence();
+    (void)held.RunUntil([&] { return held.driver.CopyPending(); });
+    ASSERT_EQ(disk.jobs.size(), 1u);
+    EXPECT_TRUE(held.view.reports.empty());
+    disk.RunNext();
+    ASSERT_EQ(held.view.reports.size(), 1u);
+    const SessionReport& first = held.view.reports.front();
+    EXPECT_FALSE(first.saved.has_value());
+    EXPECT_EQ(held.session.SavesPending(), 1);
+    EXPECT_TRUE(held.later.empty());
+    EXPECT_EQ(held.driver.StatusLine(), " Download complete. You may save track...");
+    ASSERT_EQ(disk.jobs.size(), 1u);
+    disk.RunNext();
+    ASSERT_EQ(held.later.size(), 1u);
+    const SessionReport& second = held.later.front();
+    EXPECT_EQ(held.session.SavesPending(), 0);
+
+    std::vector<std::string> lines = first.lines;
+    lines.insert(lines.end(), second.lines.begin(), second.lines.end());
+    EXPECT_EQ(lines, whole.lines);
+    EXPECT_EQ(second.status, whole.status);
+    ASSERT_TRUE(second.saved.has_value());
+    EXPECT_EQ(second.saved->fileName, whole.saved->fileName);
+    EXPECT_EQ(held.driver.StatusLine(), inPlace.driver.StatusLine());
+    EXPECT_EQ(held.view.lines, inPlace.view.lines);
+    const Written heldWritten = WrittenIn(held.folder);
+    const Written inPlaceWritten = WrittenIn(inPlace.folder);
+    EXPECT_EQ(heldWritten.files, inPlaceWritten.files);
+    EXPECT_EQ(heldWritten.records, inPlaceWritten.records);
+}
+
+// The window closed while the copy and then the save are on their way: the
+// cable waits for both (as Cable::Stop does), and the folder and the
+// ledger hold what they would have held.
+TEST(SessionDiskWork, ClosedWithTheCopyOnItsWayLosesNothing) {
+    Desk inPlace;
+    (void)inPlace.Download();
+
+    HeldDisk disk;
+    Desk held;
+    held.disk = &disk;
+    held.logger.outbox = ZdaSentence();
+    (void)held.RunUntil([&] { return held.driver.CopyPending(); });
+    ASSERT_TRUE(held.driver.CopyPending());
+    (void)held.driver.AbandonTransfer();
+    disk.Settle();
+    EXPECT_TRUE(disk.jobs.empty());
+    EXPECT_EQ(held.later.size(), 1u);
+    EXPECT_EQ(WrittenIn(held.folder).files, WrittenIn(inPlace.folder).files);
+    EXPECT_EQ(WrittenIn(held.folder).records, WrittenIn(inPlace.folder).records);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "download/diskwork.h"
 #include "download/interfaces.h"
 #include "flightlog/logdata.h"
 #include "lists/lists.h"
@@ -82,6 +84,33 @@ public:
     void StopModeSwitch() override {
         modeSwitch.reset();
         journal.push_back("mode stop");
+    }
+};
+
+// Disk work that waits for the test: Run only queues the job, RunNext runs
+// the oldest one's work and then its done, Settle runs every one.
+class HeldDisk final : public DiskWork {
+public:
+    struct Job {
+        std::function<void()> work;
+        std::function<void()> done;
+    };
+    std::deque<Job> jobs;
+    int settles = 0;
+
+    void Run(std::function<void()> work, std::function<void()> done) override {
+        jobs.push_back({std::move(work), std::move(done)});
+    }
+    void Settle() override {
+        ++settles;
+        while (!jobs.empty()) RunNext();
+    }
+    std::size_t Pending() const override { return jobs.size(); }
+    void RunNext() {
+        Job job = std::move(jobs.front());
+        jobs.pop_front();
+        job.work();
+        job.done();
     }
 };
 

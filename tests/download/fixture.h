@@ -126,6 +126,8 @@ protected:
     LoggerList loggers;
     DownloadDriver driver{port, timers, clock, view};
     ScriptedLogger logger;
+    // Where the bytes fed hand the disk work (in place when none).
+    DiskWork* disk = nullptr;
 
     DriverFixture() {
         loggers.rows = {{"1234", "7", "Pilot One"}, {"9999", "", ""}};
@@ -139,7 +141,11 @@ protected:
     }
 
     void Feed(std::string_view bytes) {
-        driver.ComPortRxChar(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        const auto span = std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        if (disk != nullptr)
+            driver.ComPortRxChar(span, *disk);
+        else
+            driver.ComPortRxChar(span);
     }
     void FireTimeout() {
         ASSERT_TRUE(timers.timeout.has_value());
