@@ -27,7 +27,14 @@ bool TSelectionPages::SaveBesideComplete(const std::string& task) {
                                      DecodeText(task, tasks_.encoding)));
 }
 
+void TSelectionPages::SettleAutomaticSave() {
+    // The download's own save goes to disk beside the window; the operator's
+    // comes after it, as when the automatic save was written in place.
+    driver_->Disk().Settle();
+}
+
 void TSelectionPages::ManSaveClick() {
+    SettleAutomaticSave();
     if (!SaveBesideComplete(selection_->manTask)) return;
     emit Saved(selection_->SaveManual(driver_->Log(), TransferTime(), ".", NameEncodingsOf()),
                DownloadDriver::SaveKind::ByOperator);
@@ -38,6 +45,7 @@ IgcSaveResult TSelectionPages::SaveTaskPage() {
 }
 
 void TSelectionPages::TimeSaveClick() {
+    SettleAutomaticSave();
     if (!SaveBesideComplete(selection_->windowTask)) return;
     emit Saved(SaveTaskPage(), DownloadDriver::SaveKind::ByOperator);
 }

@@ -160,6 +160,7 @@ private:
     // False when the operator would rather not save an incomplete track for
     // task beside a complete one.
     bool SaveBesideComplete(const std::string& task);
+    void SettleAutomaticSave();
     // What the task page's Save writes if pressed now.
     IgcSaveResult SaveTaskPage();
     // The transfer time a save writes: now, or a reopened copy's own.
