@@ -129,3 +129,72 @@ function(quorvel_test_code_folder folder)
     quorvel_test_code_folder(${sub})
   endforeach()
 endfunction()
+
+# Unity builds: a target's sources compiled a few at a time as one source, so
+# that the headers they share (the core's, GoogleTest's, Qt's) are parsed and
+# their inline code compiled once a batch, not once a file. A source whose
+# file-local names clash with another's is marked SKIP_UNITY_BUILD_INCLUSION
+# in its folder. The batch is small enough to keep the cores of a large
+# machine busy, large enough to spare a small one most of the work.
+option(QUORVEL_UNITY "Compile the sources of each program and library a few at a time as one" ON)
+set(QUORVEL_UNITY_BATCH 6 CACHE STRING "Sources a unity batch holds")
+function(quorvel_unity target)
+  get_target_property(type ${target} TYPE)
+  if(NOT QUORVEL_UNITY OR NOT type MATCHES "EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY")
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources count)
+  if(count LESS 2)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUORVEL_UNITY_BATCH})
+endfunction()
+
+# A target that links no Qt has nothing for moc: no moc step, and no empty
+# source of moc's to compile.
+function(quorvel_moc_only_qt target)
+  get_target_property(automoc ${target} AUTOMOC)
+  if(NOT automoc)
+    return()
+  endif()
+  set(pending ${target})
+  set(seen "")
+  while(pending)
+    list(POP_FRONT pending item)
+    if(item IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    if(item MATCHES "^Qt6::")
+      return()
+    endif()
+    if(TARGET ${item})
+      get_target_property(links ${item} LINK_LIBRARIES)
+      get_target_property(interface ${item} INTERFACE_LINK_LIBRARIES)
+      foreach(link IN LISTS links interface)
+        if(link AND NOT link MATCHES "^\\$<")
+          list(APPEND pending ${link})
+        endif()
+      endforeach()
+    endif()
+  endwhile()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
+# quorvel_build_once_folder(<folder>): precompiled headers, unity batches and
+# moc only where needed, for every target that <folder>'s CMakeLists.txt made
+# and those of its subfolders.
+function(quorvel_build_once_folder folder)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    quorvel_moc_only_qt(${target})
+    quorvel_precompile(${target})
+    quorvel_unity(${target})
+  endforeach()
+  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subfolders)
+    quorvel_build_once_folder(${sub})
+  endforeach()
+endfunction()
