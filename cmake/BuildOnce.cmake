@@ -35,20 +35,23 @@ set(QUORVEL_PCH_QTWIDGETS <QApplication> <QWidget> <QDialog> <QLabel> <QLineEdit
   <QTabWidget> <QTableView> <QComboBox> <QCheckBox> <QMainWindow>)
 
 # quorvel_precompile(<target>): the headers its sources share, precompiled,
-# chosen by what it links directly (GoogleTest, Qt Core, Widgets, Test). A
-# target of fewer than three sources gains nothing from it.
+# chosen by what it links directly (GoogleTest, Qt Core, Widgets, Test). The
+# targets of one set of headers and the same compile options share one
+# precompiled header, made by a target of its own that defines nothing else
+# (a program's own definitions stay out of what the others read), so that
+# the tree precompiles a handful of headers, not one for each target.
 function(quorvel_precompile target)
   if(NOT QUORVEL_PCH)
     return()
   endif()
   get_target_property(type ${target} TYPE)
-  if(NOT type MATCHES "EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY")
+  # Qt's compiled-in resources are data.
+  if(NOT type MATCHES "EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY" OR target MATCHES "_resources_[0-9]+$")
     return()
   endif()
   get_target_property(sources ${target} SOURCES)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
-  list(LENGTH sources count)
-  if(count LESS 3)
+  if(NOT sources)
     return()
   endif()
   get_target_property(links ${target} LINK_LIBRARIES)
@@ -59,7 +62,6 @@ function(quorvel_precompile target)
   set(gtest OFF)
   set(core OFF)
   set(widgets OFF)
-  set(qtest OFF)
   foreach(lib IN LISTS links)
     if(lib MATCHES "^(GTest::|quorvel_test_support$)")
       set(gtest ON)
@@ -70,8 +72,9 @@ function(quorvel_precompile target)
     if(lib MATCHES "^(quorvel_app|quorvel_editors|quorvel_test_qt_main|Qt6::Widgets)$")
       set(widgets ON)
     endif()
+    # <QTest> stays out: it takes each test folder's own build folder
+    # (QT_TESTCASE_BUILDDIR), which would make the header one a folder.
     if(lib MATCHES "^(Qt6::Test|quorvel_test_qt_main)$")
-      set(qtest ON)
       set(gtest ON)
     endif()
   endforeach()
@@ -84,22 +87,70 @@ function(quorvel_precompile target)
   if(widgets)
     list(APPEND headers ${QUORVEL_PCH_QTWIDGETS})
   endif()
-  if(qtest)
-    list(APPEND headers <QTest>)
+  # Targets of the same headers and compile options are noted under one key;
+  # quorvel_precompile_shared() gives each key its precompiled header.
+  get_target_property(options ${target} COMPILE_OPTIONS)
+  if(NOT options)
+    set(options "")
   endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
+  string(MD5 key "${headers}|${options}")
+  set(libraries "")
+  if(gtest)
+    list(APPEND libraries GTest::gtest)
+  endif()
+  if(core)
+    list(APPEND libraries Qt6::Core)
+  endif()
+  if(widgets)
+    list(APPEND libraries Qt6::Widgets)
+  endif()
+  list(LENGTH sources count)
+  get_property(keys GLOBAL PROPERTY QUORVEL_PCH_KEYS)
+  if(NOT key IN_LIST keys)
+    set_property(GLOBAL APPEND PROPERTY QUORVEL_PCH_KEYS ${key})
+    set_property(GLOBAL PROPERTY QUORVEL_PCH_${key}_HEADERS ${headers})
+    set_property(GLOBAL PROPERTY QUORVEL_PCH_${key}_OPTIONS "${options}")
+    set_property(GLOBAL PROPERTY QUORVEL_PCH_${key}_LIBRARIES ${libraries})
+    set_property(GLOBAL PROPERTY QUORVEL_PCH_${key}_SOURCES 0)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY QUORVEL_PCH_${key}_TARGETS ${target})
+  get_property(total GLOBAL PROPERTY QUORVEL_PCH_${key}_SOURCES)
+  math(EXPR total "${total} + ${count}")
+  set_property(GLOBAL PROPERTY QUORVEL_PCH_${key}_SOURCES ${total})
 endfunction()
 
-# quorvel_precompile_folder(<folder>): quorvel_precompile for every target
-# that <folder>'s CMakeLists.txt made, and those of its subfolders.
-function(quorvel_precompile_folder folder)
-  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
-  foreach(target IN LISTS targets)
-    quorvel_precompile(${target})
-  endforeach()
-  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
-  foreach(sub IN LISTS subfolders)
-    quorvel_precompile_folder(${sub})
+# Each set of headers shared by at least three sources is precompiled once,
+# by a target of its own: an object library of one empty source with those
+# compile options and the libraries that bring the headers' folders and
+# definitions, and that defines nothing of a program's own (so no program's
+# definitions end up in what the others read).
+function(quorvel_precompile_shared)
+  get_property(keys GLOBAL PROPERTY QUORVEL_PCH_KEYS)
+  set(number 0)
+  foreach(key IN LISTS keys)
+    get_property(total GLOBAL PROPERTY QUORVEL_PCH_${key}_SOURCES)
+    if(total LESS 3)
+      continue()
+    endif()
+    get_property(headers GLOBAL PROPERTY QUORVEL_PCH_${key}_HEADERS)
+    get_property(options GLOBAL PROPERTY QUORVEL_PCH_${key}_OPTIONS)
+    get_property(libraries GLOBAL PROPERTY QUORVEL_PCH_${key}_LIBRARIES)
+    get_property(targets GLOBAL PROPERTY QUORVEL_PCH_${key}_TARGETS)
+    math(EXPR number "${number} + 1")
+    set(donor quorvel_pch_${number})
+    set(empty ${PROJECT_BINARY_DIR}/pch/${donor}.cpp)
+    file(WRITE ${empty} "")
+    add_library(${donor} OBJECT ${empty})
+    set_target_properties(${donor} PROPERTIES COMPILE_OPTIONS "${options}" AUTOMOC OFF UNITY_BUILD OFF)
+    # GoogleTest found where the tests are is not seen from here.
+    if("GTest::gtest" IN_LIST libraries AND NOT TARGET GTest::gtest)
+      find_package(GTest REQUIRED)
+    endif()
+    target_link_libraries(${donor} PRIVATE ${libraries})
+    target_precompile_headers(${donor} PRIVATE ${headers})
+    foreach(target IN LISTS targets)
+      target_precompile_headers(${target} REUSE_FROM ${donor})
+    endforeach()
   endforeach()
 endfunction()
 
@@ -183,9 +234,13 @@ function(quorvel_moc_only_qt target)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
 
-# quorvel_build_once_folder(<folder>): precompiled headers, unity batches and
-# moc only where needed, for every target that <folder>'s CMakeLists.txt made
-# and those of its subfolders.
+# quorvel_build_once(): precompiled headers, unity batches and moc only
+# where needed, for every target of the tree.
+function(quorvel_build_once)
+  quorvel_build_once_folder(${PROJECT_SOURCE_DIR})
+  quorvel_precompile_shared()
+endfunction()
+
 function(quorvel_build_once_folder folder)
   get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target IN LISTS targets)
