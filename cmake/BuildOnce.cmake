@@ -93,8 +93,18 @@ function(quorvel_precompile target)
   if(NOT options)
     set(options "")
   endif()
-  string(MD5 key "${headers}|${options}")
+  # Qt makes the code position-independent (-fPIE in a program, -fPIC in a
+  # library), which a precompiled header must match.
+  quorvel_links_qt(${target} qt)
+  set(program OFF)
+  if(qt AND type STREQUAL "EXECUTABLE")
+    set(program ON)
+  endif()
+  string(MD5 key "${headers}|${options}|${qt}|${program}")
   set(libraries "")
+  if(qt AND NOT core)
+    list(APPEND libraries Qt6::Core)
+  endif()
   if(gtest)
     list(APPEND libraries GTest::gtest)
   endif()
@@ -112,6 +122,7 @@ function(quorvel_precompile target)
     set_property(GLOBAL PROPERTY QUORVEL_PCH_${key}_OPTIONS "${options}")
     set_property(GLOBAL PROPERTY QUORVEL_PCH_${key}_LIBRARIES ${libraries})
     set_property(GLOBAL PROPERTY QUORVEL_PCH_${key}_SOURCES 0)
+    set_property(GLOBAL PROPERTY QUORVEL_PCH_${key}_PROGRAM ${program})
   endif()
   set_property(GLOBAL APPEND PROPERTY QUORVEL_PCH_${key}_TARGETS ${target})
   get_property(total GLOBAL PROPERTY QUORVEL_PCH_${key}_SOURCES)
@@ -120,7 +131,8 @@ function(quorvel_precompile target)
 endfunction()
 
 # Each set of headers shared by at least three sources is precompiled once,
-# by a target of its own: an object library of one empty source with those
+# by a target of its own: an object library of one empty source (a program
+# of an empty main, for programs that link Qt) with those
 # compile options and the libraries that bring the headers' folders and
 # definitions, and that defines nothing of a program's own (so no program's
 # definitions end up in what the others read).
@@ -139,8 +151,14 @@ function(quorvel_precompile_shared)
     math(EXPR number "${number} + 1")
     set(donor quorvel_pch_${number})
     set(empty ${PROJECT_BINARY_DIR}/pch/${donor}.cpp)
-    file(WRITE ${empty} "")
-    add_library(${donor} OBJECT ${empty})
+    get_property(program GLOBAL PROPERTY QUORVEL_PCH_${key}_PROGRAM)
+    if(program)
+      file(WRITE ${empty} "int main() { return 0; }\n")
+      add_executable(${donor} ${empty})
+    else()
+      file(WRITE ${empty} "")
+      add_library(${donor} OBJECT ${empty})
+    endif()
     set_target_properties(${donor} PROPERTIES COMPILE_OPTIONS "${options}" AUTOMOC OFF UNITY_BUILD OFF)
     # GoogleTest found where the tests are is not seen from here.
     if("GTest::gtest" IN_LIST libraries AND NOT TARGET GTest::gtest)
@@ -203,13 +221,9 @@ function(quorvel_unity target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUORVEL_UNITY_BATCH})
 endfunction()
 
-# A target that links no Qt has nothing for moc: no moc step, and no empty
-# source of moc's to compile.
-function(quorvel_moc_only_qt target)
-  get_target_property(automoc ${target} AUTOMOC)
-  if(NOT automoc)
-    return()
-  endif()
+# quorvel_links_qt(<target> <out-var>): whether <target> links Qt, directly
+# or through the libraries it links.
+function(quorvel_links_qt target out)
   set(pending ${target})
   set(seen "")
   while(pending)
@@ -219,6 +233,7 @@ function(quorvel_moc_only_qt target)
     endif()
     list(APPEND seen ${item})
     if(item MATCHES "^Qt6::")
+      set(${out} ON PARENT_SCOPE)
       return()
     endif()
     if(TARGET ${item})
@@ -231,7 +246,20 @@ function(quorvel_moc_only_qt target)
       endforeach()
     endif()
   endwhile()
-  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  set(${out} OFF PARENT_SCOPE)
+endfunction()
+
+# A target that links no Qt has nothing for moc: no moc step, and no empty
+# source of moc's to compile.
+function(quorvel_moc_only_qt target)
+  get_target_property(automoc ${target} AUTOMOC)
+  if(NOT automoc)
+    return()
+  endif()
+  quorvel_links_qt(${target} qt)
+  if(NOT qt)
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  endif()
 endfunction()
 
 # quorvel_build_once(): precompiled headers, unity batches and moc only
