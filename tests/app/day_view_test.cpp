@@ -222,6 +222,8 @@ TEST_F(DayWindow, TheDayViewNamesAnUnlistedLoggerAndLinesNotTaken) {
         << notes.toStdString();
     EXPECT_TRUE(notes.endsWith(", not saved")) << notes.toStdString();
 
+    // Edited by hand once the ledger's own thread has written what it holds.
+    window->Day()->Recorder().Book().Flush();
     const std::filesystem::path journal = window->Day()->Recorder().Book().JournalPath();
     std::string bytes = ReadFile(journal);
     bytes += "2026-06-15T10:15:02Z,edited by hand\r\n";

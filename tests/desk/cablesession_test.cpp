@@ -58,7 +58,7 @@ TaskList StandardTasks() {
 class Session : public ::testing::Test {
 protected:
     ZoneGuard zone{"UTC0"};
-    TempFolder folder;
+    CopyFolder folder;
     FakePort port;
     FakeTimers timers;
     FakeClock clock;
@@ -220,7 +220,7 @@ TEST_F(Session, ACompletedDownloadIsCheckedRecordedAndSavedOrRefusedAlikeInBothW
     for (const Way w : {Way::Window, Way::Downloader}) {
         for (const RefusalRow& row : refusalRows) {
             SCOPED_TRACE(std::string(w == Way::Window ? "window, " : "downloader, ") + row.name);
-            TempFolder own;
+            CopyFolder own;
             driver.SetDataFolder(own.path().string());
             DeskRecorder ownRecorder{own.path(), programWindow, "bench"};
             CableSession ownSession{ownRecorder, driver};
@@ -274,7 +274,7 @@ TEST_F(Session, ACompletedDownloadIsCheckedRecordedAndSavedOrRefusedAlikeInBothW
 TEST_F(Session, TheSameTrackAgainWritesAndRecordsNothing) {
     for (const Way w : {Way::Window, Way::Downloader}) {
         SCOPED_TRACE(w == Way::Window ? "window" : "downloader");
-        TempFolder own;
+        CopyFolder own;
         driver.SetDataFolder(own.path().string());
         DeskRecorder ownRecorder{own.path(), programWindow, "bench"};
         CableSession ownSession{ownRecorder, driver};
@@ -319,7 +319,7 @@ TEST_F(Session, ALoggerListedLaterIsSavedOnce) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        TempFolder own;
+        CopyFolder own;
         driver.SetDataFolder(own.path().string());
         DeskRecorder ownRecorder{own.path(), programWindow, "bench"};
         CableSession ownSession{ownRecorder, driver};
@@ -466,7 +466,7 @@ struct Written {
     std::vector<std::string> files;
     std::vector<std::pair<LedgerKind, std::string>> records;
 };
-Written WrittenIn(const TempFolder& folder) {
+Written WrittenIn(const CopyFolder& folder) {
     Written written{folder.Files(), {}};
     for (const LedgerRecord& record : ReadJournals(folder.path()).records)
         written.records.emplace_back(record.kind, record.file);

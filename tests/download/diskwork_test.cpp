@@ -104,7 +104,7 @@ TEST(DiskWorkDriver, WhatNeedsTheOutcomeWaitsForTheCopy) {
 
 TEST(DiskWorkDriver, ADriverThatGoesWithItsCopyOnItsWayStillWritesIt) {
     HeldDisk disk;
-    TempFolder kept;
+    CopyFolder kept;
     auto line = std::make_unique<Line>();
     line->disk = &disk;
     line->driver.SetDataFolder(kept.path().string());

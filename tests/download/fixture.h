@@ -89,20 +89,20 @@ struct StandardFlight {
 
 // A folder of its own for each test, removed afterwards, so download
 // copies never land in the build tree.
-class TempFolder {
+class CopyFolder {
 public:
-    TempFolder() {
+    CopyFolder() {
         static std::atomic<int> counter{0};
         path_ = std::filesystem::temp_directory_path() /
                 ("quorvel-download-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::create_directories(path_);
     }
-    ~TempFolder() {
+    ~CopyFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
+    CopyFolder(const CopyFolder&) = delete;
+    CopyFolder& operator=(const CopyFolder&) = delete;
     const std::filesystem::path& path() const { return path_; }
     std::vector<std::string> Files() const {
         std::vector<std::string> names;
@@ -118,7 +118,7 @@ private:
 
 class DriverFixture : public ::testing::Test {
 protected:
-    TempFolder folder;
+    CopyFolder folder;
     FakePort port;
     FakeTimers timers;
     FakeClock clock;

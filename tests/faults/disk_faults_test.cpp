@@ -17,7 +17,7 @@ TEST_P(DiskFull, EarlierFilesSurviveAndTheNextDownloadCompletes) {
     const Snapshot before = TakeSnapshot(data_);
     ASSERT_NO_FATAL_FAILURE(StartSim({"--once"}));
     // No --log: the limit holds for every file the downloader writes.
-    const DownloadRun run = Download({"--once", "--timeout-s", "20"}, 30s, GetParam());
+    const FaultRun run = Download({"--once", "--timeout-s", "20"}, 30s, GetParam());
     StopSim();
     EXPECT_TRUE(SaysWhatHappened(run));
     const Snapshot after = TakeSnapshot(data_);
@@ -54,7 +54,7 @@ TEST_F(FaultFixture, FolderInTheWayOfTheCopyIsLeftAlone) {
     }
     const Snapshot before = TakeSnapshot(data_);
     ASSERT_NO_FATAL_FAILURE(StartSim({"--once"}));
-    const DownloadRun run = Download({"--once", "--timeout-s", "20"});
+    const FaultRun run = Download({"--once", "--timeout-s", "20"});
     StopSim();
     EXPECT_TRUE(SaysWhatHappened(run));
     const Snapshot after = TakeSnapshot(data_);

@@ -92,7 +92,7 @@ inline std::vector<std::string> NewFiles(const Snapshot& before, const Snapshot&
     return added;
 }
 
-struct DownloadRun {
+struct FaultRun {
     int exitCode = -1;  // -1: killed at the limit, or ended by a signal
     std::string out;
     std::string err;
@@ -105,7 +105,7 @@ inline bool IsPartialCopy(const std::string& name) {
     return name.starts_with("MLR-") && name.ends_with("-partial.igc");
 }
 
-inline ::testing::AssertionResult SaysWhatHappened(const DownloadRun& run) {
+inline ::testing::AssertionResult SaysWhatHappened(const FaultRun& run) {
     switch (run.exitCode) {
     case 0:
         if (run.out.find(" Download complete") != std::string::npos) return ::testing::AssertionSuccess();
@@ -152,7 +152,7 @@ protected:
     void PrepareEarlierResults() {
         std::ofstream(data_ / "loggers.tsv", std::ios::binary) << serialNumber << "\t42\tAnn Example\r\n";
         std::ofstream(data_ / "tasks.tsv", std::ios::binary) << "1\t2007/06/15\t10:00:00\t16:30:00\r\n";
-        const DownloadRun clean = CleanDownload();
+        const FaultRun clean = CleanDownload();
         ASSERT_EQ(clean.exitCode, 0) << clean.err << clean.out;
     }
 
@@ -182,8 +182,8 @@ protected:
     // Runs the downloader once to its end or to `limit`. A file size limit,
     // when given, holds for the downloader alone: it stands for a disk that
     // fills up, so SIGXFSZ is ignored and writes fail as on a full disk.
-    DownloadRun Download(std::vector<std::string> extra, std::chrono::seconds limit = 30s,
-                         std::optional<rlim_t> fileSizeLimit = std::nullopt) {
+    FaultRun Download(std::vector<std::string> extra, std::chrono::seconds limit = 30s,
+                      std::optional<rlim_t> fileSizeLimit = std::nullopt) {
         // The copy's name carries the second of transfer: runs that follow
         // one another in the same second would share it.
         WaitForNextSecond();
@@ -191,7 +191,7 @@ protected:
                                          "--data",         data_.string(), "--quiet",
                                          "--utc"};
         argv.insert(argv.end(), extra.begin(), extra.end());
-        DownloadRun run;
+        FaultRun run;
         {
             rlimit saved{};
             struct sigaction savedAction {};
@@ -224,8 +224,8 @@ protected:
     // real one does; on a loaded machine the tool's switch can come later,
     // and the simulator then sends what a mismatched line delivers. That is
     // not the fault under test, so such a run is tried again, at most twice.
-    DownloadRun CleanDownload() {
-        DownloadRun run;
+    FaultRun CleanDownload() {
+        FaultRun run;
         for (int attempt = 0; attempt < 3; ++attempt) {
             StartSim({"--once", "--seed", std::to_string(100 + ++cleanFlights_)});
             run = Download({"--once", "--timeout-s", "20"});
@@ -240,7 +240,7 @@ protected:
     // After a fault: the next clean download completes without errors, adds
     // its copy and leaves every earlier file as it was.
     void ExpectRecovery(const Snapshot& before) {
-        const DownloadRun run = CleanDownload();
+        const FaultRun run = CleanDownload();
         EXPECT_EQ(run.exitCode, 0) << run.err << run.out;
         EXPECT_NE(run.out.find(" Download complete. You may save track..."), std::string::npos) << run.out;
         const Snapshot after = TakeSnapshot(data_);

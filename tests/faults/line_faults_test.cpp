@@ -43,7 +43,7 @@ protected:
     void Run(const std::vector<std::string>& simOptions, Outcomes& outcomes) {
         const Snapshot before = TakeSnapshot(data_);
         ASSERT_NO_FATAL_FAILURE(StartSim(simOptions));
-        const DownloadRun run = Download({"--once", "--timeout-s", "8", "--stall-s", "2"});
+        const FaultRun run = Download({"--once", "--timeout-s", "8", "--stall-s", "2"});
         StopSim();
         ASSERT_TRUE(SaysWhatHappened(run));
         outcomes.lastExit = run.exitCode;

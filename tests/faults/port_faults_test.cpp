@@ -26,7 +26,7 @@ TEST_P(Unplugged, ExitsWithTwoAndKeepsEveryEarlierFile) {
     // a packet's end.
     ASSERT_NO_FATAL_FAILURE(StartSim({"--unplug-after", GetParam()}));
     // The port is awaited until the time limit, then given up.
-    const DownloadRun run = Download({"--once", "--timeout-s", "8"});
+    const FaultRun run = Download({"--once", "--timeout-s", "8"});
     StopSim();
     EXPECT_EQ(run.exitCode, exitPort) << run.err << run.out;
     EXPECT_TRUE(SaysWhatHappened(run));
