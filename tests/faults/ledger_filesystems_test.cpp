@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../ledger/station.h"
@@ -102,7 +104,14 @@ TEST_P(LedgerOn, EveryFileGetsOneWholeLine) {
     }
     for (const fs::path& pc : {folder_->pcA, folder_->pcB}) {
         SCOPED_TRACE(pc.string());
-        const JournalsRead read = ReadJournals(pc);
+        // The other PC's lines reach this one once its share's caches let go
+        // of what they held of the folder and the journals.
+        JournalsRead read = ReadJournals(pc);
+        for (const auto until = std::chrono::steady_clock::now() + 40s;
+             read.records.size() < static_cast<std::size_t>(3 * filesEach) &&
+             std::chrono::steady_clock::now() < until;
+             read = ReadJournals(pc))
+            std::this_thread::sleep_for(200ms);
         EXPECT_EQ(read.damaged, 0u);
         EXPECT_TRUE(read.unreadable.empty());
         ASSERT_EQ(read.records.size(), static_cast<std::size_t>(3 * filesEach));
@@ -119,17 +128,26 @@ TEST_P(LedgerOn, EveryFileGetsOneWholeLine) {
         // downloads.csv: the header and every line, as Python's csv module
         // reads it.
         const fs::path out = dir_ / "rows.txt";
-        Child python(
-            {"/usr/bin/python3", "-c",
-             "import csv,sys\n"
-             "rows=list(csv.reader(open(sys.argv[1],newline='',encoding='utf-8')))\n"
-             "open(sys.argv[2],'w').write('%d %s %s' % (len(rows), sorted(set(len(r) for r in rows)),"
-             " len(set(r[12] for r in rows[1:]))))\n",
-             (pc / exportFileName).string(), out.string()},
-            dir_ / "py.out", dir_ / "py.err");
-        ASSERT_EQ(python.Wait(30s), 0) << ReadFile(dir_ / "py.err");
-        EXPECT_EQ(ReadFile(out),
-                  std::to_string(3 * filesEach + 1) + " [22] " + std::to_string(3 * filesEach));
+        const std::string expected =
+            std::to_string(3 * filesEach + 1) + " [22] " + std::to_string(3 * filesEach);
+        const auto rows = [&] {
+            Child python(
+                {"/usr/bin/python3", "-c",
+                 "import csv,sys\n"
+                 "rows=list(csv.reader(open(sys.argv[1],newline='',encoding='utf-8')))\n"
+                 "open(sys.argv[2],'w').write('%d %s %s' % (len(rows), sorted(set(len(r) for r in rows)),"
+                 " len(set(r[12] for r in rows[1:]))))\n",
+                 (pc / exportFileName).string(), out.string()},
+                dir_ / "py.out", dir_ / "py.err");
+            return python.Wait(30s) == 0 ? ReadFile(out) : "python: " + ReadFile(dir_ / "py.err");
+        };
+        // As the journals: the export another PC replaced shows once the
+        // cache lets go of the old one.
+        std::string shown = rows();
+        for (const auto until = std::chrono::steady_clock::now() + 40s;
+             shown != expected && std::chrono::steady_clock::now() < until; shown = rows())
+            std::this_thread::sleep_for(200ms);
+        EXPECT_EQ(shown, expected);
         for (const auto& entry : fs::directory_iterator(pc)) {
             const std::string name = entry.path().filename().string();
             EXPECT_FALSE(IsTemporaryFileName(name) || name.ends_with(".quorvel-lock")) << name;
