@@ -10,7 +10,6 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "support/child_process.h"
 #include "support/files.h"
 #include "support/line_diff.h"
+#include "support/zone_guard.h"
 
 namespace {
 
@@ -47,9 +47,6 @@ struct Outcome {
 class Language : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (const char* old = std::getenv("TZ")) oldZone_ = old;
-        ::setenv("TZ", "UTC", 1);
-        ::tzset();
         dir_ = fs::temp_directory_path() /
                ("quorvel-language-" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
@@ -66,11 +63,6 @@ protected:
     }
     void TearDown() override {
         if (!HasFailure()) fs::remove_all(dir_);
-        if (oldZone_)
-            ::setenv("TZ", oldZone_->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
     }
 
     // A data folder of its own with the lists.
@@ -94,8 +86,8 @@ protected:
         return run;
     }
 
+    ZoneGuard zone_{"UTC"};  // the programs run take the test's zone
     fs::path dir_;
-    std::optional<std::string> oldZone_;
 };
 
 // Each file of a folder, its name and its bytes, with the times at which

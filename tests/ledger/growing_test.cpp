@@ -323,6 +323,14 @@ TEST(GrowingLedger, ANewLedgerTakesUpFromTheIndex) {
 // them: each takes up from the index, then the other grows the export
 // before its next record. A run that took up holds only the records read
 // since; the export it writes next must still hold every row.
+// A run before: two lines recorded at noon, and its index left in cache.
+void EarlierRun(const fs::path& f, const fs::path& cache, const char* first, const char* second) {
+    Ledger earlier(f, "desk-1", programDownloader);
+    earlier.KeepExportIndexIn(cache);
+    ASSERT_TRUE(earlier.Record(Mark(noon, first, "desk-1")).Complete());
+    ASSERT_TRUE(earlier.Record(Mark(noon + 1, second, "desk-1")).Complete());
+}
+
 TEST(GrowingLedger, TwoRunsTakingUpAtOnceKeepEveryRow) {
     const struct {
         const char* what;
@@ -336,12 +344,7 @@ TEST(GrowingLedger, TwoRunsTakingUpAtOnceKeepEveryRow) {
         SCOPED_TRACE(c.what);
         TempFolder folder, cache;
         const fs::path& f = folder.Path();
-        {
-            Ledger earlier(f, "desk-1", programDownloader);
-            earlier.KeepExportIndexIn(cache.Path());
-            ASSERT_TRUE(earlier.Record(Mark(noon, "copy-0", "desk-1")).Complete());
-            ASSERT_TRUE(earlier.Record(Mark(noon + 1, "save-0", "desk-1")).Complete());
-        }
+        ASSERT_NO_FATAL_FAILURE(EarlierRun(f, cache.Path(), "copy-0", "save-0"));
         Ledger a(f, "desk-1", programDownloader), b(f, "desk-1", programDownloader);
         a.KeepExportIndexIn(cache.Path());
         b.KeepExportIndexIn(cache.Path());
@@ -407,12 +410,7 @@ TEST(GrowingLedger, ATakeUpReadsTheJournalsListedAtTheStart) {
         SCOPED_TRACE(c.what);
         TempFolder folder, cache;
         const fs::path& f = folder.Path();
-        {
-            Ledger earlier(f, "desk-1", programDownloader);
-            earlier.KeepExportIndexIn(cache.Path());
-            ASSERT_TRUE(earlier.Record(Mark(noon, "a0", "desk-1")).Complete());
-            ASSERT_TRUE(earlier.Record(Mark(noon + 1, "a1", "desk-1")).Complete());
-        }
+        ASSERT_NO_FATAL_FAILURE(EarlierRun(f, cache.Path(), "a0", "a1"));
         std::vector<std::string> names = c.start(f, cache.Path());
         Ledger run(f, c.station, programDownloader);
         run.KeepExportIndexIn(cache.Path());
