@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -150,6 +151,8 @@ TEST(DiskThread, WorkRunsOnItsThreadAndDoneInOrderOnTheCallers) {
     std::vector<std::thread::id> workers;
     std::vector<int> done;
     const std::thread::id caller = std::this_thread::get_id();
+    std::promise<void> release;
+    const std::shared_future<void> held = release.get_future().share();
     {
         DiskThread disk([&](std::function<void()> call) { posted.Post(std::move(call)); });
         const auto work = [&] {
@@ -160,8 +163,15 @@ TEST(DiskThread, WorkRunsOnItsThreadAndDoneInOrderOnTheCallers) {
             disk.Run(work, [&, i] {
                 EXPECT_EQ(std::this_thread::get_id(), caller);
                 done.push_back(i);
-                // Handed over by a done: it comes after those before it.
-                if (i == 1) disk.Run(work, [&] { done.push_back(9); });
+                // Handed over by a done: it comes after those before it,
+                // held on its thread until the dones before it are seen.
+                if (i == 1)
+                    disk.Run(
+                        [&] {
+                            held.wait();
+                            work();
+                        },
+                        [&] { done.push_back(9); });
             });
         }
         // The event loop runs the dones of the jobs finished.
@@ -169,6 +179,7 @@ TEST(DiskThread, WorkRunsOnItsThreadAndDoneInOrderOnTheCallers) {
         posted.RunAll();
         EXPECT_EQ(done, (std::vector<int>{0, 1, 2}));
         // Settling waits for the one handed over meanwhile.
+        release.set_value();
         disk.Settle();
         EXPECT_EQ(done, (std::vector<int>{0, 1, 2, 9}));
         EXPECT_EQ(disk.Pending(), 0u);
