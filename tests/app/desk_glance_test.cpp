@@ -3,55 +3,28 @@
 // where the cable is, and the columns named for what they hold.
 #include <gtest/gtest.h>
 
-#include <QFileInfo>
 #include <QHeaderView>
-#include <QProcess>
 #include <QScrollBar>
-#include <QSettings>
 #include <QStyle>
 #include <QTableView>
-#include <QTemporaryDir>
-#include <array>
-#include <memory>
 #include <string>
 
 #include "app/cables/deskmodel.h"
 #include "flightlog/refusal.h"
-#include "support/zone_guard.h"
-#include "window_fixture.h"
+#include "two_cables_fixture.h"
 
 namespace quorvel::test {
 namespace {
 
-class DeskGlance : public WindowTest {
+class DeskGlance : public TwoSimulatedCables {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        ASSERT_TRUE(settings_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-        WriteFile(Folder() + "/tasks.tsv", "01\t2026/06/20\t00:00:00\t23:59:59\r\n");
+        TwoSimulatedCables::SetUp();
         WriteFile(Folder() + "/loggers.tsv", "4700\t010\tAnna Berg\r\n");
-    }
-    void TearDown() override {
-        window.reset();
-        for (auto& simulator : simulators_) {
-            if (!simulator) continue;
-            simulator->terminate();
-            simulator->waitForFinished(5000);
-        }
-        WindowTest::TearDown();
     }
     // The seed's flight has a gap inside a segment: a finding in the row.
     void StartSimulator(int cable, const QString& serial) {
-        links_[cable] = Folder() + QStringLiteral("/cable-%1").arg(cable + 1);
-        auto& simulator = simulators_[cable];
-        simulator = std::make_unique<QProcess>();
-        simulator->setProgram(QStringLiteral(QUORVEL_SIM_PATH));
-        simulator->setArguments({"--serial", serial, "--seed", "1", "--once", "--points", "300", "--per",
-                                 "30", "--tick-ms", "200", "--link", links_[cable]});
-        simulator->start();
-        ASSERT_TRUE(simulator->waitForStarted(5000));
-        ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(links_[cable]); }));
+        TwoSimulatedCables::StartSimulator(cable, serial, {"--seed", "1"});
     }
     // Every row's verdict in sight and as high as its words wrapped.
     void ExpectEveryVerdictWhole() {
@@ -78,10 +51,6 @@ protected:
                 << text.toStdString() << ": " << lines << " lines in " << at.width() << " px";
         }
     }
-    QTemporaryDir settings_;
-    std::array<QString, 2> links_;
-    std::array<std::unique_ptr<QProcess>, 2> simulators_;
-    ZoneGuard zone_{"UTC0"};
 };
 
 TEST_F(DeskGlance, LongVerdictsAreReadWholeAtEveryWidth) {

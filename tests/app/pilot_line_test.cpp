@@ -3,55 +3,24 @@
 // automatic save, or to the logger list that does not know the logger.
 #include <gtest/gtest.h>
 
-#include <QFileInfo>
-#include <QProcess>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <array>
-#include <memory>
 #include <set>
 #include <string>
 
 #include "app/pilot/pilotscreen.h"
-#include "support/zone_guard.h"
-#include "window_fixture.h"
+#include "two_cables_fixture.h"
 
 namespace quorvel::test {
 namespace {
 
-class PilotLine : public WindowTest {
+class PilotLine : public TwoSimulatedCables {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        ASSERT_TRUE(settings_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-        WriteFile(Folder() + "/tasks.tsv", "01\t2026/06/20\t00:00:00\t23:59:59\r\n");
+        TwoSimulatedCables::SetUp();
         WriteFile(Folder() + "/loggers.tsv", "4711\t042\tAda Lovelace\r\n");
     }
-    void TearDown() override {
-        window.reset();
-        for (auto& simulator : simulators_) {
-            if (!simulator) continue;
-            simulator->terminate();
-            simulator->waitForFinished(5000);
-        }
-        WindowTest::TearDown();
-    }
     void StartSimulator(int cable, const QString& serial) {
-        links_[cable] = Folder() + QStringLiteral("/cable-%1").arg(cable + 1);
-        auto& simulator = simulators_[cable];
-        simulator = std::make_unique<QProcess>();
-        simulator->setProgram(QStringLiteral(QUORVEL_SIM_PATH));
-        simulator->setArguments({"--serial", serial, "--once", "--points", "300", "--events", "2", "--per",
-                                 "30", "--tick-ms", "200", "--link", links_[cable]});
-        simulator->start();
-        ASSERT_TRUE(simulator->waitForStarted(5000));
-        ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(links_[cable]); }));
+        TwoSimulatedCables::StartSimulator(cable, serial, {"--events", "2"});
     }
-    QTemporaryDir settings_;
-    std::array<QString, 2> links_;
-    std::array<std::unique_ptr<QProcess>, 2> simulators_;
-    ZoneGuard zone_{"UTC0"};
 };
 
 TEST_F(PilotLine, EachTileFollowsItsCableToTheOutcome) {
