@@ -12,7 +12,6 @@
 #include "fileio/fileio.h"
 #include "fileio/freshread.h"
 #include "ledger/igcfacts.h"
-#include "ledger/sha256.h"
 #include "link/zone.h"
 
 namespace quorvel {
@@ -101,12 +100,7 @@ LedgerRecord ExportRecord(const ExportRequest& rq, const ExportLine& line, const
     r.task = rq.task;
     r.version = std::string(1, c.save->version);
     r.file = PathText(written);
-    r.bytes = std::to_string(c.bytes.size());
-    r.sha256 = Sha256Hex(c.bytes);
-    r.fixes = std::to_string(c.facts.fixes);
-    if (c.facts.firstFix) r.firstFixUtc = IsoUtc(*c.facts.firstFix);
-    if (c.facts.lastFix) r.lastFixUtc = IsoUtc(*c.facts.lastFix);
-    r.fixesSha256 = c.facts.fixesSha256;
+    TakeFileFacts(r, c.facts);
     r.source = c.save->file;
     r.checks = c.save->checks;
     r.note = std::move(note);

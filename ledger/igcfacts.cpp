@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "fileio/freshread.h"
+#include "ledger/record.h"
 #include "ledger/sha256.h"
 
 namespace quorvel {
@@ -81,6 +82,15 @@ std::error_code ReadIgcFile(const std::filesystem::path& file, IgcFacts& facts) 
     if (const std::error_code error = ReadFreshFile(file, bytes, maxIgcFileBytes)) return error;
     facts = ReadIgcFacts(bytes);
     return {};
+}
+
+void TakeFileFacts(LedgerRecord& record, const IgcFacts& facts) {
+    record.bytes = std::to_string(facts.bytes);
+    record.sha256 = facts.sha256;
+    record.fixes = std::to_string(facts.fixes);
+    if (facts.firstFix) record.firstFixUtc = IsoUtc(*facts.firstFix);
+    if (facts.lastFix) record.lastFixUtc = IsoUtc(*facts.lastFix);
+    record.fixesSha256 = facts.fixesSha256;
 }
 
 }  // namespace quorvel

@@ -33,4 +33,9 @@ struct IgcFacts {
 IgcFacts ReadIgcFacts(std::string_view bytes);
 std::error_code ReadIgcFile(const std::filesystem::path& file, IgcFacts& facts);
 
+struct LedgerRecord;
+// A ledger line's columns of its file: bytes, sha256, fixes, the first and
+// last fix, fixes_sha256.
+void TakeFileFacts(LedgerRecord& record, const IgcFacts& facts);
+
 }  // namespace quorvel

@@ -263,12 +263,7 @@ void Ledger::ReadBack(LedgerRecord& record) const {
         record.note = WithCause("not read back", error);
         return;
     }
-    record.bytes = std::to_string(facts.bytes);
-    record.sha256 = facts.sha256;
-    record.fixes = std::to_string(facts.fixes);
-    if (facts.firstFix) record.firstFixUtc = IsoUtc(*facts.firstFix);
-    if (facts.lastFix) record.lastFixUtc = IsoUtc(*facts.lastFix);
-    record.fixesSha256 = facts.fixesSha256;
+    TakeFileFacts(record, facts);
 }
 
 bool Ledger::HasPending() const {

@@ -78,14 +78,7 @@ LedgerRecord Recorded(const fs::path& folder, const std::string& file, LedgerKin
     r.kind = kind;
     r.file = file;
     IgcFacts facts;
-    if (!ReadIgcFile(folder / file, facts)) {
-        r.bytes = std::to_string(facts.bytes);
-        r.sha256 = facts.sha256;
-        r.fixes = std::to_string(facts.fixes);
-        if (facts.firstFix) r.firstFixUtc = IsoUtc(*facts.firstFix);
-        if (facts.lastFix) r.lastFixUtc = IsoUtc(*facts.lastFix);
-        r.fixesSha256 = facts.fixesSha256;
-    }
+    if (!ReadIgcFile(folder / file, facts)) TakeFileFacts(r, facts);
     return r;
 }
 
